@@ -1,0 +1,89 @@
+#include "core/errors/app_error_screen.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+AppErrorScreen::AppErrorScreen(const QString &details, QWidget *parent)
+    : QWidget(parent), details_(details) {
+  setObjectName(QStringLiteral("appErrorScreen"));
+  // It may be built where no page surface or text direction exists yet.
+  setLayoutDirection(Qt::LeftToRight);
+  setAttribute(Qt::WA_StyledBackground, true);
+  setAutoFillBackground(true);
+
+  auto *column = new QVBoxLayout(this);
+  column->setContentsMargins(24, 24, 24, 24);
+  column->setSpacing(12);
+
+  auto *icon = new QLabel(this);
+  icon->setObjectName(QStringLiteral("errorIconLabel"));
+  icon->setProperty("iconName", QStringLiteral("error_outline"));
+  icon->setProperty("role", QStringLiteral("errorIcon"));
+  icon->setAlignment(Qt::AlignCenter);
+  icon->setText(QString(QChar(0xe001)));
+  icon->setAccessibleName(QStringLiteral("Error"));
+
+  auto *title = new QLabel(QStringLiteral("Se produjo un error en esta pantalla"), this);
+  title->setObjectName(QStringLiteral("errorTitleLabel"));
+  title->setProperty("textStyle", QStringLiteral("titleLarge"));
+  title->setAlignment(Qt::AlignCenter);
+  title->setWordWrap(true);
+
+  auto *hint = new QLabel(QStringLiteral("Probá volver atrás o reiniciar la app. Si el problema "
+                                         "persiste, compartí el detalle de abajo."),
+                          this);
+  hint->setObjectName(QStringLiteral("errorHintLabel"));
+  hint->setProperty("textStyle", QStringLiteral("bodyMedium"));
+  hint->setProperty("muted", true);
+  hint->setAlignment(Qt::AlignCenter);
+  hint->setWordWrap(true);
+
+  auto *detail = new QPlainTextEdit(this);
+  detail->setObjectName(QStringLiteral("errorDetailText"));
+  detail->setProperty("role", QStringLiteral("errorDetail"));
+  detail->setReadOnly(true);
+  detail->setPlainText(details);
+  detail->setAccessibleName(QStringLiteral("Detalle del error"));
+  QFont mono(QStringLiteral("monospace"));
+  mono.setStyleHint(QFont::Monospace);
+  mono.setPointSizeF(9);
+  detail->setFont(mono);
+
+  column->addStretch(1);
+  column->addWidget(icon);
+  column->addWidget(title);
+  column->addWidget(hint);
+  column->addWidget(detail, 3);
+  column->addStretch(1);
+}
+
+QString describeException(std::exception_ptr error) {
+  try {
+    if (error) {
+      std::rethrow_exception(error);
+    }
+  } catch (const std::exception &e) {
+    return QString::fromUtf8(e.what());
+  } catch (const QString &text) {
+    return text;
+  } catch (...) {
+    return QStringLiteral("Error desconocido");
+  }
+  return QString();
+}
+
+QWidget *buildGuarded(const std::function<QWidget *()> &build, QWidget *parent) {
+  try {
+    QWidget *built = build();
+    if (built && parent) {
+      built->setParent(parent);
+    }
+    return built;
+  } catch (...) {
+    const QString details = describeException(std::current_exception());
+    qDebug().noquote() << "[Startup] screen failed to build:" << details;
+    return new AppErrorScreen(details, parent);
+  }
+}

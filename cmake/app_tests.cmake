@@ -1,0 +1,19 @@
+# add_app_test(name SOURCES a.cpp b.cpp [LIBS extra] [ENV VAR=value ...] [WRAPPER cmd ...])
+# One QtTest executable under CTest, run on the offscreen platform in Buenos Aires time.
+function(add_app_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV;WRAPPER" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE app test_support Qt6::Test ${ARG_LIBS})
+  if(ARG_WRAPPER)
+    add_test(NAME ${name} COMMAND ${ARG_WRAPPER} $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
+  set(timeout 120)
+  if(ARG_TIMEOUT)
+    set(timeout ${ARG_TIMEOUT})
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${timeout}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=America/Argentina/Buenos_Aires;LANG=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;QUORVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests;${ARG_ENV}")
+endfunction()

@@ -1,0 +1,25 @@
+#include "main_window.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QTimer>
+
+MainWindow::MainWindow(QElapsedTimer startClock, QWidget *parent)
+    : QWidget(parent), startClock_(startClock) {
+  setObjectName(QStringLiteral("mainWindow"));
+  setWindowTitle(QStringLiteral("Korvel Club"));
+  setGeometry(10, 10, 1280, 720);
+}
+
+bool MainWindow::event(QEvent *event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::Paint && !firstFrameSeen_) {
+    firstFrameSeen_ = true;
+    const qint64 elapsed = startClock_.elapsed();
+    // Logged after the paint has been handed over, so the number covers the whole frame.
+    QTimer::singleShot(0, this, [elapsed] {
+      qDebug().noquote() << QStringLiteral("[Startup] first frame after %1 ms").arg(elapsed);
+    });
+  }
+  return handled;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+// The panel's one top-level window. It reports, once, how long the start took until its
+// first frame reached the screen.
+class MainWindow : public QWidget {
+  Q_OBJECT
+public:
+  explicit MainWindow(QElapsedTimer startClock, QWidget *parent = nullptr);
+
+protected:
+  bool event(QEvent *event) override;
+
+private:
+  QElapsedTimer startClock_;
+  bool firstFrameSeen_ = false;
+};

@@ -1,0 +1,55 @@
+#include "plugins/keychain_secure_storage.h"
+
+#include <QCoroSignal>
+#include <qt6keychain/keychain.h>
+
+#include <memory>
+
+namespace {
+
+template <class Job> QCoro::Task<> runJob(Job &job) {
+  job.setAutoDelete(false);
+  job.setInsecureFallback(false);
+  job.start();
+  co_await qCoro(&job, &QKeychain::Job::finished);
+}
+
+[[noreturn]] void fail(const QKeychain::Job &job) {
+  throw SecureStorageError(QStringLiteral("secure store: %1").arg(job.errorString()).toStdString());
+}
+
+} // namespace
+
+KeychainSecureStorage::KeychainSecureStorage(QString service) : service_(std::move(service)) {}
+
+QCoro::Task<std::optional<QString>> KeychainSecureStorage::read(QString key) {
+  auto job = std::make_unique<QKeychain::ReadPasswordJob>(service_);
+  job->setKey(key);
+  co_await runJob(*job);
+  if (job->error() == QKeychain::EntryNotFound) {
+    co_return std::nullopt;
+  }
+  if (job->error() != QKeychain::NoError) {
+    fail(*job);
+  }
+  co_return job->textData();
+}
+
+QCoro::Task<> KeychainSecureStorage::write(QString key, QString value) {
+  auto job = std::make_unique<QKeychain::WritePasswordJob>(service_);
+  job->setKey(key);
+  job->setTextData(value);
+  co_await runJob(*job);
+  if (job->error() != QKeychain::NoError) {
+    fail(*job);
+  }
+}
+
+QCoro::Task<> KeychainSecureStorage::remove(QString key) {
+  auto job = std::make_unique<QKeychain::DeletePasswordJob>(service_);
+  job->setKey(key);
+  co_await runJob(*job);
+  if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound) {
+    fail(*job);
+  }
+}

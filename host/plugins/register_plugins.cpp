@@ -1,0 +1,12 @@
+#include "plugins/register_plugins.h"
+
+#include "core/platform/host_window.h"
+#include "core/platform/platform_registry.h"
+#include "plugins/desktop_link_launcher.h"
+#include "plugins/keychain_secure_storage.h"
+
+void registerPlugins(PlatformRegistry &registry, QWidget *mainWindow) {
+  registry.set(std::make_shared<HostWindow>(mainWindow));
+  registry.set<SecureStorage>(std::make_shared<KeychainSecureStorage>());
+  registry.set<LinkLauncher>(std::make_shared<DesktopLinkLauncher>());
+}
