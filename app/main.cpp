@@ -1,8 +1,9 @@
+#include "core/errors/app_error_screen.h"
 #include "core/platform/host_window.h"
 #include "core/platform/platform_registry.h"
+#include "core/startup/bootstrap.h"
 #include "root_component.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QLayout>
 #include <QVBoxLayout>
@@ -21,9 +22,14 @@ void showRoot() {
     layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
   }
-  layout->addWidget(new Quorvane(window));
+  layout->addWidget(buildGuarded([window] { return new Quorvane(window); }, window));
 }
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT void app_main() { showRoot(); }
+// The host's command line is not the app's concern: the entry takes no arguments.
+extern "C" Q_DECL_EXPORT void app_main() {
+  StartupSettings settings;
+  settings.runRoot = showRoot;
+  runBootstrap(std::move(settings));
+}

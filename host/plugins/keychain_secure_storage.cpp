@@ -10,8 +10,13 @@ namespace {
 template <class Job> QCoro::Task<> runJob(Job &job) {
   job.setAutoDelete(false);
   job.setInsecureFallback(false);
+  // A job that cannot reach the store may finish inside start(), before anything awaits it.
+  bool finished = false;
+  QObject::connect(&job, &QKeychain::Job::finished, &job, [&finished] { finished = true; });
   job.start();
-  co_await qCoro(&job, &QKeychain::Job::finished);
+  if (!finished) {
+    co_await qCoro(&job, &QKeychain::Job::finished);
+  }
 }
 
 [[noreturn]] void fail(const QKeychain::Job &job) {
@@ -20,7 +25,8 @@ template <class Job> QCoro::Task<> runJob(Job &job) {
 
 } // namespace
 
-KeychainSecureStorage::KeychainSecureStorage(QString service) : service_(std::move(service)) {}
+KeychainSecureStorage::KeychainSecureStorage(QString service) : service_(std::move(service)) {
+}
 
 QCoro::Task<std::optional<QString>> KeychainSecureStorage::read(QString key) {
   auto job = std::make_unique<QKeychain::ReadPasswordJob>(service_);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/http/request_failure.h"
+
+#include <QTimer>
+
+#include <chrono>
+#include <optional>
+
+class QNetworkReply;
+
+// QtNetwork has only an inactivity time-out for a whole transfer; this tells the phases of
+// one reply apart (connecting, sending the request, waiting for and reading the answer) and
+// aborts the reply when one of them takes longer than its limit. Sending and receiving are
+// limits on silence: each sign of progress starts the clock of the phase again.
+class ReplyPhaseWatch {
+public:
+  struct Limits {
+    std::chrono::milliseconds connect;
+    std::chrono::milliseconds send;
+    std::chrono::milliseconds receive;
+  };
+
+  // `bodySize` is the size of the request body (0 for none): the request is sent when all
+  // of it is, whatever QtNetwork's requestSent() says (it comes after the first chunk).
+  ReplyPhaseWatch(QNetworkReply *reply, Limits limits, qint64 bodySize);
+  ReplyPhaseWatch(const ReplyPhaseWatch &) = delete;
+  ReplyPhaseWatch &operator=(const ReplyPhaseWatch &) = delete;
+
+  // The time-out that aborted the reply, if one did.
+  std::optional<RequestFailure::Kind> expired() const { return expired_; }
+  std::chrono::milliseconds limitOfExpired() const;
+
+private:
+  enum class Phase { connecting, sending, receiving };
+
+  void enter(Phase phase);
+  std::chrono::milliseconds limitOf(Phase phase) const;
+  void onExpired();
+
+  QNetworkReply *reply_;
+  Limits limits_;
+  qint64 bodySize_;
+  Phase phase_ = Phase::connecting;
+  QTimer timer_;
+  std::optional<RequestFailure::Kind> expired_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/json/format_error.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+// Reading a whole service answer: an object answer becomes one record, a list answer (the body
+// itself, a JSON list of objects) a list of records. An empty body fails either way.
+
+// Decodes a body; an empty or blank body gives an undefined value, text that is not JSON fails.
+QJsonValue parseJsonBody(const QByteArray &body);
+
+// The body as an object; anything else (an empty body included) fails.
+QJsonObject requireObjectAnswer(const QJsonValue &body);
+// The body as a list; anything else (an empty body included) fails.
+QJsonArray requireListAnswer(const QJsonValue &body);
+
+template <typename T> T readObject(const QJsonValue &body) {
+  return T::fromJson(requireObjectAnswer(body));
+}
+
+template <typename T> QList<T> readList(const QJsonValue &body) {
+  const QJsonArray items = requireListAnswer(body);
+  QList<T> result;
+  result.reserve(items.size());
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    const QJsonValue item = items.at(i);
+    const QString where = u'[' + QString::number(i) + u']';
+    if (!item.isObject()) {
+      throw FormatError(QStringLiteral("answer"), where, QStringLiteral("must be an object"));
+    }
+    try {
+      result.append(T::fromJson(item.toObject()));
+    } catch (const FormatError &inner) {
+      throw FormatError(QStringLiteral("answer"), where, QStringLiteral("> ") + inner.message());
+    }
+  }
+  return result;
+}

@@ -1,0 +1,67 @@
+#include "core/startup/bootstrap.h"
+
+#include "core/platform/platform_registry.h"
+#include "core/startup/error_hook.h"
+#include "core/startup/health_probe.h"
+#include "core/startup/spanish_locale.h"
+#include "core/storage/secure_store.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QEventLoop>
+
+#include <stdexcept>
+
+namespace {
+
+QApplication &toolkit() {
+  auto *application = qobject_cast<QApplication *>(QCoreApplication::instance());
+  if (!application) {
+    throw std::logic_error("the host must create the QApplication before the app starts");
+  }
+  return *application;
+}
+
+QCoro::Task<> resolveServiceAddress(std::shared_ptr<SecureStorage> storage, QString fallback) {
+  if (!storage) {
+    storage = platform::registry().get<SecureStorage>();
+  }
+  if (!storage) {
+    ServiceAddress::setResolved(fallback);
+    co_return;
+  }
+  SecureStore store(storage);
+  co_await ServiceAddress::load(store, fallback);
+}
+
+QCoro::Task<> runToEnd(QCoro::Task<> task, QEventLoop &loop, bool &finished) {
+  try {
+    co_await std::move(task);
+  } catch (const std::exception &failure) {
+    qCritical().noquote() << "[Startup] start-up failed:" << failure.what();
+  }
+  finished = true;
+  loop.quit();
+}
+
+} // namespace
+
+QCoro::Task<> bootstrap(StartupSettings settings) {
+  QApplication &application = toolkit();
+  prewarmBackend(settings.defaultApiBaseUrl);
+  installErrorHook();
+  installSpanishLocale(application);
+  co_await resolveServiceAddress(settings.storage, settings.defaultApiBaseUrl);
+  if (settings.runRoot) {
+    settings.runRoot();
+  }
+}
+
+void runBootstrap(StartupSettings settings) {
+  QEventLoop loop;
+  bool finished = false;
+  auto task = runToEnd(bootstrap(std::move(settings)), loop, finished);
+  if (!finished) {
+    loop.exec();
+  }
+}

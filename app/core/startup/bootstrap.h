@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/config/service_address.h"
+#include "core/platform/secure_storage.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+struct StartupSettings {
+  // The built-in address: where the health probe goes, and what the clients use when no
+  // override is stored.
+  QString defaultApiBaseUrl = ServiceAddress::builtInDefault();
+  // The secure storage to read the override from; null means the platform's.
+  std::shared_ptr<SecureStorage> storage;
+  // Builds and shows the root component; the last step.
+  std::function<void()> runRoot;
+};
+
+// The start-up steps in their order: the toolkit is there, the health probe goes out (not
+// awaited), the error hook, the Spanish locale, the service address is read (awaited: it is
+// local and nothing may be sent before it is known), then the root component.
+QCoro::Task<> bootstrap(StartupSettings settings);
+
+// Runs bootstrap() to its end, handling events meanwhile, so that the root component exists
+// when the entry returns to the host that shows the window.
+void runBootstrap(StartupSettings settings);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+// The club's booking and payment policy; sent back whole when the staff change it.
+struct ClubPolicyOut {
+  // 240 minutes is four hours.
+  int cancellationCutoffMinutes = 240;
+  bool allowLateCancel = false;
+  qint64 bookingDepositCents = 0;
+  // Unlike every other amount, the deposit currency defaults to dollars.
+  QString bookingCurrency = QStringLiteral("USD");
+  // "cash_only", "mp_only", "mp_and_cash" or "cash_with_deposit".
+  QString paymentMode = QStringLiteral("cash_only");
+  // "fixed" (bookingDepositCents) or "percent" (depositPercent of the booking's price).
+  QString depositType = QStringLiteral("fixed");
+  int depositPercent = 30;
+
+  static ClubPolicyOut fromJson(const QJsonObject &json);
+  // The seven policy keys; the club is named by the request's path, not the body.
+  QJsonObject toJson() const;
+};
+
+// The club's WhatsApp line and assistant.
+struct ClubWhatsappConfigOut {
+  bool enabled = false;
+  std::optional<QString> phoneNumberId;
+  std::optional<QString> displayPhoneNumber;
+  std::optional<QString> agentDisplayName;
+  std::optional<QString> greeting;
+  bool waitlistNoticesEnabled = false;
+  std::optional<QString> connectedVia;
+
+  static ClubWhatsappConfigOut fromJson(const QJsonObject &json);
+};
+
+// The club's bank-transfer payments.
+struct ClubTransferConfigOut {
+  bool enabled = false;
+  // "manual" (staff confirm), "ai" (an automatic reader confirms clear cases) or "auto"
+  // (a proof confirms the payment).
+  QString proofVerification = QStringLiteral("manual");
+  std::optional<QString> alias;
+  std::optional<QString> cbu;
+  std::optional<QString> accountHolder;
+  std::optional<QString> bankName;
+  std::optional<QString> instructions;
+
+  static ClubTransferConfigOut fromJson(const QJsonObject &json);
+};
+
+// Which payment means besides cash the club has ready.
+struct ClubCheckoutConfigOut {
+  bool mpConfigured = false;
+  bool transferEnabled = false;
+
+  static ClubCheckoutConfigOut fromJson(const QJsonObject &json);
+};
+
+// The club's Mercado Pago account. Its access token is only ever sent, never read back.
+struct ClubPaymentProviderOut {
+  std::optional<QString> externalUserId;
+  bool isActive = false;
+
+  static ClubPaymentProviderOut fromJson(const QJsonObject &json);
+};

@@ -1,0 +1,68 @@
+// Feeds arbitrary bytes through the JSON decoding of an answer and every record reader, as an
+// object answer and as a list answer. A reader may only succeed or throw FormatError: any
+// other exception, crash or undefined behaviour is a finding.
+
+#include "core/json/format_error.h"
+#include "core/json/json_answer.h"
+#include "models/auth_records.h"
+#include "models/club_records.h"
+#include "models/club_settings_records.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+using Reader = void (*)(const QJsonValue &body);
+
+template <typename T> void readBoth(const QJsonValue &body) {
+  try {
+    (void)readObject<T>(body);
+  } catch (const FormatError &) {
+  }
+  try {
+    (void)readList<T>(body);
+  } catch (const FormatError &) {
+  }
+}
+
+// One line per record read from the service.
+const Reader readers[] = {
+    readBoth<Token>,
+    readBoth<UserOut>,
+    readBoth<ClubMemberOut>,
+    readBoth<ClubOut>,
+    readBoth<ClubPolicyOut>,
+    readBoth<ClubWhatsappConfigOut>,
+    readBoth<ClubTransferConfigOut>,
+    readBoth<ClubCheckoutConfigOut>,
+    readBoth<ClubPaymentProviderOut>,
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  QJsonValue body;
+  try {
+    body = parseJsonBody(
+        QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+  } catch (const FormatError &) {
+    return 0;
+  }
+  for (const Reader read : readers) {
+    read(body);
+  }
+  // A policy that was read goes back out without losing a value.
+  if (body.isObject()) {
+    try {
+      const ClubPolicyOut policy = ClubPolicyOut::fromJson(body.toObject());
+      QJsonObject again = policy.toJson();
+      again.insert(QStringLiteral("club_id"), QStringLiteral("c"));
+      if (ClubPolicyOut::fromJson(again).toJson() != policy.toJson()) {
+        __builtin_trap();
+      }
+    } catch (const FormatError &) {
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,371 @@
+#include "core/http/build_http_client.h"
+#include "core/http/url_building.h"
+#include "support/fake_service.h"
+#include "support/task_runner.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(RequestFailure::Kind)
+
+using Kind = RequestFailure::Kind;
+
+class TestHttpClient : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<FakeService> fake_;
+
+  std::shared_ptr<HttpClient> clientOnFake(std::optional<QString> token = std::nullopt) {
+    return buildHttpClient(fake_->url(QStringLiteral("/api")), std::move(token));
+  }
+
+private slots:
+  void init() { fake_ = std::make_unique<FakeService>(); }
+  void cleanup() { fake_.reset(); }
+
+  void hookSetsAuthorizationAndAccept_data() {
+    QTest::addColumn<std::optional<QString>>("token");
+    QTest::addColumn<QString>("callerAuthorization");
+    QTest::addColumn<QString>("expectedAuthorization");
+    QTest::newRow("signed in") << std::optional<QString>(QStringLiteral("tok-123")) << QString()
+                               << QStringLiteral("Bearer tok-123");
+    QTest::newRow("no session") << std::optional<QString>() << QString() << QString();
+    QTest::newRow("empty token") << std::optional<QString>(QString()) << QString() << QString();
+    QTest::newRow("no token, caller sets one")
+        << std::optional<QString>() << QStringLiteral("Bearer by-hand")
+        << QStringLiteral("Bearer by-hand");
+    QTest::newRow("token wins over caller's")
+        << std::optional<QString>(QStringLiteral("tok-9")) << QStringLiteral("Bearer by-hand")
+        << QStringLiteral("Bearer tok-9");
+  }
+  void hookSetsAuthorizationAndAccept() {
+    QFETCH(std::optional<QString>, token);
+    QFETCH(QString, callerAuthorization);
+    QFETCH(QString, expectedAuthorization);
+    fake_->on(QStringLiteral("GET"), QStringLiteral("/api/auth/me")).reply(200, QJsonObject{});
+    RequestOptions options;
+    if (!callerAuthorization.isEmpty()) {
+      options.headers.set(QStringLiteral("Authorization"), callerAuthorization);
+    }
+    runTask(clientOnFake(token)->get(QStringLiteral("/auth/me"), options));
+
+    const RecordedRequest sent = fake_->lastRequest();
+    QCOMPARE(sent.header(QStringLiteral("Accept")), QStringLiteral("application/json"));
+    QCOMPARE(sent.hasHeader(QStringLiteral("Authorization")), !expectedAuthorization.isEmpty());
+    QCOMPARE(sent.header(QStringLiteral("Authorization")), expectedAuthorization);
+  }
+
+  void pathIsAppendedToTheBaseAddress_data() {
+    QTest::addColumn<QString>("basePath");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "/api"
+                           << "/clubs/7"
+                           << "/api/clubs/7";
+    QTest::newRow("base with slash") << "/api/"
+                                     << "/clubs/7"
+                                     << "/api/clubs/7";
+    QTest::newRow("path without slash") << "/api"
+                                        << "clubs/7"
+                                        << "/api/clubs/7";
+  }
+  void pathIsAppendedToTheBaseAddress() {
+    QFETCH(QString, basePath);
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    fake_->next().reply(200, QJsonObject{});
+    runTask(buildHttpClient(fake_->url(basePath), std::nullopt)->get(path));
+    QCOMPARE(fake_->lastRequest().path, expected);
+  }
+
+  void idsAndQueryValuesArePercentEncoded_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expectedTarget");
+    QTest::newRow("plus") << "7"
+                          << "a+b"
+                          << "/api/clubs/7/players?q=a%2Bb";
+    QTest::newRow("slash in id") << "7/../admin"
+                                 << "x"
+                                 << "/api/clubs/7%2F..%2Fadmin/players?q=x";
+    QTest::newRow("spaces and ampersand") << "club uno"
+                                          << "Ana & Beto"
+                                          << "/api/clubs/club%20uno/players?q=Ana%20%26%20Beto";
+    QTest::newRow("accents") << "ñ"
+                             << "José"
+                             << "/api/clubs/%C3%B1/players?q=Jos%C3%A9";
+    QTest::newRow("question mark and hash") << "a?b#c"
+                                            << "1=2"
+                                            << "/api/clubs/a%3Fb%23c/players?q=1%3D2";
+  }
+  void idsAndQueryValuesArePercentEncoded() {
+    QFETCH(QString, id);
+    QFETCH(QString, value);
+    QFETCH(QString, expectedTarget);
+    fake_->next().reply(200, QJsonArray{});
+    RequestOptions options;
+    options.query = {{QStringLiteral("q"), value}};
+    runTask(clientOnFake()->get(apiPath({QStringLiteral("clubs"), id, QStringLiteral("players")}),
+                                options));
+    const RecordedRequest sent = fake_->lastRequest();
+    QCOMPARE(sent.target, expectedTarget);
+    QCOMPARE(sent.queryValue(QStringLiteral("q")), value);
+  }
+
+  void queryKeepsItsOrder() {
+    fake_->next().reply(200, QJsonArray{});
+    RequestOptions options;
+    options.query = {{QStringLiteral("to_date"), QStringLiteral("2")},
+                     {QStringLiteral("from_date"), QStringLiteral("1")},
+                     {QStringLiteral("tag"), QStringLiteral("a")},
+                     {QStringLiteral("tag"), QStringLiteral("b")}};
+    runTask(clientOnFake()->get(QStringLiteral("/x"), options));
+    QCOMPARE(fake_->lastRequest().rawQuery, QStringLiteral("to_date=2&from_date=1&tag=a&tag=b"));
+  }
+
+  void jsonBodyGoesAsJsonKeepingNulls() {
+    fake_->next().reply(201, QJsonObject{{QStringLiteral("id"), QStringLiteral("b1")}});
+    const QJsonObject body{{QStringLiteral("court_id"), QStringLiteral("c1")},
+                           {QStringLiteral("notes"), QJsonValue::Null},
+                           {QStringLiteral("price_cents"), 150000}};
+    const HttpResponse answer =
+        runTask(clientOnFake()->post(QStringLiteral("/clubs/7/bookings"), body));
+    QCOMPARE(answer.statusCode, 201);
+    QCOMPARE(answer.object().value(QStringLiteral("id")).toString(), QStringLiteral("b1"));
+    const RecordedRequest sent = fake_->lastRequest();
+    QCOMPARE(sent.method, QStringLiteral("POST"));
+    QCOMPARE(sent.header(QStringLiteral("Content-Type")), QStringLiteral("application/json"));
+    QCOMPARE(sent.jsonObject(), body);
+    QVERIFY(sent.jsonObject().contains(QStringLiteral("notes")));
+  }
+
+  void listBodyGoesAsJson() {
+    fake_->next().reply(200, QJsonObject{});
+    const QJsonArray body{QStringLiteral("a"), 2};
+    runTask(clientOnFake()->put(QStringLiteral("/x"), body));
+    QCOMPARE(fake_->lastRequest().json().array(), body);
+    QCOMPARE(fake_->lastRequest().method, QStringLiteral("PUT"));
+  }
+
+  void rawBytesUploadAsOctetStream() {
+    fake_->next().reply(200, QJsonObject{{QStringLiteral("url"), QStringLiteral("u")}});
+    QByteArray bytes("\x89PNG\r\n\x1a\n\0\xff", 10);
+    runTask(clientOnFake()->uploadBytes(QStringLiteral("/clubs/7/logo/upload"), bytes));
+    const RecordedRequest sent = fake_->lastRequest();
+    QCOMPARE(sent.method, QStringLiteral("POST"));
+    QCOMPARE(sent.header(QStringLiteral("Content-Type")),
+             QStringLiteral("application/octet-stream"));
+    QCOMPARE(sent.body, bytes);
+  }
+
+  void verbsGoOutAsCalled_data() {
+    QTest::addColumn<QString>("verb");
+    QTest::newRow("patch") << "PATCH";
+    QTest::newRow("delete") << "DELETE";
+  }
+  void verbsGoOutAsCalled() {
+    QFETCH(QString, verb);
+    fake_->next().reply(204);
+    auto client = clientOnFake();
+    if (verb == QLatin1String("PATCH")) {
+      runTask(client->patch(QStringLiteral("/x"), QJsonObject{{QStringLiteral("a"), 1}}));
+    } else {
+      runTask(client->deleteResource(QStringLiteral("/x")));
+      QVERIFY(fake_->lastRequest().body.isEmpty());
+    }
+    QCOMPARE(fake_->lastRequest().method, verb);
+  }
+
+  void answersAreDecodedByType_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QJsonValue>("expectedData");
+    const QByteArray json = R"({"a":1})";
+    QTest::newRow("json answer") << int(ResponseType::json) << QByteArray("application/json")
+                                 << json << QJsonValue(QJsonObject{{QStringLiteral("a"), 1}});
+    QTest::newRow("json list") << int(ResponseType::json)
+                               << QByteArray("application/json; charset=utf-8")
+                               << QByteArray("[1,2]") << QJsonValue(QJsonArray{1, 2});
+    QTest::newRow("bare json value") << int(ResponseType::json) << QByteArray("application/json")
+                                     << QByteArray("true") << QJsonValue(true);
+    QTest::newRow("empty json answer") << int(ResponseType::json) << QByteArray("application/json")
+                                       << QByteArray() << QJsonValue(QJsonValue::Null);
+    QTest::newRow("text where json expected")
+        << int(ResponseType::json) << QByteArray("text/plain") << QByteArray("hola")
+        << QJsonValue(QStringLiteral("hola"));
+    QTest::newRow("text answer") << int(ResponseType::text) << QByteArray("text/csv")
+                                 << QByteArray("a;b\n1;2")
+                                 << QJsonValue(QStringLiteral("a;b\n1;2"));
+    QTest::newRow("json as text") << int(ResponseType::text) << QByteArray("application/json")
+                                  << json << QJsonValue(QString::fromUtf8(json));
+    QTest::newRow("bytes answer") << int(ResponseType::bytes) << QByteArray("application/pdf")
+                                  << QByteArray("%PDF\0\x01", 6)
+                                  << QJsonValue(QJsonValue::Undefined);
+  }
+  void answersAreDecodedByType() {
+    QFETCH(int, type);
+    QFETCH(QByteArray, contentType);
+    QFETCH(QByteArray, body);
+    QFETCH(QJsonValue, expectedData);
+    fake_->next().reply(200, body, contentType);
+    RequestOptions options;
+    options.responseType = ResponseType(type);
+    const HttpResponse answer = runTask(clientOnFake()->get(QStringLiteral("/x"), options));
+    QCOMPARE(answer.data, expectedData);
+    QCOMPARE(answer.raw, body);
+    QCOMPARE(answer.headers.value(QStringLiteral("content-type")),
+             QString::fromLatin1(contentType));
+  }
+
+  void statusOutsideSuccessIsBadResponseWithDecodedBody_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QJsonValue>("expectedData");
+    QTest::newRow("500 json") << 500 << QByteArray("application/json")
+                              << QByteArray(R"({"detail":"boom"})")
+                              << QJsonValue(QJsonObject{
+                                     {QStringLiteral("detail"), QStringLiteral("boom")}});
+    QTest::newRow("422 detail list")
+        << 422 << QByteArray("application/json") << QByteArray(R"({"detail":[{"msg":"x"}]})")
+        << QJsonValue(QJsonObject{
+               {QStringLiteral("detail"),
+                QJsonArray{QJsonObject{{QStringLiteral("msg"), QStringLiteral("x")}}}}});
+    QTest::newRow("404 text") << 404 << QByteArray("text/plain") << QByteArray("no está")
+                              << QJsonValue(QStringLiteral("no está"));
+    QTest::newRow("409 empty") << 409 << QByteArray() << QByteArray() << QJsonValue(QString());
+    QTest::newRow("broken json is text")
+        << 502 << QByteArray("application/json") << QByteArray("<html>")
+        << QJsonValue(QStringLiteral("<html>"));
+  }
+  void statusOutsideSuccessIsBadResponseWithDecodedBody() {
+    QFETCH(int, status);
+    QFETCH(QByteArray, contentType);
+    QFETCH(QByteArray, body);
+    QFETCH(QJsonValue, expectedData);
+    fake_->on(QStringLiteral("POST"), QStringLiteral("/api/clubs/7/bookings"))
+        .reply(status, body, contentType);
+    const QJsonObject sentBody{{QStringLiteral("a"), 1}};
+    RequestOptions options;
+    options.extras.insert(QStringLiteral("flag"), true);
+    const auto failure = failureOf<RequestFailure>(
+        clientOnFake(QStringLiteral("t"))
+            ->post(QStringLiteral("/clubs/7/bookings"), sentBody, options));
+    QCOMPARE(failure.kind(), Kind::badResponse);
+    QVERIFY(failure.response().has_value());
+    QCOMPARE(failure.statusCode(), std::optional<int>(status));
+    QCOMPARE(failure.response()->data, expectedData);
+    // The request as it was sent, hooks applied.
+    QCOMPARE(failure.request().method, QStringLiteral("POST"));
+    QCOMPARE(failure.request().path, QStringLiteral("/clubs/7/bookings"));
+    QCOMPARE(failure.request().headers.value(QStringLiteral("Accept")),
+             QStringLiteral("application/json"));
+    QCOMPARE(failure.request().body.json().object(), sentBody);
+    QCOMPARE(failure.request().extras.value(QStringLiteral("flag")), QVariant(true));
+  }
+
+  void extrasAreNeverSent() {
+    fake_->next().reply(200, QJsonObject{});
+    RequestOptions options;
+    options.extras.insert(QStringLiteral("__retried_after_refresh"), true);
+    runTask(clientOnFake()->get(QStringLiteral("/x"), options));
+    const RecordedRequest sent = fake_->lastRequest();
+    for (const auto &[name, value] : sent.headers) {
+      QVERIFY2(!name.contains(QLatin1String("retried")), qPrintable(name));
+      QVERIFY2(!value.contains(QLatin1String("retried")), qPrintable(value));
+    }
+    QVERIFY(sent.rawQuery.isEmpty());
+  }
+
+  void answersWithoutAResponse_data() {
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<RequestFailure::Kind>("expectedKind");
+    QTest::newRow("connection refused") << "refused" << Kind::connectionError;
+    QTest::newRow("connection dropped") << "dropped" << Kind::connectionError;
+    QTest::newRow("not an http address") << "no base" << Kind::other;
+  }
+  void answersWithoutAResponse() {
+    QFETCH(QString, situation);
+    QFETCH(RequestFailure::Kind, expectedKind);
+    QString base = fake_->url(QStringLiteral("/api"));
+    if (situation == QLatin1String("refused")) {
+      base = QStringLiteral("http://127.0.0.1:%1/api").arg(FakeService::closedPort());
+    } else if (situation == QLatin1String("dropped")) {
+      // Every attempt is dropped: QtNetwork sends once more after a dropped connection.
+      fake_->on(QStringLiteral("GET"), QStringLiteral("/api/x")).drop();
+    } else {
+      base = QString();
+    }
+    const auto failure =
+        failureOf<RequestFailure>(buildHttpClient(base, std::nullopt)->get(QStringLiteral("/x")));
+    QCOMPARE(failure.kind(), expectedKind);
+    QVERIFY(!failure.response().has_value());
+    QVERIFY(!failure.message().isEmpty());
+  }
+
+  void invalidJsonAnswerFailsWithTheText() {
+    fake_->next().reply(200, "{nope", "application/json");
+    const auto failure = failureOf<RequestFailure>(clientOnFake()->get(QStringLiteral("/x")));
+    QCOMPARE(failure.kind(), Kind::other);
+    QCOMPARE(failure.response()->data, QJsonValue(QStringLiteral("{nope")));
+  }
+
+  void textFormCarriesNoCredentials() {
+    fake_->next().reply(
+        422,
+        QJsonObject{
+            {QStringLiteral("detail"),
+             QJsonArray{QJsonObject{
+                 {QStringLiteral("msg"), QStringLiteral("bad club")},
+                 {QStringLiteral("input"),
+                  QJsonObject{{QStringLiteral("password"), QStringLiteral("hunter2")},
+                              {QStringLiteral("refresh_token"), QStringLiteral("rt-secret")}}}}}}});
+    RequestOptions options;
+    options.query = {{QStringLiteral("invite"), QStringLiteral("query-secret")}};
+    options.headers.set(QStringLiteral("X-Club-Key"), QStringLiteral("header-secret"));
+    const auto failure = failureOf<RequestFailure>(
+        clientOnFake(QStringLiteral("token-secret"))
+            ->post(QStringLiteral("/auth/club-login"),
+                   QJsonObject{{QStringLiteral("club"), QStringLiteral("body-secret")},
+                               {QStringLiteral("password"), QStringLiteral("hunter2")}},
+                   options));
+    const QString text = QString::fromUtf8(failure.what());
+    QCOMPARE(failure.text(), text);
+    for (const char *secret : {"token-secret", "query-secret", "header-secret", "body-secret",
+                               "hunter2", "rt-secret", "Bearer", "invite"}) {
+      QVERIFY2(!text.contains(QLatin1String(secret)), qPrintable(text));
+    }
+    for (const char *part : {"badResponse", "POST", "/auth/club-login", "422", "bad club"}) {
+      QVERIFY2(text.contains(QLatin1String(part)), qPrintable(text));
+    }
+  }
+
+  void textFormShortensLongBodiesAndHidesSignedQueries() {
+    fake_->next().reply(500, QByteArray(5000, 'x'), "text/plain");
+    const auto failure = failureOf<RequestFailure>(
+        buildHttpClient(QString(), std::nullopt)
+            ->get(fake_->url(QStringLiteral("/files/doc.pdf?signature=sig-secret"))));
+    const QString text = failure.text();
+    QVERIFY2(text.size() < 600, qPrintable(text));
+    QVERIFY(!text.contains(QLatin1String("sig-secret")));
+    QVERIFY(text.contains(QLatin1String("/files/doc.pdf")));
+  }
+
+  void clientLetGoKeepsServingItsRequests() {
+    fake_->next()
+        .reply(200, QJsonObject{{QStringLiteral("ok"), true}})
+        .after(std::chrono::milliseconds(50));
+    auto client = clientOnFake();
+    PendingTask<HttpResponse> pending(client->get(QStringLiteral("/x")));
+    client.reset();
+    QTRY_VERIFY(pending.isDone());
+    QCOMPARE(pending.value().object().value(QStringLiteral("ok")), QJsonValue(true));
+  }
+};
+
+QTEST_MAIN(TestHttpClient)
+#include "test_http_client.moc"

@@ -1,0 +1,90 @@
+#include "core/http/build_http_client.h"
+#include "support/fake_service.h"
+#include "support/task_runner.h"
+
+#include <QTest>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+using Kind = RequestFailure::Kind;
+
+// Time-outs are scaled down to a fraction of a second; each peer below stalls for good, so
+// none of them can pass by luck.
+class TestTimeouts : public QObject {
+  Q_OBJECT
+
+  static HttpClient::Options scaled(const QString &baseUrl) {
+    HttpClient::Options options;
+    options.baseUrl = baseUrl;
+    options.connectTimeout = 300ms;
+    options.sendTimeout = 300ms;
+    options.receiveTimeout = 300ms;
+    return options;
+  }
+
+private slots:
+  void defaultsAreFifteenAndThirtySeconds() {
+    const auto client =
+        buildHttpClient(QStringLiteral("https://example.invalid/api"), std::nullopt);
+    QCOMPARE(client->defaultTimeouts().connect, 15000ms);
+    QCOMPARE(client->defaultTimeouts().send, 30000ms);
+    QCOMPARE(client->defaultTimeouts().receive, 30000ms);
+  }
+
+  void peerThatNeverAcceptsIsAConnectionTimeout() {
+    StalledListener listener;
+    if (!listener.isReady()) {
+      QSKIP("cannot fill a loopback listen queue on this system");
+    }
+    const auto client = HttpClient::create(scaled(listener.baseUrl()));
+    const auto failure = failureOf<RequestFailure>(client->get(QStringLiteral("/health")));
+    QCOMPARE(failure.kind(), Kind::connectionTimeout);
+    QVERIFY(!failure.response().has_value());
+  }
+
+  void peerThatNeverAnswersIsAReceiveTimeout_data() {
+    QTest::addColumn<bool>("perRequest");
+    QTest::newRow("client time-out") << false;
+    QTest::newRow("request's own time-out") << true;
+  }
+  void peerThatNeverAnswersIsAReceiveTimeout() {
+    QFETCH(bool, perRequest);
+    FakeService fake;
+    fake.next().stall();
+    HttpClient::Options options;
+    options.baseUrl = fake.baseUrl();
+    RequestOptions request;
+    if (perRequest) {
+      request.timeouts.receive = 300ms;
+    } else {
+      options = scaled(fake.baseUrl());
+    }
+    const auto failure = failureOf<RequestFailure>(
+        HttpClient::create(options)->get(QStringLiteral("/slow"), request));
+    QCOMPARE(failure.kind(), Kind::receiveTimeout);
+    QCOMPARE(fake.requests().size(), 1);
+  }
+
+  void peerThatNeverReadsIsASendTimeout() {
+    FakeService fake;
+    fake.setStallReading(true);
+    // Far more than loopback socket buffers hold, so the upload has to stop.
+    const QByteArray photo(64 * 1024 * 1024, 'p');
+    const auto failure = failureOf<RequestFailure>(
+        HttpClient::create(scaled(fake.baseUrl()))->uploadBytes(QStringLiteral("/photos"), photo));
+    QCOMPARE(failure.kind(), Kind::sendTimeout);
+  }
+
+  void answerWithinTheLimitSucceeds() {
+    FakeService fake;
+    fake.next().reply(200, QJsonObject{{QStringLiteral("ok"), true}}).after(20ms);
+    HttpClient::Options options = scaled(fake.baseUrl());
+    options.receiveTimeout = 5000ms;
+    const HttpResponse answer = runTask(HttpClient::create(options)->get(QStringLiteral("/x")));
+    QCOMPARE(answer.statusCode, 200);
+  }
+};
+
+QTEST_MAIN(TestTimeouts)
+#include "test_timeouts.moc"

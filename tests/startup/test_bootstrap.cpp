@@ -1,0 +1,152 @@
+#include "core/config/service_address.h"
+#include "core/startup/bootstrap.h"
+#include "core/startup/health_probe.h"
+#include "core/storage/secure_store.h"
+#include "support/fake_service.h"
+#include "support/in_memory_secure_storage.h"
+#include "support/log_capture.h"
+
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+const QString probeOk = QStringLiteral("[Startup] backend pre-warm ok");
+const QString probeFailed = QStringLiteral("[Startup] backend pre-warm falló (ignorado): ");
+} // namespace
+
+class TestBootstrap : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() { ServiceAddress::reset(); }
+  void cleanup() { ServiceAddress::reset(); }
+
+  void probeAddress_data() {
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("/api") << "https://api.club.example/api"
+                          << "https://api.club.example/health";
+    QTest::newRow("/api/") << "https://api.club.example/api/"
+                           << "https://api.club.example/health";
+    QTest::newRow("no /api") << "https://club.example"
+                             << "https://club.example/health";
+    QTest::newRow("/api inside the path") << "https://club.example/api/v1"
+                                          << "https://club.example/api/v1/health";
+    QTest::newRow("only the last /api") << "https://x.example/api/api"
+                                        << "https://x.example/api/health";
+  }
+  void probeAddress() {
+    QFETCH(QString, base);
+    QFETCH(QString, expected);
+    QCOMPARE(healthProbeAddress(base), expected);
+  }
+
+  void probeLogsItsOutcome_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("expectedStart");
+    QTest::newRow("healthy") << 200 << probeOk;
+    QTest::newRow("answers 503") << 503
+                                 << probeFailed + QStringLiteral("RequestFailure(badResponse)");
+    QTest::newRow("unreachable") << 0
+                                 << probeFailed + QStringLiteral("RequestFailure(connectionError)");
+  }
+  void probeLogsItsOutcome() {
+    QFETCH(int, status);
+    QFETCH(QString, expectedStart);
+    FakeService fake;
+    QString base = fake.url(QStringLiteral("/api"));
+    if (status == 0) {
+      base = QStringLiteral("http://127.0.0.1:%1/api").arg(FakeService::closedPort());
+    } else {
+      fake.on(QStringLiteral("GET"), QStringLiteral("/health"))
+          .reply(status, "{}", "application/json");
+    }
+    LogCapture log;
+    prewarmBackend(base);
+    QTRY_COMPARE(log.startingWith(QStringLiteral("[Startup] backend pre-warm")).size(), 1);
+    const QString line = log.startingWith(QStringLiteral("[Startup] backend pre-warm")).first();
+    QVERIFY2(line.startsWith(expectedStart), qPrintable(line));
+    if (status != 0) {
+      QCOMPARE(fake.requests().size(), 1);
+      const RecordedRequest sent = fake.lastRequest();
+      QCOMPARE(sent.method, QStringLiteral("GET"));
+      QCOMPARE(sent.path, QStringLiteral("/health"));
+      QVERIFY(!sent.hasHeader(QStringLiteral("Authorization")));
+    }
+  }
+
+  void probeReturnsWithoutWaitingForTheService() {
+    FakeService fake;
+    fake.on(QStringLiteral("GET"), QStringLiteral("/health")).stall();
+    LogCapture log;
+    prewarmBackend(fake.url(QStringLiteral("/api")));
+    // Nothing has been logged yet: the call came back before any answer could.
+    QVERIFY(log.startingWith(QStringLiteral("[Startup] backend pre-warm")).isEmpty());
+    QVERIFY(fake.waitForRequests(1));
+  }
+
+  void bootstrapReadsTheOverrideBeforeTheRootAndProbesTheDefault() {
+    FakeService builtIn;
+    FakeService overridden;
+    builtIn.on(QStringLiteral("GET"), QStringLiteral("/health"))
+        .reply(200, "{}", "application/json");
+    auto storage = std::make_shared<InMemorySecureStorage>();
+    storage->values.insert(QString::fromLatin1(SecureStore::apiBaseUrlKey),
+                           overridden.url(QStringLiteral("/api")));
+    LogCapture log;
+    QString addressSeenByRoot;
+    StartupSettings settings;
+    settings.defaultApiBaseUrl = builtIn.url(QStringLiteral("/api"));
+    settings.storage = storage;
+    settings.runRoot = [&] { addressSeenByRoot = ServiceAddress::resolved(); };
+    runBootstrap(settings);
+
+    QCOMPARE(addressSeenByRoot, overridden.url(QStringLiteral("/api")));
+    QVERIFY(builtIn.waitForRequests(1));
+    QCOMPARE(builtIn.lastRequest().path, QStringLiteral("/health"));
+    QTRY_VERIFY(log.contains(probeOk));
+    QVERIFY(overridden.requests().isEmpty());
+  }
+
+  void failedOverrideReadStillStartsOnTheDefault() {
+    FakeService builtIn;
+    auto storage = std::make_shared<InMemorySecureStorage>();
+    storage->failing = true;
+    bool rootBuilt = false;
+    StartupSettings settings;
+    settings.defaultApiBaseUrl = builtIn.url(QStringLiteral("/api"));
+    settings.storage = storage;
+    settings.runRoot = [&] { rootBuilt = true; };
+    runBootstrap(settings);
+    QVERIFY(rootBuilt);
+    QCOMPARE(ServiceAddress::resolved(), builtIn.url(QStringLiteral("/api")));
+  }
+
+  void datesAndStandardButtonsAreInSpanish() {
+    FakeService builtIn;
+    StartupSettings settings;
+    settings.defaultApiBaseUrl = builtIn.url(QStringLiteral("/api"));
+    settings.storage = std::make_shared<InMemorySecureStorage>();
+    runBootstrap(settings);
+
+    const QLocale locale;
+    QCOMPARE(locale.language(), QLocale::Spanish);
+    QCOMPARE(locale.territory(), QLocale::Argentina);
+    QCOMPARE(locale.toString(QDate(2024, 3, 5), QStringLiteral("dddd d 'de' MMMM")),
+             QStringLiteral("martes 5 de marzo"));
+    QCOMPARE(QLocale(QStringLiteral("es")).monthName(1), QStringLiteral("enero"));
+
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    const QString cancel =
+        buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&'));
+    QCOMPARE(cancel, QStringLiteral("Cancelar"));
+  }
+};
+
+QTEST_MAIN(TestBootstrap)
+#include "test_bootstrap.moc"
