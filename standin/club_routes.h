@@ -1,0 +1,7 @@
+#pragma once
+
+#include "route_table.h"
+#include "standin_state.h"
+
+// The club itself: read, create, update, delete, onboarding, visibility and branding.
+void addClubRoutes(RouteTable &routes, StandinState &state);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// JSON collections keyed by their path ("clubs/club-demo/courts"), in insertion order, plus
+// single documents per path ("clubs/club-demo/policy") and the raw files that uploads leave.
+class JsonStore {
+public:
+  QList<QJsonObject> list(const QString &collection) const;
+  std::optional<QJsonObject> get(const QString &collection, const QString &id) const;
+  // Gives the item a new text id and a creation time unless it brings its own.
+  QJsonObject insert(const QString &collection, QJsonObject item);
+  // Replaces every field but "id", "club_id" and "created_at"; none when the item is missing.
+  std::optional<QJsonObject> replace(const QString &collection, const QString &id,
+                                     const QJsonObject &fields);
+  std::optional<QJsonObject> merge(const QString &collection, const QString &id,
+                                   const QJsonObject &fields);
+  bool remove(const QString &collection, const QString &id);
+  void replaceAll(const QString &collection, const QList<QJsonObject> &items);
+  // Drops every collection and document at or below the prefix ("clubs/club-x").
+  void removeTree(const QString &prefix);
+
+  std::optional<QJsonObject> document(const QString &path) const;
+  void setDocument(const QString &path, const QJsonObject &document);
+  void removeDocument(const QString &path);
+
+  struct File {
+    QByteArray contentType;
+    QByteArray bytes;
+  };
+  QString addFile(const QByteArray &bytes);
+  std::optional<File> file(const QString &id) const;
+  void removeFile(const QString &id);
+
+  static QString newId();
+
+private:
+  QHash<QString, QList<QJsonObject>> collections_;
+  QHash<QString, QJsonObject> documents_;
+  QHash<QString, File> files_;
+};

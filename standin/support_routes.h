@@ -1,0 +1,7 @@
+#pragma once
+
+#include "route_table.h"
+#include "standin_state.h"
+
+// The problem reports that staff send to the service's support team.
+void addSupportRoutes(RouteTable &routes, StandinState &state);
