@@ -1,0 +1,228 @@
+#include "core/theme/style_sheet.h"
+
+#include "core/theme/theme_tokens.h"
+
+#include <QStringList>
+
+namespace {
+
+using namespace theme;
+
+QString css(QRgb role) {
+  const QColor c = QColor::fromRgba(role);
+  if (c.alpha() == 255) {
+    return c.name(QColor::HexRgb);
+  }
+  return QStringLiteral("rgba(%1, %2, %3, %4)")
+      .arg(c.red())
+      .arg(c.green())
+      .arg(c.blue())
+      .arg(c.alpha());
+}
+
+QString css(QRgb role, double opacity) {
+  const QColor c = QColor::fromRgba(role);
+  return QStringLiteral("rgba(%1, %2, %3, %4)")
+      .arg(c.red())
+      .arg(c.green())
+      .arg(c.blue())
+      .arg(int(opacity * 255 + 0.5));
+}
+
+// Fills %{name} placeholders with token values, so that the rules below read like CSS.
+QString fill(QString text) {
+  const std::initializer_list<std::pair<const char *, QString>> values = {
+      {"primary", css(colors::primary)},
+      {"primaryHover", QColor::fromRgba(colors::primary).darker(112).name()},
+      {"primaryTint", css(colors::primary, 0.12)},
+      {"primaryFaint", css(colors::primary, 0.06)},
+      {"primaryDisabled", css(colors::primary, 0.38)},
+      {"onPrimary", css(colors::onPrimary)},
+      {"secondary", css(colors::secondary)},
+      {"navy", css(colors::navy)},
+      {"onSurface", css(colors::onSurface)},
+      {"secondaryText", css(colors::secondaryText)},
+      {"hint", css(colors::hint)},
+      {"outline", css(colors::outline)},
+      {"error", css(colors::error)},
+      {"errorHover", QColor::fromRgba(colors::error).darker(112).name()},
+      {"errorDisabled", css(colors::error, 0.38)},
+      {"onError", css(colors::onError)},
+      {"surface", css(colors::surface)},
+      {"page", css(colors::pageBackground)},
+      {"snack", css(colors::snackBarBackground)},
+      {"snackAction", css(colors::snackBarAction)},
+      {"successTint", css(colors::successTint)},
+      {"warningTint", css(colors::warningTint)},
+      {"errorTint", css(colors::errorTint)},
+      {"buttonRadius", QString::number(radii::button)},
+      {"fieldRadius", QString::number(radii::field)},
+      {"cardRadius", QString::number(radii::card)},
+      {"tileRadius", QString::number(radii::listTile)},
+      {"snackRadius", QString::number(radii::snackBar)},
+      {"sheetRadius", QString::number(radii::sheet)},
+      {"buttonHeight", QString::number(sizes::buttonHeight)},
+      {"compactHeight", QString::number(sizes::compactButtonHeight)},
+      {"iconFont", QLatin1String(iconFontFamily)},
+  };
+  for (const auto &[name, value] : values) {
+    text.replace(QStringLiteral("%{") + QLatin1String(name) + QLatin1Char('}'), value);
+  }
+  return text;
+}
+
+QString textStyleRules() {
+  QString out;
+  for (const TextStyle &style : textStyles) {
+    out += QStringLiteral("QLabel[textStyle=\"%1\"] { font-size: %2px; font-weight: %3; "
+                          "color: %4; }\n")
+               .arg(QLatin1String(style.name))
+               .arg(style.pixelSize)
+               .arg(style.weight)
+               .arg(css(style.color));
+  }
+  return out;
+}
+
+const char *const rules = R"(
+QToolTip { background: %{onSurface}; color: %{surface}; border: none; border-radius: 6px;
+  padding: 6px 8px; }
+QLabel { color: %{onSurface}; }
+QScrollArea { background: transparent; border: none; }
+QScrollArea > QWidget#qt_scrollarea_viewport { background: transparent; }
+QScrollArea > QWidget#qt_scrollarea_viewport > QWidget { background: transparent; }
+QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }
+QScrollBar:horizontal { background: transparent; height: 10px; margin: 2px; }
+QScrollBar::handle { background: %{outline}; border-radius: 3px; min-height: 32px;
+  min-width: 32px; }
+QScrollBar::handle:hover { background: %{hint}; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
+
+QPushButton[kind="filled"], QPushButton[kind="danger"], QPushButton[kind="outlined"],
+QPushButton[kind="text"], QPushButton[kind="tonal"] {
+  border-radius: %{buttonRadius}px; font-size: 16px; font-weight: 600; padding: 0 24px;
+  min-height: %{buttonHeight}px; }
+QPushButton[kind="filled"] { background: %{primary}; color: %{onPrimary}; border: none; }
+QPushButton[kind="filled"]:hover, QPushButton[kind="filled"]:focus { background: %{primaryHover}; }
+QPushButton[kind="filled"]:disabled { background: %{primaryDisabled}; color: %{onPrimary}; }
+QPushButton[kind="danger"] { background: %{error}; color: %{onError}; border: none; }
+QPushButton[kind="danger"]:hover, QPushButton[kind="danger"]:focus { background: %{errorHover}; }
+QPushButton[kind="danger"]:disabled { background: %{errorDisabled}; color: %{onError}; }
+QPushButton[kind="tonal"] { background: %{primaryTint}; color: %{primary}; border: none; }
+QPushButton[kind="outlined"] { background: transparent; color: %{primary};
+  border: 2px solid %{primary}; min-height: 48px; }
+QPushButton[kind="outlined"]:hover, QPushButton[kind="outlined"]:focus { background: %{primaryFaint}; }
+QPushButton[kind="outlined"]:disabled { color: %{hint}; border-color: %{outline}; }
+QPushButton[kind="text"] { background: transparent; color: %{primary}; border: none;
+  font-size: 14px; padding: 0 12px; min-height: %{compactHeight}px; }
+QPushButton[kind="text"]:hover, QPushButton[kind="text"]:focus { background: %{primaryFaint}; }
+QPushButton[kind="text"]:disabled { color: %{hint}; }
+*[compactButtons="true"] QPushButton[kind="filled"],
+*[compactButtons="true"] QPushButton[kind="danger"],
+*[compactButtons="true"] QPushButton[kind="outlined"],
+*[compactButtons="true"] QPushButton[kind="tonal"],
+*[compactButtons="true"] QPushButton[kind="text"] {
+  font-size: 14px; font-weight: 600; padding: 0 16px; min-height: %{compactHeight}px;
+  max-height: %{compactHeight}px; min-width: 0; }
+*[compactButtons="true"] QPushButton[kind="outlined"] { min-height: 36px; max-height: 36px; }
+
+QPushButton[segment] { background: %{surface}; color: %{onSurface}; border: 1px solid %{outline};
+  font-size: 14px; font-weight: 600; padding: 0 16px; min-height: 40px; border-radius: 0; }
+QPushButton[segment]:checked { background: %{primaryTint}; color: %{primary}; }
+QPushButton[segment]:focus { border-color: %{primary}; }
+QPushButton[segment]:disabled { color: %{hint}; }
+QPushButton[segment="first"] { border-top-left-radius: 20px; border-bottom-left-radius: 20px; }
+QPushButton[segment="last"] { border-top-right-radius: 20px; border-bottom-right-radius: 20px; }
+QPushButton[segment="only"] { border-radius: 20px; }
+QPushButton[segment="middle"], QPushButton[segment="last"] { border-left: none; }
+
+QToolButton[kind="icon"] { background: transparent; border: none; border-radius: 20px;
+  color: %{onSurface}; padding: 8px; }
+QToolButton[kind="icon"]:hover, QToolButton[kind="icon"]:focus { background: %{primaryTint}; }
+QToolButton[kind="icon"]:checked { color: %{primary}; }
+
+QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QTimeEdit, QDateEdit {
+  background: %{surface}; color: %{onSurface}; border: 1px solid %{outline};
+  border-radius: %{fieldRadius}px; selection-background-color: %{primaryTint};
+  selection-color: %{onSurface}; }
+QLineEdit, QComboBox { padding: 0 16px; min-height: 50px; }
+QPlainTextEdit, QTextEdit { padding: 12px; }
+QSpinBox, QDoubleSpinBox, QTimeEdit, QDateEdit { padding: 6px 12px; min-height: 28px; }
+QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus, QSpinBox:focus,
+QDoubleSpinBox:focus, QTimeEdit:focus, QDateEdit:focus { border: 2px solid %{primary}; }
+QLineEdit:focus, QComboBox:focus { padding: 0 15px; }
+QLineEdit:disabled, QComboBox:disabled { color: %{hint}; }
+QLineEdit[error="true"], QPlainTextEdit[error="true"] { border: 1px solid %{error}; }
+QComboBox::drop-down { border: none; width: 32px; }
+QComboBox QAbstractItemView { background: %{surface}; border: 1px solid %{outline};
+  selection-background-color: %{primaryTint}; selection-color: %{onSurface}; outline: none; }
+QLineEdit[role="fieldInput"], QLineEdit[role="fieldInput"]:focus { border: none;
+  background: transparent; padding: 0; min-height: 0; font-size: 16px; }
+QLabel#textFieldLabel[state="rest"] { color: %{secondaryText}; }
+QLabel#textFieldLabel[state="focus"] { color: %{primary}; }
+QLabel#textFieldLabel[state="error"] { color: %{error}; }
+QLabel#textFieldPrefix { color: %{secondaryText}; font-size: 16px; }
+
+QFrame[card="true"] { background: %{surface}; border: 1px solid %{outline};
+  border-radius: %{cardRadius}px; }
+QFrame[banner="success"] { background: %{successTint}; border: none;
+  border-bottom: 1px solid %{outline}; }
+QFrame[banner="warning"] { background: %{warningTint}; border: none;
+  border-bottom: 1px solid %{outline}; }
+QFrame[role="errorPanel"] { background: %{errorTint}; border: 1px solid %{error};
+  border-radius: %{tileRadius}px; }
+QLabel[role="error"], QLabel[role="errorText"] { color: %{error}; }
+QLabel[role="helper"] { color: %{secondaryText}; font-size: 12px; }
+QFrame[listTile="true"] { background: transparent; border-radius: %{tileRadius}px;
+  padding: 2px 16px; }
+QFrame[listTile="true"]:hover { background: %{primaryFaint}; }
+QFrame[divider="horizontal"] { background: %{outline}; border: none; min-height: 1px;
+  max-height: 1px; }
+QFrame[divider="vertical"] { background: %{outline}; border: none; min-width: 1px;
+  max-width: 1px; }
+QProgressBar { background: %{outline}; border: none; border-radius: 2px; max-height: 4px;
+  min-height: 4px; text-align: center; color: transparent; }
+QProgressBar::chunk { background: %{primary}; border-radius: 2px; }
+
+QWidget#appErrorScreen { background: %{page}; }
+QLabel[role="errorIcon"] { font-family: "%{iconFont}"; font-size: 48px; color: %{error}; }
+QPlainTextEdit[role="errorDetail"] { background: %{surface}; border-radius: %{tileRadius}px; }
+
+QDialog { background: %{surface}; }
+QMenu { background: %{surface}; border: 1px solid %{outline}; border-radius: 8px; padding: 4px; }
+QMenu::item { padding: 8px 16px; border-radius: 6px; color: %{onSurface}; }
+QMenu::item:selected { background: %{primaryTint}; }
+QCalendarWidget QWidget#qt_calendar_navigationbar { background: %{surface}; }
+QCalendarWidget QToolButton { color: %{navy}; background: transparent; border: none;
+  font-size: 15px; font-weight: 700; padding: 6px 10px; border-radius: 8px; }
+QCalendarWidget QToolButton:hover { background: %{primaryTint}; }
+QCalendarWidget QAbstractItemView { background: %{surface}; color: %{onSurface};
+  selection-background-color: %{primary}; selection-color: %{onPrimary}; outline: none; }
+
+QFrame#snackBar { background: %{snack}; border-radius: %{snackRadius}px; }
+QLabel#snackBarLabel { color: %{surface}; font-size: 14px; }
+QPushButton#snackBarActionButton { background: transparent; color: %{snackAction}; border: none;
+  font-size: 14px; font-weight: 700; padding: 6px 10px; min-height: 0; }
+QFrame#bottomSheetPanel { background: %{surface}; border-top-left-radius: %{sheetRadius}px;
+  border-top-right-radius: %{sheetRadius}px; }
+QFrame#navigationDrawerPanel, QWidget#sideNavigation { background: %{surface}; }
+QLabel[role="pageHeaderTitle"] { font-size: 20px; font-weight: 800; color: %{navy}; }
+QLabel[role="pageHeaderSubtitle"] { font-size: 14px; color: %{secondaryText}; }
+QLabel[role="sectionTitle"], QLabel[role="emptyStateTitle"] { font-size: 16px; font-weight: 700;
+  color: %{onSurface}; }
+QLabel[role="emptyStateMessage"] { font-size: 12px; color: %{secondaryText}; }
+QLabel[role="dialogTitle"] { font-size: 20px; font-weight: 700; color: %{navy}; }
+QLabel[role="dialogMessage"] { font-size: 14px; color: %{onSurface}; }
+QLabel[role="bannerTitle"] { font-size: 14px; font-weight: 700; color: %{onSurface}; }
+QLabel[role="sideNavigationTitle"] { font-size: 16px; font-weight: 700; color: %{navy}; }
+)";
+
+} // namespace
+
+QString buildStyleSheet() {
+  // Text styles first: the rules after them (muted, error) override their colour.
+  return textStyleRules() + fill(QString::fromLatin1(rules)) +
+         fill(QStringLiteral("QLabel[muted=\"true\"] { color: %{secondaryText}; }\n"
+                             "QLabel[role=\"error\"] { color: %{error}; }\n"));
+}

@@ -1,0 +1,83 @@
+#include "widgets/date_time_pickers.h"
+
+#include "widgets/dialog_shell.h"
+
+#include <QCalendarWidget>
+#include <QLocale>
+#include <QTextCharFormat>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+QCoro::Task<std::optional<QDate>> pickDate(QWidget *anchor, const QDate &initial,
+                                           const QDate &minimum, const QDate &maximum,
+                                           const QString &title) {
+  auto *shell = new DialogShell(anchor, 400);
+  shell->setObjectName(QStringLiteral("datePickerDialog"));
+  shell->setTitle(title);
+  auto *calendar = new QCalendarWidget(shell->panel());
+  calendar->setObjectName(QStringLiteral("datePickerCalendar"));
+  calendar->setAccessibleName(title);
+  calendar->setLocale(QLocale(QStringLiteral("es_AR")));
+  calendar->setFirstDayOfWeek(Qt::Monday);
+  calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+  calendar->setGridVisible(false);
+  // Weekends look like any other day: clubs open on Saturdays and Sundays too.
+  QTextCharFormat weekend;
+  weekend.setForeground(calendar->palette().text());
+  calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
+  calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
+  if (minimum.isValid()) {
+    calendar->setMinimumDate(minimum);
+  }
+  if (maximum.isValid()) {
+    calendar->setMaximumDate(maximum);
+  }
+  calendar->setSelectedDate(initial.isValid() ? initial : QDate::currentDate());
+  calendar->setMinimumHeight(260);
+  shell->contentLayout()->addWidget(calendar);
+  shell->addButton(QStringLiteral("Cancelar"), MaterialButton::Kind::text, QVariant(),
+                   QStringLiteral("cancelButton"));
+  MaterialButton *accept = shell->addButton(QStringLiteral("Aceptar"), MaterialButton::Kind::filled,
+                                            QVariant(), QStringLiteral("acceptButton"));
+  QObject::disconnect(accept, &QPushButton::clicked, nullptr, nullptr);
+  QObject::connect(accept, &QPushButton::clicked, shell,
+                   [shell, calendar] { shell->finish(calendar->selectedDate()); });
+  QObject::connect(calendar, &QCalendarWidget::activated, shell,
+                   [shell](QDate day) { shell->finish(day); });
+  const QVariant result = co_await awaitOverlay(shell);
+  if (!result.isValid()) {
+    co_return std::nullopt;
+  }
+  co_return result.toDate();
+}
+
+QCoro::Task<std::optional<QTime>> pickTime(QWidget *anchor, const QTime &initial,
+                                           const QString &title) {
+  auto *shell = new DialogShell(anchor, 320);
+  shell->setObjectName(QStringLiteral("timePickerDialog"));
+  shell->setTitle(title);
+  auto *edit = new QTimeEdit(shell->panel());
+  edit->setObjectName(QStringLiteral("timePickerEdit"));
+  edit->setAccessibleName(title);
+  edit->setDisplayFormat(QStringLiteral("HH:mm"));
+  edit->setWrapping(true);
+  edit->setTime(initial.isValid() ? initial : QTime(9, 0));
+  QFont big = edit->font();
+  big.setPixelSize(28);
+  edit->setFont(big);
+  edit->setAlignment(Qt::AlignCenter);
+  shell->contentLayout()->addWidget(edit);
+  shell->addButton(QStringLiteral("Cancelar"), MaterialButton::Kind::text, QVariant(),
+                   QStringLiteral("cancelButton"));
+  MaterialButton *accept = shell->addButton(QStringLiteral("Aceptar"), MaterialButton::Kind::filled,
+                                            QVariant(), QStringLiteral("acceptButton"));
+  QObject::disconnect(accept, &QPushButton::clicked, nullptr, nullptr);
+  QObject::connect(accept, &QPushButton::clicked, shell,
+                   [shell, edit] { shell->finish(edit->time()); });
+  const QVariant result = co_await awaitOverlay(shell);
+  if (!result.isValid()) {
+    co_return std::nullopt;
+  }
+  co_return result.toTime();
+}

@@ -1,0 +1,133 @@
+#include "widgets/modal_overlay.h"
+
+#include "core/theme/theme_tokens.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+ModalOverlay::ModalOverlay(QWidget *anchor) : QWidget(anchor->window()) {
+  setObjectName(QStringLiteral("modalOverlay"));
+  setAttribute(Qt::WA_NoMousePropagation);
+  setFocusPolicy(Qt::StrongFocus);
+  panel_ = new QWidget(this);
+  panel_->setObjectName(QStringLiteral("modalOverlayPanel"));
+  parentWidget()->installEventFilter(this);
+  entrance_.setStartValue(0.0);
+  entrance_.setEndValue(1.0);
+  entrance_.setDuration(theme::durations::sheet);
+  entrance_.setEasingCurve(QEasingCurve::OutCubic);
+  connect(&entrance_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+    progress_ = v.toDouble();
+    layoutPanel();
+    update();
+  });
+  hide();
+}
+
+QList<ModalOverlay *> ModalOverlay::openOverlays(const QWidget *anyWidgetOfWindow) {
+  QList<ModalOverlay *> out;
+  if (!anyWidgetOfWindow) {
+    return out;
+  }
+  for (QObject *child : anyWidgetOfWindow->window()->children()) {
+    if (auto *overlay = qobject_cast<ModalOverlay *>(child);
+        overlay && !overlay->isFinished() && overlay->isVisible()) {
+      out << overlay;
+    }
+  }
+  return out;
+}
+
+void ModalOverlay::present() {
+  previousFocus_ = QApplication::focusWidget();
+  setGeometry(parentWidget()->rect());
+  show();
+  raise();
+  layoutPanel();
+  entrance_.start();
+  QWidget *first = panel_;
+  while (first && !(first->focusPolicy() & Qt::TabFocus && first->isEnabled())) {
+    first = first->nextInFocusChain();
+    if (first == panel_ || !panel_->isAncestorOf(first)) {
+      first = nullptr;
+    }
+  }
+  if (first) {
+    first->setFocus(Qt::PopupFocusReason);
+  } else {
+    setFocus(Qt::PopupFocusReason);
+  }
+}
+
+void ModalOverlay::finish(const QVariant &result) {
+  if (finished_) {
+    return;
+  }
+  finished_ = true;
+  hide();
+  if (previousFocus_) {
+    previousFocus_->setFocus(Qt::PopupFocusReason);
+  }
+  emit finished(result);
+  deleteLater();
+}
+
+void ModalOverlay::layoutPanel() {
+  panel_->setGeometry(panelGeometry(rect(), progress_));
+}
+
+void ModalOverlay::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  layoutPanel();
+}
+
+bool ModalOverlay::eventFilter(QObject *object, QEvent *event) {
+  if (object == parentWidget() && event->type() == QEvent::Resize) {
+    setGeometry(parentWidget()->rect());
+  }
+  return QWidget::eventFilter(object, event);
+}
+
+void ModalOverlay::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  QColor scrim = theme::color(theme::colors::scrim);
+  scrim.setAlphaF(float(scrim.alphaF() * progress_));
+  p.fillRect(rect(), scrim);
+}
+
+void ModalOverlay::mousePressEvent(QMouseEvent *event) {
+  if (dismissible_ && !panel_->geometry().contains(event->position().toPoint())) {
+    dismiss();
+  }
+  event->accept();
+}
+
+void ModalOverlay::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape) {
+    if (dismissible_) {
+      dismiss();
+    }
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool ModalOverlay::focusNextPrevChild(bool next) {
+  // Keep Tab inside the panel: the page underneath is not operable while this is open.
+  QWidget *current = QApplication::focusWidget();
+  QWidget *candidate = current ? current : panel_;
+  for (int guard = 0; guard < 1000; ++guard) {
+    candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+    if (!candidate || candidate == current) {
+      break;
+    }
+    if (panel_->isAncestorOf(candidate) && candidate->isVisibleTo(panel_) &&
+        candidate->isEnabled() && (candidate->focusPolicy() & Qt::TabFocus)) {
+      candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return true;
+}

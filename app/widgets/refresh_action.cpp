@@ -1,0 +1,33 @@
+#include "widgets/refresh_action.h"
+
+#include "core/theme/material_icons.h"
+#include "core/theme/theme_tokens.h"
+
+#include <QToolButton>
+#include <QWidget>
+
+RefreshAction::RefreshAction(QWidget *scope, std::function<void()> onRefresh) : QAction(scope) {
+  setObjectName(QStringLiteral("refreshAction"));
+  setText(QStringLiteral("Actualizar"));
+  setToolTip(QStringLiteral("Actualizar (F5)"));
+  setIcon(materialIcon(QStringLiteral("refresh")));
+  setShortcut(QKeySequence::Refresh);
+  setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  scope->addAction(this);
+  connect(this, &QAction::triggered, this, [onRefresh = std::move(onRefresh)] {
+    if (onRefresh) {
+      onRefresh();
+    }
+  });
+}
+
+QToolButton *RefreshAction::makeButton(QWidget *parent) {
+  auto *button = new QToolButton(parent);
+  button->setObjectName(QStringLiteral("refreshButton"));
+  button->setProperty("kind", QStringLiteral("icon"));
+  button->setDefaultAction(this);
+  button->setAccessibleName(text());
+  button->setIconSize(QSize(22, 22));
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}

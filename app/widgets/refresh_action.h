@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QAction>
+
+#include <functional>
+
+class QToolButton;
+
+// Reloads a page: F5 anywhere inside `scope`, or its toolbar button. Takes the place of
+// pull-to-refresh. While busy it is disabled, so a reload is not started twice.
+class RefreshAction : public QAction {
+  Q_OBJECT
+public:
+  RefreshAction(QWidget *scope, std::function<void()> onRefresh);
+
+  // An icon button bound to this action ("Actualizar").
+  QToolButton *makeButton(QWidget *parent);
+  void setBusy(bool busy) { setEnabled(!busy); }
+};

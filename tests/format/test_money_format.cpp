@@ -1,0 +1,131 @@
+#include "core/format/money_format.h"
+
+#include <QtTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<qint64>)
+
+using Totals = QMap<QString, qint64>;
+
+class TestMoneyFormat : public QObject {
+  Q_OBJECT
+
+private slots:
+  void formatsCents_data() {
+    QTest::addColumn<qint64>("cents");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("pesos and centavos") << qint64(123456) << QString() << "$1.234,56";
+    QTest::newRow("whole pesos") << qint64(500000) << QString() << "$5.000";
+    QTest::newRow("five centavos") << qint64(5) << QString() << "$0,05";
+    QTest::newRow("zero") << qint64(0) << QString() << "$0";
+    QTest::newRow("dollars") << qint64(150000) << "USD"
+                             << "US$1.500";
+    QTest::newRow("lower-case euro") << qint64(999) << "eur"
+                                     << "€9,99";
+    QTest::newRow("unknown code") << qint64(1000) << "CLP"
+                                  << "CLP 10";
+    QTest::newRow("unknown code keeps its case") << qint64(1000) << "clp"
+                                                 << "clp 10";
+    QTest::newRow("lower-case pesos") << qint64(100) << "ars"
+                                      << "$1";
+    QTest::newRow("negative keeps symbol first") << qint64(-150000) << QString() << "$-1.500";
+    QTest::newRow("one peso") << qint64(100) << QString() << "$1";
+    QTest::newRow("one peso one centavo") << qint64(101) << QString() << "$1,01";
+    QTest::newRow("reais") << qint64(500) << "BRL"
+                           << "R$5";
+    QTest::newRow("grouping from four digits") << qint64(123400) << QString() << "$1.234";
+    QTest::newRow("millions") << qint64(123456789000) << QString() << "$1.234.567.890";
+    QTest::newRow("most negative")
+        << std::numeric_limits<qint64>::min() << QString() << "$-92.233.720.368.547.758,08";
+  }
+  void formatsCents() {
+    QFETCH(qint64, cents);
+    QFETCH(QString, currency);
+    QFETCH(QString, expected);
+    const QString actual =
+        currency.isNull() ? formatMoneyCents(cents) : formatMoneyCents(cents, currency);
+    QCOMPARE(actual, expected);
+  }
+
+  void formatsTotalsByCurrency_data() {
+    QTest::addColumn<Totals>("totals");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty") << Totals() << "$0";
+    QTest::newRow("pesos first, then by code")
+        << Totals{{"USD", 1000}, {"ARS", 250000}, {"BRL", 500}} << "$2.500 + R$5 + US$10";
+    QTest::newRow("only dollars") << Totals{{"USD", 1000}} << "US$10";
+  }
+  void formatsTotalsByCurrency() {
+    QFETCH(Totals, totals);
+    QFETCH(QString, expected);
+    QCOMPARE(formatMoneyByCurrency(totals), expected);
+  }
+
+  void parsesPrices_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::optional<qint64>>("expected");
+    const auto none = std::optional<qint64>();
+    QTest::newRow("symbol, groups and centavos") << "$ 1.234,56" << std::optional<qint64>(123456);
+    QTest::newRow("several groups") << "12.345.678,9" << std::optional<qint64>(1234567890);
+    QTest::newRow("comma decimal") << "1234,5" << std::optional<qint64>(123450);
+    QTest::newRow("dot decimal") << "1234.56" << std::optional<qint64>(123456);
+    QTest::newRow("dot and three digits groups") << "1.234" << std::optional<qint64>(123400);
+    QTest::newRow("dot and two digits is decimal") << "1.23" << std::optional<qint64>(123);
+    QTest::newRow("whole") << "12" << std::optional<qint64>(1200);
+    QTest::newRow("surrounding spaces") << "  $12  " << std::optional<qint64>(1200);
+    QTest::newRow("one centavo") << "0,01" << std::optional<qint64>(1);
+    QTest::newRow("zero") << "0" << none;
+    QTest::newRow("english notation") << "1,234.56" << none;
+    QTest::newRow("four decimals") << "1.2345" << none;
+    QTest::newRow("negative") << "-5" << none;
+    QTest::newRow("three decimals") << "0,004" << none;
+    QTest::newRow("empty") << "" << none;
+    QTest::newRow("only symbol") << " $ " << none;
+    QTest::newRow("letters") << "12a" << none;
+    QTest::newRow("non-ascii digits") << "١٢" << none;
+    QTest::newRow("too large for cents") << "999999999999999999999" << none;
+  }
+  void parsesPrices() {
+    QFETCH(QString, typed);
+    QFETCH(std::optional<qint64>, expected);
+    QCOMPARE(parsePriceCents(typed), expected);
+  }
+
+  void parsesMoneyFields_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<qint64>>("expected");
+    QTest::newRow("grouped") << "5.000" << std::optional<qint64>(5000);
+    QTest::newRow("signs and letters dropped") << "-$ 1a2,3" << std::optional<qint64>(123);
+    QTest::newRow("empty") << "" << std::optional<qint64>();
+    QTest::newRow("no digit") << "abc" << std::optional<qint64>();
+    QTest::newRow("largest") << "9223372036854775807"
+                             << std::optional<qint64>(std::numeric_limits<qint64>::max());
+    QTest::newRow("more than 64 bits") << "99999999999999999999" << std::optional<qint64>();
+  }
+  void parsesMoneyFields() {
+    QFETCH(QString, text);
+    QFETCH(std::optional<qint64>, expected);
+    QCOMPARE(parseMoneyField(text), expected);
+  }
+
+  void formatsMoneyInput_data() {
+    QTest::addColumn<qint64>("pesos");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("thousands") << qint64(5000) << "5.000";
+    QTest::newRow("millions") << qint64(1234567) << "1.234.567";
+    QTest::newRow("three digits") << qint64(999) << "999";
+    QTest::newRow("zero") << qint64(0) << "0";
+    QTest::newRow("negative") << qint64(-5000) << "-5.000";
+  }
+  void formatsMoneyInput() {
+    QFETCH(qint64, pesos);
+    QFETCH(QString, expected);
+    QCOMPARE(formatMoneyInput(pesos), expected);
+    QCOMPARE(parseMoneyField(formatMoneyInput(pesos)), std::optional<qint64>(qAbs(pesos)));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestMoneyFormat)
+#include "test_money_format.moc"

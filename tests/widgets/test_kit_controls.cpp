@@ -1,0 +1,334 @@
+#include "core/theme/app_theme.h"
+#include "widgets/circular_progress.h"
+#include "widgets/material_button.h"
+#include "widgets/money_field.h"
+#include "widgets/segmented_button.h"
+#include "widgets/stepper.h"
+#include "widgets/switch_tile.h"
+#include "widgets/tap_scale.h"
+#include "widgets/text_field.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Window {
+  QWidget widget;
+  QVBoxLayout *layout = new QVBoxLayout(&widget);
+
+  template <typename T> T *add(T *child) {
+    layout->addWidget(child);
+    return child;
+  }
+  bool show() {
+    widget.resize(480, 360);
+    widget.show();
+    widget.activateWindow();
+    return QTest::qWaitForWindowActive(&widget);
+  }
+};
+
+void sendMove(QWidget *target, QPoint local) {
+  QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &move);
+}
+
+} // namespace
+
+class TestKitControls : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { applyAppTheme(*qApp); }
+
+  void busyButtonShowsRingAndIsDisabled() {
+    Window w;
+    auto *button = w.add(filledButton(QStringLiteral("Ingresar"), QStringLiteral("loginButton")));
+    QVERIFY(w.show());
+    QSignalSpy clicks(button, &QPushButton::clicked);
+
+    button->setBusy(true);
+    QVERIFY(!button->isEnabled());
+    QVERIFY(button->busyIndicator()->isVisible());
+    QCOMPARE(button->busyIndicator()->metrics().color, theme::color(theme::colors::onPrimary));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 0);
+    // A screen enabling its buttons meanwhile does not end the busy state.
+    button->setEnabled(true);
+    QVERIFY(!button->isEnabled());
+    QCOMPARE(button->text(), QStringLiteral("Ingresar"));
+
+    button->setBusy(false);
+    QVERIFY(button->isEnabled());
+    QVERIFY(!button->busyIndicator()->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+  }
+
+  void busyKeepsADisabledButtonDisabled() {
+    Window w;
+    auto *button = w.add(outlinedButton(QStringLiteral("Guardar"), QStringLiteral("saveButton")));
+    QVERIFY(w.show());
+    button->setEnabled(false);
+    button->setBusy(true);
+    button->setBusy(false);
+    QVERIFY(!button->isEnabled());
+    QCOMPARE(button->busyIndicator()->metrics().color, theme::color(theme::colors::primary));
+  }
+
+  void tapScaleShrinksWhilePressedAndLetsTheButtonClick_data() {
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("enabled button") << true;
+    QTest::newRow("disabled button") << false;
+  }
+  void tapScaleShrinksWhilePressedAndLetsTheButtonClick() {
+    QFETCH(bool, enabled);
+    Window w;
+    auto *button = new QPushButton(QStringLiteral("Ingresar"));
+    button->setMinimumSize(200, 52);
+    button->setEnabled(enabled);
+    auto *tap = w.add(new TapScale(button));
+    QVERIFY(w.show());
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    const int fullWidth = tap->width();
+
+    QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+    QVERIFY(tap->isPressed());
+    QTRY_COMPARE(tap->currentScale(), TapScale::pressedScale);
+    QVERIFY(qAbs(button->width() - fullWidth * TapScale::pressedScale) <= 1);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
+    QVERIFY(!tap->isPressed());
+    QTRY_COMPARE(tap->currentScale(), 1.0);
+    QCOMPARE(button->width(), fullWidth);
+    QCOMPARE(clicks.count(), enabled ? 1 : 0);
+  }
+
+  void tapScaleWithCallbackTapsAndCancelsOnDragOff() {
+    Window w;
+    auto *card = new QLabel(QStringLiteral("Cancha 1"));
+    card->setMinimumSize(200, 80);
+    int taps = 0;
+    auto *tap = w.add(new TapScale(card, [&taps] { ++taps; }));
+    QVERIFY(w.show());
+
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+    QCOMPARE(taps, 1);
+
+    QTest::mousePress(card, Qt::LeftButton, {}, card->rect().center());
+    QVERIFY(tap->isPressed());
+    sendMove(card, QPoint(-300, -300));
+    QVERIFY(!tap->isPressed());
+    QTest::mouseRelease(card, Qt::LeftButton, {}, QPoint(-300, -300));
+    QCOMPARE(taps, 1);
+    QTRY_COMPARE(tap->currentScale(), 1.0);
+  }
+
+  void tapScaleIgnoresARepeatedPress() {
+    Window w;
+    auto *button = new QPushButton(QStringLiteral("Ingresar"));
+    auto *tap = w.add(new TapScale(button));
+    QVERIFY(w.show());
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mousePress(button, Qt::LeftButton);
+    QCOMPARE(tap->pressedChanges(), 1);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QCOMPARE(tap->pressedChanges(), 2);
+  }
+
+  void tapScaleWithCallbackIsAnAccessibleButton() {
+    Window w;
+    int taps = 0;
+    auto *tap = w.add(new TapScale(new QLabel(QStringLiteral("Cancha")), [&taps] { ++taps; }));
+    tap->setAccessibleName(QStringLiteral("Cancha 1"));
+    QVERIFY(w.show());
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(tap);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Cancha 1"));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(taps, 1);
+    tap->setFocus();
+    QTest::keyClick(tap, Qt::Key_Space);
+    QCOMPARE(taps, 2);
+  }
+
+  void labelFloatsOnFocusOrContent() {
+    Window w;
+    auto *field = w.add(new TextField(QStringLiteral("Nombre del club")));
+    auto *other = w.add(new QLineEdit());
+    QVERIFY(w.show());
+    other->setFocus();
+    QTRY_VERIFY(!field->isLabelFloating());
+    const int restingY = field->floatingLabel()->y();
+
+    field->lineEdit()->setFocus();
+    QTRY_VERIFY(field->isLabelFloating());
+    QTRY_VERIFY(field->floatingLabel()->y() < restingY);
+
+    other->setFocus();
+    QTRY_VERIFY(!field->isLabelFloating());
+    QTRY_COMPARE(field->floatingLabel()->y(), restingY);
+
+    field->setText(QStringLiteral("Korvel"));
+    QVERIFY(field->isLabelFloating());
+    field->setText(QString());
+    QVERIFY(!field->isLabelFloating());
+    QCOMPARE(field->lineEdit()->accessibleName(), QStringLiteral("Nombre del club"));
+  }
+
+  void errorReplacesHelperText() {
+    Window w;
+    auto *field = w.add(new TextField(QStringLiteral("Tu email")));
+    field->setHelperText(QStringLiteral("Te mandamos un link para verificarlo"));
+    QVERIFY(w.show());
+    QCOMPARE(field->supportingLabel()->text(),
+             QStringLiteral("Te mandamos un link para verificarlo"));
+    field->setErrorText(QStringLiteral("Ingresá un email válido."));
+    QVERIFY(field->hasError());
+    QCOMPARE(field->supportingLabel()->text(), QStringLiteral("Ingresá un email válido."));
+    QCOMPARE(field->supportingLabel()->palette().color(QPalette::WindowText),
+             theme::color(theme::colors::error));
+    field->setErrorText(QString());
+    QCOMPARE(field->supportingLabel()->text(),
+             QStringLiteral("Te mandamos un link para verificarlo"));
+  }
+
+  void passwordEyeTogglesMasking() {
+    Window w;
+    auto *field = w.add(new TextField(QStringLiteral("Contraseña")));
+    field->setLeadingIcon(QStringLiteral("lock"));
+    field->setPasswordToggle();
+    QVERIFY(w.show());
+    auto *eye = field->findChild<QToolButton *>(QStringLiteral("passwordToggleButton"));
+    QVERIFY(eye);
+    QVERIFY(field->isTextHidden());
+    QCOMPARE(eye->accessibleName(), QStringLiteral("Mostrar contraseña"));
+    QTest::mouseClick(eye, Qt::LeftButton);
+    QVERIFY(!field->isTextHidden());
+    QCOMPARE(eye->accessibleName(), QStringLiteral("Ocultar contraseña"));
+    QTest::mouseClick(eye, Qt::LeftButton);
+    QVERIFY(field->isTextHidden());
+  }
+
+  void moneyFieldFormatsWhatIsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("thousands") << "1500"
+                               << "1.500";
+    QTest::newRow("millions") << "1234567"
+                              << "1.234.567";
+    QTest::newRow("letters and signs dropped") << "-1a5,0"
+                                               << "150";
+    QTest::newRow("only letters") << "abc"
+                                  << "";
+  }
+  void moneyFieldFormatsWhatIsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Window w;
+    QStringList reported;
+    auto *field = w.add(new MoneyField(QStringLiteral("Precio"), {}, {}, QStringLiteral("ARS"),
+                                       [&reported](const QString &t) { reported << t; }));
+    QVERIFY(w.show());
+    field->lineEdit()->setFocus();
+    QTest::keyClicks(field->lineEdit(), typed);
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(field->lineEdit()->cursorPosition(), int(shown.size()));
+    QCOMPARE(reported.isEmpty() ? QString() : reported.last(), shown);
+  }
+
+  void moneyFieldCleansPastedTextAndKeepsTheCaretAtTheEnd() {
+    Window w;
+    auto *field = w.add(new MoneyField(QStringLiteral("Precio")));
+    QVERIFY(w.show());
+    QCOMPARE(field->findChild<QLabel *>(QStringLiteral("textFieldPrefix"))->text(),
+             QStringLiteral("ARS "));
+    field->lineEdit()->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("$ 12,5"));
+    field->lineEdit()->paste();
+    QCOMPARE(field->text(), QStringLiteral("125"));
+    QCOMPARE(field->lineEdit()->cursorPosition(), 3);
+
+    field->setPesos(1500);
+    QCOMPARE(field->text(), QStringLiteral("1.500"));
+    field->lineEdit()->setCursorPosition(1);
+    QTest::keyClick(field->lineEdit(), Qt::Key_2);
+    QCOMPARE(field->text(), QStringLiteral("12.500"));
+    QCOMPARE(field->lineEdit()->cursorPosition(), 6);
+    QCOMPARE(field->pesos(), std::optional<qint64>(12500));
+    QCOMPARE(parseMoneyField(*field), std::optional<qint64>(12500));
+  }
+
+  void segmentedButtonKeepsOneSelected() {
+    Window w;
+    auto *segments = w.add(new SegmentedButton({QStringLiteral("Día"), QStringLiteral("Semana")}));
+    QVERIFY(w.show());
+    QSignalSpy changed(segments, &SegmentedButton::currentIndexChanged);
+    QCOMPARE(segments->currentIndex(), 0);
+    QTest::mouseClick(segments->segment(1), Qt::LeftButton);
+    QCOMPARE(segments->currentIndex(), 1);
+    QTest::mouseClick(segments->segment(1), Qt::LeftButton);
+    QCOMPARE(segments->currentIndex(), 1);
+    QCOMPARE(changed.count(), 1);
+  }
+
+  void stepperStaysWithinBounds() {
+    Window w;
+    auto *stepper = w.add(new Stepper(1, 3, 1, QStringLiteral("Copias")));
+    QVERIFY(w.show());
+    QVERIFY(!stepper->decrementButton()->isEnabled());
+    QTest::mouseClick(stepper->incrementButton(), Qt::LeftButton);
+    QTest::mouseClick(stepper->incrementButton(), Qt::LeftButton);
+    QCOMPARE(stepper->value(), 3);
+    QVERIFY(!stepper->incrementButton()->isEnabled());
+    QCOMPARE(stepper->valueLabel()->text(), QStringLiteral("3"));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(stepper);
+    QCOMPARE(iface->role(), QAccessible::SpinBox);
+    QCOMPARE(iface->valueInterface()->currentValue().toInt(), 3);
+  }
+
+  void switchTileTogglesFromTheWholeRow() {
+    Window w;
+    auto *tile = w.add(new SwitchTile(QStringLiteral("Imprimir al cobrar"),
+                                      QStringLiteral("Saca un ticket por cada cobro")));
+    QVERIFY(w.show());
+    QSignalSpy toggled(tile, &SwitchTile::toggled);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(20, tile->height() / 2));
+    QVERIFY(tile->isChecked());
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(tile->toggle());
+    QCOMPARE(iface->role(), QAccessible::CheckBox);
+    QVERIFY(iface->state().checked);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Imprimir al cobrar"));
+    QCOMPARE(toggled.count(), 1);
+  }
+
+  void progressRingIsAnAccessibleProgressBar() {
+    Window w;
+    auto *ring = w.add(new CircularProgress());
+    QVERIFY(w.show());
+    QVERIFY(ring->isSpinning());
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(ring);
+    QCOMPARE(iface->role(), QAccessible::ProgressBar);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Cargando"));
+    ring->setValue(0.5);
+    QVERIFY(!ring->isSpinning());
+    QCOMPARE(iface->valueInterface()->currentValue().toInt(), 50);
+    ring->hide();
+    ring->setValue(std::nullopt);
+    QVERIFY(!ring->isSpinning());
+  }
+};
+
+QTEST_MAIN(TestKitControls)
+#include "test_kit_controls.moc"
