@@ -75,15 +75,18 @@ QRect BottomSheet::panelGeometry(const QRect &area, double progress) const {
 
 bool BottomSheet::eventFilter(QObject *object, QEvent *event) {
   if (object == handle_) {
-    auto *mouse = static_cast<QMouseEvent *>(event);
+    // Only mouse events may be treated as such: the handle also gets paint and hover events.
+    const auto mouseY = [event] {
+      return int(static_cast<QMouseEvent *>(event)->globalPosition().y());
+    };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
       dragging_ = true;
-      dragStartY_ = int(mouse->globalPosition().y());
+      dragStartY_ = mouseY();
       return true;
     case QEvent::MouseMove:
       if (dragging_) {
-        dragOffset_ = qMax(0, int(mouse->globalPosition().y()) - dragStartY_);
+        dragOffset_ = qMax(0, mouseY() - dragStartY_);
         layoutPanel();
       }
       return true;

@@ -44,7 +44,7 @@ private slots:
           const QString path = failure.request().path;
           events << QStringLiteral("start ") + path;
           if (path == QLatin1String("/a")) {
-            co_await qCoro(&release, &QTimer::timeout);
+            co_await qCoro(release).waitForTimeout();
           }
           events << QStringLiteral("end ") + path;
           co_return HandlerOutcome::passOn();

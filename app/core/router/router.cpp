@@ -1,0 +1,478 @@
+#include "core/router/router.h"
+
+#include "core/errors/app_error_screen.h"
+#include "core/router/router_error_page.h"
+#include "core/router/router_view.h"
+#include "core/router/shell_navigation.h"
+
+#include <QDebug>
+#include <QStackedWidget>
+
+#include <stdexcept>
+
+namespace {
+
+// The router whose builder is running: a page asking for its router in its constructor has no
+// parent yet.
+Router *buildingRouter = nullptr;
+
+class BuildingScope {
+public:
+  explicit BuildingScope(Router *router) : previous_(std::exchange(buildingRouter, router)) {}
+  ~BuildingScope() { buildingRouter = previous_; }
+  BuildingScope(const BuildingScope &) = delete;
+  BuildingScope &operator=(const BuildingScope &) = delete;
+
+private:
+  Router *previous_;
+};
+
+std::optional<QString> applyRule(const RedirectRule &rule, const RouteState &state) {
+  if (!rule) {
+    return std::nullopt;
+  }
+  try {
+    auto next = rule(state);
+    if (next && *next != state.location) {
+      return next;
+    }
+  } catch (const std::exception &e) {
+    // A rule that cannot decide lets the navigation stand rather than lose the user.
+    qWarning() << "[Router] a redirect rule threw:" << e.what();
+  }
+  return std::nullopt;
+}
+
+} // namespace
+
+Router::Router(RouterConfig config, QObject *parent)
+    : QObject(parent), table_(std::move(config.routes)), redirect_(std::move(config.redirect)),
+      errorBuilder_(std::move(config.errorBuilder)), redirectLimit_(config.redirectLimit),
+      branches_(std::size_t(table_.branchCount())) {
+  if (table_.shell()) {
+    navigation_ = new ShellNavigation(*this, table_.branchCount());
+  }
+  if (config.refresh) {
+    connect(config.refresh, &RefreshListenable::changed, this, &Router::refresh);
+  }
+  apply(resolve(config.initialLocation));
+}
+
+Router::~Router() {
+  dropAll(root_);
+  for (Stack &stack : branches_) {
+    dropAll(stack);
+  }
+}
+
+Router *Router::maybeOf(const QWidget *widget) {
+  for (const QWidget *at = widget; at; at = at->parentWidget()) {
+    if (const auto *view = qobject_cast<const RouterView *>(at)) {
+      return view->router();
+    }
+  }
+  return buildingRouter;
+}
+
+Router &Router::of(const QWidget *widget) {
+  Router *router = maybeOf(widget);
+  if (!router) {
+    throw std::logic_error("the widget is not shown by a router");
+  }
+  return *router;
+}
+
+Router::Resolution Router::resolve(QString location) const {
+  int redirects = 0;
+  while (true) {
+    auto match = table_.match(locationPath(location));
+    const RouteState state = match ? table_.stateFor(*match, match->chain.size() - 1, location)
+                                   : RouteState::parse(location);
+    std::optional<QString> next = applyRule(redirect_, state);
+    if (!next && match) {
+      for (int index : match->chain) {
+        next = applyRule(table_.entry(index).route->redirect, state);
+        if (next) {
+          break;
+        }
+      }
+    }
+    if (!next) {
+      if (!match || !table_.entry(match->leaf()).route->builder) {
+        return Resolution{location, std::nullopt,
+                          RouterError{RouterError::Kind::notFound, location}};
+      }
+      return Resolution{location, std::move(match), std::nullopt};
+    }
+    if (++redirects > redirectLimit_) {
+      return Resolution{location, std::nullopt,
+                        RouterError{RouterError::Kind::tooManyRedirects, location}};
+    }
+    location = *next;
+  }
+}
+
+bool Router::busy(std::function<void()> retry) {
+  if (!navigating_) {
+    return false;
+  }
+  // Asked for from inside a navigation (a page's constructor, a redirect's side effect): runs
+  // once this one is done.
+  QMetaObject::invokeMethod(this, std::move(retry), Qt::QueuedConnection);
+  return true;
+}
+
+void Router::go(const QString &location) {
+  if (busy([this, location] { go(location); })) {
+    return;
+  }
+  apply(resolve(location));
+}
+
+void Router::apply(const Resolution &resolution) {
+  const QString previousLocation = location();
+  const int previousBranch = currentBranch();
+  navigating_ = true;
+  if (resolution.error) {
+    dropShell();
+    dropAll(root_);
+    root_.push_back(errorEntry(*resolution.error));
+  } else {
+    const int branch = table_.entry(resolution.match->leaf()).branch;
+    if (branch < 0) {
+      Stack next = chainFor(root_, resolution);
+      dropShell();
+      dropAll(root_);
+      root_ = std::move(next);
+    } else {
+      if (root_.empty() || root_.front().kind != PageEntry::Kind::shell) {
+        dropAll(root_);
+        PageEntry shell;
+        shell.kind = PageEntry::Kind::shell;
+        root_.push_back(std::move(shell));
+      } else {
+        dropAll(root_, 1);
+      }
+      Stack next = chainFor(branches_[branch], resolution);
+      dropAll(branches_[branch]);
+      branches_[branch] = std::move(next);
+      navigation_->setCurrentIndex(branch);
+    }
+  }
+  finishNavigation(previousLocation, previousBranch);
+}
+
+Router::Stack Router::chainFor(Stack &existing, const Resolution &resolution) const {
+  const RouteTable::Match &match = *resolution.match;
+  Stack next;
+  bool reusing = true;
+  for (std::size_t level = 0; level < match.chain.size(); ++level) {
+    const int index = match.chain[level];
+    if (!table_.entry(index).route->builder) {
+      continue;
+    }
+    RouteState state = table_.stateFor(match, level, resolution.location);
+    const std::size_t position = next.size();
+    // A page that stays (same route, same address) keeps its widget and what is typed in it.
+    if (reusing && position < existing.size()) {
+      PageEntry &old = existing[position];
+      if (old.kind == PageEntry::Kind::route && !old.result && old.routeIndex == index &&
+          old.state.location == state.location) {
+        old.state = state;
+        next.push_back(std::move(old));
+        old = PageEntry();
+        continue;
+      }
+    }
+    reusing = false;
+    PageEntry entry;
+    entry.kind = PageEntry::Kind::route;
+    entry.routeIndex = index;
+    entry.state = std::move(state);
+    next.push_back(std::move(entry));
+  }
+  return next;
+}
+
+Router::PageEntry Router::errorEntry(const RouterError &error) const {
+  PageEntry entry;
+  entry.kind = PageEntry::Kind::error;
+  entry.error = error;
+  entry.state = RouteState::parse(error.location);
+  return entry;
+}
+
+QCoro::Task<QVariant> Router::push(const QString &location) {
+  auto result = std::make_shared<OneShot<QVariant>>();
+  const QString previousLocation = this->location();
+  const int previousBranch = currentBranch();
+  if (navigating_) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, location, result]() -> void {
+          auto inner = push(location);
+          QCoro::connect(std::move(inner), this,
+                         [result](const QVariant &value) { result->complete(value); });
+        },
+        Qt::QueuedConnection);
+    return awaitResult(result);
+  }
+  const Resolution resolution = resolve(location);
+  navigating_ = true;
+  PageEntry entry;
+  entry.result = result;
+  Stack *target = &shownStack();
+  if (resolution.error) {
+    PageEntry error = errorEntry(*resolution.error);
+    error.result = result;
+    entry = std::move(error);
+  } else {
+    const RouteTable::Match &match = *resolution.match;
+    entry.kind = PageEntry::Kind::route;
+    entry.routeIndex = match.leaf();
+    entry.state = table_.stateFor(match, match.chain.size() - 1, resolution.location);
+    const int branch = table_.entry(match.leaf()).branch;
+    if (branch >= 0 && shellShown()) {
+      navigation_->setCurrentIndex(branch);
+      target = &branches_[branch];
+    } else {
+      target = &root_;
+    }
+  }
+  target->push_back(std::move(entry));
+  finishNavigation(previousLocation, previousBranch);
+  return awaitResult(result);
+}
+
+QCoro::Task<QVariant> Router::pushPage(std::function<QWidget *()> builder) {
+  auto result = std::make_shared<OneShot<QVariant>>();
+  const QString previousLocation = location();
+  const int previousBranch = currentBranch();
+  navigating_ = true;
+  PageEntry entry;
+  entry.kind = PageEntry::Kind::page;
+  entry.state = state();
+  entry.builder = std::move(builder);
+  entry.result = result;
+  shownStack().push_back(std::move(entry));
+  finishNavigation(previousLocation, previousBranch);
+  return awaitResult(result);
+}
+
+QCoro::Task<QVariant> Router::awaitResult(std::shared_ptr<OneShot<QVariant>> result) {
+  co_return co_await OneShot<QVariant>::wait(result);
+}
+
+void Router::pop(const QVariant &result) {
+  if (busy([this, result] { pop(result); })) {
+    return;
+  }
+  Stack &stack = shownStack();
+  if (stack.size() < 2) {
+    return;
+  }
+  const QString previousLocation = location();
+  const int previousBranch = currentBranch();
+  navigating_ = true;
+  PageEntry top = std::move(stack.back());
+  stack.pop_back();
+  if (top.result) {
+    top.result->complete(result);
+  }
+  drop(top);
+  finishNavigation(previousLocation, previousBranch);
+}
+
+bool Router::canPop() const {
+  return shownStack().size() > 1;
+}
+
+void Router::goBranch(int index, bool initialLocation) {
+  if (busy([this, index, initialLocation] { goBranch(index, initialLocation); })) {
+    return;
+  }
+  if (!navigation_ || index < 0 || index >= table_.branchCount()) {
+    return;
+  }
+  if (initialLocation || branches_[index].empty() || root_.empty() ||
+      root_.front().kind != PageEntry::Kind::shell) {
+    go(table_.branchInitialLocation(index));
+    return;
+  }
+  // The branch's stack comes back as it was left, unless the redirects now send it elsewhere.
+  const QString kept = branches_[index].back().state.location;
+  const Resolution resolution = resolve(kept);
+  if (resolution.error || resolution.location != kept) {
+    apply(resolution);
+    return;
+  }
+  const QString previousLocation = location();
+  const int previousBranch = currentBranch();
+  navigating_ = true;
+  dropAll(root_, 1);
+  navigation_->setCurrentIndex(index);
+  finishNavigation(previousLocation, previousBranch);
+}
+
+void Router::refresh() {
+  if (navigating_) {
+    refreshPending_ = true;
+    return;
+  }
+  const QString current = location();
+  const bool showsError = !root_.empty() && root_.back().kind == PageEntry::Kind::error;
+  const Resolution resolution = resolve(current);
+  if (resolution.location == current && resolution.error.has_value() == showsError) {
+    return;
+  }
+  apply(resolution);
+}
+
+void Router::finishNavigation(const QString &previousLocation, int previousBranch) {
+  syncView();
+  navigating_ = false;
+  if (location() != previousLocation || currentBranch() != previousBranch) {
+    emit locationChanged(location());
+  }
+  if (std::exchange(refreshPending_, false)) {
+    refresh();
+  }
+}
+
+RouteState Router::state() const {
+  const Stack &stack = shownStack();
+  if (stack.empty()) {
+    return RouteState();
+  }
+  return stack.back().state;
+}
+
+int Router::currentBranch() const {
+  return shellShown() ? navigation_->currentIndex() : -1;
+}
+
+QStringList Router::stackLocations() const {
+  QStringList locations;
+  for (const PageEntry &entry : shownStack()) {
+    locations.append(entry.state.location);
+  }
+  return locations;
+}
+
+QList<QWidget *> Router::stackPages() const {
+  QList<QWidget *> pages;
+  for (const PageEntry &entry : shownStack()) {
+    pages.append(entry.page.data());
+  }
+  return pages;
+}
+
+bool Router::shellShown() const {
+  return !root_.empty() && root_.back().kind == PageEntry::Kind::shell;
+}
+
+Router::Stack &Router::shownStack() {
+  return shellShown() ? branches_[navigation_->currentIndex()] : root_;
+}
+
+const Router::Stack &Router::shownStack() const {
+  return shellShown() ? branches_[navigation_->currentIndex()] : root_;
+}
+
+void Router::drop(PageEntry &entry) {
+  if (entry.result) {
+    entry.result->complete(QVariant());
+  }
+  if (entry.page) {
+    entry.page->hide();
+    entry.page->deleteLater();
+  }
+  entry.page = nullptr;
+}
+
+void Router::dropAll(Stack &stack, std::size_t from) {
+  while (stack.size() > from) {
+    PageEntry entry = std::move(stack.back());
+    stack.pop_back();
+    if (entry.kind == PageEntry::Kind::shell) {
+      dropShell();
+    }
+    drop(entry);
+  }
+}
+
+void Router::dropShell() {
+  for (Stack &stack : branches_) {
+    dropAll(stack);
+  }
+}
+
+void Router::attachView(RouterView *view) {
+  view_ = view;
+  syncView();
+}
+
+void Router::detachView(RouterView *view) {
+  if (view_ == view) {
+    view_ = nullptr;
+  }
+}
+
+void Router::syncView() {
+  if (!view_) {
+    return;
+  }
+  syncStack(view_->pageStack(), root_);
+  if (shellShown() && navigation_->branchContainer()) {
+    const int branch = navigation_->currentIndex();
+    syncStack(navigation_->branchStack(branch), branches_[branch]);
+    navigation_->setCurrentIndex(branch);
+  }
+}
+
+void Router::syncStack(QStackedWidget *widgetStack, Stack &stack) {
+  if (!widgetStack) {
+    return;
+  }
+  for (PageEntry &entry : stack) {
+    if (!entry.page) {
+      entry.page = buildPage(entry);
+    }
+    if (widgetStack->indexOf(entry.page) < 0) {
+      widgetStack->addWidget(entry.page);
+    }
+  }
+  if (!stack.empty()) {
+    widgetStack->setCurrentWidget(stack.back().page);
+  }
+}
+
+QWidget *Router::buildPage(PageEntry &entry) {
+  BuildingScope scope(this);
+  switch (entry.kind) {
+  case PageEntry::Kind::route: {
+    const PageBuilder &builder = table_.entry(entry.routeIndex).route->builder;
+    const RouteState state = entry.state;
+    return buildGuarded([&builder, &state] { return builder(state); });
+  }
+  case PageEntry::Kind::page:
+    return buildGuarded(entry.builder);
+  case PageEntry::Kind::error:
+    if (errorBuilder_) {
+      const RouterError error = entry.error;
+      return buildGuarded([this, &error] { return errorBuilder_(error); });
+    }
+    return new RouterErrorPage(entry.error);
+  case PageEntry::Kind::shell: {
+    QStackedWidget *container = navigation_->makeContainer();
+    QWidget *page = buildGuarded([this] { return table_.shell()->builder(*navigation_); });
+    if (!container->parentWidget()) {
+      // The shell did not place it (or failed): it still belongs to the shell page.
+      container->setParent(page);
+      container->hide();
+    }
+    return page;
+  }
+  }
+  return nullptr;
+}

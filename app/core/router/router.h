@@ -1,0 +1,126 @@
+#pragma once
+
+#include "core/router/refresh_listenable.h"
+#include "core/router/route.h"
+#include "core/router/route_table.h"
+#include "core/router/router_error.h"
+#include "core/state/one_shot.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class RouterView;
+class ShellNavigation;
+class QStackedWidget;
+
+struct RouterConfig {
+  std::vector<RouteEntry> routes;
+  // Applied to every navigation before the routes' own redirects.
+  RedirectRule redirect;
+  // Whenever it fires, the redirects are applied again to the current location.
+  RefreshListenable *refresh = nullptr;
+  QString initialLocation = QStringLiteral("/");
+  // Redirects allowed in a row for one navigation; one more ends on the error page.
+  int redirectLimit = 5;
+  // Replaces the default error page.
+  std::function<QWidget *(const RouterError &)> errorBuilder;
+};
+
+// Navigation by addresses: a route table with nested routes and a shell of branches, redirect
+// rules, stacks of pages and pushed pages whose result can be awaited. The pages it builds are
+// shown by a RouterView; they stay alive (not rebuilt) while they remain in a stack.
+class Router : public QObject {
+  Q_OBJECT
+public:
+  explicit Router(RouterConfig config, QObject *parent = nullptr);
+  ~Router() override;
+
+  // The router that shows `widget` (found through its RouterView), or the one building it.
+  static Router &of(const QWidget *widget);
+  static Router *maybeOf(const QWidget *widget);
+
+  // Replaces the location; a nested route gets its ancestors below it in the stack.
+  void go(const QString &location);
+  // Puts the route's page on top of the current stack; yields what pop() gives when the page
+  // is closed (an empty QVariant when it is dropped otherwise).
+  QCoro::Task<QVariant> push(const QString &location);
+  // The same for a page that has no route; the location stays as it is.
+  QCoro::Task<QVariant> pushPage(std::function<QWidget *()> builder);
+  void pop(const QVariant &result = {});
+  bool canPop() const;
+  // Switches the shell to a branch, keeping every branch's stack; initialLocation asks for the
+  // branch's first location.
+  void goBranch(int index, bool initialLocation = false);
+  // Applies the redirects again to the current location.
+  void refresh();
+
+  QString location() const { return state().location; }
+  QString matchedLocation() const { return state().matchedLocation; }
+  RouteState state() const;
+  // The current shell branch, or -1 when the shell is not shown.
+  int currentBranch() const;
+  // The locations of the shown stack, bottom to top.
+  QStringList stackLocations() const;
+  // The page widgets of the shown stack, bottom to top (null where not built yet).
+  QList<QWidget *> stackPages() const;
+  ShellNavigation *shellNavigation() const { return navigation_; }
+
+signals:
+  void locationChanged(const QString &location);
+
+private:
+  friend class RouterView;
+
+  struct PageEntry {
+    enum class Kind { route, shell, error, page };
+    Kind kind = Kind::route;
+    RouteState state;
+    int routeIndex = -1;
+    RouterError error;
+    std::function<QWidget *()> builder;
+    QPointer<QWidget> page;
+    std::shared_ptr<OneShot<QVariant>> result;
+  };
+  struct Resolution {
+    QString location;
+    std::optional<RouteTable::Match> match;
+    std::optional<RouterError> error;
+  };
+  using Stack = std::vector<PageEntry>;
+
+  Resolution resolve(QString location) const;
+  void apply(const Resolution &resolution);
+  Stack chainFor(Stack &existing, const Resolution &resolution) const;
+  PageEntry errorEntry(const RouterError &error) const;
+  bool shellShown() const;
+  Stack &shownStack();
+  const Stack &shownStack() const;
+  void drop(PageEntry &entry);
+  void dropAll(Stack &stack, std::size_t from = 0);
+  void dropShell();
+  bool busy(std::function<void()> retry);
+  void finishNavigation(const QString &previousLocation, int previousBranch);
+  void attachView(RouterView *view);
+  void detachView(RouterView *view);
+  void syncView();
+  void syncStack(QStackedWidget *widgetStack, Stack &stack);
+  QWidget *buildPage(PageEntry &entry);
+  static QCoro::Task<QVariant> awaitResult(std::shared_ptr<OneShot<QVariant>> result);
+
+  RouteTable table_;
+  RedirectRule redirect_;
+  std::function<QWidget *(const RouterError &)> errorBuilder_;
+  int redirectLimit_;
+  Stack root_;
+  std::vector<Stack> branches_;
+  ShellNavigation *navigation_ = nullptr;
+  QPointer<RouterView> view_;
+  bool navigating_ = false;
+  bool refreshPending_ = false;
+};

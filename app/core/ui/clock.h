@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+
+#include <optional>
+
+// "Now" for everything that depends on it, so that tests can pin it.
+class Clock {
+public:
+  static QDateTime now();
+  static QDate today() { return now().date(); }
+};
+
+// Pins Clock::now() for its lifetime (tests), restoring what was before.
+class PinnedClock {
+public:
+  explicit PinnedClock(QDateTime now);
+  ~PinnedClock();
+  PinnedClock(const PinnedClock &) = delete;
+  PinnedClock &operator=(const PinnedClock &) = delete;
+
+  void set(QDateTime now);
+  void advanceSecs(qint64 seconds);
+
+private:
+  std::optional<QDateTime> previous_;
+};

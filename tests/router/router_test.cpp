@@ -1,0 +1,371 @@
+#include "core/errors/app_error_screen.h"
+#include "core/router/router.h"
+#include "core/router/router_view.h"
+#include "core/router/shell_navigation.h"
+#include "state/pending_answers.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+int hopLimit = 0;
+bool signedIn = true;
+
+QWidget *page(const RouteState &state) {
+  auto *label = new QLabel(state.fullPath);
+  label->setObjectName(QStringLiteral("pageLabel"));
+  return label;
+}
+
+Route leaf(QString path, std::vector<Route> children = {}) {
+  return Route{std::move(path), page, nullptr, std::move(children)};
+}
+
+QWidget *shellFrame(ShellNavigation &navigation) {
+  auto *frame = new QWidget();
+  frame->setObjectName(QStringLiteral("shellFrame"));
+  auto *column = new QVBoxLayout(frame);
+  column->addWidget(navigation.branchContainer());
+  return frame;
+}
+
+std::vector<RouteEntry> routeTable() {
+  std::vector<RouteEntry> routes;
+  routes.push_back(Route{QStringLiteral("/"),
+                         nullptr,
+                         [](const RouteState &) { return QStringLiteral("/boot"); },
+                         {}});
+  routes.push_back(leaf(QStringLiteral("/boot")));
+  routes.push_back(leaf(QStringLiteral("/login")));
+  routes.push_back(leaf(QStringLiteral("/onboarding")));
+  routes.push_back(Route{QStringLiteral("/hop/:n"),
+                         page,
+                         [](const RouteState &state) -> std::optional<QString> {
+                           const int n = state.pathParameter(QStringLiteral("n")).toInt();
+                           if (n >= hopLimit) {
+                             return std::nullopt;
+                           }
+                           return QStringLiteral("/hop/%1").arg(n + 1);
+                         },
+                         {}});
+  routes.push_back(Route{QStringLiteral("/broken"),
+                         [](const RouteState &) -> QWidget * {
+                           throw std::runtime_error("la página no se pudo armar");
+                         },
+                         nullptr,
+                         {}});
+
+  ShellRoute shell;
+  shell.builder = shellFrame;
+  shell.branches.push_back(ShellBranch{{leaf(QStringLiteral("/today"))}, {}});
+  shell.branches.push_back(
+      ShellBranch{{Route{QStringLiteral("/dashboard"),
+                         nullptr,
+                         [](const RouteState &) { return QStringLiteral("/today"); },
+                         {}},
+                   leaf(QStringLiteral("/tournaments"),
+                        {leaf(QStringLiteral("new")), leaf(QStringLiteral("quick-create")),
+                         leaf(QStringLiteral("new/:kind")),
+                         leaf(QStringLiteral(":tournamentId"), {leaf(QStringLiteral("edit"))})}),
+                   leaf(QStringLiteral("/players"), {leaf(QStringLiteral(":userId"))})},
+                  QStringLiteral("/tournaments")});
+  shell.branches.push_back(
+      ShellBranch{{leaf(QStringLiteral("/stats"), {leaf(QStringLiteral("reviews"))})}, {}});
+  shell.branches.push_back(
+      ShellBranch{{leaf(QStringLiteral("/settings"),
+                        {leaf(QStringLiteral("courts"),
+                              {leaf(QStringLiteral("new")), leaf(QStringLiteral("edit/:courtId"))}),
+                         leaf(QStringLiteral("shop"), {leaf(QStringLiteral("orders"))})})},
+                  {}});
+  routes.push_back(std::move(shell));
+  return routes;
+}
+
+// A router shown in a view, with a sign-in rule like the panel's.
+struct Fixture {
+  RefreshListenable refresh;
+  std::unique_ptr<Router> router;
+  std::unique_ptr<RouterView> view;
+
+  explicit Fixture(QString initial = QStringLiteral("/today")) {
+    RouterConfig config;
+    config.routes = routeTable();
+    config.refresh = &refresh;
+    config.initialLocation = std::move(initial);
+    config.redirect = [](const RouteState &state) -> std::optional<QString> {
+      if (!signedIn && state.matchedLocation != QStringLiteral("/login")) {
+        return QStringLiteral("/login");
+      }
+      return std::nullopt;
+    };
+    router = std::make_unique<Router>(std::move(config));
+    view = std::make_unique<RouterView>(*router);
+    view->resize(400, 300);
+    view->show();
+  }
+  ~Fixture() {
+    view.reset();
+    router.reset();
+  }
+
+  QWidget *top() const { return router->stackPages().last(); }
+};
+
+} // namespace
+
+class RouterTest : public QObject {
+  Q_OBJECT
+private slots:
+  void init() {
+    hopLimit = 0;
+    signedIn = true;
+  }
+
+  void matchesInDeclarationOrder_data() {
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("fullPath");
+    QTest::addColumn<QString>("parameter");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("fixed before parameter") << "/tournaments/new"
+                                            << "/tournaments/new"
+                                            << ""
+                                            << "";
+    QTest::newRow("fixed segment with parameter") << "/tournaments/new/americano"
+                                                  << "/tournaments/new/:kind"
+                                                  << "kind"
+                                                  << "americano";
+    QTest::newRow("other segment is an id") << "/tournaments/t-9"
+                                            << "/tournaments/:tournamentId"
+                                            << "tournamentId"
+                                            << "t-9";
+    QTest::newRow("child of a parameter") << "/tournaments/t-9/edit"
+                                          << "/tournaments/:tournamentId/edit"
+                                          << "tournamentId"
+                                          << "t-9";
+    QTest::newRow("two segments under a parent") << "/settings/courts/edit/7"
+                                                 << "/settings/courts/edit/:courtId"
+                                                 << "courtId"
+                                                 << "7";
+    QTest::newRow("encoded id") << "/players/ana%20p"
+                                << "/players/:userId"
+                                << "userId"
+                                << "ana p";
+    QTest::newRow("trailing slash") << "/settings/courts/"
+                                    << "/settings/courts"
+                                    << ""
+                                    << "";
+  }
+  void matchesInDeclarationOrder() {
+    QFETCH(QString, location);
+    QFETCH(QString, fullPath);
+    QFETCH(QString, parameter);
+    QFETCH(QString, value);
+    Fixture fixture;
+    fixture.router->go(location);
+    QCOMPARE(fixture.router->state().fullPath, fullPath);
+    if (!parameter.isEmpty()) {
+      QCOMPARE(fixture.router->state().pathParameter(parameter), value);
+    }
+    QCOMPARE(qobject_cast<QLabel *>(fixture.top())->text(), fullPath);
+  }
+
+  void queryParametersReachThePage() {
+    Fixture fixture;
+    fixture.router->go(QStringLiteral("/onboarding?club=1"));
+    QCOMPARE(fixture.router->state().queryParameter(QStringLiteral("club")), QStringLiteral("1"));
+    QCOMPARE(fixture.router->matchedLocation(), QStringLiteral("/onboarding"));
+    QCOMPARE(fixture.router->location(), QStringLiteral("/onboarding?club=1"));
+  }
+
+  void routeRedirects_data() {
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("landing");
+    QTest::newRow("root") << "/"
+                          << "/boot";
+    QTest::newRow("dashboard") << "/dashboard"
+                               << "/today";
+  }
+  void routeRedirects() {
+    QFETCH(QString, location);
+    QFETCH(QString, landing);
+    Fixture fixture(location);
+    QCOMPARE(fixture.router->location(), landing);
+  }
+
+  void goStacksAncestorsAndPopLeadsToTheParent() {
+    Fixture fixture;
+    fixture.router->go(QStringLiteral("/settings/courts/new"));
+    QCOMPARE(fixture.router->currentBranch(), 3);
+    QCOMPARE(fixture.router->stackLocations(),
+             QStringList({"/settings", "/settings/courts", "/settings/courts/new"}));
+    QVERIFY(fixture.top()->isVisible());
+
+    fixture.router->pop();
+    QCOMPARE(fixture.router->location(), QStringLiteral("/settings/courts"));
+    fixture.router->pop();
+    QCOMPARE(fixture.router->location(), QStringLiteral("/settings"));
+    QVERIFY(!fixture.router->canPop());
+    fixture.router->pop();
+    QCOMPARE(fixture.router->location(), QStringLiteral("/settings"));
+  }
+
+  void goKeepsThePagesThatStay() {
+    Fixture fixture;
+    fixture.router->go(QStringLiteral("/settings/courts/new"));
+    QPointer<QWidget> courts = fixture.router->stackPages().at(1);
+    QPointer<QWidget> form = fixture.router->stackPages().at(2);
+    fixture.router->go(QStringLiteral("/settings/courts/edit/4"));
+    QCOMPARE(fixture.router->stackPages().at(1), courts.data());
+    QTRY_VERIFY(form.isNull());
+  }
+
+  void branchStacksSurviveSwitches() {
+    Fixture fixture;
+    QSignalSpy branchSpy(fixture.router->shellNavigation(), &ShellNavigation::currentIndexChanged);
+    fixture.router->go(QStringLiteral("/settings/shop/orders"));
+    QPointer<QWidget> orders = fixture.top();
+    QPointer<QWidget> shell = fixture.view->findChild<QWidget *>(QStringLiteral("shellFrame"));
+
+    fixture.router->goBranch(0);
+    QCOMPARE(fixture.router->location(), QStringLiteral("/today"));
+    QCOMPARE(fixture.router->currentBranch(), 0);
+    QVERIFY(!orders.isNull());
+    QVERIFY(!orders->isVisible());
+
+    fixture.router->goBranch(3);
+    QCOMPARE(fixture.router->location(), QStringLiteral("/settings/shop/orders"));
+    QCOMPARE(fixture.top(), orders.data());
+    QVERIFY(orders->isVisible());
+    QCOMPARE(fixture.view->findChild<QWidget *>(QStringLiteral("shellFrame")), shell.data());
+    QCOMPARE(fixture.router->shellNavigation()->currentPage(), orders.data());
+
+    fixture.router->goBranch(3, true);
+    QCOMPARE(fixture.router->location(), QStringLiteral("/settings"));
+    QTRY_VERIFY(orders.isNull());
+    QCOMPARE(branchSpy.count(), 3); // to 3 by go, to 0, back to 3
+  }
+
+  void aBranchNeverVisitedOpensAtItsInitialLocation() {
+    Fixture fixture;
+    fixture.router->goBranch(1);
+    QCOMPARE(fixture.router->location(), QStringLiteral("/tournaments"));
+  }
+
+  void redirectChainAndItsLimit_data() {
+    QTest::addColumn<int>("hops");
+    QTest::addColumn<bool>("lands");
+    QTest::newRow("five in a row") << 5 << true;
+    QTest::newRow("six in a row") << 6 << false;
+  }
+  void redirectChainAndItsLimit() {
+    QFETCH(int, hops);
+    QFETCH(bool, lands);
+    hopLimit = hops;
+    Fixture fixture;
+    fixture.router->go(QStringLiteral("/hop/0"));
+    auto *title = fixture.view->findChild<QLabel *>(QStringLiteral("routerErrorTitleLabel"));
+    if (lands) {
+      QCOMPARE(fixture.router->location(), QStringLiteral("/hop/%1").arg(hops));
+      QVERIFY(!title);
+    } else {
+      QVERIFY(title);
+      QCOMPARE(title->text(), QStringLiteral("Demasiadas redirecciones"));
+    }
+  }
+
+  void anUnknownAddressShowsTheErrorPage() {
+    Fixture fixture;
+    fixture.router->go(QStringLiteral("/nada/<b>x</b>"));
+    auto *title = fixture.view->findChild<QLabel *>(QStringLiteral("routerErrorTitleLabel"));
+    QVERIFY(title);
+    QCOMPARE(title->text(), QStringLiteral("No se encontró la página"));
+    auto *address = fixture.view->findChild<QLabel *>(QStringLiteral("routerErrorLocationLabel"));
+    QCOMPARE(address->text(), QStringLiteral("/nada/<b>x</b>"));
+    QCOMPARE(address->textFormat(), Qt::PlainText);
+    QVERIFY(title->isVisible());
+  }
+
+  void refreshAppliesTheRedirectAgain() {
+    Fixture fixture;
+    QSignalSpy locations(fixture.router.get(), &Router::locationChanged);
+    signedIn = false;
+    QCOMPARE(fixture.router->location(), QStringLiteral("/today"));
+    fixture.refresh.notifyListeners();
+    QCOMPARE(fixture.router->location(), QStringLiteral("/login"));
+    QCOMPARE(locations.count(), 1);
+    fixture.refresh.notifyListeners(); // nothing new: stays, no signal
+    QCOMPARE(locations.count(), 1);
+  }
+
+  void aPushedPageGivesItsResult() {
+    Fixture fixture;
+    auto result = fixture.router->push(QStringLiteral("/login"));
+    QCOMPARE(fixture.router->location(), QStringLiteral("/login"));
+    QCOMPARE(fixture.router->stackLocations().size(), 2);
+    fixture.router->pop(QStringLiteral("listo"));
+    QCOMPARE(waitForTask(std::move(result)).toString(), QStringLiteral("listo"));
+    QCOMPARE(fixture.router->location(), QStringLiteral("/today"));
+  }
+
+  void aPushedRoutePageStaysInItsBranch() {
+    Fixture fixture(QStringLiteral("/settings"));
+    auto result = fixture.router->push(QStringLiteral("/settings/courts/new"));
+    QCOMPARE(fixture.router->stackLocations(), QStringList({"/settings", "/settings/courts/new"}));
+    fixture.router->goBranch(0);
+    fixture.router->goBranch(3);
+    QCOMPARE(fixture.router->location(), QStringLiteral("/settings/courts/new"));
+    fixture.router->pop(7);
+    QCOMPARE(waitForTask(std::move(result)).toInt(), 7);
+  }
+
+  void aPageWithoutRouteGivesItsResult() {
+    Fixture fixture;
+    QPointer<QLabel> sheet;
+    auto result = fixture.router->pushPage([&sheet] {
+      sheet = new QLabel(QStringLiteral("hoja"));
+      return sheet.data();
+    });
+    QVERIFY(sheet);
+    QVERIFY(sheet->isVisible());
+    QCOMPARE(fixture.router->location(), QStringLiteral("/today"));
+    QCOMPARE(&Router::of(sheet), fixture.router.get());
+    fixture.router->pop(42);
+    QCOMPARE(waitForTask(std::move(result)).toInt(), 42);
+    QTRY_VERIFY(sheet.isNull());
+  }
+
+  void aPushedPageDroppedByGoGivesNothing() {
+    Fixture fixture;
+    auto result = fixture.router->push(QStringLiteral("/login"));
+    fixture.router->go(QStringLiteral("/stats"));
+    QVERIFY(!waitForTask(std::move(result)).isValid());
+  }
+
+  void aThrowingPageShowsTheErrorPanel() {
+    Fixture fixture;
+    fixture.router->go(QStringLiteral("/broken"));
+    auto *panel = qobject_cast<AppErrorScreen *>(fixture.top());
+    QVERIFY(panel);
+    QCOMPARE(panel->details(), QStringLiteral("la página no se pudo armar"));
+    fixture.router->go(QStringLiteral("/today"));
+    QVERIFY(qobject_cast<QLabel *>(fixture.top()));
+  }
+
+  void pagesReachTheirRouter() {
+    Fixture fixture;
+    fixture.router->go(QStringLiteral("/players/9"));
+    QCOMPARE(Router::maybeOf(fixture.top()), fixture.router.get());
+    QWidget stray;
+    QCOMPARE(Router::maybeOf(&stray), nullptr);
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, Router::of(&stray));
+  }
+};
+
+QTEST_MAIN(RouterTest)
+#include "router_test.moc"
