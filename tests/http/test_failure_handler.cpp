@@ -3,6 +3,7 @@
 #include "support/task_runner.h"
 
 #include <QCoroSignal>
+#include <QCoroTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -37,6 +38,8 @@ private slots:
     }
     QTimer release;
     release.setSingleShot(true);
+    // Held until the test lets the first failure go by restarting it with no delay.
+    release.start(std::chrono::hours(1));
     QStringList events;
     auto http = client();
     http->setFailureHandler(
@@ -44,7 +47,7 @@ private slots:
           const QString path = failure.request().path;
           events << QStringLiteral("start ") + path;
           if (path == QLatin1String("/a")) {
-            co_await qCoro(release).waitForTimeout();
+            co_await qCoro(&release).waitForTimeout();
           }
           events << QStringLiteral("end ") + path;
           co_return HandlerOutcome::passOn();
