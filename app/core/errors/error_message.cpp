@@ -1,0 +1,109 @@
+#include "core/errors/error_message.h"
+
+#include "core/http/request_failure.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+namespace {
+
+using Kind = RequestFailure::Kind;
+
+bool isBlank(const QString &text) {
+  return text.trimmed().isEmpty();
+}
+
+// Text items as they are; anything else in its compact JSON form (an object, a number).
+QString itemText(const QJsonValue &item) {
+  if (item.isString()) {
+    return item.toString();
+  }
+  if (item.isObject()) {
+    return QString::fromUtf8(QJsonDocument(item.toObject()).toJson(QJsonDocument::Compact));
+  }
+  // Wrapped in a list because a document holds only an object or a list.
+  const QByteArray wrapped = QJsonDocument(QJsonArray{item}).toJson(QJsonDocument::Compact);
+  return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
+}
+
+// What the service said in its answer, if anything.
+std::optional<QString> serviceExplanation(const QJsonValue &body) {
+  if (body.isObject()) {
+    const QJsonObject object = body.toObject();
+    const QJsonValue detail = object.value(QStringLiteral("detail"));
+    if (detail.isString() && !isBlank(detail.toString())) {
+      return detail.toString();
+    }
+    if (detail.isArray() && !detail.toArray().isEmpty()) {
+      const QString first = itemText(detail.toArray().first());
+      if (!isBlank(first)) {
+        return first;
+      }
+    }
+    const QJsonValue message = object.value(QStringLiteral("message"));
+    if (message.isString() && !isBlank(message.toString())) {
+      return message.toString();
+    }
+    return std::nullopt;
+  }
+  // A plain body (a proxy's error page, a bare sentence) usually ends in a line break.
+  if (body.isString() && !isBlank(body.toString())) {
+    return body.toString().trimmed();
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> requestFailureText(const RequestFailure &failure,
+                                          const std::optional<QString> &fallback) {
+  if (const auto &response = failure.response()) {
+    if (auto explanation = serviceExplanation(response->data)) {
+      return explanation;
+    }
+    switch (response->statusCode) {
+    case 409:
+      return fallback.value_or(QStringLiteral("Conflicto: el recurso ya está en uso"));
+    // Whatever the caller was doing, these two say plainly why it could not be done.
+    case 403:
+      return QStringLiteral("No tenés permiso para hacer esto");
+    case 404:
+      return QStringLiteral("No se encontró el recurso");
+    default:
+      return fallback.value_or(QStringLiteral("Error ") + QString::number(response->statusCode));
+    }
+  }
+  switch (failure.kind()) {
+  case Kind::connectionTimeout:
+  case Kind::receiveTimeout:
+    return QStringLiteral("La conexión es lenta o se cortó. Probá de nuevo.");
+  case Kind::connectionError:
+    return QStringLiteral("Sin conexión. Revisá tu internet.");
+  default:
+    return std::nullopt;
+  }
+}
+
+} // namespace
+
+QString extractErrorMessage(const std::exception &failure, const std::optional<QString> &fallback) {
+  if (const auto *request = dynamic_cast<const RequestFailure *>(&failure)) {
+    if (auto text = requestFailureText(*request, fallback)) {
+      return *text;
+    }
+  }
+  return fallback.value_or(QString::fromUtf8(failure.what()));
+}
+
+QString extractErrorMessage(std::exception_ptr failure, const std::optional<QString> &fallback) {
+  try {
+    if (failure) {
+      std::rethrow_exception(failure);
+    }
+  } catch (const std::exception &known) {
+    return extractErrorMessage(known, fallback);
+  } catch (...) {
+  }
+  // Nothing to read a text from: something that is not a std::exception was thrown.
+  return fallback.value_or(QStringLiteral("Error desconocido"));
+}

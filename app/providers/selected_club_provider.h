@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/state/state.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <optional>
+
+// The club the panel works on. It starts with none after every start: the stored copy is
+// written and deleted but never read back, and the redirect rules choose a club the account
+// can manage. The state changes only once the store has done its part, so a failing store
+// leaves it as it was and the failure reaches the caller.
+class SelectedClubNotifier : public Notifier<std::optional<QString>> {
+public:
+  QCoro::Task<> select(QString clubId);
+  QCoro::Task<> clear();
+
+protected:
+  std::optional<QString> build() override { return std::nullopt; }
+};
+
+inline const auto selectedClubIdProvider = NotifierProvider<SelectedClubNotifier>();

@@ -1,0 +1,201 @@
+#include "core/errors/error_message.h"
+#include "core/http/http_client.h"
+#include "core/json/format_error.h"
+#include "support/fake_service.h"
+#include "support/task_runner.h"
+
+#include <QTest>
+
+#include <chrono>
+#include <stdexcept>
+
+using namespace std::chrono_literals;
+using Kind = RequestFailure::Kind;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(Kind)
+
+namespace {
+
+const std::optional<QString> noFallback;
+const std::optional<QString> fallback = QStringLiteral("No se pudo guardar. Probá de nuevo.");
+
+const QByteArray json = "application/json";
+const QByteArray text = "text/plain; charset=utf-8";
+
+// A request's failure as the client raises it, carrying the given kind and no answer.
+RequestFailure failureWithoutAnswer(Kind kind) {
+  HttpRequest request;
+  request.method = QStringLiteral("POST");
+  request.path = QStringLiteral("/clubs/c1/logo/upload");
+  return RequestFailure(kind, request, std::nullopt, QStringLiteral("no progress within 300 ms"));
+}
+
+// Both ways of handing a failure over must agree.
+QString messageOf(const std::exception &failure, const std::optional<QString> &given) {
+  return extractErrorMessage(failure, given);
+}
+
+} // namespace
+
+class TestErrorMessage : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<FakeService> fake_;
+
+  RequestFailure failureFromService(int status, const QByteArray &body,
+                                    const QByteArray &contentType) {
+    fake_->on("PUT", "/clubs/c1").reply(status, body, contentType);
+    HttpClient::Options options;
+    options.baseUrl = fake_->baseUrl();
+    return failureOf<RequestFailure>(
+        HttpClient::create(options)->put("/clubs/c1", QJsonObject{{"name", "N"}}));
+  }
+
+private slots:
+  void init() { fake_ = std::make_unique<FakeService>(); }
+  void cleanup() { fake_.reset(); }
+
+  void answersOfTheService_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<std::optional<QString>>("given");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("detail text wins over the fallback")
+        << 400 << QByteArray(R"({"detail":"El nombre ya existe"})") << json << fallback
+        << "El nombre ya existe";
+    QTest::newRow("detail list of texts gives the first")
+        << 422 << QByteArray(R"({"detail":["Falta el nombre","Falta la ciudad"]})") << json
+        << fallback << "Falta el nombre";
+    QTest::newRow("detail list of objects gives the first as compact JSON")
+        << 422 << QByteArray(R"({"detail":[{"type": "missing", "loc": ["body", "name"],
+                         "msg": "Field required"}, {"msg": "second"}]})")
+        << json << fallback << R"({"loc":["body","name"],"msg":"Field required","type":"missing"})";
+    QTest::newRow("detail list of numbers")
+        << 422 << QByteArray(R"({"detail":[42]})") << json << noFallback << "42";
+    QTest::newRow("empty detail list falls to message")
+        << 400 << QByteArray(R"({"detail":[],"message":"Datos inválidos"})") << json << fallback
+        << "Datos inválidos";
+    QTest::newRow("empty detail text falls to message")
+        << 400 << QByteArray(R"({"detail":"","message":"Datos inválidos"})") << json << fallback
+        << "Datos inválidos";
+    QTest::newRow("detail of another type is not read")
+        << 400 << QByteArray(R"({"detail":{"code":7}})") << json << noFallback << "Error 400";
+    QTest::newRow("message") << 400 << QByteArray(R"({"message":"Cancha inexistente"})") << json
+                             << noFallback << "Cancha inexistente";
+    QTest::newRow("text body") << 502 << QByteArray("Bad Gateway\n") << text << fallback
+                               << "Bad Gateway";
+    QTest::newRow("409 with detail and fallback")
+        << 409 << QByteArray(R"({"detail":"Ese horario ya está tomado"})") << json << fallback
+        << "Ese horario ya está tomado";
+    QTest::newRow("409 without body, with fallback")
+        << 409 << QByteArray() << text << fallback << *fallback;
+    QTest::newRow("409 without body or fallback")
+        << 409 << QByteArray() << text << noFallback << "Conflicto: el recurso ya está en uso";
+    QTest::newRow("409 object without explanation")
+        << 409 << QByteArray(R"({"code":"conflict"})") << json << noFallback
+        << "Conflicto: el recurso ya está en uso";
+    QTest::newRow("403 ignores the fallback")
+        << 403 << QByteArray() << text << fallback << "No tenés permiso para hacer esto";
+    QTest::newRow("403 with detail")
+        << 403 << QByteArray(R"({"detail":"Solo dueños"})") << json << fallback << "Solo dueños";
+    QTest::newRow("404 ignores the fallback")
+        << 404 << QByteArray() << text << fallback << "No se encontró el recurso";
+    QTest::newRow("404 without fallback")
+        << 404 << QByteArray("{}") << json << noFallback << "No se encontró el recurso";
+    QTest::newRow("other status with fallback")
+        << 500 << QByteArray() << text << fallback << *fallback;
+    QTest::newRow("empty 500") << 500 << QByteArray() << text << noFallback << "Error 500";
+    QTest::newRow("blank 503") << 503 << QByteArray("  \n") << text << noFallback << "Error 503";
+    QTest::newRow("401 with empty JSON body")
+        << 401 << QByteArray("{}") << json << noFallback << "Error 401";
+  }
+  void answersOfTheService() {
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, contentType);
+    QFETCH(std::optional<QString>, given);
+    QFETCH(QString, expected);
+    const RequestFailure failure = failureFromService(status, body, contentType);
+    QCOMPARE(messageOf(failure, given), expected);
+    QCOMPARE(extractErrorMessage(std::make_exception_ptr(failure), given), expected);
+  }
+
+  void failuresWithoutAnswer_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<std::optional<QString>>("given");
+    QTest::addColumn<QString>("expected");
+    const QString slow = QStringLiteral("La conexión es lenta o se cortó. Probá de nuevo.");
+    const QString offline = QStringLiteral("Sin conexión. Revisá tu internet.");
+    const QString ownText = failureWithoutAnswer(Kind::sendTimeout).text();
+    QTest::newRow("connection time-out") << Kind::connectionTimeout << fallback << slow;
+    QTest::newRow("receive time-out") << Kind::receiveTimeout << fallback << slow;
+    QTest::newRow("connection error") << Kind::connectionError << fallback << offline;
+    QTest::newRow("send time-out with fallback") << Kind::sendTimeout << fallback << *fallback;
+    QTest::newRow("send time-out without fallback") << Kind::sendTimeout << noFallback << ownText;
+    QTest::newRow("cancelled with fallback") << Kind::cancelled << fallback << *fallback;
+    QTest::newRow("other without fallback")
+        << Kind::other << noFallback << failureWithoutAnswer(Kind::other).text();
+  }
+  void failuresWithoutAnswer() {
+    QFETCH(Kind, kind);
+    QFETCH(std::optional<QString>, given);
+    QFETCH(QString, expected);
+    const RequestFailure failure = failureWithoutAnswer(kind);
+    QCOMPARE(messageOf(failure, given), expected);
+    QCOMPARE(extractErrorMessage(std::make_exception_ptr(failure), given), expected);
+  }
+
+  // The same texts for failures that the real client raised.
+  void clientFailuresWithoutAnswer_data() {
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("refused connection") << true << "Sin conexión. Revisá tu internet.";
+    QTest::newRow("no answer in time")
+        << false << "La conexión es lenta o se cortó. Probá de nuevo.";
+  }
+  void clientFailuresWithoutAnswer() {
+    QFETCH(bool, refused);
+    QFETCH(QString, expected);
+    HttpClient::Options options;
+    options.baseUrl = refused ? QStringLiteral("http://127.0.0.1:%1").arg(FakeService::closedPort())
+                              : fake_->baseUrl();
+    options.receiveTimeout = 300ms;
+    fake_->next().stall();
+    const auto failure =
+        failureOf<RequestFailure>(HttpClient::create(options)->get("/clubs/c1/dashboard"));
+    QVERIFY(!failure.response());
+    QCOMPARE(messageOf(failure, fallback), expected);
+  }
+
+  void otherFailures_data() {
+    QTest::addColumn<std::optional<QString>>("given");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("with fallback") << fallback << *fallback;
+    QTest::newRow("without fallback") << noFallback << "ClubOut.name: falta";
+  }
+  void otherFailures() {
+    QFETCH(std::optional<QString>, given);
+    QFETCH(QString, expected);
+    const std::runtime_error failure("ClubOut.name: falta");
+    QCOMPARE(messageOf(failure, given), expected);
+    QCOMPARE(extractErrorMessage(std::make_exception_ptr(failure), given), expected);
+  }
+
+  void formatErrorGivesItsOwnText() {
+    const FormatError failure("ClubOut", "created_at", "is not a date");
+    QCOMPARE(messageOf(failure, noFallback), QString::fromUtf8(failure.what()));
+    QCOMPARE(messageOf(failure, fallback), *fallback);
+  }
+
+  void somethingThatIsNoExceptionStillGivesAText() {
+    QCOMPARE(extractErrorMessage(std::make_exception_ptr(42), fallback), *fallback);
+    QVERIFY(!extractErrorMessage(std::make_exception_ptr(42)).isEmpty());
+    QVERIFY(!extractErrorMessage(std::exception_ptr()).isEmpty());
+  }
+};
+
+QTEST_MAIN(TestErrorMessage)
+#include "test_error_message.moc"
