@@ -1,0 +1,192 @@
+#include "screens/auth/login_screen.h"
+
+#include "core/config/public_links.h"
+#include "core/errors/app_error_screen.h"
+#include "core/platform/link_launcher.h"
+#include "core/platform/platform_registry.h"
+#include "core/router/router.h"
+#include "core/theme/app_theme.h"
+#include "providers/auth_controller.h"
+#include "screens/auth/auth_error_panel.h"
+#include "screens/auth/auth_form_frame.h"
+#include "screens/auth/club_animation.h"
+#include "widgets/material_button.h"
+#include "widgets/snack_bar.h"
+#include "widgets/tap_scale.h"
+#include "widgets/text_field.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+namespace {
+
+const QString launchFailedText = QStringLiteral("No se pudo abrir WhatsApp");
+
+TapScale *withTapScale(QWidget *button, const QString &objectName) {
+  auto *scale = new TapScale(button);
+  scale->setObjectName(objectName);
+  return scale;
+}
+
+} // namespace
+
+LoginScreen::LoginScreen(QWidget *parent) : Screen(parent) {
+  setObjectName(QStringLiteral("loginScreen"));
+  buildContent();
+}
+
+void LoginScreen::buildContent() {
+  auto *layout = new QVBoxLayout(body());
+  layout->setContentsMargins(0, 0, 0, 0);
+  frame_ = new AuthFormFrame(body());
+  layout->addWidget(frame_);
+  QVBoxLayout *column = frame_->column();
+
+  column->addWidget(clubAnimation(), 0, Qt::AlignHCenter);
+  column->addSpacing(8);
+  auto *title = new QLabel(QStringLiteral("Korvel Club"));
+  title->setObjectName(QStringLiteral("titleLabel"));
+  title->setAlignment(Qt::AlignHCenter);
+  setTextStyle(title, QStringLiteral("headlineLarge"));
+  column->addWidget(title);
+  column->addSpacing(4);
+  auto *subtitle = new QLabel(QStringLiteral("Panel del club"));
+  subtitle->setObjectName(QStringLiteral("subtitleLabel"));
+  subtitle->setAlignment(Qt::AlignHCenter);
+  setTextStyle(subtitle, QStringLiteral("bodyLarge"));
+  setMuted(subtitle);
+  column->addWidget(subtitle);
+  column->addSpacing(28);
+
+  clubNameField_ = new TextField(QStringLiteral("Nombre del club"));
+  clubNameField_->setObjectName(QStringLiteral("clubNameTextField"));
+  clubNameField_->setAccessibleName(clubNameField_->label());
+  clubNameField_->setLeadingIcon(QStringLiteral("storefront"));
+  column->addWidget(clubNameField_);
+  column->addSpacing(14);
+
+  passwordField_ = new TextField(QStringLiteral("Contraseña"));
+  passwordField_->setObjectName(QStringLiteral("passwordTextField"));
+  passwordField_->setAccessibleName(passwordField_->label());
+  passwordField_->setLeadingIcon(QStringLiteral("lock_outline"));
+  passwordField_->setPasswordToggle();
+  column->addWidget(passwordField_);
+  column->addSpacing(22);
+
+  // Enter in the name moves on to the password; Enter in the password signs in.
+  connect(clubNameField_, &TextField::returnPressed, this,
+          [this] { passwordField_->lineEdit()->setFocus(Qt::TabFocusReason); });
+  connect(passwordField_, &TextField::returnPressed, this, [this] { loginWithClubCredentials(); });
+
+  loginButton_ = filledButton(QStringLiteral("Ingresar"), QStringLiteral("loginButton"));
+  loginButton_->setAccessibleName(loginButton_->text());
+  connect(loginButton_, &QPushButton::clicked, this, [this] { loginWithClubCredentials(); });
+  column->addWidget(withTapScale(loginButton_, QStringLiteral("loginTapScale")));
+
+  errorPanel_ = new AuthErrorPanel();
+  column->addSpacing(12);
+  column->addWidget(errorPanel_);
+  column->addSpacing(24);
+
+  auto *divider = new QFrame();
+  divider->setObjectName(QStringLiteral("dividerFrame"));
+  divider->setProperty("divider", QStringLiteral("horizontal"));
+  column->addWidget(divider);
+  column->addSpacing(16);
+
+  auto *question = new QLabel(QStringLiteral("¿Todavía no tenés tu club en la app?"));
+  question->setObjectName(QStringLiteral("registerQuestionLabel"));
+  question->setAlignment(Qt::AlignHCenter);
+  question->setWordWrap(true);
+  setTextStyle(question, QStringLiteral("bodyMedium"));
+  setMuted(question);
+  column->addWidget(question);
+  column->addSpacing(12);
+
+  registerButton_ =
+      outlinedButton(QStringLiteral("Registrar mi club"), QStringLiteral("registerClubButton"));
+  registerButton_->setAccessibleName(registerButton_->text());
+  registerButton_->setIconName(QStringLiteral("add_business"));
+  connect(registerButton_, &QPushButton::clicked, this, [this] { goToRegister(); });
+  column->addWidget(withTapScale(registerButton_, QStringLiteral("registerClubTapScale")));
+  column->addSpacing(6);
+
+  contactButton_ = textButton(QStringLiteral("Contactanos"), QStringLiteral("contactButton"));
+  contactButton_->setAccessibleName(contactButton_->text());
+  contactButton_->setIconName(QStringLiteral("chat_bubble_outline"));
+  connect(contactButton_, &QPushButton::clicked, this, [this] { openWhatsApp(); });
+  column->addWidget(withTapScale(contactButton_, QStringLiteral("contactTapScale")), 0,
+                    Qt::AlignHCenter);
+
+  setTabOrder(clubNameField_->lineEdit(), passwordField_->lineEdit());
+}
+
+void LoginScreen::render() {
+  loginButton_->setBusy(busy_);
+  errorPanel_->update(error_);
+}
+
+QCoro::Task<> LoginScreen::loginWithClubCredentials() {
+  const QString clubName = clubNameField_->text().trimmed();
+  // The password goes exactly as typed: spaces around it may be part of it.
+  const QString password = passwordField_->text();
+  // Enter in the password field must not start a second sign-in while one runs.
+  if (busy_ || clubName.isEmpty() || password.isEmpty()) {
+    co_return;
+  }
+  busy_ = true;
+  error_.reset();
+  scheduleRender();
+
+  const QPointer<LoginScreen> self(this);
+  std::optional<QString> failure;
+  try {
+    AuthController &auth = ref().notifier(authControllerProvider);
+    co_await auth.loginWithClubCredentials(clubName, password);
+  } catch (...) {
+    failure = describeException(std::current_exception());
+  }
+  if (!self) {
+    co_return;
+  }
+  if (!failure) {
+    const AsyncValue<AuthState> session = ref().read(authControllerProvider);
+    if (session.hasError()) {
+      failure = session.errorText();
+    }
+  }
+  // On success the screen stays busy until the redirect rules replace it.
+  if (failure) {
+    error_ = failure;
+    busy_ = false;
+    scheduleRender();
+  }
+}
+
+QCoro::Task<> LoginScreen::openWhatsApp() {
+  const QPointer<LoginScreen> self(this);
+  const QUrl link = supportWhatsappLink();
+  const std::shared_ptr<LinkLauncher> launcher = platform::registry().get<LinkLauncher>();
+  bool opened = false;
+  if (launcher) {
+    try {
+      opened = co_await launcher->launch(link, LinkLauncher::Mode::ExternalApplication);
+    } catch (...) {
+      opened = false;
+    }
+  }
+  if (!opened && self && self->isVisible()) {
+    showSnackBar(self, launchFailedText, std::chrono::milliseconds(4000));
+  }
+}
+
+void LoginScreen::goToRegister() {
+  if (Router *router = Router::maybeOf(this)) {
+    router->go(QStringLiteral("/register"));
+  }
+}

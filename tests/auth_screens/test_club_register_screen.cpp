@@ -1,0 +1,289 @@
+#include "auth_screens/auth_screens_fixture.h"
+#include "core/platform/platform_registry.h"
+#include "screens/auth/auth_error_panel.h"
+#include "screens/auth/club_register_screen.h"
+#include "support/fake_service.h"
+#include "widgets/city_picker_field.h"
+#include "widgets/material_button.h"
+#include "widgets/text_field.h"
+
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const QString registerPath = QStringLiteral("/api/clubs/register");
+
+void type(QLineEdit *edit, const QString &text) {
+  edit->setFocus();
+  // One event per character, a pair of surrogates being one character.
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+    i += length - 1;
+  }
+}
+
+// The form's inputs, in the order of the page.
+struct Input {
+  QString clubName;
+  bool city = false;
+  QString email;
+  QString password;
+  QString confirmation;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Input)
+
+class TestClubRegisterScreen : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<AuthScreensFixture> f_;
+
+  ClubRegisterScreen *screen() const { return f_->child<ClubRegisterScreen>("clubRegisterScreen"); }
+  QLineEdit *edit(const char *name) const { return f_->child<TextField>(name)->lineEdit(); }
+  MaterialButton *createButton() const { return f_->child<MaterialButton>("createClubButton"); }
+  MaterialButton *haveAccountButton() const {
+    return f_->child<MaterialButton>("haveAccountButton");
+  }
+  QLabel *hintLabel() const { return f_->child<QLabel>("validationHintLabel"); }
+  AuthErrorPanel *errorPanel() const { return f_->child<AuthErrorPanel>("errorPanelFrame"); }
+
+  // Picks the city in the real city sheet, as a person does.
+  void chooseCity(const QString &name) {
+    QTest::mouseClick(f_->child<QLineEdit>("cityLineEdit"), Qt::LeftButton);
+    QListView *list = nullptr;
+    QTRY_VERIFY((list = f_->child<QListView>("cityListView")) && list->isVisible() &&
+                list->model()->rowCount() > 0);
+    const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                       name, 1, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(found.first()).center());
+    QTRY_COMPARE(f_->child<CityPickerField>("cityPickerField")->city(),
+                 std::optional<QString>(name));
+  }
+
+  void fill(const Input &input) {
+    type(edit("clubNameTextField"), input.clubName);
+    if (input.city) {
+      chooseCity(QStringLiteral("Neuquén"));
+    }
+    type(edit("emailTextField"), input.email);
+    type(edit("passwordTextField"), input.password);
+    type(edit("confirmationTextField"), input.confirmation);
+    screen()->flushRender();
+  }
+
+  void fillValid() {
+    fill(Input{QStringLiteral(" Club Norte "), true, QStringLiteral(" ana@norte.example "),
+               QStringLiteral("clave segura "), QStringLiteral("clave segura ")});
+  }
+
+private slots:
+  void initTestCase() {
+    platform::registry().set<PlacesDataSet>(std::make_shared<TwoCitiesDataSet>());
+  }
+  void init() {
+    f_ = std::make_unique<AuthScreensFixture>(QStringLiteral("/register"));
+    QVERIFY(screen());
+    screen()->flushRender();
+  }
+  void cleanup() { f_.reset(); }
+
+  void showsTheForm() {
+    QVERIFY(f_->child<QWidget>("brandMark"));
+    QCOMPARE(f_->child<QLabel>("titleLabel")->text(), QStringLiteral("Registrá tu club"));
+    QCOMPARE(f_->child<TextField>("emailTextField")->supportingLabel()->text(),
+             QStringLiteral("Te mandamos un link para verificarlo"));
+    QVERIFY(!createButton()->isEnabled());
+    QVERIFY(hintLabel()->isHidden());
+    QVERIFY(errorPanel()->isHidden());
+    // Each password field has its own eye.
+    const QList<QToolButton *> eyes =
+        f_->window->findChildren<QToolButton *>(QStringLiteral("passwordToggleButton"));
+    QCOMPARE(eyes.size(), 2);
+    QTest::mouseClick(eyes.first(), Qt::LeftButton);
+    QCOMPARE(edit("passwordTextField")->echoMode(), QLineEdit::Normal);
+    QCOMPARE(edit("confirmationTextField")->echoMode(), QLineEdit::Password);
+  }
+
+  void hintAndValidity_data() {
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<bool>("valid");
+    const QString ok = QStringLiteral("ana@norte.example");
+    const QString pw = QStringLiteral("12345678");
+    const QString badEmail = QStringLiteral("Ingresá un email válido.");
+    const QString shortPassword = QStringLiteral("La contraseña debe tener al menos 8 caracteres.");
+    const QString mismatch = QStringLiteral("Las contraseñas no coinciden.");
+    QTest::newRow("empty form") << Input{} << QString() << false;
+    QTest::newRow("no name") << Input{QString(), true, ok, pw, pw} << QString() << false;
+    QTest::newRow("name of spaces, bad e-mail")
+        << Input{QStringLiteral("   "), true, QStringLiteral("ana"), pw, pw} << QString() << false;
+    QTest::newRow("no city, bad e-mail")
+        << Input{QStringLiteral("Norte"), false, QStringLiteral("ana"), QStringLiteral("123"),
+                 QString()}
+        << QString() << false;
+    QTest::newRow("no @ before a short password")
+        << Input{QStringLiteral("Norte"), true, QStringLiteral("ana.norte.example"),
+                 QStringLiteral("123"), QStringLiteral("123")}
+        << badEmail << false;
+    QTest::newRow("no dot") << Input{QStringLiteral("Norte"), true, QStringLiteral("ana@norte"), pw,
+                                     pw}
+                            << badEmail << false;
+    QTest::newRow("empty e-mail") << Input{QStringLiteral("Norte"), true, QString(), pw, pw}
+                                  << QString() << false;
+    QTest::newRow("e-mail of spaces")
+        << Input{QStringLiteral("Norte"), true, QStringLiteral("   "), pw, pw} << QString()
+        << false;
+    QTest::newRow("dot and @ in any order")
+        << Input{QStringLiteral("Norte"), true, QStringLiteral("a.na@norte"), pw, pw} << QString()
+        << true;
+    QTest::newRow("7 characters") << Input{QStringLiteral("Norte"), true, ok,
+                                           QStringLiteral("1234567"), QStringLiteral("1234567")}
+                                  << shortPassword << false;
+    QTest::newRow("8 characters") << Input{QStringLiteral("Norte"), true, ok, pw, pw} << QString()
+                                  << true;
+    QTest::newRow("8 code units in 4 characters")
+        << Input{QStringLiteral("Norte"), true, ok, QStringLiteral("😀😀😀😀"), QStringLiteral("😀😀😀😀")}
+        << QString() << true;
+    QTest::newRow("empty confirmation")
+        << Input{QStringLiteral("Norte"), true, ok, pw, QString()} << QString() << false;
+    QTest::newRow("different confirmation")
+        << Input{QStringLiteral("Norte"), true, ok, pw, QStringLiteral("12345679")} << mismatch
+        << false;
+    QTest::newRow("trailing space missing in confirmation")
+        << Input{QStringLiteral("Norte"), true, ok, QStringLiteral("12345678 "), pw} << mismatch
+        << false;
+    QTest::newRow("trailing space in both")
+        << Input{QStringLiteral("Norte"), true, ok, QStringLiteral("12345678 "),
+                 QStringLiteral("12345678 ")}
+        << QString() << true;
+    QTest::newRow("confirmation only")
+        << Input{QStringLiteral("Norte"), true, ok, QString(), QStringLiteral("x")} << mismatch
+        << false;
+  }
+  void hintAndValidity() {
+    QFETCH(Input, input);
+    QFETCH(QString, hint);
+    QFETCH(bool, valid);
+    fill(input);
+    QCOMPARE(screen()->form().isValid(), valid);
+    QCOMPARE(hintLabel()->text(), hint);
+    QCOMPARE(hintLabel()->isVisible(), !hint.isEmpty());
+    QCOMPARE(createButton()->isEnabled(), valid);
+    // Enter in the confirmation submits only a valid form.
+    f_->fake.on(QStringLiteral("POST"), registerPath).reply(200, AuthScreensFixture::tokenJson());
+    QTest::keyClick(edit("confirmationTextField"), Qt::Key_Return);
+    screen()->flushRender();
+    QCOMPARE(screen()->isBusy(), valid);
+    if (valid) {
+      QTRY_VERIFY(f_->session().hasValue() && f_->session().valueOrNull()->isSignedIn());
+    }
+    QCOMPARE(f_->fake.requestsTo(QStringLiteral("POST"), registerPath).size(), valid ? 1 : 0);
+  }
+
+  void sendsTheForm_data() {
+    QTest::addColumn<bool>("withEnter");
+    QTest::newRow("Crear mi club") << false;
+    QTest::newRow("Enter in the confirmation") << true;
+  }
+  void sendsTheForm() {
+    QFETCH(bool, withEnter);
+    f_->fake.on(QStringLiteral("POST"), registerPath).reply(200, AuthScreensFixture::tokenJson());
+    fillValid();
+    QVERIFY(createButton()->isEnabled());
+    if (withEnter) {
+      QTest::keyClick(edit("confirmationTextField"), Qt::Key_Return);
+    } else {
+      QTest::mouseClick(createButton(), Qt::LeftButton);
+    }
+    QTRY_VERIFY(f_->session().hasValue() && f_->session().valueOrNull()->isSignedIn());
+    const QList<RecordedRequest> sent = f_->fake.requestsTo(QStringLiteral("POST"), registerPath);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().jsonObject(),
+             (QJsonObject{{QStringLiteral("club_name"), QStringLiteral("Club Norte")},
+                          {QStringLiteral("city"), QStringLiteral("Neuquén")},
+                          {QStringLiteral("owner_email"), QStringLiteral("ana@norte.example")},
+                          {QStringLiteral("password"), QStringLiteral("clave segura ")}}));
+    // Registered and signed in: the redirect rules move on, the page stays busy.
+    screen()->flushRender();
+    QVERIFY(screen()->isBusy());
+    QVERIFY(errorPanel()->isHidden());
+  }
+
+  void busyKeepsOnlyTheBackArrow() {
+    f_->fake.on(QStringLiteral("POST"), registerPath)
+        .reply(200, AuthScreensFixture::tokenJson())
+        .after(std::chrono::milliseconds(300));
+    fillValid();
+    QTest::mouseClick(createButton(), Qt::LeftButton);
+    screen()->flushRender();
+    QVERIFY(screen()->isBusy());
+    QVERIFY(createButton()->isBusy());
+    QVERIFY(!createButton()->isEnabled());
+    QVERIFY(!haveAccountButton()->isEnabled());
+    QTest::keyClick(edit("confirmationTextField"), Qt::Key_Return);
+
+    auto *back = f_->child<QToolButton>("backButton");
+    QVERIFY(back->isEnabled());
+    QCOMPARE(back->accessibleName(), QStringLiteral("Volver"));
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(f_->router->location(), QStringLiteral("/login"));
+    QTRY_VERIFY(f_->child<QWidget>("loginScreen"));
+    QTRY_VERIFY(f_->session().hasValue() && f_->session().valueOrNull()->isSignedIn());
+    QCOMPARE(f_->fake.requestsTo(QStringLiteral("POST"), registerPath).size(), 1);
+  }
+
+  void haveAccountGoesToSignIn() {
+    QTest::mouseClick(haveAccountButton(), Qt::LeftButton);
+    QCOMPARE(f_->router->location(), QStringLiteral("/login"));
+  }
+
+  void failureShowsInTheFormUntilTheNextSubmission() {
+    f_->fake.on(QStringLiteral("POST"), registerPath)
+        .reply(409, QJsonObject{{QStringLiteral("detail"),
+                                 QStringLiteral("Ya existe un club con ese nombre")}});
+    f_->fake.on(QStringLiteral("POST"), registerPath)
+        .reply(200, AuthScreensFixture::tokenJson())
+        .after(std::chrono::milliseconds(200));
+    fillValid();
+    QTest::mouseClick(createButton(), Qt::LeftButton);
+    QTRY_VERIFY(!screen()->isBusy());
+    screen()->flushRender();
+    QVERIFY(errorPanel()->isVisible());
+    QCOMPARE(errorPanel()->text(), QStringLiteral("Ya existe un club con ese nombre"));
+    QCOMPARE(f_->snackBarText(), QString());
+    QCOMPARE(edit("clubNameTextField")->text(), QStringLiteral(" Club Norte "));
+    QCOMPARE(f_->child<CityPickerField>("cityPickerField")->city(),
+             std::optional<QString>(QStringLiteral("Neuquén")));
+    QVERIFY(createButton()->isEnabled());
+    QVERIFY(haveAccountButton()->isEnabled());
+
+    // Editing keeps the panel; the next valid submission clears it.
+    type(edit("clubNameTextField"), QStringLiteral("2"));
+    screen()->flushRender();
+    QVERIFY(errorPanel()->isVisible());
+    QTest::mouseClick(createButton(), Qt::LeftButton);
+    screen()->flushRender();
+    QVERIFY(errorPanel()->isHidden());
+    QTRY_VERIFY(f_->session().hasValue() && f_->session().valueOrNull()->isSignedIn());
+    const QList<RecordedRequest> sent = f_->fake.requestsTo(QStringLiteral("POST"), registerPath);
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.last().jsonObject().value(QStringLiteral("club_name")).toString(),
+             QStringLiteral("Club Norte 2"));
+  }
+};
+
+QTEST_MAIN(TestClubRegisterScreen)
+#include "test_club_register_screen.moc"
