@@ -31,7 +31,8 @@ template <class F> Call call(F operation) {
 const QString clubId = QStringLiteral("club 7/ñ?");
 const QString clubPath = QStringLiteral("/clubs/club%207%2F%C3%B1%3F");
 
-const QByteArray image("\x89PNG\r\n\x1a\n\0\xff binary", 19);
+const char imageBytes[] = "\x89PNG\r\n\x1a\n\0\xff binary";
+const QByteArray image(imageBytes, sizeof imageBytes - 1);
 
 QJsonObject clubAnswer() {
   return QJsonObject{{"id", clubId},

@@ -126,8 +126,10 @@ QCoro::Task<HandlerOutcome> AuthRefreshInterceptor::onError(const RequestFailure
 
 QCoro::Task<std::optional<RefreshedTokens>>
 AuthRefreshInterceptor::joinOrStartRefresh(QString refreshToken) {
+  // The awaiters are named: g++ 12 destroys a temporary awaiter inside co_await twice.
   if (inProgress_) {
-    co_return co_await PendingRefresh::Awaiter{inProgress_};
+    PendingRefresh::Awaiter joined{inProgress_};
+    co_return co_await joined;
   }
   auto pending = std::make_shared<PendingRefresh>();
   inProgress_ = pending;
@@ -140,7 +142,8 @@ AuthRefreshInterceptor::joinOrStartRefresh(QString refreshToken) {
     inProgress_.reset();
   }
   pending->finish();
-  co_return co_await PendingRefresh::Awaiter{pending};
+  PendingRefresh::Awaiter finished{pending};
+  co_return co_await finished;
 }
 
 QCoro::Task<std::optional<RefreshedTokens>> AuthRefreshInterceptor::refresh(QString refreshToken) {
