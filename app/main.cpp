@@ -1,12 +1,9 @@
-#include "core/errors/app_error_screen.h"
 #include "core/platform/host_window.h"
 #include "core/platform/platform_registry.h"
 #include "core/startup/bootstrap.h"
 #include "root_component.h"
 
 #include <QDebug>
-#include <QLayout>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -17,12 +14,7 @@ void showRoot() {
     qWarning() << "[Startup] no host window registered";
     return;
   }
-  auto *layout = window->layout();
-  if (!layout) {
-    layout = new QVBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
-  }
-  layout->addWidget(buildGuarded([window] { return new Quorvane(window); }, window));
+  mountQuorvane(window);
 }
 
 } // namespace

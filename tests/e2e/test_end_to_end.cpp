@@ -1,0 +1,211 @@
+#include "core/config/service_address.h"
+#include "core/platform/platform_registry.h"
+#include "core/platform/secure_storage.h"
+#include "core/router/router.h"
+#include "core/startup/bootstrap.h"
+#include "providers/club_providers.h"
+#include "root_component.h"
+#include "screens/auth/login_screen.h"
+#include "screens/not_available/not_available_page.h"
+#include "screens/shell/main_shell.h"
+#include "support/in_memory_secure_storage.h"
+#include "support/standin_process.h"
+#include "widgets/text_field.h"
+
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The real panel, started as the host starts it (the start-up steps, then the root component
+// in the process's container), with its secure store in memory and pointed at the stand-in.
+class Panel {
+public:
+  explicit Panel(StandinProcess &standin) : standin_(standin) {
+    storage->values.insert(QStringLiteral("club_api_base_url"), standin.apiBaseUrl());
+    platform::registry().set<SecureStorage>(storage);
+  }
+  ~Panel() {
+    window_.reset();
+    platform::registry().reset<SecureStorage>();
+    ServiceAddress::reset();
+  }
+
+  void start() {
+    window_ = std::make_unique<QWidget>();
+    window_->resize(1280, 720);
+    StartupSettings settings;
+    // The probe goes to the stand-in too: nothing leaves the machine.
+    settings.defaultApiBaseUrl = standin_.apiBaseUrl();
+    settings.storage = storage;
+    settings.runRoot = [this] { root_ = mountQuorvane(window_.get()); };
+    runBootstrap(std::move(settings));
+    window_->show();
+  }
+
+  Router &router() const { return root_->router(); }
+  QWidget *window() const { return window_.get(); }
+  Quorvane *root() const { return root_; }
+  MainShell *shell() const { return window_->findChild<MainShell *>(); }
+  QWidget *topPage() const {
+    const QList<QWidget *> pages = router().stackPages();
+    return pages.isEmpty() ? nullptr : pages.last();
+  }
+
+  bool signIn(const QString &clubName, const QString &password) {
+    auto *login = window_->findChild<LoginScreen *>();
+    if (!login) {
+      return false;
+    }
+    auto *name = login->findChild<TextField *>(QStringLiteral("clubNameTextField"));
+    auto *secret = login->findChild<TextField *>(QStringLiteral("passwordTextField"));
+    auto *button = login->findChild<QPushButton *>(QStringLiteral("loginButton"));
+    if (!name || !secret || !button) {
+      return false;
+    }
+    QTest::keyClicks(name->lineEdit(), clubName);
+    QTest::keyClicks(secret->lineEdit(), password);
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+  }
+
+  std::shared_ptr<InMemorySecureStorage> storage = std::make_shared<InMemorySecureStorage>();
+
+private:
+  StandinProcess &standin_;
+  std::unique_ptr<QWidget> window_;
+  Quorvane *root_ = nullptr;
+};
+
+QStringList pathsOf(const QJsonArray &requests, const QString &prefix) {
+  QStringList paths;
+  for (const QJsonValue &request : requests) {
+    const QString path = request[QStringLiteral("path")].toString();
+    if (path.startsWith(prefix)) {
+      paths << request[QStringLiteral("method")].toString() + QLatin1Char(' ') + path;
+    }
+  }
+  return paths;
+}
+
+QString screenOf(const QWidget *page) {
+  if (const auto *standIn = qobject_cast<const NotAvailablePage *>(page)) {
+    return standIn->screenName();
+  }
+  return page ? QString::fromLatin1(page->metaObject()->className()) : QString();
+}
+
+} // namespace
+
+class TestEndToEnd : public QObject {
+  Q_OBJECT
+
+  StandinProcess standin_;
+
+private slots:
+  void initTestCase() { QVERIFY2(standin_.start(), qPrintable(standin_.errorString())); }
+  void init() {
+    QVERIFY(standin_.clearRules());
+    QVERIFY(standin_.clearRequests());
+  }
+  void cleanupTestCase() { standin_.stop(); }
+
+  void signingInLandsOnTheClubsPage_data() {
+    QTest::addColumn<QString>("club");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("onboarding completed") << "Club Demo"
+                                          << "demo1234"
+                                          << "/today"
+                                          << "TodayScreen";
+    QTest::newRow("onboarding pending") << "Club Nuevo"
+                                        << "nuevo1234"
+                                        << "/onboarding?club=1"
+                                        << "ClubOnboardingWizardScreen";
+  }
+  void signingInLandsOnTheClubsPage() {
+    QFETCH(QString, club);
+    QFETCH(QString, password);
+    QFETCH(QString, location);
+    QFETCH(QString, screen);
+    Panel panel(standin_);
+    panel.start();
+    QVERIFY(panel.root());
+    QCOMPARE(panel.window()->windowTitle(), QStringLiteral("Ruve Durez"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/login"), 10000);
+    QTRY_VERIFY(panel.signIn(club, password));
+    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), location, 10000);
+    QTRY_COMPARE(screenOf(panel.topPage()), screen);
+    QVERIFY(!panel.storage->values.value(QStringLiteral("club_auth_token")).isEmpty());
+    if (location != QLatin1String("/today")) {
+      QVERIFY(!panel.shell());
+      return;
+    }
+    QVERIFY(panel.shell());
+    QTRY_COMPARE(panel.shell()->title(), club);
+    QTRY_VERIFY(panel.shell()->usesSidebar());
+    const QString shotDir = qEnvironmentVariable("QUORVANE_SCREENSHOT_DIR");
+    if (!shotDir.isEmpty()) {
+      QVERIFY(QTest::qWaitForWindowExposed(panel.window()));
+      QVERIFY(panel.window()->grab().save(shotDir + QStringLiteral("/shell_1280x720.png")));
+    }
+  }
+
+  void storedTokensGoThroughBootToToday() {
+    const std::optional<QJsonObject> token =
+        standin_.signIn(QStringLiteral("admin@clubdemo.com.ar"));
+    QVERIFY(token);
+    Panel panel(standin_);
+    panel.storage->values.insert(QStringLiteral("club_auth_token"),
+                                 token->value(QStringLiteral("access_token")).toString());
+    panel.storage->values.insert(QStringLiteral("club_refresh_token"),
+                                 token->value(QStringLiteral("refresh_token")).toString());
+    // The restore waits for its account check, long enough to see the waiting page.
+    QVERIFY(standin_.delay(QStringLiteral("/api/auth/me"), 400, QStringLiteral("GET"), 1));
+    panel.start();
+    QStringList visited{panel.router().location()};
+    QObject::connect(&panel.router(), &Router::locationChanged, panel.window(),
+                     [&visited](const QString &location) { visited << location; });
+    QCOMPARE(visited.first(), QStringLiteral("/boot"));
+    QVERIFY(panel.window()->findChild<QWidget *>(QStringLiteral("bootPage")));
+    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/today"), 10000);
+    QCOMPARE(visited, (QStringList{QStringLiteral("/boot"), QStringLiteral("/today")}));
+    QTRY_COMPARE(panel.shell()->title(), QStringLiteral("Club Demo"));
+    // The stored club id is never read back: the redirect selected the account's club.
+    QCOMPARE(panel.storage->values.value(QStringLiteral("club_selected_club_id")),
+             QStringLiteral("club-demo"));
+  }
+
+  void anExpiredTokenIsRefreshedOnce() {
+    Panel panel(standin_);
+    panel.start();
+    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/login"), 10000);
+    QTRY_VERIFY(panel.signIn(QStringLiteral("Club Demo"), QStringLiteral("demo1234")));
+    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/today"), 10000);
+    QTRY_COMPARE(panel.shell()->title(), QStringLiteral("Club Demo"));
+    const QString oldRefresh = panel.storage->values.value(QStringLiteral("club_refresh_token"));
+
+    QVERIFY(standin_.expireAccessTokens());
+    QVERIFY(standin_.clearRequests());
+    ProviderContainer::current().invalidate(clubDetailProvider);
+    QTRY_VERIFY_WITH_TIMEOUT(pathsOf(standin_.requests(), QStringLiteral("/api/")).size() >= 3,
+                             10000);
+    QTRY_COMPARE(panel.shell()->title(), QStringLiteral("Club Demo"));
+    const QStringList paths = pathsOf(standin_.requests(), QStringLiteral("/api/"));
+    QCOMPARE(paths, (QStringList{QStringLiteral("GET /api/clubs/club-demo"),
+                                 QStringLiteral("POST /api/auth/refresh"),
+                                 QStringLiteral("GET /api/clubs/club-demo")}));
+    QCOMPARE(paths.count(QStringLiteral("POST /api/auth/refresh")), 1);
+    QCOMPARE(panel.router().location(), QStringLiteral("/today"));
+    // Refresh tokens rotate: the new one is stored.
+    QVERIFY(panel.storage->values.value(QStringLiteral("club_refresh_token")) != oldRefresh);
+  }
+};
+
+QTEST_MAIN(TestEndToEnd)
+#include "test_end_to_end.moc"

@@ -1,0 +1,92 @@
+#include "shell/shell_fixture.h"
+
+#include "core/router/router_view.h"
+#include "providers/http_client_providers.h"
+#include "providers/router_providers.h"
+#include "providers/secure_store_provider.h"
+
+#include <QJsonArray>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+const QString goodToken = QStringLiteral("good-token");
+}
+
+ShellFixture::ShellFixture(Options options) : options_(options) {
+  QJsonObject user{{QStringLiteral("id"), QStringLiteral("u-1")},
+                   {QStringLiteral("email"), QStringLiteral("ana@padel.example")},
+                   {QStringLiteral("created_at"), QStringLiteral("2025-03-01T12:00:00Z")}};
+  if (options.emailVerified) {
+    user.insert(QStringLiteral("email_verified"), *options.emailVerified);
+  }
+  fake.on(QStringLiteral("GET"), QStringLiteral("/api/auth/me")).reply(200, user);
+  fake.on(QStringLiteral("GET"), QStringLiteral("/api/auth/me/club-roles"))
+      .reply(200, QJsonArray{QJsonObject{
+                      {QStringLiteral("user_id"), QStringLiteral("u-1")},
+                      {QStringLiteral("club_id"), clubId},
+                      {QStringLiteral("role"), QStringLiteral("admin_club")},
+                      {QStringLiteral("created_at"), QStringLiteral("2025-03-01T12:00:00Z")}}});
+  FakeAnswer &club = fake.on(QStringLiteral("GET"), QStringLiteral("/api/clubs/") + clubId);
+  if (options.holdClub) {
+    club.stall();
+  } else {
+    club.reply(200, clubJson(options.verificationStatus));
+  }
+  storage->values.insert(QStringLiteral("club_auth_token"), goodToken);
+  storage->values.insert(QStringLiteral("club_refresh_token"), QStringLiteral("refresh-token"));
+  const QString address = fake.url(QStringLiteral("/api"));
+  container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+      secureStoreProvider.overrideWithValue(std::make_shared<SecureStore>(storage)),
+      authedApiBaseUrlProvider.overrideWithValue(address),
+      unauthedApiBaseUrlProvider.overrideWithValue(address),
+  });
+  scope_ = std::make_unique<ProviderScope>(*container);
+}
+
+ShellFixture::~ShellFixture() {
+  window_.reset();
+  router_.reset();
+  scope_.reset();
+  container.reset();
+}
+
+QJsonObject ShellFixture::clubJson(const QString &verificationStatus) {
+  return QJsonObject{
+      {QStringLiteral("id"), clubId},
+      {QStringLiteral("name"), clubName},
+      {QStringLiteral("city"), QStringLiteral("Rosario")},
+      {QStringLiteral("timezone"), QStringLiteral("America/Argentina/Buenos_Aires")},
+      {QStringLiteral("onboarding_completed"), true},
+      {QStringLiteral("verification_status"), verificationStatus},
+      {QStringLiteral("created_at"), QStringLiteral("2025-03-01T12:00:00Z")},
+  };
+}
+
+bool ShellFixture::start(int width) {
+  router_ = container->read(appRouterProvider);
+  window_ = std::make_unique<QWidget>();
+  auto *layout = new QVBoxLayout(window_.get());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new RouterView(*router_, window_.get()));
+  window_->resize(width, 720);
+  window_->show();
+  if (!QTest::qWaitForWindowExposed(window_.get())) {
+    return false;
+  }
+  return QTest::qWaitFor(
+      [this] { return router_->location() == QLatin1String("/today") && shell(); }, 5000);
+}
+
+MainShell *ShellFixture::shell() const {
+  return window_ ? window_->findChild<MainShell *>() : nullptr;
+}
+
+QWidget *ShellFixture::topPage() const {
+  const QList<QWidget *> pages = router_->stackPages();
+  return pages.isEmpty() ? nullptr : pages.last();
+}
+
+void ShellFixture::resize(int width) {
+  window_->resize(width, 720);
+}
