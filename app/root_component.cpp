@@ -47,7 +47,7 @@ Quorvane::~Quorvane() {
 
 Quorvane *mountQuorvane(QWidget *window) {
   auto *state = new ProcessState();
-  window->setWindowTitle(Quorvane::title);
+  // The host names its window; the app's own title is the root component's.
   window->setLocale(QLocale(QLocale::Spanish));
   auto *layout = window->layout();
   if (!layout) {

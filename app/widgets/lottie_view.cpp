@@ -13,8 +13,8 @@ LottieView::LottieView(const QString &resource, QSize size, QWidget *parent)
   if (file.open(QIODevice::ReadOnly)) {
     const QByteArray json = file.readAll();
     // The cache key must be unique per resource; rlottie caches parsed animations by it.
-    animation_ = rlottie::Animation::loadFromData(json.toStdString(), resource.toStdString(), "",
-                                                  false);
+    animation_ =
+        rlottie::Animation::loadFromData(json.toStdString(), resource.toStdString(), "", false);
   }
   if (!animation_) {
     return;
@@ -27,7 +27,9 @@ LottieView::LottieView(const QString &resource, QSize size, QWidget *parent)
 
 LottieView::~LottieView() = default;
 
-int LottieView::frameCount() const { return animation_ ? int(animation_->totalFrame()) : 0; }
+int LottieView::frameCount() const {
+  return animation_ ? int(animation_->totalFrame()) : 0;
+}
 
 void LottieView::renderFrame() {
   if (!animation_ || size_.isEmpty()) {

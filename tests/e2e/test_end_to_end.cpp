@@ -136,7 +136,7 @@ private slots:
     Panel panel(standin_);
     panel.start();
     QVERIFY(panel.root());
-    QCOMPARE(panel.window()->windowTitle(), QStringLiteral("Ruve Durez"));
+    QCOMPARE(panel.root()->windowTitle(), QStringLiteral("Ruve Durez"));
     QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/login"), 10000);
     QTRY_VERIFY(panel.signIn(club, password));
     QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), location, 10000);

@@ -381,6 +381,15 @@ private slots:
     QCOMPARE(f.router().location(), QStringLiteral("/login"));
     QTRY_VERIFY(!f.shell());
   }
+
+  void reportingAProblemOpensTheDialog() {
+    ShellFixture f;
+    QVERIFY(f.start(1280));
+    QVERIFY(!f.window()->findChild<QWidget *>(QStringLiteral("reportProblemDialog")));
+    click(f.shell()->sideNavigation()->entry(QStringLiteral("reportProblem")));
+    QTRY_VERIFY(f.window()->findChild<QWidget *>(QStringLiteral("reportProblemDialog")));
+    QCOMPARE(f.router().location(), QStringLiteral("/today"));
+  }
 };
 
 QTEST_MAIN(TestMainShell)

@@ -17,8 +17,8 @@ private slots:
     auto *layout = new QVBoxLayout(&window);
     auto *button = new QPushButton(QStringLiteral("Otra cosa"), &window);
     layout->addWidget(button);
-    QWidget *element = buildGuarded([]() -> QWidget * { throw std::runtime_error("boom en la grilla"); },
-                                    &window);
+    QWidget *element =
+        buildGuarded([]() -> QWidget * { throw std::runtime_error("boom en la grilla"); }, &window);
     layout->addWidget(element);
     window.show();
 

@@ -5,4 +5,6 @@ PlatformRegistry &platform::registry() {
   return instance;
 }
 
-extern "C" Q_DECL_EXPORT PlatformRegistry *app_platform_registry() { return &platform::registry(); }
+extern "C" Q_DECL_EXPORT PlatformRegistry *app_platform_registry() {
+  return &platform::registry();
+}
