@@ -55,6 +55,9 @@ public:
         ProviderContainer::listenTo(*lockCore(), provider, std::forward<F>(callback), false));
   }
 
+  // The container this widget reads; it outlives the widget.
+  ProviderContainer &container() const { return *container_; }
+
   template <AsyncProvider P> QCoro::Task<typename P::Element::Value> future(const P &provider) {
     lockCore();
     return container_->future(provider);

@@ -1,12 +1,12 @@
 #include "screens/auth/club_register_screen.h"
 
-#include "core/errors/app_error_screen.h"
 #include "core/router/router.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
 #include "providers/auth_controller.h"
 #include "screens/auth/auth_error_panel.h"
 #include "screens/auth/auth_form_frame.h"
+#include "screens/auth/session_submission.h"
 #include "widgets/brand_mark.h"
 #include "widgets/city_picker_field.h"
 #include "widgets/material_button.h"
@@ -191,22 +191,15 @@ QCoro::Task<> ClubRegisterScreen::submit() {
   scheduleRender();
 
   const QPointer<ClubRegisterScreen> self(this);
-  std::optional<QString> failure;
-  try {
-    AuthController &auth = ref().notifier(authControllerProvider);
-    co_await auth.registerClub(current.clubName.trimmed(), *current.city, current.email.trimmed(),
-                               current.password);
-  } catch (...) {
-    failure = describeException(std::current_exception());
-  }
+  // Named first: g++ 12 mishandles temporaries inside co_await.
+  QCoro::Task<std::optional<QString>> submission =
+      submitToSession(ref().container(), [current](AuthController &auth) {
+        return auth.registerClub(current.clubName.trimmed(), *current.city, current.email.trimmed(),
+                                 current.password);
+      });
+  const std::optional<QString> failure = co_await submission;
   if (!self) {
     co_return;
-  }
-  if (!failure) {
-    const AsyncValue<AuthState> session = ref().read(authControllerProvider);
-    if (session.hasError()) {
-      failure = session.errorText();
-    }
   }
   // On success the screen stays busy until the redirect rules move the new club on.
   if (failure) {

@@ -1,7 +1,6 @@
 #include "screens/auth/login_screen.h"
 
 #include "core/config/public_links.h"
-#include "core/errors/app_error_screen.h"
 #include "core/platform/link_launcher.h"
 #include "core/platform/platform_registry.h"
 #include "core/router/router.h"
@@ -10,6 +9,7 @@
 #include "screens/auth/auth_error_panel.h"
 #include "screens/auth/auth_form_frame.h"
 #include "screens/auth/club_animation.h"
+#include "screens/auth/session_submission.h"
 #include "widgets/material_button.h"
 #include "widgets/snack_bar.h"
 #include "widgets/tap_scale.h"
@@ -144,21 +144,14 @@ QCoro::Task<> LoginScreen::loginWithClubCredentials() {
   scheduleRender();
 
   const QPointer<LoginScreen> self(this);
-  std::optional<QString> failure;
-  try {
-    AuthController &auth = ref().notifier(authControllerProvider);
-    co_await auth.loginWithClubCredentials(clubName, password);
-  } catch (...) {
-    failure = describeException(std::current_exception());
-  }
+  // Named first: g++ 12 mishandles temporaries inside co_await.
+  QCoro::Task<std::optional<QString>> submission =
+      submitToSession(ref().container(), [clubName, password](AuthController &auth) {
+        return auth.loginWithClubCredentials(clubName, password);
+      });
+  const std::optional<QString> failure = co_await submission;
   if (!self) {
     co_return;
-  }
-  if (!failure) {
-    const AsyncValue<AuthState> session = ref().read(authControllerProvider);
-    if (session.hasError()) {
-      failure = session.errorText();
-    }
   }
   // On success the screen stays busy until the redirect rules replace it.
   if (failure) {
