@@ -235,20 +235,23 @@ private:
   }
 };
 
-// A notifier class N (deriving from Notifier<S>) with methods that change its state.
-template <class N> class NotifierProvider : public ProviderHandle<NotifierElement<N>> {
-  using Base = ProviderHandle<NotifierElement<N>>;
+namespace provider_detail {
+
+// A provider of a notifier class N: Notifier<S> with NotifierElement, or AsyncNotifier<V> with
+// AsyncNotifierElement. Both kinds differ only in the element that runs the notifier.
+template <class E, class N> class ClassNotifierProvider : public ProviderHandle<E> {
+  using Base = ProviderHandle<E>;
 
 public:
   using Make = std::function<std::shared_ptr<N>()>;
   static constexpr bool exposesNotifier = true;
 
-  explicit NotifierProvider(Retention retention = Retention::keep)
-      : NotifierProvider([] { return std::make_shared<N>(); }, retention) {}
-  explicit NotifierProvider(Make make, Retention retention = Retention::keep)
+  explicit ClassNotifierProvider(Retention retention = Retention::keep)
+      : ClassNotifierProvider([] { return std::make_shared<N>(); }, retention) {}
+  explicit ClassNotifierProvider(Make make, Retention retention = Retention::keep)
       : Base(factoryFor(std::move(make)), retention) {}
-  NotifierProvider(ProviderKey key, std::shared_ptr<const typename Base::Factory> factory,
-                   Retention retention)
+  ClassNotifierProvider(ProviderKey key, std::shared_ptr<const typename Base::Factory> factory,
+                        Retention retention)
       : Base(std::move(key), std::move(factory), retention) {}
 
   // `make` may return a subclass of N (a fake).
@@ -258,92 +261,55 @@ public:
 
 private:
   static auto factoryFor(Make make) {
-    return provider_detail::elementFactory<typename Base::Element>(
-        [make](const ProviderKey &) { return make(); });
+    return elementFactory<E>([make](const ProviderKey &) { return make(); });
   }
 };
+
+// A family of P (a ClassNotifierProvider of N); N's build gets the key through `arg()`.
+template <class P, class N, FamilyKey Arg>
+class ClassNotifierProviderFamily : public FamilyBase<P, Arg> {
+  using Base = FamilyBase<P, Arg>;
+
+public:
+  using Make = std::function<std::shared_ptr<N>()>;
+
+  explicit ClassNotifierProviderFamily(Retention retention = Retention::keep)
+      : ClassNotifierProviderFamily([] { return std::make_shared<N>(); }, retention) {}
+  explicit ClassNotifierProviderFamily(Make make, Retention retention = Retention::keep)
+      : Base(factoryFor(std::move(make)), retention) {}
+  ProviderOverride overrideWith(Make make) const {
+    return this->overrideWithFactory(factoryFor(std::move(make)));
+  }
+
+private:
+  static auto factoryFor(Make make) {
+    return elementFactory<typename P::Element>([make](const ProviderKey &key) {
+      auto notifier = make();
+      NotifierAccess::setArg(*notifier, key.argAs<Arg>());
+      return notifier;
+    });
+  }
+};
+
+} // namespace provider_detail
+
+// A notifier class N (deriving from Notifier<S>) with methods that change its state.
+template <class N>
+using NotifierProvider = provider_detail::ClassNotifierProvider<NotifierElement<N>, N>;
 
 // N derives from FamilyNotifier<S, Arg>; its build gets the key.
 template <class N, FamilyKey Arg>
-class NotifierProviderFamily : public provider_detail::FamilyBase<NotifierProvider<N>, Arg> {
-  using Base = provider_detail::FamilyBase<NotifierProvider<N>, Arg>;
-
-public:
-  using Make = std::function<std::shared_ptr<N>()>;
-
-  explicit NotifierProviderFamily(Retention retention = Retention::keep)
-      : NotifierProviderFamily([] { return std::make_shared<N>(); }, retention) {}
-  explicit NotifierProviderFamily(Make make, Retention retention = Retention::keep)
-      : Base(factoryFor(std::move(make)), retention) {}
-  ProviderOverride overrideWith(Make make) const {
-    return this->overrideWithFactory(factoryFor(std::move(make)));
-  }
-
-private:
-  static auto factoryFor(Make make) {
-    return provider_detail::elementFactory<typename NotifierProvider<N>::Element>(
-        [make](const ProviderKey &key) {
-          auto notifier = make();
-          NotifierAccess::setArg(*notifier, key.argAs<Arg>());
-          return notifier;
-        });
-  }
-};
+using NotifierProviderFamily =
+    provider_detail::ClassNotifierProviderFamily<NotifierProvider<N>, N, Arg>;
 
 // An async notifier class N (deriving from AsyncNotifier<V>): a coroutine build and methods.
-template <class N> class AsyncNotifierProvider : public ProviderHandle<AsyncNotifierElement<N>> {
-  using Base = ProviderHandle<AsyncNotifierElement<N>>;
-
-public:
-  using Make = std::function<std::shared_ptr<N>()>;
-  static constexpr bool exposesNotifier = true;
-
-  explicit AsyncNotifierProvider(Retention retention = Retention::keep)
-      : AsyncNotifierProvider([] { return std::make_shared<N>(); }, retention) {}
-  explicit AsyncNotifierProvider(Make make, Retention retention = Retention::keep)
-      : Base(factoryFor(std::move(make)), retention) {}
-  AsyncNotifierProvider(ProviderKey key, std::shared_ptr<const typename Base::Factory> factory,
-                        Retention retention)
-      : Base(std::move(key), std::move(factory), retention) {}
-
-  ProviderOverride overrideWith(Make make) const {
-    return this->overrideWithFactory(factoryFor(std::move(make)));
-  }
-
-private:
-  static auto factoryFor(Make make) {
-    return provider_detail::elementFactory<typename Base::Element>(
-        [make](const ProviderKey &) { return make(); });
-  }
-};
+template <class N>
+using AsyncNotifierProvider = provider_detail::ClassNotifierProvider<AsyncNotifierElement<N>, N>;
 
 // N derives from FamilyAsyncNotifier<V, Arg>; its build gets the key.
 template <class N, FamilyKey Arg>
-class AsyncNotifierProviderFamily
-    : public provider_detail::FamilyBase<AsyncNotifierProvider<N>, Arg> {
-  using Base = provider_detail::FamilyBase<AsyncNotifierProvider<N>, Arg>;
-
-public:
-  using Make = std::function<std::shared_ptr<N>()>;
-
-  explicit AsyncNotifierProviderFamily(Retention retention = Retention::keep)
-      : AsyncNotifierProviderFamily([] { return std::make_shared<N>(); }, retention) {}
-  explicit AsyncNotifierProviderFamily(Make make, Retention retention = Retention::keep)
-      : Base(factoryFor(std::move(make)), retention) {}
-  ProviderOverride overrideWith(Make make) const {
-    return this->overrideWithFactory(factoryFor(std::move(make)));
-  }
-
-private:
-  static auto factoryFor(Make make) {
-    return provider_detail::elementFactory<typename AsyncNotifierProvider<N>::Element>(
-        [make](const ProviderKey &key) {
-          auto notifier = make();
-          NotifierAccess::setArg(*notifier, key.argAs<Arg>());
-          return notifier;
-        });
-  }
-};
+using AsyncNotifierProviderFamily =
+    provider_detail::ClassNotifierProviderFamily<AsyncNotifierProvider<N>, N, Arg>;
 
 template <class P>
 concept NotifierExposing = requires {
