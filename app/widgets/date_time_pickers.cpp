@@ -38,11 +38,9 @@ QCoro::Task<std::optional<QDate>> pickDate(QWidget *anchor, const QDate &initial
   shell->contentLayout()->addWidget(calendar);
   shell->addButton(QStringLiteral("Cancelar"), MaterialButton::Kind::text, QVariant(),
                    QStringLiteral("cancelButton"));
-  MaterialButton *accept = shell->addButton(QStringLiteral("Aceptar"), MaterialButton::Kind::filled,
-                                            QVariant(), QStringLiteral("acceptButton"));
-  QObject::disconnect(accept, &QPushButton::clicked, nullptr, nullptr);
-  QObject::connect(accept, &QPushButton::clicked, shell,
-                   [shell, calendar] { shell->finish(calendar->selectedDate()); });
+  shell->addActionButton(QStringLiteral("Aceptar"), MaterialButton::Kind::filled,
+                         QStringLiteral("acceptButton"),
+                         [shell, calendar] { shell->finish(calendar->selectedDate()); });
   QObject::connect(calendar, &QCalendarWidget::activated, shell,
                    [shell](QDate day) { shell->finish(day); });
   const QVariant result = co_await awaitOverlay(shell);
@@ -70,11 +68,9 @@ QCoro::Task<std::optional<QTime>> pickTime(QWidget *anchor, const QTime &initial
   shell->contentLayout()->addWidget(edit);
   shell->addButton(QStringLiteral("Cancelar"), MaterialButton::Kind::text, QVariant(),
                    QStringLiteral("cancelButton"));
-  MaterialButton *accept = shell->addButton(QStringLiteral("Aceptar"), MaterialButton::Kind::filled,
-                                            QVariant(), QStringLiteral("acceptButton"));
-  QObject::disconnect(accept, &QPushButton::clicked, nullptr, nullptr);
-  QObject::connect(accept, &QPushButton::clicked, shell,
-                   [shell, edit] { shell->finish(edit->time()); });
+  shell->addActionButton(QStringLiteral("Aceptar"), MaterialButton::Kind::filled,
+                         QStringLiteral("acceptButton"),
+                         [shell, edit] { shell->finish(edit->time()); });
   const QVariant result = co_await awaitOverlay(shell);
   if (!result.isValid()) {
     co_return std::nullopt;

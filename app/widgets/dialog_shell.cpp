@@ -83,11 +83,17 @@ QLabel *DialogShell::addMessage(const QString &text) {
 
 MaterialButton *DialogShell::addButton(const QString &text, MaterialButton::Kind kind,
                                        const QVariant &result, const QString &objectName) {
+  return addActionButton(text, kind, objectName, [this, result] { finish(result); });
+}
+
+MaterialButton *DialogShell::addActionButton(const QString &text, MaterialButton::Kind kind,
+                                             const QString &objectName,
+                                             std::function<void()> action) {
   auto *button = new MaterialButton(kind, text, panel());
   button->setObjectName(objectName);
   button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   buttons_->addWidget(button);
-  connect(button, &QPushButton::clicked, this, [this, result] { finish(result); });
+  connect(button, &QPushButton::clicked, this, std::move(action));
   return button;
 }
 

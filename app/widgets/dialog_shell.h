@@ -27,6 +27,10 @@ public:
   // A button in the row; clicking it closes the dialog with `result`.
   MaterialButton *addButton(const QString &text, MaterialButton::Kind kind, const QVariant &result,
                             const QString &objectName);
+  // A button in the row that runs `action` instead of closing: the action decides when the
+  // dialog finishes (with a value read at that moment, or after some work).
+  MaterialButton *addActionButton(const QString &text, MaterialButton::Kind kind,
+                                  const QString &objectName, std::function<void()> action);
 
 protected:
   QRect panelGeometry(const QRect &area, double progress) const override;

@@ -156,12 +156,10 @@ void ReportProblemShell::buildContent() {
   cancelButton_ = addButton(QStringLiteral("Cancelar"), MaterialButton::Kind::text, QVariant(),
                             QStringLiteral("cancelButton"));
   cancelButton_->setAccessibleName(cancelButton_->text());
-  sendButton_ = addButton(QStringLiteral("Enviar"), MaterialButton::Kind::filled, QVariant(),
-                          QStringLiteral("sendButton"));
-  sendButton_->setAccessibleName(sendButton_->text());
   // "Enviar" submits instead of closing: only a report that went through closes the dialog.
-  disconnect(sendButton_, &QPushButton::clicked, this, nullptr);
-  connect(sendButton_, &QPushButton::clicked, this, [this] { submit(); });
+  sendButton_ = addActionButton(QStringLiteral("Enviar"), MaterialButton::Kind::filled,
+                                QStringLiteral("sendButton"), [this] { submit(); });
+  sendButton_->setAccessibleName(sendButton_->text());
 
   connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
     limitLength();
