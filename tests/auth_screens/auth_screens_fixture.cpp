@@ -9,6 +9,7 @@
 #include "widgets/snack_bar.h"
 
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -103,4 +104,14 @@ QJsonObject AuthScreensFixture::tokenJson() {
                      {QStringLiteral("refresh_token"), QStringLiteral("refresh-1")},
                      {QStringLiteral("token_type"), QStringLiteral("bearer")},
                      {QStringLiteral("club_id"), QStringLiteral("c-1")}};
+}
+
+void type(QLineEdit *edit, const QString &text) {
+  edit->setFocus();
+  // One event per character, a pair of surrogates being one character.
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+    i += length - 1;
+  }
 }

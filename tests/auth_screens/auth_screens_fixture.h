@@ -16,6 +16,11 @@
 #include <optional>
 
 class AuthFormFrame;
+class QLineEdit;
+
+// Types as a keyboard would, one key event per character, so that accented letters and
+// spaces arrive like any other.
+void type(QLineEdit *edit, const QString &text);
 
 // A link launcher that records what it was asked to open and answers as scripted.
 class FakeLinkLauncher : public LinkLauncher {

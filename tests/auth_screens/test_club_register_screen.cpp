@@ -20,16 +20,6 @@ namespace {
 
 const QString registerPath = QStringLiteral("/api/clubs/register");
 
-void type(QLineEdit *edit, const QString &text) {
-  edit->setFocus();
-  // One event per character, a pair of surrogates being one character.
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
-    i += length - 1;
-  }
-}
-
 // The form's inputs, in the order of the page.
 struct Input {
   QString clubName;

@@ -23,18 +23,6 @@ namespace {
 
 const QString loginPath = QStringLiteral("/api/auth/club-login");
 
-// Types as a keyboard would, one key event per character, so that accented letters and
-// spaces arrive like any other.
-void type(QLineEdit *edit, const QString &text) {
-  edit->setFocus();
-  // One event per character, a pair of surrogates being one character.
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
-    i += length - 1;
-  }
-}
-
 } // namespace
 
 class TestLoginScreen : public QObject {
