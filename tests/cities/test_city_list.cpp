@@ -1,9 +1,9 @@
 #include "cities/fake_places_data_set.h"
-#include "cities/wait_for_task.h"
 #include "core/platform/platform_registry.h"
 #include "data/city_list.h"
 #include "data/city_list_model.h"
 #include "data/city_search.h"
+#include "support/task_runner.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoroTask>
@@ -120,15 +120,15 @@ private slots:
   }
 
   void asksTheDataSetForArgentina() {
-    const CityList list = waitForTask(loadCitiesArgentina());
+    const CityList list = runTask(loadCitiesArgentina());
     QVERIFY(list);
     QCOMPARE(dataSet_->askedCountries, (QStringList{u"AR"_qs, u"AR"_qs}));
     QCOMPARE(list->size(), dataSet_->cityList.size());
   }
 
   void keepsTheFirstListForLaterCalls() {
-    const CityList first = waitForTask(loadCitiesArgentina());
-    const CityList second = waitForTask(loadCitiesArgentina());
+    const CityList first = runTask(loadCitiesArgentina());
+    const CityList second = runTask(loadCitiesArgentina());
     QCOMPARE(second.get(), first.get());
     QCOMPARE(dataSet_->provinceCalls, 1);
     QCOMPARE(dataSet_->cityCalls, 1);
@@ -136,10 +136,10 @@ private slots:
 
   void failureKeepsNothingAndTheNextCallRetries() {
     dataSet_->failing = true;
-    QVERIFY_THROWS_EXCEPTION(PlacesDataSetError, waitForTask(loadCitiesArgentina()));
+    QVERIFY_THROWS_EXCEPTION(PlacesDataSetError, runTask(loadCitiesArgentina()));
 
     dataSet_->failing = false;
-    const CityList list = waitForTask(loadCitiesArgentina());
+    const CityList list = runTask(loadCitiesArgentina());
     QVERIFY(list);
     QVERIFY(!list->isEmpty());
     QCOMPARE(dataSet_->provinceCalls, 2);
@@ -158,14 +158,14 @@ private slots:
     QVERIFY(finished.at(0) != finished.at(1));
     QCOMPARE(*finished.at(0), *finished.at(1));
 
-    const CityList kept = waitForTask(loadCitiesArgentina());
+    const CityList kept = runTask(loadCitiesArgentina());
     QCOMPARE(kept.get(), finished.last().get());
     QCOMPARE(dataSet_->provinceCalls, 2);
   }
 
   void missingDataSetFailsTheCall() {
     platform::registry().reset<PlacesDataSet>();
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, waitForTask(loadCitiesArgentina()));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, runTask(loadCitiesArgentina()));
   }
 
   void modelFilters_data() {
@@ -190,7 +190,7 @@ private slots:
     QFETCH(QStringList, expected);
     CityListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    model.setList(waitForTask(loadCitiesArgentina()));
+    model.setList(runTask(loadCitiesArgentina()));
     model.setQuery(normalizeForSearch(typed));
     QCOMPARE(names(modelEntries(model)), expected);
   }
@@ -198,7 +198,7 @@ private slots:
   void modelChangesOnlyForANewQuery() {
     CityListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    model.setList(waitForTask(loadCitiesArgentina()));
+    model.setList(runTask(loadCitiesArgentina()));
     int resets = 0;
     connect(&model, &QAbstractItemModel::modelReset, this, [&resets] { ++resets; });
 

@@ -1,7 +1,7 @@
-#include "cities/wait_for_task.h"
 #include "core/platform/platform_registry.h"
 #include "data/city_list.h"
 #include "plugins/debian_places_data_set.h"
+#include "support/task_runner.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -37,7 +37,7 @@ private slots:
 
   void yieldsTheProvincesOfArgentina() {
     DebianPlacesDataSet dataSet;
-    const auto [provinces, onUiThread] = waitForTask(onCallingThread(dataSet.provinces(u"AR"_qs)));
+    const auto [provinces, onUiThread] = runTask(onCallingThread(dataSet.provinces(u"AR"_qs)));
     QVERIFY(onUiThread);
     QCOMPARE(provinces.size(), argentineProvinceCount);
 
@@ -54,8 +54,8 @@ private slots:
 
   void mapsEveryCityToAnIsoProvince() {
     DebianPlacesDataSet dataSet;
-    const QList<PlaceProvince> provinces = waitForTask(dataSet.provinces(u"AR"_qs));
-    const auto [cities, onUiThread] = waitForTask(onCallingThread(dataSet.cities(u"AR"_qs)));
+    const QList<PlaceProvince> provinces = runTask(dataSet.provinces(u"AR"_qs));
+    const auto [cities, onUiThread] = runTask(onCallingThread(dataSet.cities(u"AR"_qs)));
     QVERIFY(onUiThread);
 
     QSet<QString> codes;
@@ -82,10 +82,10 @@ private slots:
 
   void buildsTheOfferedListFromTheRealData() {
     platform::registry().set<PlacesDataSet>(std::make_shared<DebianPlacesDataSet>());
-    const CityList list = waitForTask(loadCitiesArgentina());
+    const CityList list = runTask(loadCitiesArgentina());
     DebianPlacesDataSet dataSet;
     QSet<QString> provinceNames;
-    for (const PlaceProvince &province : waitForTask(dataSet.provinces(u"AR"_qs))) {
+    for (const PlaceProvince &province : runTask(dataSet.provinces(u"AR"_qs))) {
       provinceNames.insert(province.name);
     }
     for (const CityEntry &entry : *list) {
@@ -119,7 +119,7 @@ private slots:
     QFETCH(QString, code);
     static const QList<PlaceProvince> provinces = [] {
       DebianPlacesDataSet dataSet;
-      return waitForTask(dataSet.provinces(u"AR"_qs));
+      return runTask(dataSet.provinces(u"AR"_qs));
     }();
     QCOMPARE(provinceCodeForStateName(stateName, provinces), code);
   }
@@ -142,8 +142,8 @@ private slots:
     const QString path = exists ? file.fileName() : file.fileName() + u".missing"_qs;
 
     DebianPlacesDataSet dataSet(path);
-    QVERIFY_THROWS_EXCEPTION(PlacesDataSetError, waitForTask(dataSet.provinces(u"AR"_qs)));
-    QVERIFY_THROWS_EXCEPTION(PlacesDataSetError, waitForTask(dataSet.cities(u"AR"_qs)));
+    QVERIFY_THROWS_EXCEPTION(PlacesDataSetError, runTask(dataSet.provinces(u"AR"_qs)));
+    QVERIFY_THROWS_EXCEPTION(PlacesDataSetError, runTask(dataSet.cities(u"AR"_qs)));
   }
 };
 

@@ -309,7 +309,7 @@ private slots:
     QCOMPARE(fixture.router->location(), QStringLiteral("/login"));
     QCOMPARE(fixture.router->stackLocations().size(), 2);
     fixture.router->pop(QStringLiteral("listo"));
-    QCOMPARE(waitForTask(std::move(result)).toString(), QStringLiteral("listo"));
+    QCOMPARE(runTask(std::move(result)).toString(), QStringLiteral("listo"));
     QCOMPARE(fixture.router->location(), QStringLiteral("/today"));
   }
 
@@ -321,7 +321,7 @@ private slots:
     fixture.router->goBranch(3);
     QCOMPARE(fixture.router->location(), QStringLiteral("/settings/courts/new"));
     fixture.router->pop(7);
-    QCOMPARE(waitForTask(std::move(result)).toInt(), 7);
+    QCOMPARE(runTask(std::move(result)).toInt(), 7);
   }
 
   void aPageWithoutRouteGivesItsResult() {
@@ -336,7 +336,7 @@ private slots:
     QCOMPARE(fixture.router->location(), QStringLiteral("/today"));
     QCOMPARE(&Router::of(sheet), fixture.router.get());
     fixture.router->pop(42);
-    QCOMPARE(waitForTask(std::move(result)).toInt(), 42);
+    QCOMPARE(runTask(std::move(result)).toInt(), 42);
     QTRY_VERIFY(sheet.isNull());
   }
 
@@ -344,7 +344,7 @@ private slots:
     Fixture fixture;
     auto result = fixture.router->push(QStringLiteral("/login"));
     fixture.router->go(QStringLiteral("/stats"));
-    QVERIFY(!waitForTask(std::move(result)).isValid());
+    QVERIFY(!runTask(std::move(result)).isValid());
   }
 
   void aThrowingPageShowsTheErrorPanel() {

@@ -140,7 +140,7 @@ private slots:
     ProviderContainer container;
     auto pending = container.future(countProvider);
     answers.fail();
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, waitForTask(std::move(pending)));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, runTask(std::move(pending)));
     QVERIFY(container.read(countProvider).hasError());
     QVERIFY(!container.read(countProvider).hasValue());
   }
@@ -149,13 +149,13 @@ private slots:
     ProviderContainer container;
     auto first = container.future(countProvider);
     answers.answer(1);
-    QCOMPARE(waitForTask(std::move(first)), 1);
+    QCOMPARE(runTask(std::move(first)), 1);
 
     container.invalidate(countProvider);
     auto second = container.future(countProvider);
     QCOMPARE(answers.waiting(), 1);
     answers.answer(2);
-    QCOMPARE(waitForTask(std::move(second)), 2);
+    QCOMPARE(runTask(std::move(second)), 2);
   }
 
   void anAnswerForAnInvalidatedBuildIsDropped() {
@@ -185,7 +185,7 @@ private slots:
                      .loginWithClubCredentials(QStringLiteral("club"), QStringLiteral("pw"));
     QVERIFY(container.read(authControllerProvider).isLoading());
     logins.answer(QStringLiteral("tok"));
-    waitForTask(std::move(login));
+    runTask(std::move(login));
     const AuthState signedIn = container.read(authControllerProvider).requireValue();
     QCOMPARE(signedIn.token, QStringLiteral("tok"));
     QCOMPARE(signedIn.user, QStringLiteral("club:pw"));
@@ -198,11 +198,11 @@ private slots:
     ProviderContainer container;
     auto restore = container.future(authControllerProvider);
     logins.answer(QString());
-    waitForTask(std::move(restore));
+    runTask(std::move(restore));
     auto login = container.notifier(authControllerProvider)
                      .loginWithClubCredentials(QStringLiteral("club"), QStringLiteral("mal"));
     logins.fail();
-    waitForTask(std::move(login));
+    runTask(std::move(login));
     const auto state = container.read(authControllerProvider);
     QVERIFY(state.hasError());
     QCOMPARE(state.errorText(), QStringLiteral("el servicio falló"));
@@ -213,13 +213,13 @@ private slots:
     auto keep = container.listen(authControllerProvider, [](const AsyncValue<AuthState> &) {});
     auto restore = container.future(authControllerProvider);
     logins.answer(QStringLiteral("viejo"));
-    waitForTask(std::move(restore));
+    runTask(std::move(restore));
     auto login = container.notifier(authControllerProvider)
                      .loginWithClubCredentials(QStringLiteral("club"), QStringLiteral("pw"));
     container.invalidate(authControllerProvider); // a new build, a new notifier
     QCOMPARE(logins.waiting(), 2);
     logins.answer(QStringLiteral("del login viejo"));
-    waitForTask(std::move(login));
+    runTask(std::move(login));
     logins.answer(QStringLiteral("restaurado"));
     QTRY_VERIFY(!container.read(authControllerProvider).isLoading());
     QCOMPARE(container.read(authControllerProvider).requireValue().token,

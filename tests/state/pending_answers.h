@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/one_shot.h"
+#include "support/task_runner.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
@@ -51,46 +52,3 @@ private:
   QList<std::shared_ptr<OneShot<Answer>>> waiting_;
   int calls_ = 0;
 };
-
-namespace test_detail {
-template <class T> struct Outcome {
-  std::optional<T> value;
-  std::exception_ptr error;
-};
-template <class T> QCoro::Task<Outcome<T>> capture(QCoro::Task<T> task) {
-  Outcome<T> outcome;
-  try {
-    outcome.value.emplace(co_await std::move(task));
-  } catch (...) {
-    outcome.error = std::current_exception();
-  }
-  co_return outcome;
-}
-struct VoidOutcome {
-  std::exception_ptr error;
-};
-inline QCoro::Task<VoidOutcome> captureVoid(QCoro::Task<> task) {
-  VoidOutcome outcome;
-  try {
-    co_await std::move(task);
-  } catch (...) {
-    outcome.error = std::current_exception();
-  }
-  co_return outcome;
-}
-} // namespace test_detail
-
-// Runs the event loop until the task ends; returns its value or rethrows its failure
-// (QCoro::waitFor alone would wait forever on a failure).
-template <class T> T waitForTask(QCoro::Task<T> task) {
-  auto outcome = QCoro::waitFor(test_detail::capture(std::move(task)));
-  if (outcome.error) {
-    std::rethrow_exception(outcome.error);
-  }
-  return std::move(*outcome.value);
-}
-inline void waitForTask(QCoro::Task<> task) {
-  if (auto outcome = QCoro::waitFor(test_detail::captureVoid(std::move(task))); outcome.error) {
-    std::rethrow_exception(outcome.error);
-  }
-}
