@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#if defined(_WIN32)
+#define WINHOST_EXPORT __declspec(dllexport)
+#else
+#define WINHOST_EXPORT
+#endif
+
+namespace winhost {
+
+class Engine;
+class PluginRegistrar;
+
+// One native plug-in: the name under which it asks the engine for its registrar, and its
+// registration entry (none when only the registrar is requested).
+struct NativePlugin {
+  std::string_view registrarName;
+  void (*registerWith)(PluginRegistrar *registrar);
+};
+
+// Registers the native plug-ins with a running engine, in their fixed order.
+void registerNativePlugins(Engine &engine);
+
+} // namespace winhost
+
+// The registration entries of the two plug-ins linked into the executable, which it also
+// exports.
+extern "C" {
+WINHOST_EXPORT void registerFirebaseCorePlugin(winhost::PluginRegistrar *registrar);
+WINHOST_EXPORT void registerFirebaseAuthenticationPlugin(winhost::PluginRegistrar *registrar);
+}
