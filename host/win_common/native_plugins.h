@@ -2,12 +2,6 @@
 
 #include <string_view>
 
-#if defined(_WIN32)
-#define WINHOST_EXPORT __declspec(dllexport)
-#else
-#define WINHOST_EXPORT
-#endif
-
 namespace winhost {
 
 class Engine;
@@ -25,9 +19,9 @@ void registerNativePlugins(Engine &engine);
 
 } // namespace winhost
 
-// The registration entries of the two plug-ins linked into the executable, which it also
-// exports.
+// The registration entries of the two plug-ins linked into the executable, which the Windows
+// program also exports.
 extern "C" {
-WINHOST_EXPORT void registerFirebaseCorePlugin(winhost::PluginRegistrar *registrar);
-WINHOST_EXPORT void registerFirebaseAuthenticationPlugin(winhost::PluginRegistrar *registrar);
+void registerFirebaseCorePlugin(winhost::PluginRegistrar *registrar);
+void registerFirebaseAuthenticationPlugin(winhost::PluginRegistrar *registrar);
 }
