@@ -15,6 +15,7 @@ packages=(
   iso-codes libgeonames-dev libgeonames0
   libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth
+  mingw-w64 g++-mingw-w64-x86-64 wine64
 )
 
 missing=()
