@@ -3,8 +3,10 @@
 #include "core/printing/usb_printer_io.h"
 #include "core/ui/clock.h"
 #include "plugins/cups_printer_spooler.h"
+#include "printing_fixture.h"
+#include "providers/club_providers.h"
+#include "providers/printer_service.h"
 #include "support/task_runner.h"
-#include "test_printer.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,6 +173,7 @@ private slots:
   }
   void cleanupTestCase() {
     platform::registry().reset<PrinterSpooler>();
+    printerConfigGate.reset();
     cupsd_.reset();
     printer_.reset();
     clock_.reset();
@@ -195,6 +198,25 @@ private slots:
     QVERIFY2(failure.message().startsWith("No se pudo abrir la impresora \"no-existe\" (CUPS: "),
              qPrintable(failure.message()));
     QVERIFY2(failure.message().endsWith(")."), qPrintable(failure.message()));
+  }
+
+  void theQueueSendsItsJobsThroughTheSpooler() {
+    QTemporaryDir dir;
+    const auto preferences =
+        std::make_shared<QSettings>(dir.filePath("preferences.ini"), QSettings::IniFormat);
+    const auto container = makePrintingContainer(spoolerPrinter("ticketera"));
+    runTask(container->future(clubDetailProvider));
+    const auto service = std::make_shared<PrinterService>(*container, preferences);
+    const int before = int(printer_->jobs().size());
+
+    runTask(service->printComanda("Mesa 7", u"Café con leche"_qs, 1, "sin azúcar"));
+
+    QTRY_VERIFY2_WITH_TIMEOUT(printer_->jobs().size() == before + 1, qPrintable(cupsd_->errorLog()),
+                              60000);
+    QCOMPARE(printer_->jobs().last().toHex(' '), kitchenTicket("Mesa 7").toHex(' '));
+    QTRY_COMPARE(service->pendingCount(), 0);
+    QCOMPARE(service->lastError(), QString());
+    service->dispose();
   }
 };
 
