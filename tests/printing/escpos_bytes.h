@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-// Builds an expected byte stream from readable pieces: hex("1B 61 00") + text("COMANDA").
+// Writes an expected byte stream readably: hex("1B 61 00") + text("COMANDA").
 QByteArray hex(const char *bytes);
 // ASCII text as it is printed.
 QByteArray text(const char *ascii);
