@@ -211,6 +211,9 @@ private slots:
     fill(QStringLiteral("Los Pinos"), QStringLiteral("secreto"));
     QTest::mouseClick(loginButton(), Qt::LeftButton);
     QTRY_VERIFY(screen()->error().has_value());
+    // The failure re-enables the button when it is drawn, not when it is recorded.
+    screen()->flushRender();
+    QVERIFY(loginButton()->isEnabled());
     QTest::mouseClick(loginButton(), Qt::LeftButton);
     screen()->flushRender();
     QVERIFY(screen()->isBusy());
