@@ -264,9 +264,7 @@ private slots:
     }
     fake_->on(QStringLiteral("POST"), reportPath)
         .reply(status, QJsonObject{{QStringLiteral("detail"), QStringLiteral("No permitido")}});
-    fake_->on(QStringLiteral("POST"), reportPath)
-        .reply(200, QJsonObject{})
-        .after(std::chrono::milliseconds(200));
+    fake_->on(QStringLiteral("POST"), reportPath).reply(200, QJsonObject{}).hold();
     open();
     textEdit()->setPlainText(QStringLiteral("No imprime la comandera"));
     QTest::mouseClick(sendButton(), Qt::LeftButton);
@@ -296,6 +294,8 @@ private slots:
     QTest::mouseClick(sendButton(), Qt::LeftButton);
     QVERIFY(errorLabel()->isHidden());
     QVERIFY(sendButton()->isBusy());
+    QTRY_COMPARE(fake_->heldCount(), 1);
+    fake_->release();
     QTRY_VERIFY(dialog_->isDone());
     QCOMPARE(snackBarText(), thanksText);
     QCOMPARE(fake_->requestsTo(QStringLiteral("POST"), reportPath).size(), 2);
@@ -327,9 +327,7 @@ private slots:
   }
   void closedWhileSendingShowsNothing() {
     QFETCH(int, status);
-    fake_->on(QStringLiteral("POST"), reportPath)
-        .reply(status, QJsonObject{})
-        .after(std::chrono::milliseconds(200));
+    fake_->on(QStringLiteral("POST"), reportPath).reply(status, QJsonObject{}).hold();
     open();
     textEdit()->setPlainText(QStringLiteral("Se cuelga la agenda"));
     // Everyone who holds the client while nothing is sent; a report on its way holds it too,
@@ -341,6 +339,8 @@ private slots:
     QVERIFY(client_.use_count() > idle);
     clickOutside();
     QTRY_VERIFY(dialog_->isDone());
+    QTRY_COMPARE(fake_->heldCount(), 1);
+    fake_->release();
     QTRY_COMPARE(fake_->requestsTo(QStringLiteral("POST"), reportPath).size(), 1);
     QTRY_COMPARE(client_.use_count(), idle);
     QCOMPARE(snackBarText(), QString());

@@ -74,8 +74,9 @@ class TestSignIn : public QObject {
   std::unique_ptr<SessionFixture> fixture_;
 
   // A signed-out session, then the club's routes.
-  void startSignedOut(std::optional<QString> unauthedAddress = std::nullopt) {
-    fixture_ = std::make_unique<SessionFixture>(unauthedAddress);
+  void startSignedOut(std::optional<QString> unauthedAddress = std::nullopt,
+                      std::vector<ProviderOverride> moreOverrides = {}) {
+    fixture_ = std::make_unique<SessionFixture>(unauthedAddress, std::move(moreOverrides));
     fixture_->settledSession();
     fixture_->goodTokens.insert(newAccess);
     fixture_->fake.on(QStringLiteral("GET"), QStringLiteral("/api/clubs/") + clubId)
@@ -289,6 +290,11 @@ private slots:
                                  << "No se pudo conectar con el servidor";
     QTest::newRow("unreachable at registration")
         << "register" << 0 << QByteArray() << "No se pudo conectar con el servidor";
+    // A status of -1: a peer that never accepts the connection.
+    QTest::newRow("connection time-out")
+        << "login" << -1 << QByteArray() << "No se pudo conectar con el servidor";
+    QTest::newRow("connection time-out at registration")
+        << "register" << -1 << QByteArray() << "No se pudo conectar con el servidor";
   }
 
   void failuresBecomeTheFormsTexts() {
@@ -297,7 +303,17 @@ private slots:
     QFETCH(QByteArray, body);
     QFETCH(QString, message);
 
-    if (status == 0) {
+    StalledListener neverAccepts;
+    if (status == -1) {
+      if (!neverAccepts.isReady()) {
+        QSKIP("cannot fill a loopback listen queue on this system");
+      }
+      using namespace std::chrono_literals;
+      startSignedOut(std::nullopt,
+                     {unauthedHttpClientProvider.overrideWithValue(buildHttpClient(
+                         neverAccepts.baseUrl() + QStringLiteral("/api"), std::nullopt,
+                         ReplyPhaseWatch::Limits{300ms, 300ms, 300ms}))});
+    } else if (status == 0) {
       startSignedOut(QStringLiteral("http://127.0.0.1:%1/api").arg(FakeService::closedPort()));
     } else {
       startSignedOut();

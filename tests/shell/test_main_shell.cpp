@@ -324,7 +324,7 @@ private slots:
     options.emailVerified = false;
     ShellFixture f(options);
     const QString path = QStringLiteral("/api/auth/resend-verification");
-    f.fake.on(QStringLiteral("POST"), path).after(300ms).reply(status, QJsonObject{});
+    f.fake.on(QStringLiteral("POST"), path).hold().reply(status, QJsonObject{});
     QVERIFY(f.start());
     VerifyEmailBanner *banner = nullptr;
     QTRY_VERIFY((banner = f.shell()->findChild<VerifyEmailBanner *>()));
@@ -334,6 +334,8 @@ private slots:
     click(resend);
     QVERIFY(banner->isSending());
     QVERIFY(resend->isBusy());
+    QTRY_COMPARE(f.fake.heldCount(), 1);
+    f.fake.release();
     SnackBarHost *host = SnackBarHost::of(f.window());
     QTRY_COMPARE(host->currentText(), message);
     QVERIFY(!banner->isSending());
