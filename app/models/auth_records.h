@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/json/record_fields.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -13,7 +15,10 @@ struct Token {
   std::optional<QString> refreshToken;
   std::optional<QString> clubId;
 
+  static const RecordFields<Token> &fields();
   static Token fromJson(const QJsonObject &json);
+
+  friend bool operator==(const Token &, const Token &) = default;
 };
 
 // The signed-in account ("/auth/me").
@@ -23,7 +28,10 @@ struct UserOut {
   bool emailVerified = false;
   QDateTime createdAt;
 
+  static const RecordFields<UserOut> &fields();
   static UserOut fromJson(const QJsonObject &json);
+
+  friend bool operator==(const UserOut &, const UserOut &) = default;
 };
 
 // One club role of the signed-in account ("/auth/me/club-roles").
@@ -34,5 +42,8 @@ struct ClubMemberOut {
   QString role;
   QDateTime createdAt;
 
+  static const RecordFields<ClubMemberOut> &fields();
   static ClubMemberOut fromJson(const QJsonObject &json);
+
+  friend bool operator==(const ClubMemberOut &, const ClubMemberOut &) = default;
 };

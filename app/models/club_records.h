@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/json/record_fields.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -30,5 +32,8 @@ struct ClubOut {
 
   bool isVerified() const { return verificationStatus == QLatin1StringView("verified"); }
 
+  static const RecordFields<ClubOut> &fields();
   static ClubOut fromJson(const QJsonObject &json);
+
+  friend bool operator==(const ClubOut &, const ClubOut &) = default;
 };

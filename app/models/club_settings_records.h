@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/json/record_fields.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -19,9 +21,12 @@ struct ClubPolicyOut {
   QString depositType = QStringLiteral("fixed");
   int depositPercent = 30;
 
+  static const RecordFields<ClubPolicyOut> &fields();
   static ClubPolicyOut fromJson(const QJsonObject &json);
   // The seven policy keys; the club is named by the request's path, not the body.
   QJsonObject toJson() const;
+
+  friend bool operator==(const ClubPolicyOut &, const ClubPolicyOut &) = default;
 };
 
 // The club's WhatsApp line and assistant.
@@ -34,7 +39,10 @@ struct ClubWhatsappConfigOut {
   bool waitlistNoticesEnabled = false;
   std::optional<QString> connectedVia;
 
+  static const RecordFields<ClubWhatsappConfigOut> &fields();
   static ClubWhatsappConfigOut fromJson(const QJsonObject &json);
+
+  friend bool operator==(const ClubWhatsappConfigOut &, const ClubWhatsappConfigOut &) = default;
 };
 
 // The club's bank-transfer payments.
@@ -49,7 +57,10 @@ struct ClubTransferConfigOut {
   std::optional<QString> bankName;
   std::optional<QString> instructions;
 
+  static const RecordFields<ClubTransferConfigOut> &fields();
   static ClubTransferConfigOut fromJson(const QJsonObject &json);
+
+  friend bool operator==(const ClubTransferConfigOut &, const ClubTransferConfigOut &) = default;
 };
 
 // Which payment means besides cash the club has ready.
@@ -57,7 +68,10 @@ struct ClubCheckoutConfigOut {
   bool mpConfigured = false;
   bool transferEnabled = false;
 
+  static const RecordFields<ClubCheckoutConfigOut> &fields();
   static ClubCheckoutConfigOut fromJson(const QJsonObject &json);
+
+  friend bool operator==(const ClubCheckoutConfigOut &, const ClubCheckoutConfigOut &) = default;
 };
 
 // The club's Mercado Pago account. Its access token is only ever sent, never read back.
@@ -65,5 +79,8 @@ struct ClubPaymentProviderOut {
   std::optional<QString> externalUserId;
   bool isActive = false;
 
+  static const RecordFields<ClubPaymentProviderOut> &fields();
   static ClubPaymentProviderOut fromJson(const QJsonObject &json);
+
+  friend bool operator==(const ClubPaymentProviderOut &, const ClubPaymentProviderOut &) = default;
 };
