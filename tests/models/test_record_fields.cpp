@@ -1,7 +1,10 @@
 #include "core/json/format_error.h"
+#include "models/analytics_records.h"
 #include "models/auth_records.h"
 #include "models/club_records.h"
 #include "models/club_settings_records.h"
+#include "models/fiscal_records.h"
+#include "models/tab_records.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -51,6 +54,20 @@ const QList<RecordEntry> &records() {
       entry<ClubTransferConfigOut>(),
       entry<ClubCheckoutConfigOut>(),
       entry<ClubPaymentProviderOut>(),
+      entry<DashboardOut>(),
+      entry<RevenueByPurposeOut>(),
+      entry<RevenueByMethodOut>(),
+      entry<RevenueOut>(),
+      entry<OccupancyOut>(),
+      entry<NoShowOut>(),
+      entry<FiscalDocumentOut>(),
+      entry<FiscalDocumentListOut>(),
+      entry<ClubFiscalConfigOut>(),
+      entry<FiscalEmitterOut>(),
+      entry<FiscalBillingStatus>(),
+      entry<TabSummaryOut>(),
+      entry<TabItemOut>(),
+      entry<TabOut>(),
   };
   return all;
 }
@@ -120,6 +137,36 @@ QJsonObject requiredOnly(const QList<FieldInfo> &fields) {
   return json;
 }
 
+// What a table writes back for a sample value of variant 1: times in the writer's UTC form,
+// nested records with only the keys they keep.
+QJsonValue writtenBack(const FieldInfo &info, const QJsonValue &sent) {
+  const auto nestedBack = [&info](const QJsonObject &object) {
+    QJsonObject back;
+    for (const FieldInfo &inner : info.nested()) {
+      if (inner.isKept()) {
+        const QLatin1StringView key(inner.key);
+        back.insert(key, writtenBack(inner, object.value(key)));
+      }
+    }
+    return back;
+  };
+  switch (info.kind) {
+  case FieldKind::time:
+    return QStringLiteral("2025-03-02T08:30:00.000Z");
+  case FieldKind::record:
+    return nestedBack(sent.toObject());
+  case FieldKind::recordList: {
+    QJsonArray back;
+    for (const QJsonValue item : sent.toArray()) {
+      back.append(nestedBack(item.toObject()));
+    }
+    return back;
+  }
+  default:
+    return sent;
+  }
+}
+
 bool failsOn(const RecordEntry &record, const QJsonObject &json, const QString &key) {
   try {
     record.readBack(json);
@@ -159,11 +206,7 @@ private slots:
     const RecordEntry &r = records().at(record);
     const QJsonObject full = sampleObject(r.describe(), 1);
     const QJsonValue back = r.readBack(full).value(QLatin1StringView(info.key));
-    if (info.kind == FieldKind::time) {
-      QCOMPARE(back.toString(), QStringLiteral("2025-03-02T08:30:00.000Z"));
-    } else {
-      QCOMPARE(back, full.value(QLatin1StringView(info.key)));
-    }
+    QCOMPARE(back, writtenBack(info, full.value(QLatin1StringView(info.key))));
   }
 
   // Absent and null both take the struct's initialiser; optional keys give none (null).
@@ -223,7 +266,8 @@ private slots:
 
   // A text without a zone is read by the key's rule; with "Z" it is that instant either way.
   void timesFollowTheirZoneRule_data() {
-    keyRows([](const FieldInfo &info) { return info.kind == FieldKind::time; });
+    // Times that are only checked are never kept, so no zone applies to them.
+    keyRows([](const FieldInfo &info) { return info.kind == FieldKind::time && info.isKept(); });
   }
   void timesFollowTheirZoneRule() {
     QFETCH(int, record);
