@@ -10,10 +10,10 @@
 
 // The answer of sign-in, club registration and token refresh.
 struct Token {
-  QString accessToken;
+  QString accessToken{};
   // None or empty: the refresh token already stored stays in use.
-  std::optional<QString> refreshToken;
-  std::optional<QString> clubId;
+  std::optional<QString> refreshToken{};
+  std::optional<QString> clubId{};
 
   static const RecordFields<Token> &fields();
   static Token fromJson(const QJsonObject &json);
@@ -23,10 +23,10 @@ struct Token {
 
 // The signed-in account ("/auth/me").
 struct UserOut {
-  QString id;
-  std::optional<QString> email;
+  QString id{};
+  std::optional<QString> email{};
   bool emailVerified = false;
-  QDateTime createdAt;
+  QDateTime createdAt{};
 
   static const RecordFields<UserOut> &fields();
   static UserOut fromJson(const QJsonObject &json);
@@ -36,11 +36,11 @@ struct UserOut {
 
 // One club role of the signed-in account ("/auth/me/club-roles").
 struct ClubMemberOut {
-  QString userId;
-  QString clubId;
+  QString userId{};
+  QString clubId{};
   // "admin_club", "staff_recepcion" and "tournament_admin" can manage the club; others cannot.
-  QString role;
-  QDateTime createdAt;
+  QString role{};
+  QDateTime createdAt{};
 
   static const RecordFields<ClubMemberOut> &fields();
   static ClubMemberOut fromJson(const QJsonObject &json);

@@ -66,6 +66,10 @@ ClubTransferConfigOut ClubTransferConfigOut::fromJson(const QJsonObject &json) {
   return fields().read(json);
 }
 
+QJsonObject ClubTransferConfigOut::toJson() const {
+  return fields().write(*this);
+}
+
 const RecordFields<ClubCheckoutConfigOut> &ClubCheckoutConfigOut::fields() {
   using R = ClubCheckoutConfigOut;
   static const RecordFields<R> table("ClubCheckoutConfigOut",

@@ -32,12 +32,12 @@ struct ClubPolicyOut {
 // The club's WhatsApp line and assistant.
 struct ClubWhatsappConfigOut {
   bool enabled = false;
-  std::optional<QString> phoneNumberId;
-  std::optional<QString> displayPhoneNumber;
-  std::optional<QString> agentDisplayName;
-  std::optional<QString> greeting;
+  std::optional<QString> phoneNumberId{};
+  std::optional<QString> displayPhoneNumber{};
+  std::optional<QString> agentDisplayName{};
+  std::optional<QString> greeting{};
   bool waitlistNoticesEnabled = false;
-  std::optional<QString> connectedVia;
+  std::optional<QString> connectedVia{};
 
   static const RecordFields<ClubWhatsappConfigOut> &fields();
   static ClubWhatsappConfigOut fromJson(const QJsonObject &json);
@@ -45,20 +45,22 @@ struct ClubWhatsappConfigOut {
   friend bool operator==(const ClubWhatsappConfigOut &, const ClubWhatsappConfigOut &) = default;
 };
 
-// The club's bank-transfer payments.
+// The club's bank-transfer payments; the transfer settings send it back whole.
 struct ClubTransferConfigOut {
   bool enabled = false;
   // "manual" (staff confirm), "ai" (an automatic reader confirms clear cases) or "auto"
   // (a proof confirms the payment).
   QString proofVerification = QStringLiteral("manual");
-  std::optional<QString> alias;
-  std::optional<QString> cbu;
-  std::optional<QString> accountHolder;
-  std::optional<QString> bankName;
-  std::optional<QString> instructions;
+  std::optional<QString> alias{};
+  std::optional<QString> cbu{};
+  std::optional<QString> accountHolder{};
+  std::optional<QString> bankName{};
+  std::optional<QString> instructions{};
 
   static const RecordFields<ClubTransferConfigOut> &fields();
   static ClubTransferConfigOut fromJson(const QJsonObject &json);
+  // Sent back whole by the transfer settings; the club is named by the request's path.
+  QJsonObject toJson() const;
 
   friend bool operator==(const ClubTransferConfigOut &, const ClubTransferConfigOut &) = default;
 };
@@ -76,7 +78,7 @@ struct ClubCheckoutConfigOut {
 
 // The club's Mercado Pago account. Its access token is only ever sent, never read back.
 struct ClubPaymentProviderOut {
-  std::optional<QString> externalUserId;
+  std::optional<QString> externalUserId{};
   bool isActive = false;
 
   static const RecordFields<ClubPaymentProviderOut> &fields();
