@@ -78,3 +78,17 @@ QCoro::Task<> sendIgnoringAnswer(std::shared_ptr<HttpClient> client, HttpRequest
 QCoro::Task<> ServiceCall::nothing() && {
   return sendIgnoringAnswer(std::move(client_), std::move(request_));
 }
+
+namespace {
+
+QCoro::Task<QString> sendForText(std::shared_ptr<HttpClient> client, HttpRequest request) {
+  request.responseType = ResponseType::text;
+  const HttpResponse response = co_await client->send(std::move(request));
+  co_return response.text();
+}
+
+} // namespace
+
+QCoro::Task<QString> ServiceCall::text() && {
+  return sendForText(std::move(client_), std::move(request_));
+}

@@ -28,9 +28,9 @@
 //
 // The call holds its client, so the repository that made it may be a temporary. The answer is
 // read by `record<T>()` (an object, T::fromJson), `list<T>()` (the body is a JSON list of
-// objects), `object()` (the object as it came), `read(fn)` (fn takes the decoded body) or
-// `nothing()` (whatever comes back is ignored, not even decoded). The client's failures reach
-// the caller unchanged.
+// objects), `object()` (the object as it came), `read(fn)` (fn takes the decoded body),
+// `text()` (the body as text, never decoded) or `nothing()` (whatever comes back is ignored, not
+// even decoded). The client's failures reach the caller unchanged.
 
 // "/clubs/{clubId}/..." with every segment percent-encoded, so an id never reaches another path.
 QString clubPath(const QString &clubId, std::initializer_list<QString> suffix = {});
@@ -123,10 +123,12 @@ public:
                           [](const QJsonValue &answer) { return readList<T>(answer); });
   }
   QCoro::Task<QJsonObject> object() &&;
-  template <class T, class Read> QCoro::Task<T> read(Read read) && {
-    return send<T>(std::move(client_), std::move(request_), std::move(read));
+  template <class T, class Read> QCoro::Task<T> read(Read reader) && {
+    return send<T>(std::move(client_), std::move(request_), std::move(reader));
   }
   QCoro::Task<> nothing() &&;
+  // The body as plain text, never parsed; an empty body is an empty text.
+  QCoro::Task<QString> text() &&;
 
 private:
   ServiceCall(std::shared_ptr<HttpClient> client, QString method, QString path);
