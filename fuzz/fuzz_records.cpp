@@ -10,6 +10,7 @@
 #include "models/club_settings_records.h"
 #include "models/fiscal_records.h"
 #include "models/tab_records.h"
+#include "models/whatsapp_records.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -51,6 +52,8 @@ const Reader readers[] = {
     readBoth<FiscalBillingStatus>,
     readBoth<TabSummaryOut>,
     readBoth<TabOut>,
+    readBoth<WhatsappConversationOut>,
+    readBoth<WhatsappMessageOut>,
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "models/club_settings_records.h"
 #include "models/fiscal_records.h"
 #include "models/tab_records.h"
+#include "models/whatsapp_records.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -68,6 +69,8 @@ const QList<RecordEntry> &records() {
       entry<TabSummaryOut>(),
       entry<TabItemOut>(),
       entry<TabOut>(),
+      entry<WhatsappConversationOut>(),
+      entry<WhatsappMessageOut>(),
   };
   return all;
 }
