@@ -1,6 +1,7 @@
 #include "demo_data.h"
 
 #include "club_records.h"
+#include "money_demo.h"
 #include "standin_http.h"
 
 #include <QJsonArray>
@@ -181,6 +182,7 @@ void seedDemoData(StandinState &state) {
                      QStringLiteral("Sofía Álvarez pidió hablar con una persona del club")});
   seedNotifications(state, coachId, {QStringLiteral("Tenés una clase nueva mañana a las 10")});
   seedPrices(state, demo::demoClubId, 3000000);
+  seedMoneyDemo(state, demo::demoClubId);
   seedPlayers(state, demo::demoClubId,
               {{"player-1", "Lucía Gómez", "lucia.gomez@example.com", "La Plata", 5, "female"},
                {"player-2", "Martín Ruiz", "martin.ruiz@example.com", "La Plata", 4, "male"},

@@ -4,8 +4,10 @@
 #include "club_records.h"
 #include "club_routes.h"
 #include "club_settings_routes.h"
+#include "fiscal_routes.h"
 #include "resource_routes.h"
 #include "support_routes.h"
+#include "tab_routes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,6 +37,8 @@ StandinService::StandinService(StandinState &state) : state_(state) {
   addClubSettingsRoutes(routes_, state_);
   addSupportRoutes(routes_, state_);
   addResourceRoutes(routes_, state_);
+  addTabRoutes(routes_, state_);
+  addFiscalRoutes(routes_, state_);
 }
 
 StandinResponse StandinService::handle(const StandinRequest &request) {
