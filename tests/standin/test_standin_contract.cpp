@@ -1,8 +1,12 @@
 #include "core/json/json_answer.h"
+#include "core/json/json_reader.h"
 #include "demo_data.h"
+#include "models/analytics_records.h"
 #include "models/auth_records.h"
 #include "models/club_records.h"
 #include "models/club_settings_records.h"
+#include "models/fiscal_records.h"
+#include "models/tab_records.h"
 #include "standin_fixture.h"
 
 #include <QFile>
@@ -22,8 +26,9 @@
 namespace {
 
 // The areas whose calls the panel makes today. Add an area here once it is built.
-const QStringList builtAreas{QStringLiteral("auth"), QStringLiteral("clubs"),
-                             QStringLiteral("support")};
+const QStringList builtAreas{QStringLiteral("auth"),    QStringLiteral("clubs"),
+                             QStringLiteral("support"), QStringLiteral("analytics-fiscal"),
+                             QStringLiteral("fiscal"),  QStringLiteral("tabs")};
 
 struct Endpoint {
   QString area;
@@ -139,6 +144,78 @@ QList<ReadRow> readRows() {
       {"policy", Caller::demoAdmin, "PUT", "/api/clubs/club-demo/policy", ClubPolicyOut{}.toJson(),
        record<ClubPolicyOut>()},
   };
+  const QString demo = QStringLiteral("/api/clubs/club-demo");
+  const QString week =
+      QStringLiteral("?from_at=2025-03-01T03:00:00.000Z&to_at=2025-03-08T03:00:00.000Z");
+  // Answers the panel takes as they come (plain text, or nothing at all).
+  const Reader anything = [](const QJsonValue &) {};
+  const Reader url = [](const QJsonValue &answer) {
+    JsonReader(requireObjectAnswer(answer), "download").requiredString("url");
+  };
+  rows += {
+      {"dashboard", Caller::demoAdmin, get, demo + "/dashboard", {}, record<DashboardOut>()},
+      {"revenue",
+       Caller::demoAdmin,
+       get,
+       demo + "/admin/analytics/revenue" + week,
+       {},
+       record<RevenueOut>()},
+      {"occupancy",
+       Caller::demoAdmin,
+       get,
+       demo + "/admin/analytics/occupancy" + week,
+       {},
+       record<OccupancyOut>()},
+      {"no-show",
+       Caller::demoAdmin,
+       get,
+       demo + "/admin/analytics/no-show" + week,
+       {},
+       record<NoShowOut>()},
+      {"fiscal settings",
+       Caller::demoAdmin,
+       get,
+       demo + "/fiscal-config",
+       {},
+       record<ClubFiscalConfigOut>()},
+      {"fiscal emitters",
+       Caller::demoAdmin,
+       get,
+       demo + "/fiscal-emitters",
+       {},
+       list<FiscalEmitterOut>()},
+      {"fiscal documents",
+       Caller::demoAdmin,
+       get,
+       demo + "/fiscal-documents?skip=0&limit=50",
+       {},
+       record<FiscalDocumentListOut>()},
+      {"fiscal document pdf",
+       Caller::demoAdmin,
+       get,
+       demo + "/fiscal-documents/club-demo-doc-1/download",
+       {},
+       url},
+      {"billing status",
+       Caller::demoAdmin,
+       get,
+       demo + "/fiscal-billing-status",
+       {},
+       list<FiscalBillingStatus>()},
+      {"vat book",
+       Caller::demoAdmin,
+       get,
+       demo + "/fiscal-documents-export?period=202503",
+       {},
+       anything},
+      {"open tabs", Caller::demoAdmin, get, demo + "/tabs?status=open", {}, list<TabSummaryOut>()},
+      {"tab", Caller::demoAdmin, get, demo + "/tabs/club-demo-tab-1", {}, record<TabOut>()},
+      {"receipt", Caller::demoAdmin, get, demo + "/tabs/club-demo-tab-3/receipt", {}, anything},
+      {"charge", Caller::demoAdmin, "POST", demo + "/tabs/charge",
+       QJsonObject{
+           {"customer_name", "Mesa 4"}, {"name", "Agua"}, {"unit_price_cents", 150000}, {"qty", 1}},
+       record<TabOut>()},
+  };
   return rows;
 }
 
@@ -212,7 +289,7 @@ private slots:
           QStringLiteral("^/api") +
           QRegularExpression::escape(shapeOf(endpoint.path))
               .replace(QStringLiteral("\\{\\}"), QStringLiteral("[^/]+")) +
-          u'$');
+          QStringLiteral("(\\?.*)?$"));
       const bool covered = std::any_of(rows.begin(), rows.end(), [&](const ReadRow &read) {
         return read.method == "GET" && route.match(read.path).hasMatch();
       });
