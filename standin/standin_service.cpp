@@ -5,6 +5,7 @@
 #include "club_routes.h"
 #include "club_settings_routes.h"
 #include "fiscal_routes.h"
+#include "printer_routes.h"
 #include "resource_routes.h"
 #include "support_routes.h"
 #include "tab_routes.h"
@@ -39,6 +40,7 @@ StandinService::StandinService(StandinState &state) : state_(state) {
   addResourceRoutes(routes_, state_);
   addTabRoutes(routes_, state_);
   addFiscalRoutes(routes_, state_);
+  addPrinterRoutes(routes_, state_);
 }
 
 StandinResponse StandinService::handle(const StandinRequest &request) {
