@@ -4,9 +4,13 @@
 
 #include "core/json/format_error.h"
 #include "core/json/json_answer.h"
+#include "models/analytics_records.h"
 #include "models/auth_records.h"
 #include "models/club_records.h"
 #include "models/club_settings_records.h"
+#include "models/fiscal_records.h"
+#include "models/tab_records.h"
+#include "models/whatsapp_records.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +41,19 @@ const Reader readers[] = {
     readBoth<ClubTransferConfigOut>,
     readBoth<ClubCheckoutConfigOut>,
     readBoth<ClubPaymentProviderOut>,
+    readBoth<DashboardOut>,
+    readBoth<RevenueOut>,
+    readBoth<OccupancyOut>,
+    readBoth<NoShowOut>,
+    readBoth<FiscalDocumentOut>,
+    readBoth<FiscalDocumentListOut>,
+    readBoth<ClubFiscalConfigOut>,
+    readBoth<FiscalEmitterOut>,
+    readBoth<FiscalBillingStatus>,
+    readBoth<TabSummaryOut>,
+    readBoth<TabOut>,
+    readBoth<WhatsappConversationOut>,
+    readBoth<WhatsappMessageOut>,
 };
 
 } // namespace

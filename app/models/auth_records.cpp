@@ -1,35 +1,51 @@
 #include "models/auth_records.h"
 
-#include "core/json/json_reader.h"
+const RecordFields<Token> &Token::fields() {
+  using R = Token;
+  static const RecordFields<R> table("Token",
+                                     {
+                                         field::checkOptional<QString>("token_type"),
+                                         field::required("access_token", &R::accessToken),
+                                         field::optional("refresh_token", &R::refreshToken),
+                                         field::optional("club_id", &R::clubId),
+                                     });
+  return table;
+}
 
 Token Token::fromJson(const QJsonObject &json) {
-  const JsonReader r(json, "Token");
-  r.checkOptionalString("token_type");
-  return {
-      .accessToken = r.requiredString("access_token"),
-      .refreshToken = r.optionalString("refresh_token"),
-      .clubId = r.optionalString("club_id"),
-  };
+  return fields().read(json);
+}
+
+const RecordFields<UserOut> &UserOut::fields() {
+  using R = UserOut;
+  static const RecordFields<R> table(
+      "UserOut", {
+                     field::checkOptional<QString>("phone"),
+                     field::checkOptional<QString>("full_name"),
+                     field::required("id", &R::id),
+                     field::optional("email", &R::email),
+                     field::byDefault("email_verified", &R::emailVerified),
+                     field::required("created_at", &R::createdAt, TimeZoneRule::Local),
+                 });
+  return table;
 }
 
 UserOut UserOut::fromJson(const QJsonObject &json) {
-  const JsonReader r(json, "UserOut");
-  r.checkOptionalString("phone");
-  r.checkOptionalString("full_name");
-  return {
-      .id = r.requiredString("id"),
-      .email = r.optionalString("email"),
-      .emailVerified = r.boolean("email_verified", false),
-      .createdAt = r.requiredTime("created_at", TimeZoneRule::Local),
-  };
+  return fields().read(json);
+}
+
+const RecordFields<ClubMemberOut> &ClubMemberOut::fields() {
+  using R = ClubMemberOut;
+  static const RecordFields<R> table(
+      "ClubMemberOut", {
+                           field::required("user_id", &R::userId),
+                           field::required("club_id", &R::clubId),
+                           field::required("role", &R::role),
+                           field::required("created_at", &R::createdAt, TimeZoneRule::Local),
+                       });
+  return table;
 }
 
 ClubMemberOut ClubMemberOut::fromJson(const QJsonObject &json) {
-  const JsonReader r(json, "ClubMemberOut");
-  return {
-      .userId = r.requiredString("user_id"),
-      .clubId = r.requiredString("club_id"),
-      .role = r.requiredString("role"),
-      .createdAt = r.requiredTime("created_at", TimeZoneRule::Local),
-  };
+  return fields().read(json);
 }

@@ -1,14 +1,13 @@
 #include "models/club_records.h"
 
-#include "core/json/json_reader.h"
-
 #include <QJsonArray>
 
 namespace {
 
 // The service has sent the colours both as a list and as one comma-separated text; anything
 // else is taken as no colours rather than failing the club, which every screen needs.
-QStringList brandColorsOf(const QJsonValue &value) {
+QStringList brandColorsOf(const JsonReader &reader, const char *key) {
+  const QJsonValue value = reader.value(key);
   QStringList colors;
   if (value.isArray()) {
     for (const QJsonValue item : value.toArray()) {
@@ -29,24 +28,30 @@ QStringList brandColorsOf(const QJsonValue &value) {
 
 } // namespace
 
+const RecordFields<ClubOut> &ClubOut::fields() {
+  using R = ClubOut;
+  static const RecordFields<R> table(
+      "ClubOut",
+      {
+          field::required("id", &R::id),
+          field::required("name", &R::name),
+          field::required("city", &R::city),
+          field::required("timezone", &R::timezone),
+          field::optional("instagram", &R::instagram),
+          field::optional("facebook", &R::facebook),
+          field::optional("whatsapp", &R::whatsapp),
+          field::optional("logo_url", &R::logoUrl),
+          field::optional("icon_url", &R::iconUrl),
+          field::custom("brand_colors", &R::brandColors, FieldKind::textList, brandColorsOf),
+          field::byDefault("onboarding_completed", &R::onboardingCompleted),
+          field::byDefault("verification_status", &R::verificationStatus),
+          field::byDefault("is_visible", &R::isVisible),
+          field::byDefault("class_cancellation_hours", &R::classCancellationHours),
+          field::required("created_at", &R::createdAt, TimeZoneRule::Local),
+      });
+  return table;
+}
+
 ClubOut ClubOut::fromJson(const QJsonObject &json) {
-  const JsonReader r(json, "ClubOut");
-  const ClubOut d;
-  return {
-      .id = r.requiredString("id"),
-      .name = r.requiredString("name"),
-      .city = r.requiredString("city"),
-      .timezone = r.requiredString("timezone"),
-      .instagram = r.optionalString("instagram"),
-      .facebook = r.optionalString("facebook"),
-      .whatsapp = r.optionalString("whatsapp"),
-      .logoUrl = r.optionalString("logo_url"),
-      .iconUrl = r.optionalString("icon_url"),
-      .brandColors = brandColorsOf(r.value("brand_colors")),
-      .onboardingCompleted = r.boolean("onboarding_completed", d.onboardingCompleted),
-      .verificationStatus = r.string("verification_status", d.verificationStatus),
-      .isVisible = r.boolean("is_visible", d.isVisible),
-      .classCancellationHours = r.integer("class_cancellation_hours", d.classCancellationHours),
-      .createdAt = r.requiredTime("created_at", TimeZoneRule::Local),
-  };
+  return fields().read(json);
 }

@@ -1,79 +1,102 @@
 #include "models/club_settings_records.h"
 
-#include "core/json/json_reader.h"
+const RecordFields<ClubPolicyOut> &ClubPolicyOut::fields() {
+  using R = ClubPolicyOut;
+  static const RecordFields<R> table(
+      "ClubPolicyOut",
+      {
+          field::checkRequired<QString>("club_id"),
+          field::byDefault("cancellation_cutoff_minutes", &R::cancellationCutoffMinutes),
+          field::byDefault("allow_late_cancel", &R::allowLateCancel),
+          field::byDefault("booking_deposit_cents", &R::bookingDepositCents),
+          field::byDefault("booking_currency", &R::bookingCurrency),
+          field::byDefault("payment_mode", &R::paymentMode),
+          field::byDefault("deposit_type", &R::depositType),
+          field::byDefault("deposit_percent", &R::depositPercent),
+      });
+  return table;
+}
 
 ClubPolicyOut ClubPolicyOut::fromJson(const QJsonObject &json) {
-  const JsonReader r(json, "ClubPolicyOut");
-  r.checkRequiredString("club_id");
-  const ClubPolicyOut d;
-  return {
-      .cancellationCutoffMinutes =
-          r.integer("cancellation_cutoff_minutes", d.cancellationCutoffMinutes),
-      .allowLateCancel = r.boolean("allow_late_cancel", d.allowLateCancel),
-      .bookingDepositCents = r.int64("booking_deposit_cents", d.bookingDepositCents),
-      .bookingCurrency = r.string("booking_currency", d.bookingCurrency),
-      .paymentMode = r.string("payment_mode", d.paymentMode),
-      .depositType = r.string("deposit_type", d.depositType),
-      .depositPercent = r.integer("deposit_percent", d.depositPercent),
-  };
+  return fields().read(json);
 }
 
 QJsonObject ClubPolicyOut::toJson() const {
-  return {
-      {QStringLiteral("cancellation_cutoff_minutes"), cancellationCutoffMinutes},
-      {QStringLiteral("allow_late_cancel"), allowLateCancel},
-      {QStringLiteral("booking_deposit_cents"), bookingDepositCents},
-      {QStringLiteral("booking_currency"), bookingCurrency},
-      {QStringLiteral("payment_mode"), paymentMode},
-      {QStringLiteral("deposit_type"), depositType},
-      {QStringLiteral("deposit_percent"), depositPercent},
-  };
+  return fields().write(*this);
+}
+
+const RecordFields<ClubWhatsappConfigOut> &ClubWhatsappConfigOut::fields() {
+  using R = ClubWhatsappConfigOut;
+  static const RecordFields<R> table(
+      "ClubWhatsappConfigOut",
+      {
+          field::checkRequired<QString>("club_id"),
+          field::byDefault("enabled", &R::enabled),
+          field::optional("phone_number_id", &R::phoneNumberId),
+          field::optional("display_phone_number", &R::displayPhoneNumber),
+          field::optional("agent_display_name", &R::agentDisplayName),
+          field::optional("greeting", &R::greeting),
+          field::byDefault("waitlist_notices_enabled", &R::waitlistNoticesEnabled),
+          field::optional("connected_via", &R::connectedVia),
+      });
+  return table;
 }
 
 ClubWhatsappConfigOut ClubWhatsappConfigOut::fromJson(const QJsonObject &json) {
-  const JsonReader r(json, "ClubWhatsappConfigOut");
-  r.checkRequiredString("club_id");
-  return {
-      .enabled = r.boolean("enabled", false),
-      .phoneNumberId = r.optionalString("phone_number_id"),
-      .displayPhoneNumber = r.optionalString("display_phone_number"),
-      .agentDisplayName = r.optionalString("agent_display_name"),
-      .greeting = r.optionalString("greeting"),
-      .waitlistNoticesEnabled = r.boolean("waitlist_notices_enabled", false),
-      .connectedVia = r.optionalString("connected_via"),
-  };
+  return fields().read(json);
+}
+
+const RecordFields<ClubTransferConfigOut> &ClubTransferConfigOut::fields() {
+  using R = ClubTransferConfigOut;
+  static const RecordFields<R> table(
+      "ClubTransferConfigOut", {
+                                   field::checkRequired<QString>("club_id"),
+                                   field::byDefault("enabled", &R::enabled),
+                                   field::byDefault("proof_verification", &R::proofVerification),
+                                   field::optional("alias", &R::alias),
+                                   field::optional("cbu", &R::cbu),
+                                   field::optional("account_holder", &R::accountHolder),
+                                   field::optional("bank_name", &R::bankName),
+                                   field::optional("instructions", &R::instructions),
+                               });
+  return table;
 }
 
 ClubTransferConfigOut ClubTransferConfigOut::fromJson(const QJsonObject &json) {
-  const JsonReader r(json, "ClubTransferConfigOut");
-  r.checkRequiredString("club_id");
-  const ClubTransferConfigOut d;
-  return {
-      .enabled = r.boolean("enabled", d.enabled),
-      .proofVerification = r.string("proof_verification", d.proofVerification),
-      .alias = r.optionalString("alias"),
-      .cbu = r.optionalString("cbu"),
-      .accountHolder = r.optionalString("account_holder"),
-      .bankName = r.optionalString("bank_name"),
-      .instructions = r.optionalString("instructions"),
-  };
+  return fields().read(json);
+}
+
+QJsonObject ClubTransferConfigOut::toJson() const {
+  return fields().write(*this);
+}
+
+const RecordFields<ClubCheckoutConfigOut> &ClubCheckoutConfigOut::fields() {
+  using R = ClubCheckoutConfigOut;
+  static const RecordFields<R> table("ClubCheckoutConfigOut",
+                                     {
+                                         field::checkOptional<QString>("payment_mode"),
+                                         field::byDefault("mp_configured", &R::mpConfigured),
+                                         field::byDefault("transfer_enabled", &R::transferEnabled),
+                                     });
+  return table;
 }
 
 ClubCheckoutConfigOut ClubCheckoutConfigOut::fromJson(const QJsonObject &json) {
-  const JsonReader r(json, "ClubCheckoutConfigOut");
-  r.checkOptionalString("payment_mode");
-  return {
-      .mpConfigured = r.boolean("mp_configured", false),
-      .transferEnabled = r.boolean("transfer_enabled", false),
-  };
+  return fields().read(json);
+}
+
+const RecordFields<ClubPaymentProviderOut> &ClubPaymentProviderOut::fields() {
+  using R = ClubPaymentProviderOut;
+  static const RecordFields<R> table("ClubPaymentProviderOut",
+                                     {
+                                         field::checkRequired<QString>("club_id"),
+                                         field::checkOptional<QString>("public_key"),
+                                         field::optional("external_user_id", &R::externalUserId),
+                                         field::byDefault("is_active", &R::isActive),
+                                     });
+  return table;
 }
 
 ClubPaymentProviderOut ClubPaymentProviderOut::fromJson(const QJsonObject &json) {
-  const JsonReader r(json, "ClubPaymentProviderOut");
-  r.checkRequiredString("club_id");
-  r.checkOptionalString("public_key");
-  return {
-      .externalUserId = r.optionalString("external_user_id"),
-      .isActive = r.boolean("is_active", false),
-  };
+  return fields().read(json);
 }

@@ -136,14 +136,15 @@ QCoro::Task<> AuthController::persistTokens(SecureStore &store, const Token &tok
 
 QCoro::Task<> AuthController::loginWithClubCredentials(QString clubName, QString password) {
   return signIn([clubName, password](AuthRepository &repository) {
-    return repository.clubLogin(clubName, password);
+    return repository.clubLogin({.clubName = clubName, .password = password});
   });
 }
 
 QCoro::Task<> AuthController::registerClub(QString clubName, QString city, QString ownerEmail,
                                            QString password) {
   return signIn([clubName, city, ownerEmail, password](AuthRepository &repository) {
-    return repository.registerClub(clubName, city, ownerEmail, password);
+    return repository.registerClub(
+        {.clubName = clubName, .city = city, .ownerEmail = ownerEmail, .password = password});
   });
 }
 

@@ -2,17 +2,16 @@
 
 #include "core/state/state.h"
 #include "models/club_records.h"
+#include "models/club_settings_records.h"
+#include "providers/club_scoped.h"
 #include "providers/http_client_providers.h"
-#include "providers/selected_club_provider.h"
 #include "repositories/clubs_repository.h"
 
 #include <memory>
 #include <optional>
 
-// Club-wide state that the screens watch. The data providers watch only the selected club: a
-// new client (sign-in, token refresh) rebuilds the repositories but refetches nothing, while
-// selecting another club or invalidating a provider fetches again. With no club selected they
-// yield nothing at once and send no request.
+// Club-wide state that the screens watch (see club_scoped.h for how they follow the selected
+// club and why a new client refetches nothing).
 
 inline const auto clubsRepositoryProvider =
     Provider<std::shared_ptr<ClubsRepository>>([](Ref &ref) {
@@ -22,14 +21,7 @@ inline const auto clubsRepositoryProvider =
 // The selected club's record, read by almost every screen and by the redirect rules; screens
 // that change the club invalidate it after a successful save.
 inline const auto clubDetailProvider =
-    FutureProvider<std::optional<ClubOut>>([](Ref &ref) -> QCoro::Task<std::optional<ClubOut>> {
-      const std::optional<QString> clubId = ref.watch(selectedClubIdProvider);
-      if (!clubId) {
-        co_return std::nullopt;
-      }
-      const auto repository = ref.read(clubsRepositoryProvider);
-      co_return co_await repository->getClub(*clubId);
-    });
+    clubScopedProvider(clubsRepositoryProvider, &ClubsRepository::getClub);
 
 // The one reading of the club record that the shell's title, the approval banner, the
 // redirect rules and the problem report share: the record while it is loaded, and the record
@@ -49,3 +41,10 @@ inline const auto isVerifiedClubProvider = Provider<bool>([](Ref &ref) {
   const std::optional<ClubOut> club = loadedClub(ref.watch(clubDetailProvider));
   return club ? club->isVerified() : true;
 });
+
+// The booking and payment policy, and which payment means besides cash are ready; the payment
+// settings save the policy and invalidate the first.
+inline const auto clubPolicyProvider =
+    clubScopedProvider(clubsRepositoryProvider, &ClubsRepository::getPolicy);
+inline const auto clubCheckoutConfigProvider =
+    clubScopedProvider(clubsRepositoryProvider, &ClubsRepository::getCheckoutConfig);

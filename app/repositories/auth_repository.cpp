@@ -1,69 +1,46 @@
 #include "repositories/auth_repository.h"
 
-#include "core/json/json_answer.h"
-
-#include <QJsonObject>
-
-namespace {
-
-RequestOptions bearer(const QString &accessToken) {
-  RequestOptions options;
-  options.headers.set(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + accessToken);
-  return options;
-}
-
-} // namespace
+#include "repositories/service_call.h"
 
 AuthRepository::AuthRepository(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {
 }
 
-// Paths and bodies are built before the co_await: g++ 12 cannot take QStringLiteral inside
-// an awaited expression.
-QCoro::Task<Token> AuthRepository::refresh(QString refreshToken) {
-  const auto client = client_;
-  const QString path = QStringLiteral("/auth/refresh");
-  const QJsonObject body{{QStringLiteral("refresh_token"), refreshToken}};
-  const HttpResponse answer = co_await client->post(path, body);
-  co_return readObject<Token>(answer.data);
+QCoro::Task<Token> AuthRepository::refresh(const QString &refreshToken) const {
+  return ServiceCall::post(client_, QStringLiteral("/auth/refresh"))
+      .body(JsonBody().always("refresh_token", refreshToken))
+      .record<Token>();
 }
 
-QCoro::Task<Token> AuthRepository::clubLogin(QString clubName, QString password) {
-  const auto client = client_;
-  const QString path = QStringLiteral("/auth/club-login");
-  const QJsonObject body{{QStringLiteral("club_name"), clubName},
-                         {QStringLiteral("password"), password}};
-  const HttpResponse answer = co_await client->post(path, body);
-  co_return readObject<Token>(answer.data);
+QCoro::Task<Token> AuthRepository::clubLogin(const ClubLoginInput &login) const {
+  return ServiceCall::post(client_, QStringLiteral("/auth/club-login"))
+      .body(JsonBody().always("club_name", login.clubName).always("password", login.password))
+      .record<Token>();
 }
 
-QCoro::Task<Token> AuthRepository::registerClub(QString clubName, QString city, QString ownerEmail,
-                                                QString password) {
-  const auto client = client_;
-  const QString path = QStringLiteral("/clubs/register");
-  const QJsonObject body{{QStringLiteral("owner_email"), ownerEmail},
-                         {QStringLiteral("password"), password},
-                         {QStringLiteral("club_name"), clubName},
-                         {QStringLiteral("city"), city}};
-  const HttpResponse answer = co_await client->post(path, body);
-  co_return readObject<Token>(answer.data);
+QCoro::Task<Token> AuthRepository::registerClub(const RegisterClubInput &club) const {
+  return ServiceCall::post(client_, QStringLiteral("/clubs/register"))
+      .body(JsonBody()
+                .always("owner_email", club.ownerEmail)
+                .always("password", club.password)
+                .always("club_name", club.clubName)
+                .always("city", club.city))
+      .record<Token>();
 }
 
-QCoro::Task<UserOut> AuthRepository::me(QString accessToken) {
-  const auto client = client_;
-  const QString path = QStringLiteral("/auth/me");
-  const HttpResponse answer = co_await client->get(path, bearer(accessToken));
-  co_return readObject<UserOut>(answer.data);
+QCoro::Task<UserOut> AuthRepository::me(const QString &accessToken) const {
+  return ServiceCall::get(client_, QStringLiteral("/auth/me"))
+      .bearer(accessToken)
+      .record<UserOut>();
 }
 
-QCoro::Task<QList<ClubMemberOut>> AuthRepository::myClubRoles(QString accessToken) {
-  const auto client = client_;
-  const QString path = QStringLiteral("/auth/me/club-roles");
-  const HttpResponse answer = co_await client->get(path, bearer(accessToken));
-  co_return readList<ClubMemberOut>(answer.data);
+QCoro::Task<QList<ClubMemberOut>> AuthRepository::myClubRoles(const QString &accessToken) const {
+  return ServiceCall::get(client_, QStringLiteral("/auth/me/club-roles"))
+      .bearer(accessToken)
+      .list<ClubMemberOut>();
 }
 
-QCoro::Task<> AuthRepository::resendVerification(QString accessToken) {
-  const auto client = client_;
-  const QString path = QStringLiteral("/auth/resend-verification");
-  co_await client->post(path, {}, bearer(accessToken));
+QCoro::Task<> AuthRepository::resendVerification(const QString &accessToken) const {
+  return ServiceCall::post(client_, QStringLiteral("/auth/resend-verification"))
+      .bearer(accessToken)
+      .nothing();
 }

@@ -9,6 +9,20 @@
 
 #include <memory>
 
+// The club's sign-in, exactly as typed (the password is never trimmed).
+struct ClubLoginInput {
+  QString clubName{};
+  QString password{};
+};
+
+// A new club and the account that owns it.
+struct RegisterClubInput {
+  QString clubName{};
+  QString city{};
+  QString ownerEmail{};
+  QString password{};
+};
+
 // The service's sign-in calls. Runs on the client without a session, so none of its calls is
 // ever taken up by the token refresh; the calls that need a token are given it and set the
 // header themselves. Values go out as given: trimming is the caller's business.
@@ -16,16 +30,15 @@ class AuthRepository {
 public:
   explicit AuthRepository(std::shared_ptr<HttpClient> client);
 
-  QCoro::Task<Token> refresh(QString refreshToken);
-  QCoro::Task<Token> clubLogin(QString clubName, QString password);
-  QCoro::Task<Token> registerClub(QString clubName, QString city, QString ownerEmail,
-                                  QString password);
-  QCoro::Task<UserOut> me(QString accessToken);
-  QCoro::Task<QList<ClubMemberOut>> myClubRoles(QString accessToken);
-  QCoro::Task<> resendVerification(QString accessToken);
+  QCoro::Task<Token> refresh(const QString &refreshToken) const;
+  QCoro::Task<Token> clubLogin(const ClubLoginInput &login) const;
+  QCoro::Task<Token> registerClub(const RegisterClubInput &club) const;
+  QCoro::Task<UserOut> me(const QString &accessToken) const;
+  QCoro::Task<QList<ClubMemberOut>> myClubRoles(const QString &accessToken) const;
+  QCoro::Task<> resendVerification(const QString &accessToken) const;
 
   const std::shared_ptr<HttpClient> &client() const { return client_; }
 
 private:
-  std::shared_ptr<HttpClient> client_;
+  std::shared_ptr<HttpClient> client_{};
 };

@@ -79,8 +79,12 @@ private slots:
                              << Sent::nothing << none << clubAnswer();
     QTest::newRow("createClub with contacts")
         << call([](auto &r) {
-             return r.createClub("Padel Norte", "Rosario", "s3cret", QString("@norte"),
-                                 QString("padelnorte"), QString("+54 341"));
+             return r.createClub({.name = "Padel Norte",
+                                  .city = "Rosario",
+                                  .password = "s3cret",
+                                  .instagram = QString("@norte"),
+                                  .facebook = QString("padelnorte"),
+                                  .whatsapp = QString("+54 341")});
            })
         << "POST"
         << "/clubs" << Sent::json
@@ -91,8 +95,7 @@ private slots:
         << clubAnswer();
     QTest::newRow("createClub without contacts")
         << call([](auto &r) {
-             return r.createClub("Padel Norte", "Rosario", "s3cret", std::nullopt, std::nullopt,
-                                 std::nullopt);
+             return r.createClub({.name = "Padel Norte", .city = "Rosario", .password = "s3cret"});
            })
         << "POST"
         << "/clubs" << Sent::json
@@ -102,7 +105,9 @@ private slots:
                        {"whatsapp", null}}
         << clubAnswer();
     QTest::newRow("updateClub") << call([](auto &r) {
-      return r.updateClub(clubId, "Padel Sur", "Córdoba", "America/Argentina/Cordoba");
+      return r.updateClub(
+          clubId,
+          {.name = "Padel Sur", .city = "Córdoba", .timezone = "America/Argentina/Cordoba"});
     }) << "PUT" << clubPath << Sent::json
                                 << QJsonObject{{"name", "Padel Sur"},
                                                {"city", "Córdoba"},
@@ -111,8 +116,8 @@ private slots:
     QTest::newRow("deleteClub") << call([](auto &r) { return r.deleteClub(clubId); }) << "DELETE"
                                 << clubPath << Sent::nothing << none << none;
     QTest::newRow("completeOnboarding cash only") << call([](auto &r) {
-      return r.completeOnboarding(clubId, std::nullopt, QString("padelnorte"), std::nullopt,
-                                  "cash_only", std::nullopt, std::nullopt);
+      return r.completeOnboarding(clubId,
+                                  {.facebook = QString("padelnorte"), .paymentMode = "cash_only"});
     }) << "PUT" << clubPath + "/onboarding" << Sent::json
                                                   << QJsonObject{{"instagram", null},
                                                                  {"facebook", "padelnorte"},
@@ -121,9 +126,12 @@ private slots:
                                                   << clubAnswer();
     QTest::newRow("completeOnboarding with Mercado Pago and deposit")
         << call([](auto &r) {
-             return r.completeOnboarding(clubId, QString("@norte"), std::nullopt,
-                                         QString("+54 341"), "cash_with_deposit",
-                                         QString("APP_USR-1"), QString("pk-1"), qint64(150000));
+             return r.completeOnboarding(clubId, {.instagram = QString("@norte"),
+                                                  .whatsapp = QString("+54 341"),
+                                                  .paymentMode = "cash_with_deposit",
+                                                  .mpAccessToken = QString("APP_USR-1"),
+                                                  .mpPublicKey = QString("pk-1"),
+                                                  .bookingDepositCents = qint64(150000)});
            })
         << "PUT" << clubPath + "/onboarding" << Sent::json
         << QJsonObject{{"instagram", "@norte"},          {"facebook", null},
@@ -191,7 +199,10 @@ private slots:
         << call([](auto &r) { return r.getPaymentProvider(clubId); }) << "GET"
         << clubPath + "/payment-provider" << Sent::nothing << none << settingsAnswer;
     QTest::newRow("updatePaymentProvider")
-        << call([](auto &r) { return r.updatePaymentProvider(clubId, "APP_USR-9", "pk-9"); })
+        << call([](auto &r) {
+             return r.updatePaymentProvider(clubId,
+                                            {.accessToken = "APP_USR-9", .publicKey = "pk-9"});
+           })
         << "PUT" << clubPath + "/payment-provider" << Sent::json
         << QJsonObject{{"access_token", "APP_USR-9"}, {"public_key", "pk-9"}} << settingsAnswer;
     QTest::newRow("removePaymentProvider")
@@ -202,9 +213,14 @@ private slots:
         << clubPath + "/transfer-config" << Sent::nothing << none << settingsAnswer;
     QTest::newRow("updateTransferConfig with texts")
         << call([](auto &r) {
-             return r.updateTransferConfig(
-                 clubId, true, "ai", QString("padel.norte"), QString("0170000000000000000001"),
-                 QString("Padel Norte SRL"), QString("Galicia"), QString("Mandá el comprobante"));
+             return r.updateTransferConfig(clubId,
+                                           {.enabled = true,
+                                            .proofVerification = "ai",
+                                            .alias = QString("padel.norte"),
+                                            .cbu = QString("0170000000000000000001"),
+                                            .accountHolder = QString("Padel Norte SRL"),
+                                            .bankName = QString("Galicia"),
+                                            .instructions = QString("Mandá el comprobante")});
            })
         << "PUT" << clubPath + "/transfer-config" << Sent::json
         << QJsonObject{{"enabled", true},
@@ -217,8 +233,8 @@ private slots:
         << settingsAnswer;
     QTest::newRow("updateTransferConfig without texts")
         << call([](auto &r) {
-             return r.updateTransferConfig(clubId, false, "manual", std::nullopt, std::nullopt,
-                                           std::nullopt, std::nullopt, std::nullopt);
+             return r.updateTransferConfig(clubId,
+                                           {.enabled = false, .proofVerification = "manual"});
            })
         << "PUT" << clubPath + "/transfer-config" << Sent::json
         << QJsonObject{{"enabled", false},    {"proof_verification", "manual"}, {"alias", null},
@@ -229,8 +245,10 @@ private slots:
         << call([](auto &r) { return r.getWhatsappConfig(clubId); }) << "GET"
         << clubPath + "/whatsapp-config" << Sent::nothing << none << settingsAnswer;
     QTest::newRow("updateWhatsappConfig") << call([](auto &r) {
-      return r.updateWhatsappConfig(clubId, true, QString("1098"), std::nullopt, QString("Sofi"),
-                                    std::nullopt, true);
+      return r.updateWhatsappConfig(clubId, {.enabled = true,
+                                             .phoneNumberId = QString("1098"),
+                                             .agentDisplayName = QString("Sofi"),
+                                             .waitlistNoticesEnabled = true});
     }) << "PUT" << clubPath + "/whatsapp-config"
                                           << Sent::json
                                           << QJsonObject{{"enabled", true},

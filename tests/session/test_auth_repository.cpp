@@ -43,13 +43,15 @@ QHash<QString, Call> operations() {
        [](AuthRepository &r) -> QCoro::Task<> { co_await r.refresh(QStringLiteral(" ref-0 ")); }},
       {QStringLiteral("clubLogin"),
        [](AuthRepository &r) -> QCoro::Task<> {
-         co_await r.clubLogin(QStringLiteral("  Club Norte "), QStringLiteral(" clave "));
+         co_await r.clubLogin(
+             {.clubName = QStringLiteral("  Club Norte "), .password = QStringLiteral(" clave ")});
        }},
       {QStringLiteral("registerClub"),
        [](AuthRepository &r) -> QCoro::Task<> {
-         co_await r.registerClub(QStringLiteral(" Club Sur "), QStringLiteral(" Rosario "),
-                                 QStringLiteral(" dueno@padel.example "),
-                                 QStringLiteral(" secreta "));
+         co_await r.registerClub({.clubName = QStringLiteral(" Club Sur "),
+                                  .city = QStringLiteral(" Rosario "),
+                                  .ownerEmail = QStringLiteral(" dueno@padel.example "),
+                                  .password = QStringLiteral(" secreta ")});
        }},
       {QStringLiteral("me"),
        [](AuthRepository &r) -> QCoro::Task<> { co_await r.me(QStringLiteral("tok-me")); }},
@@ -158,7 +160,8 @@ private slots:
   void readsTheAnswers() {
     fake_->on(QStringLiteral("POST"), QStringLiteral("/api/auth/club-login"))
         .reply(200, QJsonObject{{QStringLiteral("access_token"), QStringLiteral("acc-2")}});
-    const Token token = runTask(repository_->clubLogin(QStringLiteral("c"), QStringLiteral("p")));
+    const Token token = runTask(
+        repository_->clubLogin({.clubName = QStringLiteral("c"), .password = QStringLiteral("p")}));
     QCOMPARE(token.accessToken, QStringLiteral("acc-2"));
     QCOMPARE(token.refreshToken, std::nullopt);
     QCOMPARE(token.clubId, std::nullopt);

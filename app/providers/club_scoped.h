@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/state/state.h"
+#include "providers/selected_club_provider.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+// Club-wide data a screen watches, bound to the selected club:
+//
+//   inline const auto clubPolicyProvider =
+//       clubScopedProvider(clubsRepositoryProvider, &ClubsRepository::getPolicy);
+//   inline const auto tournamentMatchesProvider = clubScopedFamily<QString>(
+//       tournamentsRepositoryProvider, &TournamentsRepository::listMatches);
+//   inline const auto revenueProvider = clubScopedFamily<DateRange>(
+//       clubsRepositoryProvider,
+//       [](const ClubsRepository &r, const QString &clubId, const DateRange &range) {
+//         return r.getRevenue(clubId, range.from, range.to);
+//       });
+//
+// Only the selected club is watched: with none the value is there at once (nothing for a
+// record, an empty list for a list) and no request is sent; another club fetches again. The
+// repository is read, not watched, so a new client (sign-in, token refresh) refetches nothing.
+// A failure of the call is the provider's error. Kept for the process unless given
+// Retention::autoDispose, for the data that is released once no screen watches it.
+
+namespace club_scoped_detail {
+
+template <class Task> struct TaskValue;
+template <class T> struct TaskValue<QCoro::Task<T>> { using Type = T; };
+
+// What a club-scoped provider holds: a list as it is (empty without a club), a record as an
+// optional (none without a club).
+template <class Answer> struct Scoped { using Value = std::optional<Answer>; };
+template <class Item> struct Scoped<QList<Item>> { using Value = QList<Item>; };
+
+template <class Value, class Repository, class Call>
+QCoro::Task<Value> fetch(Ref &ref, Provider<std::shared_ptr<Repository>> repository, Call call) {
+  const std::optional<QString> clubId = ref.watch(selectedClubIdProvider);
+  if (!clubId) {
+    co_return Value{};
+  }
+  const std::shared_ptr<Repository> current = ref.read(repository);
+  co_return co_await call(*current, *clubId);
+}
+
+} // namespace club_scoped_detail
+
+// `operation` is a repository operation taking the club id, or any callable (repository, club id).
+template <class Repository, class Operation>
+auto clubScopedProvider(const Provider<std::shared_ptr<Repository>> &repository,
+                        Operation operation, Retention retention = Retention::keep) {
+  using Task = std::invoke_result_t<Operation, const Repository &, const QString &>;
+  using Answer = typename club_scoped_detail::TaskValue<Task>::Type;
+  using Value = typename club_scoped_detail::Scoped<Answer>::Value;
+  return FutureProvider<Value>(
+      [repository, operation](Ref &ref) {
+        return club_scoped_detail::fetch<Value>(
+            ref, repository, [operation](const Repository &r, const QString &clubId) {
+              return std::invoke(operation, r, clubId);
+            });
+      },
+      retention);
+}
+
+// One state per key; `operation` takes the club id first and the key second.
+template <class Key, class Repository, class Operation>
+auto clubScopedFamily(const Provider<std::shared_ptr<Repository>> &repository, Operation operation,
+                      Retention retention = Retention::keep) {
+  using Task = std::invoke_result_t<Operation, const Repository &, const QString &, const Key &>;
+  using Answer = typename club_scoped_detail::TaskValue<Task>::Type;
+  using Value = typename club_scoped_detail::Scoped<Answer>::Value;
+  return FutureProviderFamily<Value, Key>(
+      [repository, operation](Ref &ref, const Key &key) {
+        return club_scoped_detail::fetch<Value>(
+            ref, repository, [operation, key](const Repository &r, const QString &clubId) {
+              return std::invoke(operation, r, clubId, key);
+            });
+      },
+      retention);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/state/state.h"
+#include "providers/http_client_providers.h"
+#include "repositories/closures_repository.h"
+#include "repositories/courts_repository.h"
+#include "repositories/pricing_repository.h"
+#include "repositories/schedule_repository.h"
+
+#include <memory>
+
+// The repositories of the club's facilities; a new client gives new repositories.
+
+inline const auto courtsRepositoryProvider =
+    Provider<std::shared_ptr<CourtsRepository>>([](Ref &ref) {
+      return std::make_shared<CourtsRepository>(ref.watch(authedHttpClientProvider));
+    });
+
+inline const auto scheduleRepositoryProvider =
+    Provider<std::shared_ptr<ScheduleRepository>>([](Ref &ref) {
+      return std::make_shared<ScheduleRepository>(ref.watch(authedHttpClientProvider));
+    });
+
+inline const auto pricingRepositoryProvider =
+    Provider<std::shared_ptr<PricingRepository>>([](Ref &ref) {
+      return std::make_shared<PricingRepository>(ref.watch(authedHttpClientProvider));
+    });
+
+inline const auto closuresRepositoryProvider =
+    Provider<std::shared_ptr<ClosuresRepository>>([](Ref &ref) {
+      return std::make_shared<ClosuresRepository>(ref.watch(authedHttpClientProvider));
+    });
