@@ -1,7 +1,7 @@
 #include "providers/auth_controller.h"
 
 #include "core/config/app_analytics.h"
-#include "core/errors/app_error_screen.h"
+#include "core/errors/exception_text.h"
 #include "core/storage/secure_store.h"
 #include "providers/auth_repository_provider.h"
 #include "providers/secure_store_provider.h"
@@ -38,7 +38,6 @@ std::exception_ptr signInError(std::exception_ptr failure,
 } // namespace
 
 QCoro::Task<AuthState> AuthController::build() {
-  const auto self = retainSelf();
   co_return co_await restore();
 }
 
@@ -124,7 +123,6 @@ QCoro::Task<> AuthController::registerClub(QString clubName, QString city, QStri
 }
 
 QCoro::Task<> AuthController::signIn(SignInCall call) {
-  const auto self = retainSelf();
   const auto store = ref().read(secureStoreProvider);
   const auto repository = ref().read(authRepositoryProvider);
   setLoading();
@@ -140,7 +138,7 @@ QCoro::Task<> AuthController::signIn(SignInCall call) {
     // was just stored.
     setData(AuthState{token.accessToken, user, roles});
     if (token.clubId && !token.clubId->isEmpty()) {
-      co_await ref().notifier(selectedClubIdProvider).select(*token.clubId);
+      co_await ref().call(selectedClubIdProvider, &SelectedClubNotifier::select, *token.clubId);
     }
     co_await appAnalytics().identifyUser(user.id);
     co_await appAnalytics().logLogin();
@@ -168,7 +166,6 @@ QString AuthController::friendlyBackendError(const RequestFailure &failure) {
 }
 
 QCoro::Task<> AuthController::logout() {
-  const auto self = retainSelf();
   const auto store = ref().read(secureStoreProvider);
   setData(AuthState{});
   try {
@@ -182,7 +179,6 @@ QCoro::Task<> AuthController::logout() {
 }
 
 QCoro::Task<> AuthController::onAuthLost() {
-  const auto self = retainSelf();
   const auto store = ref().read(secureStoreProvider);
   logAuth(QStringLiteral("[Auth] onAuthLost: limpiando tokens"));
   co_await store->deleteAllAuthTokens();
@@ -201,7 +197,6 @@ QCoro::Task<> AuthController::onTokenRefreshed(QString accessToken) {
 }
 
 QCoro::Task<> AuthController::refreshRoles() {
-  const auto self = retainSelf();
   const AsyncValue<AuthState> current = state();
   const AuthState *session = current.valueOrNull();
   if (!session || !session->accessToken) {
@@ -214,7 +209,6 @@ QCoro::Task<> AuthController::refreshRoles() {
 }
 
 QCoro::Task<> AuthController::resendVerificationEmail() {
-  const auto self = retainSelf();
   const AsyncValue<AuthState> current = state();
   const AuthState *session = current.valueOrNull();
   if (!session || !session->accessToken) {

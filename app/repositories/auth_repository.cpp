@@ -17,8 +17,6 @@ RequestOptions bearer(const QString &accessToken) {
 AuthRepository::AuthRepository(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {
 }
 
-// Paths and bodies are built before the co_await: g++ 12 cannot take QStringLiteral inside
-// an awaited expression.
 QCoro::Task<Token> AuthRepository::refresh(QString refreshToken) {
   const auto client = client_;
   const QString path = QStringLiteral("/auth/refresh");

@@ -40,26 +40,38 @@ QJsonObject roleAnswer(const QString &clubId, const QString &role) {
 QHash<QString, Call> operations() {
   return {
       {QStringLiteral("refresh"),
-       [](AuthRepository &r) -> QCoro::Task<> { co_await r.refresh(QStringLiteral(" ref-0 ")); }},
+       [](AuthRepository &r) -> QCoro::Task<> {
+         const QString token = QStringLiteral(" ref-0 ");
+         co_await r.refresh(token);
+       }},
       {QStringLiteral("clubLogin"),
        [](AuthRepository &r) -> QCoro::Task<> {
-         co_await r.clubLogin(QStringLiteral("  Club Norte "), QStringLiteral(" clave "));
+         const QString club = QStringLiteral("  Club Norte ");
+         const QString password = QStringLiteral(" clave ");
+         co_await r.clubLogin(club, password);
        }},
       {QStringLiteral("registerClub"),
        [](AuthRepository &r) -> QCoro::Task<> {
-         co_await r.registerClub(QStringLiteral(" Club Sur "), QStringLiteral(" Rosario "),
-                                 QStringLiteral(" dueno@padel.example "),
-                                 QStringLiteral(" secreta "));
+         const QString club = QStringLiteral(" Club Sur ");
+         const QString city = QStringLiteral(" Rosario ");
+         const QString email = QStringLiteral(" dueno@padel.example ");
+         const QString password = QStringLiteral(" secreta ");
+         co_await r.registerClub(club, city, email, password);
        }},
       {QStringLiteral("me"),
-       [](AuthRepository &r) -> QCoro::Task<> { co_await r.me(QStringLiteral("tok-me")); }},
+       [](AuthRepository &r) -> QCoro::Task<> {
+         const QString token = QStringLiteral("tok-me");
+         co_await r.me(token);
+       }},
       {QStringLiteral("myClubRoles"),
        [](AuthRepository &r) -> QCoro::Task<> {
-         co_await r.myClubRoles(QStringLiteral("tok-roles"));
+         const QString token = QStringLiteral("tok-roles");
+         co_await r.myClubRoles(token);
        }},
       {QStringLiteral("resendVerification"),
        [](AuthRepository &r) -> QCoro::Task<> {
-         co_await r.resendVerification(QStringLiteral("tok-resend"));
+         const QString token = QStringLiteral("tok-resend");
+         co_await r.resendVerification(token);
        }},
   };
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoroTask>
 #include <QFrame>
 #include <QUrl>
 
@@ -22,7 +21,7 @@ public:
   static QString approvalMessage(const QString &clubId, const QString &clubName);
 
 private:
-  QCoro::Task<> openWhatsApp();
+  void openWhatsApp();
 
   QString clubId_;
   QString clubName_;

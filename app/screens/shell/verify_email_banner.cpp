@@ -7,7 +7,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 VerifyEmailBanner::VerifyEmailBanner(Resend resend, QWidget *parent)
@@ -42,24 +41,21 @@ VerifyEmailBanner::VerifyEmailBanner(Resend resend, QWidget *parent)
   connect(resendButton_, &QPushButton::clicked, this, [this] { resendVerification(); });
 }
 
-QCoro::Task<> VerifyEmailBanner::resendVerification() {
-  if (sending_) {
-    co_return;
+void VerifyEmailBanner::resendVerification() {
+  if (sending_.isBusy()) {
+    return;
   }
-  sending_ = true;
+  // Before the start: a resend that ends at once has its outcome told after this.
   resendButton_->setBusy(true);
-  const QPointer<VerifyEmailBanner> self(this);
-  QString outcome = QStringLiteral("Te reenviamos el email de verificación.");
-  try {
-    QCoro::Task<> sending = resend_();
-    co_await std::move(sending);
-  } catch (...) {
-    outcome = QStringLiteral("No se pudo reenviar. Probá más tarde.");
-  }
-  if (!self) {
-    co_return;
-  }
-  showSnackBar(this, outcome, std::chrono::milliseconds(4000));
-  sending_ = false;
+  runAction(
+      this, sending_, [resend = resend_] { return resend(); },
+      [this] { tell(QStringLiteral("Te reenviamos el email de verificación.")); },
+      [this](const ActionFailure &) {
+        tell(QStringLiteral("No se pudo reenviar. Probá más tarde."));
+      });
+}
+
+void VerifyEmailBanner::tell(const QString &outcome) {
   resendButton_->setBusy(false);
+  showSnackBar(this, outcome, std::chrono::milliseconds(4000));
 }
