@@ -1,10 +1,10 @@
 #include "root_component.h"
 
-#include "core/errors/app_error_screen.h"
 #include "core/router/router.h"
 #include "core/router/router_view.h"
 #include "core/state/state.h"
 #include "core/theme/app_theme.h"
+#include "core/ui/app_error_screen.h"
 #include "providers/router_providers.h"
 
 #include <QApplication>

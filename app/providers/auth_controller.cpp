@@ -1,7 +1,7 @@
 #include "providers/auth_controller.h"
 
 #include "core/config/app_analytics.h"
-#include "core/errors/app_error_screen.h"
+#include "core/errors/exception_text.h"
 #include "core/platform/secure_storage.h"
 #include "core/storage/secure_store.h"
 #include "providers/auth_repository_provider.h"
@@ -50,14 +50,13 @@ std::exception_ptr signInError(std::exception_ptr failure,
 } // namespace
 
 QCoro::Task<AuthState> AuthController::build() {
-  const auto self = retainSelf();
   co_return co_await restore();
 }
 
 // The first requests of a run wait until the service's address is known, and go out on a
 // client built on it.
 QCoro::Task<std::shared_ptr<AuthRepository>> AuthController::addressedRepository() {
-  QCoro::Task<QString> knowing = ref().notifier(serviceAddressProvider).known();
+  QCoro::Task<QString> knowing = ref().call(serviceAddressProvider, &ServiceAddressNotifier::known);
   co_await std::move(knowing);
   co_return ref().read(authRepositoryProvider);
 }
@@ -149,7 +148,6 @@ QCoro::Task<> AuthController::registerClub(QString clubName, QString city, QStri
 }
 
 QCoro::Task<> AuthController::signIn(SignInCall call) {
-  const auto self = retainSelf();
   const auto store = ref().read(secureStoreProvider);
   setLoading();
   std::exception_ptr failure;
@@ -168,7 +166,6 @@ QCoro::Task<> AuthController::signIn(SignInCall call) {
     // with the new session at hand, gives both.
     setState(AsyncValue<AuthState>::loading().withPrevious(AsyncValue<AuthState>::data(session)));
     if (token.clubId && !token.clubId->isEmpty()) {
-      // Named, not a temporary of the co_await: GCC 12 destroys those twice.
       QCoro::Task<> selecting = selectSignedInClub(*token.clubId);
       co_await std::move(selecting);
     }
@@ -189,7 +186,8 @@ QCoro::Task<> AuthController::signIn(SignInCall call) {
 // fails to keep the club id (which is never read back) or analytics that fail do not undo it.
 QCoro::Task<> AuthController::selectSignedInClub(QString clubId) {
   try {
-    QCoro::Task<> selecting = ref().notifier(selectedClubIdProvider).select(std::move(clubId));
+    QCoro::Task<> selecting =
+        ref().call(selectedClubIdProvider, &SelectedClubNotifier::select, std::move(clubId));
     co_await std::move(selecting);
   } catch (...) {
     logAuth(QStringLiteral("[Auth] no se pudo guardar el club elegido: ") +
@@ -223,7 +221,6 @@ QString AuthController::friendlyBackendError(const RequestFailure &failure) {
 }
 
 QCoro::Task<> AuthController::logout() {
-  const auto self = retainSelf();
   const auto store = ref().read(secureStoreProvider);
   setData(AuthState{});
   try {
@@ -237,7 +234,6 @@ QCoro::Task<> AuthController::logout() {
 }
 
 QCoro::Task<> AuthController::onAuthLost() {
-  const auto self = retainSelf();
   const auto store = ref().read(secureStoreProvider);
   logAuth(QStringLiteral("[Auth] onAuthLost: limpiando tokens"));
   co_await store->deleteAllAuthTokens();
@@ -256,7 +252,6 @@ QCoro::Task<> AuthController::onTokenRefreshed(QString accessToken) {
 }
 
 QCoro::Task<> AuthController::refreshRoles() {
-  const auto self = retainSelf();
   const AsyncValue<AuthState> current = state();
   const AuthState *session = current.valueOrNull();
   if (!session || !session->accessToken) {
@@ -269,7 +264,6 @@ QCoro::Task<> AuthController::refreshRoles() {
 }
 
 QCoro::Task<> AuthController::resendVerificationEmail() {
-  const auto self = retainSelf();
   const AsyncValue<AuthState> current = state();
   const AuthState *session = current.valueOrNull();
   if (!session || !session->accessToken) {

@@ -15,11 +15,12 @@ QCoro::Task<RefreshedTokens> refreshWith(std::shared_ptr<AuthRepository> reposit
 }
 
 QCoro::Task<> tellTokenRefreshed(Ref ref, QString accessToken) {
-  co_await ref.notifier(authControllerProvider).onTokenRefreshed(std::move(accessToken));
+  co_await ref.call(authControllerProvider, &AuthController::onTokenRefreshed,
+                    std::move(accessToken));
 }
 
 QCoro::Task<> tellAuthLost(Ref ref) {
-  co_await ref.notifier(authControllerProvider).onAuthLost();
+  co_await ref.call(authControllerProvider, &AuthController::onAuthLost);
 }
 
 } // namespace

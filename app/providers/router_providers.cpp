@@ -1,5 +1,6 @@
 #include "providers/router_providers.h"
 
+#include "core/ui/action.h"
 #include "providers/auth_controller.h"
 #include "providers/club_providers.h"
 #include "providers/selected_club_provider.h"
@@ -14,20 +15,6 @@ const QString bootPath = QStringLiteral("/boot");
 const QString onboardingPath = QStringLiteral("/onboarding");
 const QString clubOnboardingLocation = QStringLiteral("/onboarding?club=1");
 const QString todayPath = QStringLiteral("/today");
-
-// Nobody waits for the selection: its failure must end here, not in an unhandled exception
-// of a task that nobody holds.
-QCoro::Task<> selectInBackground(Ref ref, QString clubId) {
-  try {
-    // Named, not a temporary of the co_await: GCC 12 destroys those twice.
-    QCoro::Task<> selecting = ref.notifier(selectedClubIdProvider).select(clubId);
-    co_await std::move(selecting);
-  } catch (const std::exception &failure) {
-    qWarning().noquote() << "[Router] no se pudo seleccionar el club:" << failure.what();
-  } catch (...) {
-    qWarning().noquote() << "[Router] no se pudo seleccionar el club";
-  }
-}
 
 } // namespace
 
@@ -119,5 +106,16 @@ void RouterNotifier::ensureClubSelected(const AuthState &session) {
   if (manageable.isEmpty()) {
     return;
   }
-  selectInBackground(ref_, manageable.first().clubId);
+  // Nobody waits for the selection; a failure of it is logged.
+  Ref ref = ref_;
+  const QString clubId = manageable.first().clubId;
+  runAction(
+      this,
+      [ref, clubId]() mutable {
+        return ref.call(selectedClubIdProvider, &SelectedClubNotifier::select, clubId);
+      },
+      [] {},
+      [](const ActionFailure &failure) {
+        qWarning().noquote() << "[Router] no se pudo seleccionar el club:" << failure.details;
+      });
 }

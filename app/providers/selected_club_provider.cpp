@@ -3,7 +3,6 @@
 #include "providers/secure_store_provider.h"
 
 QCoro::Task<> SelectedClubNotifier::select(QString clubId) {
-  const auto self = retainSelf();
   const auto store = ref().read(secureStoreProvider);
   const quint64 call = ++calls_;
   co_await store->writeSelectedClubId(clubId);
@@ -11,7 +10,6 @@ QCoro::Task<> SelectedClubNotifier::select(QString clubId) {
 }
 
 QCoro::Task<> SelectedClubNotifier::clear() {
-  const auto self = retainSelf();
   const auto store = ref().read(secureStoreProvider);
   const quint64 call = ++calls_;
   co_await store->deleteSelectedClubId();

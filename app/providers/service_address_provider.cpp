@@ -7,6 +7,7 @@ QString ServiceAddressNotifier::build() {
   return ServiceAddress::resolved();
 }
 
+// Started from build() with nothing awaiting it: it keeps its notifier alive itself.
 QCoro::Task<> ServiceAddressNotifier::follow() {
   const auto self = retainSelf();
   co_await ServiceAddress::known();
@@ -14,7 +15,6 @@ QCoro::Task<> ServiceAddressNotifier::follow() {
 }
 
 QCoro::Task<QString> ServiceAddressNotifier::known() {
-  const auto self = retainSelf();
   QString address = co_await ServiceAddress::known();
   // Whoever asked reads the clients right after this: they must already stand on the address.
   setState(address);

@@ -4,14 +4,16 @@
 #include "core/theme/material_icons.h"
 #include "data/city_entry.h"
 #include "widgets/city_picker_sheet.h"
+#include "widgets/snack_bar.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QVBoxLayout>
+
+#include <chrono>
 
 namespace {
 
@@ -99,26 +101,22 @@ bool CityPickerField::eventFilter(QObject *watched, QEvent *event) {
   return QWidget::eventFilter(watched, event);
 }
 
-QCoro::Task<> CityPickerField::pick() {
+void CityPickerField::pick() {
   // The sheet is modal, but a click and a key can both arrive before it is up.
-  if (picking_) {
-    co_return;
-  }
-  picking_ = true;
-  const QPointer<CityPickerField> self(this);
-  const std::optional<CityEntry> chosen = co_await showCityPicker(this);
-  // The page holding the field may have closed while the sheet was open.
-  if (!self) {
-    co_return;
-  }
-  picking_ = false;
-  if (!chosen) {
-    co_return;
-  }
-  setCity(chosen->name);
-  if (onChanged_) {
-    onChanged_(chosen->name);
-  }
+  runAction(
+      this, picking_, [this] { return showCityPicker(this); },
+      [this](const std::optional<CityEntry> &chosen) {
+        if (!chosen) {
+          return;
+        }
+        setCity(chosen->name);
+        if (onChanged_) {
+          onChanged_(chosen->name);
+        }
+      },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, failure.message, std::chrono::milliseconds(4000));
+      });
 }
 
 void CityPickerField::render() {

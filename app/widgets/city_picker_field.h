@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCoroTask>
+#include "core/ui/action.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -32,11 +33,11 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  QCoro::Task<> pick();
+  void pick();
   void render();
 
   std::optional<QString> city_;
   ChangeCallback onChanged_;
   QLineEdit *input_ = nullptr;
-  bool picking_ = false;
+  ActionBusy picking_;
 };

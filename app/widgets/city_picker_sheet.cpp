@@ -4,6 +4,7 @@
 #include "core/platform/platform_registry.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
+#include "core/ui/action.h"
 #include "data/city_list.h"
 #include "data/city_list_model.h"
 #include "data/city_search.h"
@@ -207,26 +208,23 @@ void CityPickerSheet::focusSearch() {
   searchField_->setFocus(Qt::OtherFocusReason);
 }
 
-QCoro::Task<> CityPickerSheet::load() {
-  const QPointer<CityPickerSheet> self(this);
-  CityList list;
-  try {
-    list = co_await loadCitiesArgentina();
-  } catch (const std::exception &error) {
-    qDebug().noquote() << "[Cities] the city list could not be built:" << error.what();
-  } catch (...) {
-    qDebug() << "[Cities] the city list could not be built";
-  }
-  if (!self) {
-    co_return;
-  }
-  if (list) {
-    model_->setList(std::move(list));
-    loading_ = Loading::Done;
-  } else {
-    loading_ = Loading::Failed;
-  }
-  showResults();
+void CityPickerSheet::load() {
+  runAction(
+      this, [] { return loadCitiesArgentina(); },
+      [this](CityList list) {
+        if (list) {
+          model_->setList(std::move(list));
+          loading_ = Loading::Done;
+        } else {
+          loading_ = Loading::Failed;
+        }
+        showResults();
+      },
+      [this](const ActionFailure &failure) {
+        qDebug().noquote() << "[Cities] the city list could not be built:" << failure.details;
+        loading_ = Loading::Failed;
+        showResults();
+      });
 }
 
 void CityPickerSheet::onSearchTextChanged(const QString &text) {
@@ -278,8 +276,8 @@ QCoro::Task<std::optional<CityEntry>> showCityPicker(QWidget *parent) {
                    [shell](const CityEntry &city) { shell->finish(QVariant::fromValue(city)); });
   QObject::connect(sheet, &CityPickerSheet::closeRequested, shell, &ModalOverlay::dismiss);
 
-  // Named before the wait (g++ 12 and temporaries in co_await); it presents the sheet at once,
-  // which puts the focus on the sheet's first control, so the search field takes it after.
+  // The task presents the sheet as soon as it starts, which puts the focus on the sheet's
+  // first control, so the search field takes it after.
   QCoro::Task<QVariant> closing = awaitOverlay(shell);
   sheet->focusSearch();
   const QVariant result = co_await closing;

@@ -36,7 +36,7 @@ signals:
 private:
   enum class Loading { Running, Failed, Done };
 
-  QCoro::Task<> load();
+  void load();
   void onSearchTextChanged(const QString &text);
   void choose(int row);
   void showResults();

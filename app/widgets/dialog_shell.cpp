@@ -128,7 +128,6 @@ QCoro::Task<QVariant> awaitOverlay(ModalOverlay *overlay) {
   if (guard && !guard->isVisible() && !guard->isFinished()) {
     guard->present();
   }
-  // A named awaiter: GCC 12 mishandles the lifetime of temporaries inside co_await.
   OverlayAwaiter awaiter{guard};
   QVariant result = co_await awaiter;
   co_return result;

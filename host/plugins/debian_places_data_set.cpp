@@ -152,8 +152,6 @@ DebianPlacesDataSet::DebianPlacesDataSet(QString isoCodesPath)
 }
 
 QCoro::Task<QList<PlaceProvince>> DebianPlacesDataSet::provinces(QString countryCode) {
-  // The read is named before the wait: g++ 12 mishandles temporaries that live across a
-  // suspension inside one co_await expression.
   std::function<QList<PlaceProvince>()> read = [path = isoCodesPath_, countryCode] {
     return readIsoProvinces(path, countryCode);
   };

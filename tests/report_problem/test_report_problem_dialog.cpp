@@ -5,6 +5,7 @@
 #include "providers/http_client_providers.h"
 #include "providers/secure_store_provider.h"
 #include "providers/selected_club_provider.h"
+#include "providers/support_repository_provider.h"
 #include "screens/shell/report_problem_dialog.h"
 #include "support/fake_service.h"
 #include "support/in_memory_secure_storage.h"
@@ -334,6 +335,8 @@ private slots:
     // until it has ended.
     const std::shared_ptr<HttpClient> provided = container_->read(authedHttpClientProvider);
     QCOMPARE(provided, client_);
+    // The support repository holds it for as long as it is provided.
+    const auto repository = container_->read(supportRepositoryProvider);
     const long idle = client_.use_count();
     QTest::mouseClick(sendButton(), Qt::LeftButton);
     QVERIFY(client_.use_count() > idle);

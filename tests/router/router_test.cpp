@@ -1,7 +1,7 @@
-#include "core/errors/app_error_screen.h"
 #include "core/router/router.h"
 #include "core/router/router_view.h"
 #include "core/router/shell_navigation.h"
+#include "core/ui/app_error_screen.h"
 #include "state/pending_answers.h"
 
 #include <QLabel>

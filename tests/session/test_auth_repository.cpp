@@ -40,28 +40,38 @@ QJsonObject roleAnswer(const QString &clubId, const QString &role) {
 QHash<QString, Call> operations() {
   return {
       {QStringLiteral("refresh"),
-       [](AuthRepository &r) -> QCoro::Task<> { co_await r.refresh(QStringLiteral(" ref-0 ")); }},
+       [](AuthRepository &r) -> QCoro::Task<> {
+         const QString token = QStringLiteral(" ref-0 ");
+         co_await r.refresh(token);
+       }},
       {QStringLiteral("clubLogin"),
        [](AuthRepository &r) -> QCoro::Task<> {
-         co_await r.clubLogin(
-             {.clubName = QStringLiteral("  Club Norte "), .password = QStringLiteral(" clave ")});
+         const ClubLoginInput login{.clubName = QStringLiteral("  Club Norte "),
+                                    .password = QStringLiteral(" clave ")};
+         co_await r.clubLogin(login);
        }},
       {QStringLiteral("registerClub"),
        [](AuthRepository &r) -> QCoro::Task<> {
-         co_await r.registerClub({.clubName = QStringLiteral(" Club Sur "),
-                                  .city = QStringLiteral(" Rosario "),
-                                  .ownerEmail = QStringLiteral(" dueno@padel.example "),
-                                  .password = QStringLiteral(" secreta ")});
+         const RegisterClubInput club{.clubName = QStringLiteral(" Club Sur "),
+                                      .city = QStringLiteral(" Rosario "),
+                                      .ownerEmail = QStringLiteral(" dueno@padel.example "),
+                                      .password = QStringLiteral(" secreta ")};
+         co_await r.registerClub(club);
        }},
       {QStringLiteral("me"),
-       [](AuthRepository &r) -> QCoro::Task<> { co_await r.me(QStringLiteral("tok-me")); }},
+       [](AuthRepository &r) -> QCoro::Task<> {
+         const QString token = QStringLiteral("tok-me");
+         co_await r.me(token);
+       }},
       {QStringLiteral("myClubRoles"),
        [](AuthRepository &r) -> QCoro::Task<> {
-         co_await r.myClubRoles(QStringLiteral("tok-roles"));
+         const QString token = QStringLiteral("tok-roles");
+         co_await r.myClubRoles(token);
        }},
       {QStringLiteral("resendVerification"),
        [](AuthRepository &r) -> QCoro::Task<> {
-         co_await r.resendVerification(QStringLiteral("tok-resend"));
+         const QString token = QStringLiteral("tok-resend");
+         co_await r.resendVerification(token);
        }},
   };
 }

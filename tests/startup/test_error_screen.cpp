@@ -1,4 +1,4 @@
-#include "core/errors/app_error_screen.h"
+#include "core/ui/app_error_screen.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

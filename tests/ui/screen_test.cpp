@@ -1,5 +1,5 @@
-#include "core/errors/app_error_screen.h"
 #include "core/state/state.h"
+#include "core/ui/app_error_screen.h"
 #include "core/ui/screen.h"
 
 #include <QLabel>

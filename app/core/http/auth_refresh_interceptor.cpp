@@ -1,6 +1,6 @@
 #include "core/http/auth_refresh_interceptor.h"
 
-#include "core/errors/app_error_screen.h"
+#include "core/errors/exception_text.h"
 #include "core/state/one_shot.h"
 #include "core/storage/secure_store.h"
 
@@ -126,7 +126,6 @@ QCoro::Task<HandlerOutcome> AuthRefreshInterceptor::onError(const RequestFailure
 
 QCoro::Task<std::optional<RefreshedTokens>>
 AuthRefreshInterceptor::joinOrStartRefresh(QString refreshToken) {
-  // The awaiters are named: g++ 12 destroys a temporary awaiter inside co_await twice.
   if (inProgress_) {
     PendingRefresh::Awaiter joined{inProgress_};
     co_return co_await joined;

@@ -1,9 +1,9 @@
 #include "core/router/router.h"
 
-#include "core/errors/app_error_screen.h"
 #include "core/router/router_error_page.h"
 #include "core/router/router_view.h"
 #include "core/router/shell_navigation.h"
+#include "core/ui/app_error_screen.h"
 
 #include <QDebug>
 #include <QStackedWidget>

@@ -1,6 +1,6 @@
 #include "core/startup/error_hook.h"
 
-#include "core/errors/app_error_screen.h"
+#include "core/errors/exception_text.h"
 
 #include <QDebug>
 

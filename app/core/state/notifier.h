@@ -26,8 +26,8 @@ public:
 
 protected:
   Ref &ref() { return ref_; }
-  // A coroutine method holds this across its co_awaits: the notifier may be discarded (its
-  // screen gone, its provider invalidated) while the method waits.
+  // An owning handle to this notifier. Callers reach its coroutine methods through `call`,
+  // which owns the notifier for the method's whole run, so a method needs none of its own.
   std::shared_ptr<NotifierBase> retainSelf() { return shared_from_this(); }
 
   std::weak_ptr<ElementBase> element_;

@@ -18,12 +18,14 @@ public:
   NotifierElement(ContainerCore &core, ProviderKey key, Retention retention, MakeNotifier make)
       : Base(core, std::move(key), retention), make_(std::move(make)) {}
 
-  N &notifier() {
+  N &notifier() { return *sharedNotifier(); }
+  // The current notifier, owned by the caller too: see callNotifier.
+  std::shared_ptr<N> sharedNotifier() {
     this->ensureFresh();
     if (!notifier_) {
       throw std::logic_error("the notifier could not be made");
     }
-    return *notifier_;
+    return notifier_;
   }
 
 protected:
@@ -69,12 +71,14 @@ public:
   AsyncNotifierElement(ContainerCore &core, ProviderKey key, Retention retention, MakeNotifier make)
       : Base(core, std::move(key), retention), make_(std::move(make)) {}
 
-  N &notifier() {
+  N &notifier() { return *sharedNotifier(); }
+  // The current notifier, owned by the caller too: see callNotifier.
+  std::shared_ptr<N> sharedNotifier() {
     this->ensureFresh();
     if (!notifier_) {
       throw std::logic_error("the notifier could not be made");
     }
-    return *notifier_;
+    return notifier_;
   }
 
   // Completed with true when the state next settles (data or error), false when the provider

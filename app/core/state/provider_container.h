@@ -31,6 +31,14 @@ public:
     return core_->obtain(provider).notifier();
   }
 
+  // Calls a coroutine method of the provider's notifier, keeping the notifier alive until the
+  // method ends (see callNotifier).
+  template <NotifierExposing P, class Method, class... Args>
+  auto call(const P &provider, Method method, Args &&...args) {
+    return callNotifier(core_->obtain(provider).sharedNotifier(), method,
+                        std::forward<Args>(args)...);
+  }
+
   // Calls back with each new state, without building anything anew; keeps the provider
   // watched while the subscription lives.
   template <class P, class F>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/element.h"
+#include "core/state/notifier_call.h"
 
 #include <functional>
 #include <memory>
@@ -32,6 +33,14 @@ public:
 
   template <class P> auto &notifier(const P &provider) {
     return lockCore()->obtain(provider).notifier();
+  }
+
+  // Calls a coroutine method of the provider's notifier, keeping the notifier alive until the
+  // method ends (see callNotifier).
+  template <class P, class Method, class... Args>
+  auto call(const P &provider, Method method, Args &&...args) {
+    return callNotifier(lockCore()->obtain(provider).sharedNotifier(), method,
+                        std::forward<Args>(args)...);
   }
 
   // The callback gets each new state; the provider being built is not rebuilt by it.

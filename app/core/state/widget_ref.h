@@ -40,6 +40,14 @@ public:
     return lockCore()->obtain(provider).notifier();
   }
 
+  // Calls a coroutine method of the provider's notifier, keeping the notifier alive until the
+  // method ends (see callNotifier).
+  template <NotifierExposing P, class Method, class... Args>
+  auto call(const P &provider, Method method, Args &&...args) {
+    return callNotifier(lockCore()->obtain(provider).sharedNotifier(), method,
+                        std::forward<Args>(args)...);
+  }
+
   template <class P> void invalidate(const P &provider) {
     auto core = lockCore();
     if constexpr (ProviderFamilyDescription<P>) {

@@ -1,6 +1,7 @@
 #include "core/ui/screen.h"
 
-#include "core/errors/app_error_screen.h"
+#include "core/errors/exception_text.h"
+#include "core/ui/app_error_screen.h"
 
 #include <QDebug>
 #include <QLayout>

@@ -18,7 +18,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,7 +35,8 @@ TextField *passwordField(const QString &label, const QString &objectName) {
 
 } // namespace
 
-ClubRegisterScreen::ClubRegisterScreen(QWidget *parent) : Screen(parent) {
+ClubRegisterScreen::ClubRegisterScreen(QWidget *parent)
+    : Screen(parent), submission_([this] { scheduleRender(); }) {
   setObjectName(QStringLiteral("clubRegisterScreen"));
   buildContent();
 }
@@ -167,38 +167,23 @@ void ClubRegisterScreen::render() {
     hintLabel_->setAccessibleName(hint);
   }
   hintLabel_->setVisible(!hint.isEmpty());
-  createButton_->setBusy(busy_);
-  createButton_->setEnabled(!busy_ && current.isValid());
-  errorPanel_->update(error_);
-  haveAccountButton_->setEnabled(!busy_);
+  const bool busy = submission_.isBusy();
+  createButton_->setBusy(busy);
+  createButton_->setEnabled(!busy && current.isValid());
+  errorPanel_->update(submission_.error());
+  haveAccountButton_->setEnabled(!busy);
 }
 
-QCoro::Task<> ClubRegisterScreen::submit() {
+void ClubRegisterScreen::submit() {
   const ClubRegisterForm current = form();
-  if (busy_ || !current.isValid()) {
-    co_return;
+  if (!current.isValid()) {
+    return;
   }
-  busy_ = true;
-  error_.reset();
-  scheduleRender();
-
-  const QPointer<ClubRegisterScreen> self(this);
-  // Named first: g++ 12 mishandles temporaries inside co_await.
-  QCoro::Task<std::optional<QString>> submission =
-      submitToSession(ref().container(), [current](AuthController &auth) {
-        return auth.registerClub(current.clubName.trimmed(), *current.city, current.email.trimmed(),
-                                 current.password);
-      });
-  const std::optional<QString> failure = co_await submission;
-  if (!self) {
-    co_return;
-  }
-  // On success the screen stays busy until the redirect rules move the new club on.
-  if (failure) {
-    error_ = failure;
-    busy_ = false;
-    scheduleRender();
-  }
+  submission_.start(this, ref().container(), [current](ProviderContainer &container) {
+    return container.call(authControllerProvider, &AuthController::registerClub,
+                          current.clubName.trimmed(), *current.city, current.email.trimmed(),
+                          current.password);
+  });
 }
 
 void ClubRegisterScreen::goToLogin() {

@@ -2,8 +2,8 @@
 
 #include "core/ui/screen.h"
 #include "screens/auth/club_register_form.h"
+#include "screens/auth/session_submission.h"
 
-#include <QCoroTask>
 #include <QString>
 
 #include <optional>
@@ -25,8 +25,8 @@ class ClubRegisterScreen : public Screen {
 public:
   explicit ClubRegisterScreen(QWidget *parent = nullptr);
 
-  bool isBusy() const { return busy_; }
-  const std::optional<QString> &error() const { return error_; }
+  bool isBusy() const { return submission_.isBusy(); }
+  const std::optional<QString> &error() const { return submission_.error(); }
   ClubRegisterForm form() const;
   AuthFormFrame *frame() const { return frame_; }
 
@@ -35,7 +35,7 @@ protected:
 
 private:
   void buildContent();
-  QCoro::Task<> submit();
+  void submit();
   void goToLogin();
 
   AuthFormFrame *frame_ = nullptr;
@@ -51,6 +51,5 @@ private:
   MaterialButton *haveAccountButton_ = nullptr;
 
   std::optional<QString> city_;
-  bool busy_ = false;
-  std::optional<QString> error_;
+  SessionSubmission submission_;
 };

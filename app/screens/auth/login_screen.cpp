@@ -21,7 +21,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -38,7 +37,8 @@ TapScale *withTapScale(QWidget *button, const QString &objectName) {
 
 } // namespace
 
-LoginScreen::LoginScreen(QWidget *parent) : Screen(parent) {
+LoginScreen::LoginScreen(QWidget *parent)
+    : Screen(parent), submission_([this] { scheduleRender(); }) {
   setObjectName(QStringLiteral("loginScreen"));
   buildContent();
 }
@@ -130,55 +130,48 @@ void LoginScreen::buildContent() {
 }
 
 void LoginScreen::render() {
-  loginButton_->setBusy(busy_);
-  errorPanel_->update(error_);
+  loginButton_->setBusy(isBusy());
+  errorPanel_->update(submission_.error());
 }
 
-QCoro::Task<> LoginScreen::loginWithClubCredentials() {
+void LoginScreen::loginWithClubCredentials() {
   const QString clubName = clubNameField_->text().trimmed();
   // The password goes exactly as typed: spaces around it may be part of it.
   const QString password = passwordField_->text();
-  // Enter in the password field must not start a second sign-in while one runs.
-  if (busy_ || clubName.isEmpty() || password.isEmpty()) {
-    co_return;
+  if (clubName.isEmpty() || password.isEmpty()) {
+    return;
   }
-  busy_ = true;
-  error_.reset();
-  scheduleRender();
-
-  const QPointer<LoginScreen> self(this);
-  // Named first: g++ 12 mishandles temporaries inside co_await.
-  QCoro::Task<std::optional<QString>> submission =
-      submitToSession(ref().container(), [clubName, password](AuthController &auth) {
-        return auth.loginWithClubCredentials(clubName, password);
-      });
-  const std::optional<QString> failure = co_await submission;
-  if (!self) {
-    co_return;
-  }
-  // On success the screen stays busy until the redirect rules replace it.
-  if (failure) {
-    error_ = failure;
-    busy_ = false;
-    scheduleRender();
-  }
+  // Enter in the password field does not start a second sign-in while one runs.
+  submission_.start(this, ref().container(), [clubName, password](ProviderContainer &container) {
+    return container.call(authControllerProvider, &AuthController::loginWithClubCredentials,
+                          clubName, password);
+  });
 }
 
-QCoro::Task<> LoginScreen::openWhatsApp() {
-  const QPointer<LoginScreen> self(this);
+void LoginScreen::openWhatsApp() {
   const QUrl link = supportWhatsappLink();
   const std::shared_ptr<LinkLauncher> launcher = platform::registry().get<LinkLauncher>();
-  bool opened = false;
-  if (launcher) {
-    try {
-      opened = co_await launcher->launch(link, LinkLauncher::Mode::ExternalApplication);
-    } catch (...) {
-      opened = false;
+  const auto tellFailed = [this] {
+    if (isVisible()) {
+      showSnackBar(this, launchFailedText, theme::durations::snackBar);
     }
-  }
-  if (!opened && self && self->isVisible()) {
-    showSnackBar(self, launchFailedText, theme::durations::snackBar);
-  }
+  };
+  runAction(
+      this,
+      [launcher, link]() -> QCoro::Task<bool> {
+        if (!launcher) {
+          co_return false;
+        }
+        QCoro::Task<bool> launching =
+            launcher->launch(link, LinkLauncher::Mode::ExternalApplication);
+        co_return co_await std::move(launching);
+      },
+      [tellFailed](bool opened) {
+        if (!opened) {
+          tellFailed();
+        }
+      },
+      [tellFailed](const ActionFailure &) { tellFailed(); });
 }
 
 void LoginScreen::goToRegister() {

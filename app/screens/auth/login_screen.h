@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ui/screen.h"
+#include "screens/auth/session_submission.h"
 
-#include <QCoroTask>
 #include <QString>
 
 #include <optional>
@@ -20,8 +20,8 @@ class LoginScreen : public Screen {
 public:
   explicit LoginScreen(QWidget *parent = nullptr);
 
-  bool isBusy() const { return busy_; }
-  const std::optional<QString> &error() const { return error_; }
+  bool isBusy() const { return submission_.isBusy(); }
+  const std::optional<QString> &error() const { return submission_.error(); }
   AuthFormFrame *frame() const { return frame_; }
 
 protected:
@@ -29,8 +29,8 @@ protected:
 
 private:
   void buildContent();
-  QCoro::Task<> loginWithClubCredentials();
-  QCoro::Task<> openWhatsApp();
+  void loginWithClubCredentials();
+  void openWhatsApp();
   void goToRegister();
 
   AuthFormFrame *frame_ = nullptr;
@@ -41,6 +41,5 @@ private:
   MaterialButton *contactButton_ = nullptr;
   AuthErrorPanel *errorPanel_ = nullptr;
 
-  bool busy_ = false;
-  std::optional<QString> error_;
+  SessionSubmission submission_;
 };

@@ -1,24 +1,49 @@
 #include "screens/auth/session_submission.h"
 
-#include "core/errors/app_error_screen.h"
 #include "core/state/state.h"
 #include "providers/auth_controller.h"
 
-QCoro::Task<std::optional<QString>>
-submitToSession(ProviderContainer &container,
-                std::function<QCoro::Task<>(AuthController &)> action) {
+namespace {
+
+// The session's error once the submission ended, or nothing when it holds the club.
+QCoro::Task<std::optional<QString>> sessionOutcome(ProviderContainer &container,
+                                                   QCoro::Task<> submission) {
   // The container outlives any page, so it may be read after the page that asked is gone.
-  try {
-    AuthController &auth = container.notifier(authControllerProvider);
-    // Named, not awaited as a temporary: g++ 12 mishandles temporaries inside co_await.
-    QCoro::Task<> running = action(auth);
-    co_await running;
-  } catch (...) {
-    co_return describeException(std::current_exception());
-  }
+  co_await std::move(submission);
   const AsyncValue<AuthState> session = container.read(authControllerProvider);
   if (session.hasError()) {
     co_return session.errorText();
   }
   co_return std::nullopt;
+}
+
+} // namespace
+
+SessionSubmission::SessionSubmission(std::function<void()> changed) : changed_(std::move(changed)) {
+}
+
+void SessionSubmission::start(QObject *owner, ProviderContainer &container, Submit submit) {
+  if (isBusy()) {
+    return;
+  }
+  error_.reset();
+  ProviderContainer *session = &container;
+  runAction(
+      owner, running_,
+      [session, submit = std::move(submit)] { return sessionOutcome(*session, submit(*session)); },
+      [this](const std::optional<QString> &failure) {
+        if (failure) {
+          fail(*failure);
+          return;
+        }
+        succeeded_ = true;
+        changed_();
+      },
+      [this](const ActionFailure &failure) { fail(failure.message); });
+  changed_();
+}
+
+void SessionSubmission::fail(const QString &text) {
+  error_ = text;
+  changed_();
 }

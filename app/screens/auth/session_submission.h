@@ -1,17 +1,36 @@
 #pragma once
 
+#include "core/ui/action.h"
+
 #include <QCoroTask>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
-class AuthController;
 class ProviderContainer;
 
-// Runs a sign-in or a registration on the session and gives the text that the form shows when
-// it failed: the session's error, or the failure's own text. Nothing means the session now
-// holds the club and the redirect rules will move the page on.
-QCoro::Task<std::optional<QString>>
-submitToSession(ProviderContainer &container,
-                std::function<QCoro::Task<>(AuthController &)> action);
+// The sign-in or the registration of a form. It is busy while the session works and, once the
+// session holds the club, until the redirect rules replace the page; when the session ends in
+// an error, its text is what the form shows.
+class SessionSubmission {
+public:
+  using Submit = std::function<QCoro::Task<>(ProviderContainer &)>;
+
+  // `changed` brings the form up to date (its scheduleRender).
+  explicit SessionSubmission(std::function<void()> changed);
+
+  bool isBusy() const { return running_.isBusy() || succeeded_; }
+  const std::optional<QString> &error() const { return error_; }
+
+  // Runs `submit` (a call on the session) for `owner`, unless a submission is on its way.
+  void start(QObject *owner, ProviderContainer &container, Submit submit);
+
+private:
+  void fail(const QString &text);
+
+  std::function<void()> changed_;
+  ActionBusy running_;
+  bool succeeded_ = false;
+  std::optional<QString> error_;
+};

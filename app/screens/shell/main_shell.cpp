@@ -19,12 +19,15 @@
 #include "widgets/bottom_navigation_bar.h"
 #include "widgets/navigation_drawer.h"
 #include "widgets/side_navigation.h"
+#include "widgets/snack_bar.h"
 #include "widgets/window_width_tracker.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <chrono>
 
 namespace {
 
@@ -40,9 +43,17 @@ QList<BottomNavigationDestination> bottomDestinations() {
   };
 }
 
-// The notifiers stay alive across the awaits even if the shell goes meanwhile.
-QCoro::Task<> resendWith(std::shared_ptr<AuthController> auth) {
-  co_await auth->resendVerificationEmail();
+// The container outlives the shell, so sign-out may go on after the shell is gone.
+QCoro::Task<> signOutOf(ProviderContainer *container) {
+  QCoro::Task<> loggingOut = container->call(authControllerProvider, &AuthController::logout);
+  co_await std::move(loggingOut);
+  try {
+    QCoro::Task<> clearing = container->call(selectedClubIdProvider, &SelectedClubNotifier::clear);
+    co_await std::move(clearing);
+  } catch (const std::exception &failure) {
+    // The session is already empty: sign-out goes on to the sign-in page regardless.
+    qWarning().noquote() << "[Shell] no se pudo borrar el club elegido:" << failure.what();
+  }
 }
 
 } // namespace
@@ -142,10 +153,10 @@ void MainShell::applyLayout(bool wide) {
 void MainShell::renderBanners(bool emailUnverified, bool clubPending, const QString &clubId,
                               const QString &clubName) {
   if (emailUnverified && !emailBanner_) {
+    ProviderContainer *container = &ref().container();
     emailBanner_ = new VerifyEmailBanner(
-        [this]() -> QCoro::Task<> {
-          auto &auth = ref().notifier(authControllerProvider);
-          return resendWith(std::static_pointer_cast<AuthController>(auth.shared_from_this()));
+        [container] {
+          return container->call(authControllerProvider, &AuthController::resendVerificationEmail);
         },
         scope_);
     bannerColumn_->insertWidget(0, emailBanner_);
@@ -243,31 +254,23 @@ void MainShell::navigate(const QString &path) {
 }
 
 void MainShell::openReportProblem() {
-  showReportProblemDialog(this);
+  runAction(
+      this, [this] { return showReportProblemDialog(this); }, [] {},
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, failure.message, theme::durations::snackBar);
+      });
 }
 
-QCoro::Task<> MainShell::signOut() {
-  if (signingOut_) {
-    co_return;
-  }
-  signingOut_ = true;
-  const QPointer<MainShell> self(this);
-  auto &authNotifier = ref().notifier(authControllerProvider);
-  auto &selectedNotifier = ref().notifier(selectedClubIdProvider);
-  const auto auth = std::static_pointer_cast<AuthController>(authNotifier.shared_from_this());
-  const auto selected =
-      std::static_pointer_cast<SelectedClubNotifier>(selectedNotifier.shared_from_this());
-  Router *router = &navigation_.router();
-  const QPointer<Router> routerGuard(router);
-  co_await auth->logout();
-  try {
-    co_await selected->clear();
-  } catch (const std::exception &failure) {
-    // The session is already empty: sign-out goes on to the sign-in page regardless.
-    qWarning().noquote() << "[Shell] no se pudo borrar el club elegido:" << failure.what();
-  }
-  if (self && routerGuard) {
-    signingOut_ = false;
-    routerGuard->go(routes::login());
-  }
+void MainShell::signOut() {
+  ProviderContainer *container = &ref().container();
+  const QPointer<Router> router(&navigation_.router());
+  const auto toLogin = [router] {
+    if (router) {
+      router->go(routes::login());
+    }
+  };
+  // A sign-out that failed half-way still leaves the session empty: on to sign-in either way.
+  runAction(
+      this, signingOut_, [container] { return signOutOf(container); }, toLogin,
+      [toLogin](const ActionFailure &) { toLogin(); });
 }

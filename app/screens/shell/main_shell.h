@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/ui/action.h"
 #include "core/ui/screen.h"
 #include "screens/shell/verify_club_banner.h"
 #include "screens/shell/verify_email_banner.h"
 #include "widgets/navigation_drawer.h"
 #include "widgets/side_navigation.h"
 
-#include <QCoroTask>
 #include <QPointer>
 
 class BottomNavigationBar;
@@ -42,7 +42,7 @@ private:
   void goBranch(int index);
   void navigate(const QString &path);
   void openReportProblem();
-  QCoro::Task<> signOut();
+  void signOut();
   void applyLayout(bool wide);
   void renderBanners(bool emailUnverified, bool clubPending, const QString &clubId,
                      const QString &clubName);
@@ -61,5 +61,5 @@ private:
   QPointer<SideNavigation> drawerNavigation_;
   QString title_;
   bool wide_ = true;
-  bool signingOut_ = false;
+  ActionBusy signingOut_;
 };

@@ -3,14 +3,14 @@
 #include "core/state/state.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
+#include "core/ui/action.h"
 #include "providers/club_providers.h"
-#include "providers/http_client_providers.h"
+#include "providers/support_repository_provider.h"
 #include "screens/shell/shell_style.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/multi_line_field.h"
 #include "widgets/snack_bar.h"
 
-#include <QJsonObject>
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
@@ -30,21 +30,19 @@ const QString failedText =
     QStringLiteral("No pudimos enviar el reporte. Probá de nuevo en unos minutos.");
 const QString thanksText =
     QStringLiteral("Recibimos tu reporte. ¡Gracias! Te contestamos por mail si hace falta.");
-const QString reportPath = QStringLiteral("/support/report-problem");
 
-// The request body: the description, where it comes from and, when a club record is at hand,
-// its id. Read once, without watching: the dialog does not follow later changes.
-QJsonObject reportBody(const QString &message) {
-  QJsonObject body{{QStringLiteral("message"), message},
-                   {QStringLiteral("source"), QStringLiteral("club")}};
+// The id of the selected club when its record is at hand. Read once, without watching: the
+// dialog does not follow later changes.
+std::optional<QString> loadedClubId() {
   ProviderContainer &container = ProviderContainer::current();
   // Nothing has asked for the club yet, so no record is loaded: no reason to fetch one now.
-  if (container.exists(clubDetailProvider)) {
-    if (const std::optional<ClubOut> club = loadedClub(container.read(clubDetailProvider))) {
-      body.insert(QStringLiteral("club_id"), club->id);
-    }
+  if (!container.exists(clubDetailProvider)) {
+    return std::nullopt;
   }
-  return body;
+  if (const std::optional<ClubOut> club = loadedClub(container.read(clubDetailProvider))) {
+    return club->id;
+  }
+  return std::nullopt;
 }
 
 // Scrolls only when the window is too short for the content; otherwise it asks for the
@@ -73,7 +71,7 @@ private:
   void buildContent();
   void contentHeightChanged();
   void render();
-  QCoro::Task<> submit();
+  void submit();
 
   QScrollArea *scroll_ = nullptr;
   MultiLineField *field_ = nullptr;
@@ -82,7 +80,7 @@ private:
   MaterialButton *cancelButton_ = nullptr;
   MaterialButton *sendButton_ = nullptr;
   QPointer<QWidget> window_;
-  bool sending_ = false;
+  ActionBusy sending_;
   std::optional<QString> errorText_;
 };
 
@@ -166,9 +164,10 @@ void ReportProblemShell::contentHeightChanged() {
 }
 
 void ReportProblemShell::render() {
-  edit_->setEnabled(!sending_);
-  cancelButton_->setEnabled(!sending_);
-  sendButton_->setBusy(sending_);
+  const bool sending = sending_.isBusy();
+  edit_->setEnabled(!sending);
+  cancelButton_->setEnabled(!sending);
+  sendButton_->setBusy(sending);
   error_->setText(errorText_.value_or(QString()));
   if (error_->isVisibleTo(panel()) != errorText_.has_value()) {
     error_->setVisible(errorText_.has_value());
@@ -176,47 +175,43 @@ void ReportProblemShell::render() {
   }
 }
 
-QCoro::Task<> ReportProblemShell::submit() {
-  if (sending_) {
-    co_return;
+void ReportProblemShell::submit() {
+  if (sending_.isBusy()) {
+    return;
   }
   const QString message = edit_->toPlainText().trimmed();
   if (message.isEmpty()) {
     errorText_ = blankText;
     render();
-    co_return;
+    return;
   }
-  sending_ = true;
   errorText_.reset();
-  render();
-
-  const QPointer<ReportProblemShell> self(this);
-  const QPointer<QWidget> window = window_;
-  bool sent = false;
-  try {
-    const std::shared_ptr<HttpClient> client =
-        ProviderContainer::current().read(authedHttpClientProvider);
-    const QJsonObject body = reportBody(message);
-    const QString path = reportPath;
-    co_await client->post(path, body);
-    sent = true;
-  } catch (...) {
-    // Whatever went wrong, the person is told the same thing and may try again.
-    sent = false;
-  }
-  // Closed while the report was on its way: nothing more to tell.
-  if (!self || self->isFinished()) {
-    co_return;
-  }
-  if (sent) {
-    finish(QVariant());
-    if (window) {
-      showSnackBar(window, thanksText, theme::durations::snackBar);
-    }
-    co_return;
-  }
-  sending_ = false;
-  errorText_ = failedText;
+  runAction(
+      this, sending_,
+      [message] {
+        const std::shared_ptr<SupportRepository> repository =
+            ProviderContainer::current().read(supportRepositoryProvider);
+        return repository->reportProblem(message, loadedClubId());
+      },
+      [this] {
+        // Closed while the report was on its way: nothing more to tell.
+        if (isFinished()) {
+          return;
+        }
+        const QPointer<QWidget> window = window_;
+        finish(QVariant());
+        if (window) {
+          showSnackBar(window, thanksText, theme::durations::snackBar);
+        }
+      },
+      [this](const ActionFailure &) {
+        if (isFinished()) {
+          return;
+        }
+        // Whatever went wrong, the person is told the same thing and may try again.
+        errorText_ = failedText;
+        render();
+      });
   render();
 }
 

@@ -3,13 +3,16 @@
 #include "core/config/public_links.h"
 #include "core/platform/link_launcher.h"
 #include "core/platform/platform_registry.h"
+#include "core/theme/theme_tokens.h"
+#include "core/ui/action.h"
 #include "screens/shell/whatsapp_fallback_dialog.h"
 #include "widgets/material_button.h"
+#include "widgets/snack_bar.h"
 
 #include <QDebug>
-#include <QPointer>
 
 #include <array>
+#include <chrono>
 
 namespace {
 
@@ -25,7 +28,6 @@ QCoro::Task<bool> launchAnyWay(QUrl link) {
   }
   for (const LinkLauncher::Mode mode : launchModes) {
     try {
-      // Named, not a temporary of the co_await: GCC 12 destroys those twice.
       QCoro::Task<bool> launched = launcher->launch(link, mode);
       if (co_await std::move(launched)) {
         co_return true;
@@ -64,14 +66,21 @@ QString VerifyClubBanner::approvalMessage(const QString &clubId, const QString &
          QStringLiteral("\" y quiero verificarlo. ID: ") + clubId;
 }
 
-QCoro::Task<> VerifyClubBanner::openWhatsApp() {
+void VerifyClubBanner::openWhatsApp() {
   const QUrl link = supportWhatsappLink(approvalMessage(clubId_, clubName_));
-  const QPointer<VerifyClubBanner> self(this);
-  QCoro::Task<bool> launching = launchAnyWay(link);
-  const bool opened = co_await std::move(launching);
-  if (opened || !self) {
-    co_return;
-  }
-  QCoro::Task<> fallback = showWhatsappFallback(this, link);
-  co_await std::move(fallback);
+  const auto offerTheLink = [this, link] {
+    runAction(
+        this, [this, link] { return showWhatsappFallback(this, link); }, [] {},
+        [this](const ActionFailure &failure) {
+          showSnackBar(this, failure.message, theme::durations::snackBar);
+        });
+  };
+  runAction(
+      this, [link] { return launchAnyWay(link); },
+      [offerTheLink](bool opened) {
+        if (!opened) {
+          offerTheLink();
+        }
+      },
+      [offerTheLink](const ActionFailure &) { offerTheLink(); });
 }

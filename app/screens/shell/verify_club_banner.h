@@ -2,7 +2,6 @@
 
 #include "widgets/banner.h"
 
-#include <QCoroTask>
 #include <QUrl>
 
 class MaterialButton;
@@ -23,7 +22,7 @@ public:
   static QString approvalMessage(const QString &clubId, const QString &clubName);
 
 private:
-  QCoro::Task<> openWhatsApp();
+  void openWhatsApp();
 
   QString clubId_;
   QString clubName_;

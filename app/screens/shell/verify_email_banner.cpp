@@ -4,8 +4,6 @@
 #include "widgets/material_button.h"
 #include "widgets/snack_bar.h"
 
-#include <QPointer>
-
 VerifyEmailBanner::VerifyEmailBanner(Resend resend, QWidget *parent)
     : Banner(Content{Tone::success, QStringLiteral("mail"), QStringLiteral("Verificá tu email"),
                      QStringLiteral("Te enviamos un link a tu casilla. Revisá también spam."),
@@ -16,24 +14,21 @@ VerifyEmailBanner::VerifyEmailBanner(Resend resend, QWidget *parent)
   connect(resendButton_, &QPushButton::clicked, this, [this] { resendVerification(); });
 }
 
-QCoro::Task<> VerifyEmailBanner::resendVerification() {
-  if (sending_) {
-    co_return;
+void VerifyEmailBanner::resendVerification() {
+  if (sending_.isBusy()) {
+    return;
   }
-  sending_ = true;
+  // Before the start: a resend that ends at once has its outcome told after this.
   resendButton_->setBusy(true);
-  const QPointer<VerifyEmailBanner> self(this);
-  QString outcome = QStringLiteral("Te reenviamos el email de verificación.");
-  try {
-    QCoro::Task<> sending = resend_();
-    co_await std::move(sending);
-  } catch (...) {
-    outcome = QStringLiteral("No se pudo reenviar. Probá más tarde.");
-  }
-  if (!self) {
-    co_return;
-  }
-  showSnackBar(this, outcome, theme::durations::snackBar);
-  sending_ = false;
+  runAction(
+      this, sending_, [resend = resend_] { return resend(); },
+      [this] { tell(QStringLiteral("Te reenviamos el email de verificación.")); },
+      [this](const ActionFailure &) {
+        tell(QStringLiteral("No se pudo reenviar. Probá más tarde."));
+      });
+}
+
+void VerifyEmailBanner::tell(const QString &outcome) {
   resendButton_->setBusy(false);
+  showSnackBar(this, outcome, theme::durations::snackBar);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/action.h"
 #include "widgets/banner.h"
 
 #include <QCoroTask>
@@ -17,13 +18,14 @@ public:
 
   explicit VerifyEmailBanner(Resend resend, QWidget *parent = nullptr);
 
-  bool isSending() const { return sending_; }
+  bool isSending() const { return sending_.isBusy(); }
   MaterialButton *resendButton() const { return resendButton_; }
 
 private:
-  QCoro::Task<> resendVerification();
+  void resendVerification();
+  void tell(const QString &outcome);
 
   Resend resend_;
   MaterialButton *resendButton_;
-  bool sending_ = false;
+  ActionBusy sending_;
 };

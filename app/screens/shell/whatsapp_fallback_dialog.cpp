@@ -11,7 +11,6 @@
 QCoro::Task<> showWhatsappFallback(QWidget *anchor, QUrl link) {
   const QString text = QStringLiteral("Copiá este link y pegalo en tu WhatsApp:\n\n") +
                        QString::fromUtf8(link.toEncoded());
-  // Named, not temporaries of the co_await: GCC 12 destroys those twice.
   const std::function<void(DialogShell &)> build = [text](DialogShell &dialog) {
     dialog.setObjectName(QStringLiteral("whatsappFallbackDialog"));
     dialog.setTitle(QStringLiteral("No pudimos abrir WhatsApp"));

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include <exception>
 #include <functional>
 
 // Takes the place of a screen element whose construction or render threw, so that the rest of
@@ -16,9 +15,6 @@ public:
 private:
   QString details_;
 };
-
-// The text of a thrown value, as the error panel shows it.
-QString describeException(std::exception_ptr error);
 
 // Builds an element; when the builder throws, returns the error panel in its place.
 QWidget *buildGuarded(const std::function<QWidget *()> &build, QWidget *parent = nullptr);

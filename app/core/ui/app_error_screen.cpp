@@ -1,4 +1,6 @@
-#include "core/errors/app_error_screen.h"
+#include "core/ui/app_error_screen.h"
+
+#include "core/errors/exception_text.h"
 
 #include "core/theme/app_theme.h"
 
@@ -59,21 +61,6 @@ AppErrorScreen::AppErrorScreen(const QString &details, QWidget *parent)
   column->addWidget(hint);
   column->addWidget(detail, 3);
   column->addStretch(1);
-}
-
-QString describeException(std::exception_ptr error) {
-  try {
-    if (error) {
-      std::rethrow_exception(error);
-    }
-  } catch (const std::exception &e) {
-    return QString::fromUtf8(e.what());
-  } catch (const QString &text) {
-    return text;
-  } catch (...) {
-    return QStringLiteral("Error desconocido");
-  }
-  return QString();
 }
 
 QWidget *buildGuarded(const std::function<QWidget *()> &build, QWidget *parent) {

@@ -1,0 +1,95 @@
+# Runs the source checks over small trees, each with one planted file, and fails unless every
+# planted violation is caught and every clean tree passes.
+#   cmake -DPERL=... -DSCRIPTS=... -DMAP=... -DWORK=... -P planted_violations.cmake
+
+set(failures "")
+
+# plant(<case> <layers|shapes> <pass|fail> <file> <content> [<expected text>])
+function(plant name check outcome file content)
+  set(expected "${ARGV5}")
+  set(tree "${WORK}/${name}")
+  file(REMOVE_RECURSE "${tree}")
+  file(WRITE "${tree}/${file}" "${content}")
+  if(check STREQUAL "layers")
+    set(command "${PERL}" "${SCRIPTS}/check-layers" "${MAP}" "${tree}")
+  else()
+    set(command "${PERL}" "${SCRIPTS}/check-coroutine-shapes" "${tree}")
+  endif()
+  execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_VARIABLE output
+    ERROR_VARIABLE output)
+  if(outcome STREQUAL "pass" AND NOT result EQUAL 0)
+    list(APPEND failures "${name}: a clean tree failed:\n${output}")
+  elseif(outcome STREQUAL "fail" AND result EQUAL 0)
+    list(APPEND failures "${name}: the planted violation passed")
+  elseif(outcome STREQUAL "fail" AND NOT output MATCHES "${expected}")
+    list(APPEND failures "${name}: no \"${expected}\" in:\n${output}")
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+# The layer walls.
+plant(kit_sees_core_and_models layers pass widgets/kit_button.cpp [=[
+#include "widgets/kit_button.h"
+#include "core/theme/app_theme.h"
+#include "models/club_records.h"
+]=])
+plant(kit_includes_repository layers fail widgets/kit_button.cpp [=[
+#include "repositories/clubs_repository.h"
+]=] "widgets may not include \"repositories/clubs_repository.h\"")
+plant(foundation_includes_widgets_core layers fail core/state/provider_thing.cpp [=[
+#include "core/ui/screen.h"
+]=] "core/state may not include \"core/ui/screen.h\"")
+plant(screen_climbs_to_repository layers fail screens/auth/login_thing.cpp [=[
+#include "../../repositories/auth_repository.h"
+]=] "by climbing out of its folder")
+plant(screen_climbs_to_sibling layers fail screens/auth/login_thing.cpp [=[
+#include "../shell/main_shell.h"
+]=] "by climbing out of its folder")
+plant(screen_uses_network layers fail screens/shell/report_thing.cpp [=[
+#include <QObject>
+void send() { QNetworkAccessManager manager; }
+]=] "uses HTTP")
+plant(kit_includes_http_client layers fail widgets/upload_thing.cpp [=[
+#include "core/http/http_client.h"
+]=] "uses HTTP")
+plant(screen_reads_client_provider layers fail screens/shell/report_thing.cpp [=[
+auto client = container.read(authedHttpClientProvider);
+]=] "uses HTTP")
+
+# The coroutine shapes.
+plant(named_before_the_wait shapes pass thing.cpp [=[
+QCoro::Task<> run(std::shared_ptr<Pending> pending) {
+  Pending::Awaiter joined{pending};
+  const QString path = QStringLiteral("/x");
+  QCoro::Task<> dialog = showDialog(anchor, [](DialogShell &) {});
+  // co_await Pending::Awaiter{pending}; in a comment is no code
+  const char *text = "co_await Awaiter{x}";
+  if (co_await std::move(dialog)) {
+    call(QStringLiteral("after the wait"), [] {});
+  }
+  co_await client->get(path, items[0]);
+  co_return co_await joined;
+}
+]=])
+plant(braced_awaiter shapes fail thing.cpp [=[
+QCoro::Task<int> run(std::shared_ptr<Pending> pending) {
+  co_return co_await Pending::Awaiter{pending};
+}
+]=] "a braced temporary is awaited")
+plant(string_literal_in_await shapes fail thing.cpp [=[
+QCoro::Task<> run(HttpClient &client) {
+  co_await client.get(
+      QStringLiteral("/support"));
+}
+]=] "thing.cpp:2: QStringLiteral inside the awaited expression")
+plant(lambda_in_await shapes fail thing.cpp [=[
+QCoro::Task<> run(QWidget *anchor) {
+  co_await showDialog(anchor, [](DialogShell &dialog) { dialog.setTitle(title); });
+}
+]=] "a lambda inside the awaited expression")
+
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()
+message(STATUS "every planted violation was caught; the clean trees passed")
