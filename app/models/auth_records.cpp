@@ -12,10 +12,6 @@ const RecordFields<Token> &Token::fields() {
   return table;
 }
 
-Token Token::fromJson(const QJsonObject &json) {
-  return fields().read(json);
-}
-
 const RecordFields<UserOut> &UserOut::fields() {
   using R = UserOut;
   static const RecordFields<R> table(
@@ -30,10 +26,6 @@ const RecordFields<UserOut> &UserOut::fields() {
   return table;
 }
 
-UserOut UserOut::fromJson(const QJsonObject &json) {
-  return fields().read(json);
-}
-
 const RecordFields<ClubMemberOut> &ClubMemberOut::fields() {
   using R = ClubMemberOut;
   static const RecordFields<R> table(
@@ -44,8 +36,4 @@ const RecordFields<ClubMemberOut> &ClubMemberOut::fields() {
                            field::required("created_at", &R::createdAt, TimeZoneRule::Local),
                        });
   return table;
-}
-
-ClubMemberOut ClubMemberOut::fromJson(const QJsonObject &json) {
-  return fields().read(json);
 }

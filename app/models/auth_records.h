@@ -16,7 +16,7 @@ struct Token {
   std::optional<QString> clubId{};
 
   static const RecordFields<Token> &fields();
-  static Token fromJson(const QJsonObject &json);
+  static Token fromJson(const QJsonObject &json) { return fields().read(json); }
 
   friend bool operator==(const Token &, const Token &) = default;
 };
@@ -29,7 +29,7 @@ struct UserOut {
   QDateTime createdAt{};
 
   static const RecordFields<UserOut> &fields();
-  static UserOut fromJson(const QJsonObject &json);
+  static UserOut fromJson(const QJsonObject &json) { return fields().read(json); }
 
   friend bool operator==(const UserOut &, const UserOut &) = default;
 };
@@ -43,7 +43,7 @@ struct ClubMemberOut {
   QDateTime createdAt{};
 
   static const RecordFields<ClubMemberOut> &fields();
-  static ClubMemberOut fromJson(const QJsonObject &json);
+  static ClubMemberOut fromJson(const QJsonObject &json) { return fields().read(json); }
 
   friend bool operator==(const ClubMemberOut &, const ClubMemberOut &) = default;
 };

@@ -51,7 +51,3 @@ const RecordFields<ClubOut> &ClubOut::fields() {
       });
   return table;
 }
-
-ClubOut ClubOut::fromJson(const QJsonObject &json) {
-  return fields().read(json);
-}

@@ -33,7 +33,7 @@ struct ClubOut {
   bool isVerified() const { return verificationStatus == QLatin1StringView("verified"); }
 
   static const RecordFields<ClubOut> &fields();
-  static ClubOut fromJson(const QJsonObject &json);
+  static ClubOut fromJson(const QJsonObject &json) { return fields().read(json); }
 
   friend bool operator==(const ClubOut &, const ClubOut &) = default;
 };

@@ -17,14 +17,6 @@ const RecordFields<ClubPolicyOut> &ClubPolicyOut::fields() {
   return table;
 }
 
-ClubPolicyOut ClubPolicyOut::fromJson(const QJsonObject &json) {
-  return fields().read(json);
-}
-
-QJsonObject ClubPolicyOut::toJson() const {
-  return fields().write(*this);
-}
-
 const RecordFields<ClubWhatsappConfigOut> &ClubWhatsappConfigOut::fields() {
   using R = ClubWhatsappConfigOut;
   static const RecordFields<R> table(
@@ -40,10 +32,6 @@ const RecordFields<ClubWhatsappConfigOut> &ClubWhatsappConfigOut::fields() {
           field::optional("connected_via", &R::connectedVia),
       });
   return table;
-}
-
-ClubWhatsappConfigOut ClubWhatsappConfigOut::fromJson(const QJsonObject &json) {
-  return fields().read(json);
 }
 
 const RecordFields<ClubTransferConfigOut> &ClubTransferConfigOut::fields() {
@@ -62,14 +50,6 @@ const RecordFields<ClubTransferConfigOut> &ClubTransferConfigOut::fields() {
   return table;
 }
 
-ClubTransferConfigOut ClubTransferConfigOut::fromJson(const QJsonObject &json) {
-  return fields().read(json);
-}
-
-QJsonObject ClubTransferConfigOut::toJson() const {
-  return fields().write(*this);
-}
-
 const RecordFields<ClubCheckoutConfigOut> &ClubCheckoutConfigOut::fields() {
   using R = ClubCheckoutConfigOut;
   static const RecordFields<R> table("ClubCheckoutConfigOut",
@@ -79,10 +59,6 @@ const RecordFields<ClubCheckoutConfigOut> &ClubCheckoutConfigOut::fields() {
                                          field::byDefault("transfer_enabled", &R::transferEnabled),
                                      });
   return table;
-}
-
-ClubCheckoutConfigOut ClubCheckoutConfigOut::fromJson(const QJsonObject &json) {
-  return fields().read(json);
 }
 
 const RecordFields<ClubPaymentProviderOut> &ClubPaymentProviderOut::fields() {
@@ -95,8 +71,4 @@ const RecordFields<ClubPaymentProviderOut> &ClubPaymentProviderOut::fields() {
                                          field::byDefault("is_active", &R::isActive),
                                      });
   return table;
-}
-
-ClubPaymentProviderOut ClubPaymentProviderOut::fromJson(const QJsonObject &json) {
-  return fields().read(json);
 }

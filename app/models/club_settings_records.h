@@ -22,9 +22,9 @@ struct ClubPolicyOut {
   int depositPercent = 30;
 
   static const RecordFields<ClubPolicyOut> &fields();
-  static ClubPolicyOut fromJson(const QJsonObject &json);
+  static ClubPolicyOut fromJson(const QJsonObject &json) { return fields().read(json); }
   // The seven policy keys; the club is named by the request's path, not the body.
-  QJsonObject toJson() const;
+  QJsonObject toJson() const { return fields().write(*this); }
 
   friend bool operator==(const ClubPolicyOut &, const ClubPolicyOut &) = default;
 };
@@ -40,7 +40,7 @@ struct ClubWhatsappConfigOut {
   std::optional<QString> connectedVia{};
 
   static const RecordFields<ClubWhatsappConfigOut> &fields();
-  static ClubWhatsappConfigOut fromJson(const QJsonObject &json);
+  static ClubWhatsappConfigOut fromJson(const QJsonObject &json) { return fields().read(json); }
 
   friend bool operator==(const ClubWhatsappConfigOut &, const ClubWhatsappConfigOut &) = default;
 };
@@ -58,9 +58,9 @@ struct ClubTransferConfigOut {
   std::optional<QString> instructions{};
 
   static const RecordFields<ClubTransferConfigOut> &fields();
-  static ClubTransferConfigOut fromJson(const QJsonObject &json);
+  static ClubTransferConfigOut fromJson(const QJsonObject &json) { return fields().read(json); }
   // Sent back whole by the transfer settings; the club is named by the request's path.
-  QJsonObject toJson() const;
+  QJsonObject toJson() const { return fields().write(*this); }
 
   friend bool operator==(const ClubTransferConfigOut &, const ClubTransferConfigOut &) = default;
 };
@@ -71,7 +71,7 @@ struct ClubCheckoutConfigOut {
   bool transferEnabled = false;
 
   static const RecordFields<ClubCheckoutConfigOut> &fields();
-  static ClubCheckoutConfigOut fromJson(const QJsonObject &json);
+  static ClubCheckoutConfigOut fromJson(const QJsonObject &json) { return fields().read(json); }
 
   friend bool operator==(const ClubCheckoutConfigOut &, const ClubCheckoutConfigOut &) = default;
 };
@@ -82,7 +82,7 @@ struct ClubPaymentProviderOut {
   bool isActive = false;
 
   static const RecordFields<ClubPaymentProviderOut> &fields();
-  static ClubPaymentProviderOut fromJson(const QJsonObject &json);
+  static ClubPaymentProviderOut fromJson(const QJsonObject &json) { return fields().read(json); }
 
   friend bool operator==(const ClubPaymentProviderOut &, const ClubPaymentProviderOut &) = default;
 };

@@ -25,7 +25,8 @@
 //     });
 //     return table;
 //   }
-//   ClubPolicyOut ClubPolicyOut::fromJson(const QJsonObject &json) { return fields().read(json); }
+//   // in the struct:
+//   static ClubPolicyOut fromJson(const QJsonObject &json) { return fields().read(json); }
 //
 // Rules: `required` fails when the key is missing or null; `optional` (a std::optional member)
 // gives none; `byDefault` keeps the member's initialiser, so the struct is the one place where
