@@ -12,7 +12,7 @@ packages=(
   qt6-translations-l10n tzdata locales
   fonts-inter fonts-material-design-icons-iconfont
   libzxing-dev libcsv-dev librlottie-dev libcups2-dev cups
-  iso-codes libgeonames-dev libgeonames0
+  iso-codes
   libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth
   mingw-w64 g++-mingw-w64-x86-64 wine64

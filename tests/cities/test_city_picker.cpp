@@ -1,6 +1,7 @@
 #include "cities/fake_places_data_set.h"
 #include "core/platform/platform_registry.h"
 #include "data/city_list.h"
+#include "plugins/geonames_places_data_set.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/city_picker_field.h"
 #include "widgets/city_picker_sheet.h"
@@ -46,14 +47,6 @@ QStringList shownCities(const CityPickerSheet *sheet) {
   return names;
 }
 
-// Types as a keyboard would, one key event per character; QTest::keyClicks knows only the
-// characters of a US keyboard.
-void type(QWidget *widget, const QString &text) {
-  for (const QChar c : text) {
-    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
-}
-
 void clickCity(const CityPickerSheet *sheet, const QString &name) {
   auto *view = child<QListView>(sheet, "cityListView");
   const QModelIndexList found =
@@ -61,6 +54,14 @@ void clickCity(const CityPickerSheet *sheet, const QString &name) {
   QVERIFY2(!found.isEmpty(), qPrintable(name));
   view->scrollTo(found.first());
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(found.first()).center());
+}
+
+// Types as a keyboard would, one key event per character; QTest::keyClicks knows only the
+// characters of a US keyboard.
+void type(QWidget *widget, const QString &text) {
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
 }
 
 } // namespace
@@ -232,6 +233,35 @@ private slots:
 
     QTRY_VERIFY(run->done);
     QCOMPARE(run->chosen, (CityEntry{u"Zapala"_qs, u"Neuquén"_qs}));
+    waitUntilSheetIsGone();
+  }
+
+  // Towns of a few thousand people, in the list that the program ships.
+  void findsTownsOfTheShippedData_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("province");
+    QTest::newRow("Pinamar") << u"pinamar"_qs << u"Pinamar"_qs << u"Buenos Aires"_qs;
+    QTest::newRow("Godoy Cruz") << u"godoy cruz"_qs << u"Godoy Cruz"_qs << u"Mendoza"_qs;
+    QTest::newRow("Villa La Angostura")
+        << u"angostura"_qs << u"Villa La Angostura"_qs << u"Neuquén"_qs;
+  }
+
+  void findsTownsOfTheShippedData() {
+    QFETCH(QString, typed);
+    QFETCH(QString, city);
+    QFETCH(QString, province);
+    platform::registry().set<PlacesDataSet>(std::make_shared<GeonamesPlacesDataSet>());
+    const auto run = open();
+    CityPickerSheet *sheet = openSheet();
+    QVERIFY(sheet);
+    QTRY_COMPARE(shownPage(sheet), u"cityListView"_qs);
+    type(child<QLineEdit>(sheet, "searchLineEdit"), typed);
+    QCOMPARE(shownCities(sheet), QStringList{city});
+    clickCity(sheet, city);
+
+    QTRY_VERIFY(run->done);
+    QCOMPARE(run->chosen, (CityEntry{city, province}));
     waitUntilSheetIsGone();
   }
 

@@ -17,6 +17,7 @@ private slots:
     QTest::addColumn<QString>("currency");
     QTest::addColumn<QString>("expected");
     QTest::newRow("pesos and centavos") << qint64(123456) << QString() << "$1.234,56";
+    QTest::newRow("centavos ending in zero") << qint64(12350) << QString() << "$123,50";
     QTest::newRow("whole pesos") << qint64(500000) << QString() << "$5.000";
     QTest::newRow("five centavos") << qint64(5) << QString() << "$0,05";
     QTest::newRow("zero") << qint64(0) << QString() << "$0";

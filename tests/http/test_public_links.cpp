@@ -1,7 +1,6 @@
 #include "app_config.h"
 #include "core/config/app_analytics.h"
 #include "core/config/public_links.h"
-#include "support/task_runner.h"
 
 #include <QTest>
 
@@ -81,10 +80,12 @@ private slots:
     QCOMPARE(supportWhatsappLink().toString(QUrl::FullyEncoded), chat());
   }
 
+  // Sign-in waits on these calls; they must never hold it up.
   void analyticsCompletesAtOnce() {
-    QCOMPARE(&appAnalytics(), &AppAnalytics::instance());
-    runTask(appAnalytics().identifyUser(QStringLiteral("u1")));
-    runTask(appAnalytics().logLogin());
+    QVERIFY(appAnalytics().identifyUser(QStringLiteral("u1")).isReady());
+    QVERIFY(appAnalytics().logLogin().isReady());
+    QVERIFY(AppAnalytics::instance().identifyUser(QStringLiteral("u2")).isReady());
+    QVERIFY(AppAnalytics::instance().logLogin().isReady());
   }
 };
 

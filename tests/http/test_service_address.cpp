@@ -6,7 +6,9 @@
 #include "support/in_memory_secure_storage.h"
 #include "support/task_runner.h"
 
+#include <QHostAddress>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -31,8 +33,14 @@ private slots:
 
   void builtInDefaultIsTheConfiguredAddress() {
     QCOMPARE(ServiceAddress::builtInDefault(), QString::fromUtf8(appConfig::defaultApiBaseUrl));
-    QVERIFY(ServiceAddress::builtInDefault().startsWith(QLatin1String("https://")));
-    QVERIFY(ServiceAddress::builtInDefault().endsWith(QLatin1String("/api")));
+    const QUrl address(ServiceAddress::builtInDefault());
+    QVERIFY2(address.isValid(), qPrintable(address.errorString()));
+    QCOMPARE(address.path(), QStringLiteral("/api"));
+    // Tokens and passwords travel over HTTPS to the club service; only a service on this
+    // machine (the stand-in) is reached in the clear.
+    if (!QHostAddress(address.host()).isLoopback() && address.host() != u"localhost") {
+      QCOMPARE(address.scheme(), QStringLiteral("https"));
+    }
     QCOMPARE(ServiceAddress::resolved(), ServiceAddress::builtInDefault());
   }
 

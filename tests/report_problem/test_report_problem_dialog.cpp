@@ -54,7 +54,6 @@ class TestReportProblemDialog : public QObject {
 private:
   std::unique_ptr<FakeService> fake_;
   std::shared_ptr<InMemorySecureStorage> storage_;
-  std::shared_ptr<HttpClient> client_;
   std::unique_ptr<ProviderContainer> container_;
   std::unique_ptr<ProviderScope> scope_;
   std::unique_ptr<QWidget> window_;
@@ -84,7 +83,6 @@ private:
   void signInOnTheOrdinaryClient() {
     scope_.reset();
     container_.reset();
-    client_.reset();
     storage_->values.insert(QStringLiteral("club_auth_token"), QStringLiteral("token-7"));
     storage_->values.insert(QStringLiteral("club_refresh_token"), QStringLiteral("ref-7"));
     fake_->on(QStringLiteral("GET"), QStringLiteral("/api/auth/me"))
@@ -110,10 +108,12 @@ private slots:
   void init() {
     fake_ = std::make_unique<FakeService>();
     storage_ = std::make_shared<InMemorySecureStorage>();
-    client_ = buildHttpClient(fake_->url(QStringLiteral("/api")), QStringLiteral("token-7"));
     container_ = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
         secureStoreProvider.overrideWithValue(std::make_shared<SecureStore>(storage_)),
-        authedHttpClientProvider.overrideWithValue(client_),
+        // A new client on every build, as a change of the session gives.
+        authedHttpClientProvider.overrideWith([this](Ref &) {
+          return buildHttpClient(fake_->url(QStringLiteral("/api")), QStringLiteral("token-7"));
+        }),
     });
     scope_ = std::make_unique<ProviderScope>(*container_);
     window_ = std::make_unique<QWidget>();
@@ -126,7 +126,6 @@ private slots:
     dialog_.reset();
     scope_.reset();
     container_.reset();
-    client_.reset();
     fake_.reset();
   }
 
@@ -194,7 +193,8 @@ private slots:
     QFETCH(bool, withClubId);
     const QString clubPath = QStringLiteral("/api/clubs/c-7");
     if (club == QLatin1String("loaded")) {
-      fake_->on(QStringLiteral("GET"), clubPath).reply(200, clubJson(QStringLiteral("c-7")));
+      fake_->on(QStringLiteral("GET"), clubPath)
+          .reply(200, clubJson(QStringLiteral("c-7")));
     } else if (club == QLatin1String("loading")) {
       fake_->on(QStringLiteral("GET"), clubPath).stall();
     } else if (club == QLatin1String("failed")) {
@@ -331,21 +331,20 @@ private slots:
     fake_->on(QStringLiteral("POST"), reportPath).reply(status, QJsonObject{}).hold();
     open();
     textEdit()->setPlainText(QStringLiteral("Se cuelga la agenda"));
-    // Everyone who holds the client while nothing is sent; a report on its way holds it too,
-    // until it has ended.
-    const std::shared_ptr<HttpClient> provided = container_->read(authedHttpClientProvider);
-    QCOMPARE(provided, client_);
-    // The support repository holds it for as long as it is provided.
-    const auto repository = container_->read(supportRepositoryProvider);
-    const long idle = client_.use_count();
+    const std::weak_ptr<HttpClient> sending = container_->read(authedHttpClientProvider);
     QTest::mouseClick(sendButton(), Qt::LeftButton);
-    QVERIFY(client_.use_count() > idle);
     clickOutside();
     QTRY_VERIFY(dialog_->isDone());
     QTRY_COMPARE(fake_->heldCount(), 1);
+    // The session changes while the report is on its way: the client that carries it is
+    // replaced, and still finishes it.
+    container_->invalidate(authedHttpClientProvider);
+    QVERIFY(container_->read(authedHttpClientProvider) != sending.lock());
     fake_->release();
     QTRY_COMPARE(fake_->requestsTo(QStringLiteral("POST"), reportPath).size(), 1);
-    QTRY_COMPARE(client_.use_count(), idle);
+    QCOMPARE(fake_->lastRequest().jsonObject().value(QStringLiteral("message")).toString(),
+             QStringLiteral("Se cuelga la agenda"));
+    QTRY_VERIFY(sending.expired());
     QCOMPARE(snackBarText(), QString());
     QVERIFY(!shell());
   }

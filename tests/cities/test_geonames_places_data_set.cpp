@@ -1,6 +1,6 @@
 #include "core/platform/platform_registry.h"
 #include "data/city_list.h"
-#include "plugins/debian_places_data_set.h"
+#include "plugins/geonames_places_data_set.h"
 #include "support/task_runner.h"
 
 #include <QCoreApplication>
@@ -26,7 +26,7 @@ template <class T> QCoro::Task<std::pair<T, bool>> onCallingThread(QCoro::Task<T
 
 } // namespace
 
-class TestDebianPlacesDataSet : public QObject {
+class TestGeonamesPlacesDataSet : public QObject {
   Q_OBJECT
 
 private slots:
@@ -36,7 +36,7 @@ private slots:
   }
 
   void yieldsTheProvincesOfArgentina() {
-    DebianPlacesDataSet dataSet;
+    GeonamesPlacesDataSet dataSet;
     const auto [provinces, onUiThread] = runTask(onCallingThread(dataSet.provinces(u"AR"_qs)));
     QVERIFY(onUiThread);
     QCOMPARE(provinces.size(), argentineProvinceCount);
@@ -52,8 +52,8 @@ private slots:
     }));
   }
 
-  void mapsEveryCityToAnIsoProvince() {
-    DebianPlacesDataSet dataSet;
+  void putsEveryPlaceUnderAnIsoProvince() {
+    GeonamesPlacesDataSet dataSet;
     const QList<PlaceProvince> provinces = runTask(dataSet.provinces(u"AR"_qs));
     const auto [cities, onUiThread] = runTask(onCallingThread(dataSet.cities(u"AR"_qs)));
     QVERIFY(onUiThread);
@@ -70,20 +70,16 @@ private slots:
       }
       provincesWithCities.insert(city.provinceCode);
     }
-    qInfo().noquote() << "[Places]" << cities.size() << "Argentine cities," << unmatched.size()
-                      << "without an ISO province;" << provincesWithCities.size()
-                      << "provinces have cities";
     QVERIFY2(unmatched.isEmpty(), qPrintable(unmatched.join(u", ")));
-    // Debian's geonames table holds the cities of some size; a country's worth is at least
-    // well over a hundred of them, spread over most provinces.
-    QVERIFY2(cities.size() > 150, qPrintable(QString::number(cities.size())));
-    QVERIFY(provincesWithCities.size() >= 20);
+    // Every place of 1,000 or more inhabitants, in every province.
+    QVERIFY2(cities.size() > 1000, qPrintable(QString::number(cities.size())));
+    QCOMPARE(provincesWithCities.size(), argentineProvinceCount);
   }
 
-  void buildsTheOfferedListFromTheRealData() {
-    platform::registry().set<PlacesDataSet>(std::make_shared<DebianPlacesDataSet>());
+  void buildsTheOfferedListFromTheShippedData() {
+    platform::registry().set<PlacesDataSet>(std::make_shared<GeonamesPlacesDataSet>());
     const CityList list = runTask(loadCitiesArgentina());
-    DebianPlacesDataSet dataSet;
+    GeonamesPlacesDataSet dataSet;
     QSet<QString> provinceNames;
     for (const PlaceProvince &province : runTask(dataSet.provinces(u"AR"_qs))) {
       provinceNames.insert(province.name);
@@ -96,56 +92,54 @@ private slots:
     QVERIFY(list->contains(CityEntry{u"Córdoba"_qs, u"Córdoba"_qs}));
   }
 
-  void matchesGeonamesProvinceNames_data() {
-    QTest::addColumn<QString>("stateName");
-    QTest::addColumn<QString>("code");
-    QTest::newRow("federal district") << u"Buenos Aires F.D."_qs << u"C"_qs;
-    QTest::newRow("capital federal") << u"Capital Federal"_qs << u"C"_qs;
-    QTest::newRow("province of the same name as the city") << u"Buenos Aires"_qs << u"B"_qs;
-    QTest::newRow("suffix, no accent") << u"Cordoba Province"_qs << u"X"_qs;
-    QTest::newRow("suffix, accent") << u"Neuquén Province"_qs << u"Q"_qs;
-    QTest::newRow("spanish prefix") << u"Provincia de Río Negro"_qs << u"R"_qs;
-    QTest::newRow("long name of tierra del fuego")
-        << u"Tierra del Fuego, Antártida e Islas del Atlántico Sur"_qs << u"V"_qs;
-    QTest::newRow("tierra del fuego") << u"Tierra del Fuego Province"_qs << u"V"_qs;
-    QTest::newRow("santiago del estero") << u"Santiago del Estero Province"_qs << u"G"_qs;
-    QTest::newRow("upper case") << u"SANTA FE"_qs << u"S"_qs;
-    QTest::newRow("no such province") << u"Montevideo"_qs << QString();
-    QTest::newRow("empty") << QString() << QString();
+  void countryWithoutDataHasNoPlaces() {
+    GeonamesPlacesDataSet dataSet;
+    QVERIFY(runTask(dataSet.provinces(u"UY"_qs)).isEmpty());
+    QVERIFY(runTask(dataSet.cities(u"UY"_qs)).isEmpty());
   }
 
-  void matchesGeonamesProvinceNames() {
-    QFETCH(QString, stateName);
-    QFETCH(QString, code);
-    static const QList<PlaceProvince> provinces = [] {
-      DebianPlacesDataSet dataSet;
-      return runTask(dataSet.provinces(u"AR"_qs));
-    }();
-    QCOMPARE(provinceCodeForStateName(stateName, provinces), code);
-  }
-
-  void unreadableProvinceListFails_data() {
+  // Each list fails on its own faults only.
+  void unreadableFileFails_data() {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<bool>("exists");
-    QTest::newRow("missing file") << QByteArray() << false;
-    QTest::newRow("not json") << QByteArray("{\"3166-2\": [") << true;
-    QTest::newRow("no list") << QByteArray("{\"3166-1\": []}") << true;
+    QTest::addColumn<bool>("provincesFail");
+    QTest::addColumn<bool>("citiesFail");
+    QTest::newRow("missing file") << QByteArray() << false << true << true;
+    QTest::newRow("not json") << QByteArray(R"({"AR": {"provinces": [)") << true << true << true;
+    QTest::newRow("no lists") << QByteArray(R"({"AR": {"provinces": {}}})") << true << true << true;
+    QTest::newRow("province without a name")
+        << QByteArray(R"({"AR": {"provinces": [{"code": "B"}], "cities": [["Pinamar", "B"]]}})")
+        << true << true << false;
+    QTest::newRow("city without a province")
+        << QByteArray(R"({"AR": {"provinces": [{"code": "B", "name": "Buenos Aires"}],)"
+                      R"( "cities": [["Pinamar"]]}})")
+        << true << false << true;
   }
 
-  void unreadableProvinceListFails() {
+  void unreadableFileFails() {
     QFETCH(QByteArray, contents);
     QFETCH(bool, exists);
+    QFETCH(bool, provincesFail);
+    QFETCH(bool, citiesFail);
     QTemporaryFile file;
     QVERIFY(file.open());
     file.write(contents);
     file.close();
     const QString path = exists ? file.fileName() : file.fileName() + u".missing"_qs;
 
-    DebianPlacesDataSet dataSet(path);
-    QVERIFY_THROWS_EXCEPTION(PlacesDataSetError, runTask(dataSet.provinces(u"AR"_qs)));
-    QVERIFY_THROWS_EXCEPTION(PlacesDataSetError, runTask(dataSet.cities(u"AR"_qs)));
+    GeonamesPlacesDataSet dataSet(path);
+    if (provincesFail) {
+      QVERIFY_THROWS_EXCEPTION(PlacesDataSetError, runTask(dataSet.provinces(u"AR"_qs)));
+    } else {
+      QCOMPARE(runTask(dataSet.provinces(u"AR"_qs)).size(), 1);
+    }
+    if (citiesFail) {
+      QVERIFY_THROWS_EXCEPTION(PlacesDataSetError, runTask(dataSet.cities(u"AR"_qs)));
+    } else {
+      QCOMPARE(runTask(dataSet.cities(u"AR"_qs)).size(), 1);
+    }
   }
 };
 
-QTEST_GUILESS_MAIN(TestDebianPlacesDataSet)
-#include "test_debian_places_data_set.moc"
+QTEST_GUILESS_MAIN(TestGeonamesPlacesDataSet)
+#include "test_geonames_places_data_set.moc"
