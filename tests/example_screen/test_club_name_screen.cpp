@@ -1,10 +1,10 @@
 // The example that docs/screens.md walks through: a data screen that shows the selected club's
 // record through AsyncContent, fills its form once, saves through the repository, invalidates
 // what changed and tells the person how it went.
-#include "core/errors/error_message.h"
 #include "core/http/build_http_client.h"
 #include "core/state/state.h"
 #include "core/theme/app_theme.h"
+#include "core/ui/action.h"
 #include "core/ui/fill_once.h"
 #include "core/ui/screen.h"
 #include "providers/club_providers.h"
@@ -19,7 +19,6 @@
 #include "widgets/text_field.h"
 
 #include <QJsonObject>
-#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -73,40 +72,33 @@ protected:
         club, [](const std::optional<ClubOut> &) {},
         [](const std::optional<ClubOut> &record) { return !record.has_value(); });
     saveButton_->setEnabled(!nameField_->text().trimmed().isEmpty());
-    saveButton_->setBusy(saving_);
+    saveButton_->setBusy(saving_.isBusy());
   }
 
 private:
-  QCoro::Task<> save() {
+  void save() {
     const std::optional<ClubOut> club = loadedClub(ref().read(clubDetailProvider));
-    if (saving_ || !club) {
-      co_return;
+    if (!club) {
+      return;
     }
-    saving_ = true;
-    scheduleRender();
-    // What the wait needs is taken before it: the screen may be gone when it ends.
-    const QPointer<ClubNameScreen> self(this);
+    // What the wait needs is taken before it; the screen is reached only from the callbacks,
+    // which run only while it exists. A second click while saving starts nothing.
     const std::shared_ptr<ClubsRepository> repository = ref().read(clubsRepositoryProvider);
-    std::optional<QString> failure;
-    try {
-      // Named, not a temporary of the co_await: GCC 12 destroys those twice.
-      QCoro::Task<ClubOut> saving = repository->updateClub(club->id, nameField_->text().trimmed(),
-                                                           club->city, club->timezone);
-      co_await std::move(saving);
-    } catch (...) {
-      failure = extractErrorMessage(std::current_exception());
-    }
-    if (!self) {
-      co_return;
-    }
-    saving_ = false;
-    if (failure) {
-      showSnackBar(this, QStringLiteral("Error: ") + *failure);
-    } else {
-      // The record changed on the service: whoever shows it reloads (keeping it meanwhile).
-      ref().invalidate(clubDetailProvider);
-      showSnackBar(this, QStringLiteral("Guardamos el nombre del club."));
-    }
+    const ClubUpdateInput change{
+        .name = nameField_->text().trimmed(), .city = club->city, .timezone = club->timezone};
+    runAction(
+        this, saving_,
+        [repository, id = club->id, change] { return repository->updateClub(id, change); },
+        [this](const ClubOut &) {
+          // The record changed on the service: whoever shows it reloads (keeping it meanwhile).
+          ref().invalidate(clubDetailProvider);
+          showSnackBar(this, QStringLiteral("Guardamos el nombre del club."));
+          scheduleRender();
+        },
+        [this](const ActionFailure &failure) {
+          showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+          scheduleRender();
+        });
     scheduleRender();
   }
 
@@ -114,7 +106,7 @@ private:
   MaterialButton *saveButton_;
   AsyncContent *content_;
   FillOnce fill_;
-  bool saving_ = false;
+  ActionBusy saving_;
 };
 
 // --- its test ----------------------------------------------------------------------------
