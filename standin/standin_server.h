@@ -33,6 +33,8 @@ public:
   quint16 port() const { return port_; }
   QString baseUrl() const; // "http://127.0.0.1:port", without "/api"
   StandinState &state() { return *state_; }
+  // The paths served under "/api", as declared.
+  const RouteTable &routes() const { return service_->routes(); }
 
 protected:
   bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
