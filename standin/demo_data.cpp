@@ -2,6 +2,7 @@
 
 #include "club_records.h"
 #include "standin_http.h"
+#include "tournament_demo.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -188,6 +189,7 @@ void seedDemoData(StandinState &state) {
                {"player-4", "Juan Pérez", "juan.perez@example.com", "Berisso", 7, "male"},
                {"player-5", "Camila Torres", "camila.torres@example.com", "Ensenada", 3, "female"},
                {"player-6", "Nicolás Díaz", "nicolas.diaz@example.com", "La Plata", 5, "male"}});
+  seedTournaments(state, demo::demoClubId, demoClub.ownerUserId);
 
   NewClub newClub;
   newClub.id = demo::newClubId;

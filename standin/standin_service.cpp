@@ -6,6 +6,7 @@
 #include "club_settings_routes.h"
 #include "resource_routes.h"
 #include "support_routes.h"
+#include "tournament_routes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,6 +36,7 @@ StandinService::StandinService(StandinState &state) : state_(state) {
   addClubSettingsRoutes(routes_, state_);
   addSupportRoutes(routes_, state_);
   addResourceRoutes(routes_, state_);
+  addTournamentRoutes(routes_, state_);
 }
 
 StandinResponse StandinService::handle(const StandinRequest &request) {

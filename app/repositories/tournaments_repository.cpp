@@ -50,8 +50,9 @@ QJsonArray prizesJson(const QList<TournamentPrize> &prizes) {
   return list;
 }
 
+// No content, JSON null, or a body without a JSON type that holds nothing.
 bool isEmptyAnswer(const QJsonValue &body) {
-  return body.isUndefined() || body.isNull();
+  return body.isUndefined() || body.isNull() || (body.isString() && body.toString().isEmpty());
 }
 
 } // namespace

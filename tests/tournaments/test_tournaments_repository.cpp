@@ -470,17 +470,20 @@ private slots:
   void emptyAnswers_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
-    QTest::newRow("no content") << 204 << QByteArray();
-    QTest::newRow("JSON null") << 200 << QByteArray("null");
+    QTest::addColumn<QByteArray>("type");
+    QTest::newRow("no content") << 204 << QByteArray() << QByteArray("application/json");
+    QTest::newRow("no content, no JSON type") << 204 << QByteArray() << QByteArray("text/plain");
+    QTest::newRow("JSON null") << 200 << QByteArray("null") << QByteArray("application/json");
   }
   void emptyAnswers() {
     QFETCH(int, status);
     QFETCH(QByteArray, body);
-    fake_->on("POST", one + "/matches/m1/result").reply(status, body, "application/json");
-    fake_->on("GET", one + "/story").reply(status, body, "application/json");
-    fake_->on("GET", one + "/announcements").reply(status, body, "application/json");
-    fake_->on("GET", one + "/matches").reply(status, body, "application/json");
-    fake_->on("GET", one + "/groups").reply(status, body, "application/json");
+    QFETCH(QByteArray, type);
+    fake_->on("POST", one + "/matches/m1/result").reply(status, body, type);
+    fake_->on("GET", one + "/story").reply(status, body, type);
+    fake_->on("GET", one + "/announcements").reply(status, body, type);
+    fake_->on("GET", one + "/matches").reply(status, body, type);
+    fake_->on("GET", one + "/groups").reply(status, body, type);
     const TournamentsRepository r = repository();
     QCOMPARE(runTask(r.reportTournamentMatchResult(clubId, tournamentId, "m1", {})), QJsonObject());
     QVERIFY(!runTask(r.getStory(clubId, tournamentId)));
