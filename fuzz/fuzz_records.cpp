@@ -10,6 +10,10 @@
 #include "models/club_settings_records.h"
 #include "models/fiscal_records.h"
 #include "models/tab_records.h"
+#include "models/tournament_match_records.h"
+#include "models/tournament_records.h"
+#include "models/tournament_standing_records.h"
+#include "models/tournament_story_records.h"
 #include "models/whatsapp_records.h"
 
 #include <cstddef>
@@ -54,6 +58,19 @@ const Reader readers[] = {
     readBoth<TabOut>,
     readBoth<WhatsappConversationOut>,
     readBoth<WhatsappMessageOut>,
+    readBoth<TournamentOut>,
+    readBoth<GroupWindow>,
+    readBoth<TournamentMatchOut>,
+    readBoth<TournamentSlotOut>,
+    readBoth<TournamentRegistrationOut>,
+    readBoth<GroupsOut>,
+    readBoth<LeagueStandingsOut>,
+    readBoth<AmericanoStandingsOut>,
+    readBoth<BracketOut>,
+    readBoth<TournamentStandingOut>,
+    readBoth<TournamentAnnouncement>,
+    readBoth<TournamentStoryOut>,
+    readBoth<TournamentCandidatesResponse>,
 };
 
 } // namespace

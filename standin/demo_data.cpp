@@ -3,6 +3,7 @@
 #include "club_records.h"
 #include "money_demo.h"
 #include "standin_http.h"
+#include "tournament_demo.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -190,6 +191,7 @@ void seedDemoData(StandinState &state) {
                {"player-4", "Juan Pérez", "juan.perez@example.com", "Berisso", 7, "male"},
                {"player-5", "Camila Torres", "camila.torres@example.com", "Ensenada", 3, "female"},
                {"player-6", "Nicolás Díaz", "nicolas.diaz@example.com", "La Plata", 5, "male"}});
+  seedTournaments(state, demo::demoClubId, demoClub.ownerUserId);
 
   NewClub newClub;
   newClub.id = demo::newClubId;

@@ -9,6 +9,7 @@
 #include "resource_routes.h"
 #include "support_routes.h"
 #include "tab_routes.h"
+#include "tournament_routes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,6 +42,7 @@ StandinService::StandinService(StandinState &state) : state_(state) {
   addTabRoutes(routes_, state_);
   addFiscalRoutes(routes_, state_);
   addPrinterRoutes(routes_, state_);
+  addTournamentRoutes(routes_, state_);
 }
 
 StandinResponse StandinService::handle(const StandinRequest &request) {

@@ -5,6 +5,10 @@
 #include "models/club_settings_records.h"
 #include "models/fiscal_records.h"
 #include "models/tab_records.h"
+#include "models/tournament_match_records.h"
+#include "models/tournament_records.h"
+#include "models/tournament_standing_records.h"
+#include "models/tournament_story_records.h"
 #include "models/whatsapp_records.h"
 
 #include <QJsonArray>
@@ -71,6 +75,25 @@ const QList<RecordEntry> &records() {
       entry<TabOut>(),
       entry<WhatsappConversationOut>(),
       entry<WhatsappMessageOut>(),
+      entry<TournamentPrize>(),
+      entry<TournamentOut>(),
+      entry<GroupWindow>(),
+      entry<SetScore>(),
+      entry<TournamentMatchOut>(),
+      entry<TournamentSlotOut>(),
+      entry<TournamentRegistrationOut>(),
+      entry<GroupStandingRowOut>(),
+      entry<GroupOut>(),
+      entry<GroupsOut>(),
+      entry<LeagueStandingsOut>(),
+      entry<AmericanoStandingRow>(),
+      entry<AmericanoStandingsOut>(),
+      entry<BracketSlotOut>(),
+      entry<TournamentStandingOut>(),
+      entry<TournamentAnnouncement>(),
+      entry<TournamentStoryOut>(),
+      entry<CandidateRecommendation>(),
+      entry<TournamentCandidatesResponse>(),
   };
   return all;
 }

@@ -7,6 +7,10 @@
 #include "models/club_settings_records.h"
 #include "models/fiscal_records.h"
 #include "models/tab_records.h"
+#include "models/tournament_match_records.h"
+#include "models/tournament_records.h"
+#include "models/tournament_standing_records.h"
+#include "models/tournament_story_records.h"
 #include "standin_fixture.h"
 
 #include <QFile>
@@ -26,9 +30,10 @@
 namespace {
 
 // The areas whose calls the panel makes today. Add an area here once it is built.
-const QStringList builtAreas{QStringLiteral("auth"),    QStringLiteral("clubs"),
-                             QStringLiteral("support"), QStringLiteral("analytics-fiscal"),
-                             QStringLiteral("fiscal"),  QStringLiteral("tabs")};
+const QStringList builtAreas{QStringLiteral("auth"),       QStringLiteral("clubs"),
+                             QStringLiteral("support"),    QStringLiteral("analytics-fiscal"),
+                             QStringLiteral("fiscal"),     QStringLiteral("tabs"),
+                             QStringLiteral("tournaments")};
 
 struct Endpoint {
   QString area;
@@ -143,6 +148,88 @@ QList<ReadRow> readRows() {
        record<ClubTransferConfigOut>()},
       {"policy", Caller::demoAdmin, "PUT", "/api/clubs/club-demo/policy", ClubPolicyOut{}.toJson(),
        record<ClubPolicyOut>()},
+      {"tournaments",
+       Caller::demoAdmin,
+       get,
+       "/api/clubs/club-demo/tournaments",
+       {},
+       list<TournamentOut>()},
+      {"registrations",
+       Caller::demoAdmin,
+       get,
+       "/api/clubs/club-demo/tournaments/club-demo-tournament-1/registrations",
+       {},
+       list<TournamentRegistrationOut>()},
+      {"matches",
+       Caller::demoAdmin,
+       get,
+       "/api/clubs/club-demo/tournaments/club-demo-tournament-2/matches",
+       {},
+       list<TournamentMatchOut>()},
+      {"groups",
+       Caller::demoAdmin,
+       get,
+       "/api/clubs/club-demo/tournaments/club-demo-tournament-1/groups",
+       {},
+       record<GroupsOut>()},
+      {"bracket",
+       Caller::demoAdmin,
+       get,
+       "/api/clubs/club-demo/tournaments/club-demo-tournament-4/bracket",
+       {},
+       record<BracketOut>()},
+      {"league table",
+       Caller::demoAdmin,
+       get,
+       "/api/clubs/club-demo/tournaments/club-demo-tournament-2/league-standings",
+       {},
+       record<LeagueStandingsOut>()},
+      {"americano table",
+       Caller::demoAdmin,
+       get,
+       "/api/clubs/club-demo/tournaments/club-demo-tournament-3/americano-standings",
+       {},
+       record<AmericanoStandingsOut>()},
+      {"placements",
+       Caller::demoAdmin,
+       get,
+       "/api/clubs/club-demo/tournaments/club-demo-tournament-2/standings",
+       {},
+       list<TournamentStandingOut>()},
+      {"slots",
+       Caller::demoAdmin,
+       get,
+       "/api/clubs/club-demo/tournaments/club-demo-tournament-1/slots",
+       {},
+       list<TournamentSlotOut>()},
+      {"announcements",
+       Caller::demoAdmin,
+       get,
+       "/api/clubs/club-demo/tournaments/club-demo-tournament-1/announcements",
+       {},
+       list<TournamentAnnouncement>()},
+      {"story",
+       Caller::demoAdmin,
+       get,
+       "/api/clubs/club-demo/tournaments/club-demo-tournament-1/story",
+       {},
+       record<TournamentStoryOut>()},
+      {"draw",
+       Caller::demoAdmin,
+       "POST",
+       "/api/clubs/club-demo/tournaments/club-demo-tournament-1/schedule",
+       {},
+       list<TournamentMatchOut>()},
+      {"candidates", Caller::demoAdmin, "POST", "/api/clubs/club-demo/tournaments/candidates",
+       QJsonObject{{"category_min", 4},
+                   {"category_max", 6},
+                   {"gender_type", "masculino"},
+                   {"start_date", "2025-03-01T12:00:00.000Z"},
+                   {"end_date", "2025-03-02T23:00:00.000Z"}},
+       record<TournamentCandidatesResponse>()},
+      {"new tournament", Caller::demoAdmin, "POST", "/api/clubs/club-demo/tournaments",
+       QJsonObject{{"name", "Relámpago"}, {"kind", "league"}, {"settings", QJsonObject{}}},
+       record<TournamentOut>()},
   };
   const QString demo = QStringLiteral("/api/clubs/club-demo");
   const QString week =
