@@ -6,6 +6,7 @@
 #include "models/club_records.h"
 #include "models/club_settings_records.h"
 #include "models/fiscal_records.h"
+#include "models/printer_records.h"
 #include "models/tab_records.h"
 #include "models/tournament_match_records.h"
 #include "models/tournament_records.h"
@@ -30,10 +31,10 @@
 namespace {
 
 // The areas whose calls the panel makes today. Add an area here once it is built.
-const QStringList builtAreas{QStringLiteral("auth"),       QStringLiteral("clubs"),
-                             QStringLiteral("support"),    QStringLiteral("analytics-fiscal"),
-                             QStringLiteral("fiscal"),     QStringLiteral("tabs"),
-                             QStringLiteral("tournaments")};
+const QStringList builtAreas{QStringLiteral("auth"),        QStringLiteral("clubs"),
+                             QStringLiteral("support"),     QStringLiteral("analytics-fiscal"),
+                             QStringLiteral("fiscal"),      QStringLiteral("tabs"),
+                             QStringLiteral("tournaments"), QStringLiteral("printer")};
 
 struct Endpoint {
   QString area;
@@ -298,6 +299,15 @@ QList<ReadRow> readRows() {
       {"open tabs", Caller::demoAdmin, get, demo + "/tabs?status=open", {}, list<TabSummaryOut>()},
       {"tab", Caller::demoAdmin, get, demo + "/tabs/club-demo-tab-1", {}, record<TabOut>()},
       {"receipt", Caller::demoAdmin, get, demo + "/tabs/club-demo-tab-3/receipt", {}, anything},
+      {"printer settings",
+       Caller::demoAdmin,
+       get,
+       demo + "/printer-config",
+       {},
+       record<PrinterConfig>()},
+      {"printer settings saved", Caller::demoAdmin, "PUT", demo + "/printer-config",
+       PrinterConfig{.enabled = true, .host = QStringLiteral("192.168.0.50")}.toJson(),
+       record<PrinterConfig>()},
       {"charge", Caller::demoAdmin, "POST", demo + "/tabs/charge",
        QJsonObject{
            {"customer_name", "Mesa 4"}, {"name", "Agua"}, {"unit_price_cents", 150000}, {"qty", 1}},
