@@ -102,6 +102,20 @@ QJsonObject documentJson(const QString &status, const std::optional<QString> &la
   return json;
 }
 
+// The recipient dialog open on a window of its own.
+struct OpenReceptor {
+  QWidget window;
+  std::optional<PendingTask<std::optional<ReceptorData>>> asked;
+  ReceptorDialog *dialog = nullptr;
+
+  OpenReceptor() {
+    window.resize(800, 600);
+    window.show();
+    asked.emplace(ReceptorDialog::ask(&window, QStringLiteral("Datos del cliente")));
+    dialog = waitFor<ReceptorDialog>(window, QStringLiteral("receptorDialog"));
+  }
+};
+
 // What a person does in the recipient dialog.
 enum Step { chooseDni, chooseCuit, chooseResponsableInscripto, untick, typeNumber };
 
@@ -145,13 +159,10 @@ private slots:
     QFETCH(QList<int>, steps);
     QFETCH(QString, typed);
     QFETCH(ReceptorData, expected);
-    QWidget window;
-    window.resize(800, 600);
-    window.show();
-    PendingTask<std::optional<ReceptorData>> asked(
-        ReceptorDialog::ask(&window, QStringLiteral("Datos del cliente")));
-    auto *dialog = waitFor<ReceptorDialog>(window, QStringLiteral("receptorDialog"));
-    QVERIFY(dialog);
+    OpenReceptor open;
+    QVERIFY(open.dialog);
+    QWidget &window = open.window;
+    ReceptorDialog *dialog = open.dialog;
     auto *shell = window.findChild<DialogShell *>(QStringLiteral("receptorDialogShell"));
     QCOMPARE(shell->titleLabel()->text(), QStringLiteral("Datos del cliente"));
     auto *kind = dialog->findChild<SegmentedButton *>(QStringLiteral("docKindSegmentedButton"));
@@ -189,18 +200,17 @@ private slots:
     // The number typed stays whatever the choice.
     QCOMPARE(number->text(), typed);
     click(window, QStringLiteral("issueInvoiceButton"));
-    QTRY_VERIFY(asked.isDone());
-    QVERIFY(asked.value());
-    QCOMPARE(*asked.value(), expected);
+    QTRY_VERIFY(open.asked->isDone());
+    QVERIFY(open.asked->value());
+    QCOMPARE(*open.asked->value(), expected);
   }
 
   void receptorDialogLabelsFollowTheChoice() {
-    QWidget window;
-    window.resize(800, 600);
-    window.show();
-    PendingTask<std::optional<ReceptorData>> asked(
-        ReceptorDialog::ask(&window, QStringLiteral("Datos del cliente")));
-    auto *dialog = waitFor<ReceptorDialog>(window, QStringLiteral("receptorDialog"));
+    OpenReceptor open;
+    QVERIFY(open.dialog);
+    QWidget &window = open.window;
+    ReceptorDialog *dialog = open.dialog;
+    auto &asked = *open.asked;
     auto *number = dialog->findChild<TextField *>(QStringLiteral("docNumberTextField"));
     auto *kind = dialog->findChild<SegmentedButton *>(QStringLiteral("docKindSegmentedButton"));
     auto *condition = dialog->findChild<QComboBox *>(QStringLiteral("ivaConditionComboBox"));
@@ -218,12 +228,11 @@ private slots:
   }
 
   void nothingButDashesKeepsTheDialogOpen() {
-    QWidget window;
-    window.resize(800, 600);
-    window.show();
-    PendingTask<std::optional<ReceptorData>> asked(
-        ReceptorDialog::ask(&window, QStringLiteral("Datos del cliente")));
-    auto *dialog = waitFor<ReceptorDialog>(window, QStringLiteral("receptorDialog"));
+    OpenReceptor open;
+    QVERIFY(open.dialog);
+    QWidget &window = open.window;
+    ReceptorDialog *dialog = open.dialog;
+    auto &asked = *open.asked;
     QTest::keyClicks(dialog->numberField()->lineEdit(), QStringLiteral("-- - -"));
     click(window, QStringLiteral("issueInvoiceButton"));
     QCoreApplication::processEvents();
