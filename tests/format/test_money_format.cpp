@@ -50,6 +50,24 @@ private slots:
     QCOMPARE(actual, expected);
   }
 
+  void formatsArs_data() {
+    QTest::addColumn<qint64>("cents");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("zero") << qint64(0) << "$ 0,00";
+    QTest::newRow("five centavos") << qint64(5) << "$ 0,05";
+    QTest::newRow("pesos and centavos") << qint64(123456) << "$ 1.234,56";
+    QTest::newRow("a million") << qint64(100000000) << "$ 1.000.000,00";
+    QTest::newRow("negative: sign before the symbol") << qint64(-150) << "-$ 1,50";
+    QTest::newRow("three digits, no group") << qint64(99900) << "$ 999,00";
+    QTest::newRow("most negative")
+        << std::numeric_limits<qint64>::min() << "-$ 92.233.720.368.547.758,08";
+  }
+  void formatsArs() {
+    QFETCH(qint64, cents);
+    QFETCH(QString, expected);
+    QCOMPARE(formatArs(cents), expected);
+  }
+
   void formatsTotalsByCurrency_data() {
     QTest::addColumn<Totals>("totals");
     QTest::addColumn<QString>("expected");

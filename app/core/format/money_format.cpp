@@ -65,6 +65,13 @@ QString formatMoneyCents(qint64 cents, const QString &currency) {
   return currencySymbol(currency) + (cents < 0 ? QStringLiteral("-") : QString()) + number;
 }
 
+QString formatArs(qint64 cents) {
+  const quint64 abs = magnitude(cents);
+  return (cents < 0 ? QStringLiteral("-$ ") : QStringLiteral("$ ")) +
+         groupThousands(QString::number(abs / 100)) + QLatin1Char(',') +
+         QStringLiteral("%1").arg(abs % 100, 2, 10, QLatin1Char('0'));
+}
+
 QString formatMoneyByCurrency(const QMap<QString, qint64> &totals) {
   if (totals.isEmpty()) {
     return formatMoneyCents(0);

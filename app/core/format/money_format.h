@@ -28,5 +28,9 @@ std::optional<qint64> parseMoneyField(const QString &text);
 // The text a whole-peso field shows for an amount: 5000 gives "5.000", -5000 gives "-5.000".
 QString formatMoneyInput(qint64 pesos);
 
+// Pesos with their centavos always written, the sign before the symbol: "$ 1.234,56",
+// "-$ 1,50", "$ 0,00".
+QString formatArs(qint64 cents);
+
 // The digits of a whole number with a "." between groups of three ("1234567" -> "1.234.567").
 QString groupThousands(const QString &digits);

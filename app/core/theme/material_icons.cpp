@@ -88,6 +88,10 @@ const QHash<QString, char32_t> &builtInCodepoints() {
       {QStringLiteral("receipt_long"), 0xef6e},
       {QStringLiteral("shopping_cart"), 0xe8cc},
       {QStringLiteral("qr_code"), 0xef6b},
+      {QStringLiteral("show_chart"), 0xe6e1},
+      {QStringLiteral("donut_large"), 0xe917},
+      {QStringLiteral("help"), 0xe887},
+      {QStringLiteral("lightbulb_outline"), 0xe90f},
   };
   return table;
 }

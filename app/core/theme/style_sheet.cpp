@@ -176,6 +176,7 @@ QFrame[role="errorPanel"] { background: %{errorTint}; border: 1px solid %{error}
   border-radius: %{tileRadius}px; }
 QLabel[role="error"], QLabel[role="errorText"] { color: %{error}; }
 QLabel[role="helper"] { color: %{secondaryText}; font-size: 12px; }
+QLabel[role="tip"] { font-size: 14px; font-style: italic; }
 QFrame[listTile="true"] { background: transparent; border-radius: %{tileRadius}px;
   padding: 2px 16px; }
 QFrame[listTile="true"]:hover { background: %{primaryFaint}; }

@@ -52,6 +52,23 @@ inline constexpr QRgb successTint = 0xffe8f5ec;
 inline constexpr QRgb warningTint = 0xfffff6dc;
 // Tint of error panels inside forms.
 inline constexpr QRgb errorTint = 0xfffdecec;
+// Figures of the dashboard: a favourable change, and a ring or bar that is full.
+inline constexpr QRgb positive = 0xff1b7a3d;
+// Figures of the dashboard: an unfavourable change.
+inline constexpr QRgb negative = 0xffdc2626;
+// Figures of the dashboard: no change.
+inline constexpr QRgb unchanged = 0xff4a6654;
+// Figures of the dashboard: places still free (a ring or bar not yet full).
+inline constexpr QRgb incomplete = 0xffffc107;
+// The same changes drawn on the dark hero card, lighter so that they read on navy.
+inline constexpr QRgb positiveOnDark = 0xff7ed39b;
+inline constexpr QRgb negativeOnDark = 0xfffca5a5;
+inline constexpr QRgb unchangedOnDark = 0xffc5d4cb;
+// The dark hero card of the statistics page, and the glow in its corner.
+inline constexpr QRgb heroBackground = 0xff0b2b5c;
+inline constexpr QRgb heroGlow = 0xff1b7a3d;
+// Text on the hero card.
+inline constexpr QRgb onHero = 0xffffffff;
 } // namespace colors
 
 // The colour of a role with another opacity (0 to 1): selection tints, disabled states.

@@ -1,0 +1,104 @@
+#include "core/branding/brand_colors.h"
+
+#include "core/http/file_fetch.h"
+
+#include <QDebug>
+
+#include <exception>
+
+namespace {
+
+constexpr int maxBrandColors = 4;
+constexpr int paletteColors = 8;
+constexpr int sampleSide = 120;
+
+QStringList brandColorsOfBytes(const QByteArray &bytes) {
+  QImage image;
+  if (bytes.isEmpty() || !image.loadFromData(bytes)) {
+    return {};
+  }
+  return brandColorsOf(paletteOf(paletteSample(image), paletteColors));
+}
+
+} // namespace
+
+QStringList brandColorsOf(const ImagePalette &palette) {
+  QList<QRgb> picked;
+  const auto take = [&picked](QRgb color) {
+    if (picked.size() < maxBrandColors && !picked.contains(color)) {
+      picked.append(color);
+    }
+  };
+  for (const auto &swatch : {palette.vibrant, palette.darkVibrant, palette.lightVibrant,
+                             palette.muted, palette.darkMuted, palette.lightMuted}) {
+    if (swatch) {
+      take(swatch->color);
+    }
+  }
+  for (const PaletteSwatch &swatch : palette.colors) {
+    if (picked.size() >= maxBrandColors) {
+      break;
+    }
+    take(swatch.color);
+  }
+  QStringList texts;
+  for (QRgb color : picked) {
+    texts.append(hexColor(QColor::fromRgba(color)));
+  }
+  return texts;
+}
+
+QImage paletteSample(const QImage &image) {
+  return image.scaled(sampleSide, sampleSide, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QCoro::Task<QStringList> extractBrandColorsFromBytes(QByteArray bytes) {
+  co_return brandColorsOfBytes(bytes);
+}
+
+QCoro::Task<QStringList> extractBrandColorsFromUrl(QString url, std::chrono::milliseconds limit) {
+  QByteArray bytes;
+  try {
+    QCoro::Task<QByteArray> fetching = fetchFileBytes(url, limit);
+    bytes = co_await std::move(fetching);
+  } catch (const std::exception &failure) {
+    // The branding settings keep the palette they had; the reason is only worth a debug line.
+    qDebug().noquote() << "[Branding] logo not read:" << QString::fromUtf8(failure.what());
+    co_return QStringList();
+  }
+  co_return brandColorsOfBytes(bytes);
+}
+
+std::optional<QColor> parseHexColor(const QString &text) {
+  QString digits = text.trimmed();
+  if (digits.startsWith(QLatin1Char('#'))) {
+    digits.remove(0, 1);
+  }
+  if (digits.size() != 6) {
+    return std::nullopt;
+  }
+  for (const QChar c : digits) {
+    // toUInt would also take a sign or a "0x"; only the six digits are a colour.
+    const char16_t u = c.unicode();
+    const bool hex =
+        (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+    if (!hex) {
+      return std::nullopt;
+    }
+  }
+  bool ok = false;
+  const uint value = digits.toUInt(&ok, 16);
+  if (!ok) {
+    return std::nullopt;
+  }
+  return QColor::fromRgb(QRgb(0xff000000u | value));
+}
+
+QString hexColor(const QColor &color) {
+  const QRgb argb = color.rgba();
+  return QStringLiteral("#%1%2%3")
+      .arg(qRed(argb), 2, 16, QLatin1Char('0'))
+      .arg(qGreen(argb), 2, 16, QLatin1Char('0'))
+      .arg(qBlue(argb), 2, 16, QLatin1Char('0'))
+      .toUpper();
+}
