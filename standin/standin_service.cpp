@@ -1,14 +1,19 @@
 #include "standin_service.h"
 
 #include "auth_routes.h"
+#include "class_routes.h"
 #include "club_records.h"
 #include "club_routes.h"
 #include "club_settings_routes.h"
+#include "event_hall_routes.h"
 #include "fiscal_routes.h"
+#include "match_routes.h"
 #include "printer_routes.h"
 #include "resource_routes.h"
+#include "shop_routes.h"
 #include "support_routes.h"
 #include "tab_routes.h"
+#include "whatsapp_routes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,6 +46,11 @@ StandinService::StandinService(StandinState &state) : state_(state) {
   addTabRoutes(routes_, state_);
   addFiscalRoutes(routes_, state_);
   addPrinterRoutes(routes_, state_);
+  addMatchRoutes(routes_, state_);
+  addEventHallRoutes(routes_, state_);
+  addWhatsappRoutes(routes_, state_);
+  addShopRoutes(routes_, state_);
+  addClassRoutes(routes_, state_);
 }
 
 StandinResponse StandinService::handle(const StandinRequest &request) {
