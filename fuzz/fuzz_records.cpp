@@ -6,9 +6,14 @@
 #include "core/json/json_answer.h"
 #include "models/analytics_records.h"
 #include "models/auth_records.h"
+#include "models/class_records.h"
 #include "models/club_records.h"
 #include "models/club_settings_records.h"
+#include "models/event_hall_records.h"
 #include "models/fiscal_records.h"
+#include "models/match_records.h"
+#include "models/review_records.h"
+#include "models/shop_records.h"
 #include "models/tab_records.h"
 #include "models/tournament_match_records.h"
 #include "models/tournament_records.h"
@@ -71,6 +76,43 @@ const Reader readers[] = {
     readBoth<TournamentAnnouncement>,
     readBoth<TournamentStoryOut>,
     readBoth<TournamentCandidatesResponse>,
+    readBoth<ProductOut>,
+    readBoth<ProductCategoryOut>,
+    readBoth<StockMovementOut>,
+    readBoth<StoreInventoryOut>,
+    readBoth<StoreTopProduct>,
+    readBoth<StoreStockout>,
+    readBoth<StoreStatsOut>,
+    readBoth<BulkImportError>,
+    readBoth<BulkImportResult>,
+    readBoth<InvoiceLine>,
+    readBoth<InvoiceParseResult>,
+    readBoth<StockReceiptResult>,
+    readBoth<StoreOrderItemOut>,
+    readBoth<StoreOrderOut>,
+    readBoth<ClassTypeOut>,
+    readBoth<TemplateCoachLineOut>,
+    readBoth<ClassSlotTemplateOut>,
+    readBoth<ClubCoachOut>,
+    readBoth<ClassSessionWithStatsOut>,
+    readBoth<ClassBookingOut>,
+    readBoth<ClassStudentSummaryOut>,
+    readBoth<ClassStudentBookingOut>,
+    readBoth<ClassSubscriptionOut>,
+    readBoth<ClassStudentDetailOut>,
+    readBoth<ClassMembershipPlanOut>,
+    readBoth<EventHallPhotoOut>,
+    readBoth<EventHallScheduleOut>,
+    readBoth<EventHallOut>,
+    readBoth<EventHallBookingOut>,
+    readBoth<EventHallBalance>,
+    readBoth<MatchOut>,
+    readBoth<UserSummary>,
+    readBoth<ExternalGuestOut>,
+    readBoth<OpenMatchOut>,
+    readBoth<ClubReviewOut>,
+    readBoth<CourtReviewOut>,
+    readBoth<ReviewSummary>,
 };
 
 } // namespace

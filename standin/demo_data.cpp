@@ -1,9 +1,14 @@
 #include "demo_data.h"
 
+#include "class_routes.h"
 #include "club_records.h"
+#include "event_hall_routes.h"
+#include "match_routes.h"
 #include "money_demo.h"
+#include "shop_routes.h"
 #include "standin_http.h"
 #include "tournament_demo.h"
+#include "whatsapp_routes.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -192,6 +197,11 @@ void seedDemoData(StandinState &state) {
                {"player-5", "Camila Torres", "camila.torres@example.com", "Ensenada", 3, "female"},
                {"player-6", "Nicolás Díaz", "nicolas.diaz@example.com", "La Plata", 5, "male"}});
   seedTournaments(state, demo::demoClubId, demoClub.ownerUserId);
+  seedMatchDemo(state, demo::demoClubId);
+  seedEventHallDemo(state, demo::demoClubId);
+  seedWhatsappDemo(state, demo::demoClubId);
+  seedShopDemo(state, demo::demoClubId);
+  seedClassDemo(state, demo::demoClubId);
 
   NewClub newClub;
   newClub.id = demo::newClubId;

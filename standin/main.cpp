@@ -18,10 +18,15 @@ int main(int argc, char *argv[]) {
   const QCommandLineOption lifetimeOption(QStringLiteral("token-lifetime"),
                                           QStringLiteral("Lifetime of access tokens in seconds."),
                                           QStringLiteral("SECONDS"), QStringLiteral("3600"));
+  const QCommandLineOption invoiceOption(
+      QStringLiteral("invoice-delay"),
+      QStringLiteral("How long reading a supplier invoice takes, in milliseconds."),
+      QStringLiteral("MS"), QStringLiteral("1500"));
   const QCommandLineOption quietOption(QStringLiteral("quiet"),
                                        QStringLiteral("Do not print a line per request."));
   parser.addOption(portOption);
   parser.addOption(lifetimeOption);
+  parser.addOption(invoiceOption);
   parser.addOption(quietOption);
   parser.process(application);
 
@@ -34,6 +39,12 @@ int main(int argc, char *argv[]) {
     err << "club-standin: --port needs a number from 0 to 65535" << Qt::endl;
     return 2;
   }
+  bool invoiceOk = false;
+  const int invoiceDelay = parser.value(invoiceOption).toInt(&invoiceOk);
+  if (!invoiceOk || invoiceDelay < 0) {
+    err << "club-standin: --invoice-delay needs a number of milliseconds, 0 or more" << Qt::endl;
+    return 2;
+  }
   if (!lifetimeOk || lifetime < 0) {
     err << "club-standin: --token-lifetime needs a number of seconds, 0 or more" << Qt::endl;
     return 2;
@@ -42,6 +53,7 @@ int main(int argc, char *argv[]) {
   StandinOptions options;
   options.accessLifetimeSeconds = lifetime;
   options.accessLog = !parser.isSet(quietOption);
+  options.invoiceReadingDelayMs = invoiceDelay;
   StandinServer server(options);
   if (server.start(static_cast<quint16>(port)) == 0) {
     err << "club-standin: cannot listen on 127.0.0.1:" << port << Qt::endl;

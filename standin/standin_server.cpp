@@ -91,6 +91,9 @@ bool StandinServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
   if (!TestHooks::isControlPath(copy)) {
     hooks_.record(copy);
     action = hooks_.actionFor(copy);
+    if (copy.method == QLatin1String("POST") &&
+        copy.segments.value(copy.segments.size() - 1) == QLatin1String("store-invoice-parse"))
+      action.delayMs += options_.invoiceReadingDelayMs;
   }
   // Always answer from the event loop, never from inside the HTTP layer's read handler: a
   // dropped connection there would free the request while the layer still uses it.

@@ -16,6 +16,8 @@ struct StandinOptions {
   bool accessLog = false; // one line per answer on stdout: verb, path, status
   // A request body over this many bytes is refused with 413 before it is read.
   qint64 bodyLimitBytes = 20 * 1024 * 1024;
+  // How long the reading of a photographed supplier invoice takes.
+  int invoiceReadingDelayMs = 1500;
 };
 
 // The stand-in of the club management service, on 127.0.0.1 only. Answers are written to

@@ -1,15 +1,20 @@
 #include "standin_service.h"
 
 #include "auth_routes.h"
+#include "class_routes.h"
 #include "club_records.h"
 #include "club_routes.h"
 #include "club_settings_routes.h"
+#include "event_hall_routes.h"
 #include "fiscal_routes.h"
+#include "match_routes.h"
 #include "printer_routes.h"
 #include "resource_routes.h"
+#include "shop_routes.h"
 #include "support_routes.h"
 #include "tab_routes.h"
 #include "tournament_routes.h"
+#include "whatsapp_routes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,6 +48,11 @@ StandinService::StandinService(StandinState &state) : state_(state) {
   addFiscalRoutes(routes_, state_);
   addPrinterRoutes(routes_, state_);
   addTournamentRoutes(routes_, state_);
+  addMatchRoutes(routes_, state_);
+  addEventHallRoutes(routes_, state_);
+  addWhatsappRoutes(routes_, state_);
+  addShopRoutes(routes_, state_);
+  addClassRoutes(routes_, state_);
 }
 
 StandinResponse StandinService::handle(const StandinRequest &request) {

@@ -54,6 +54,11 @@ ServiceCall ServiceCall::query(QueryParams query) && {
   return std::move(*this);
 }
 
+ServiceCall ServiceCall::timeouts(HttpTimeouts timeouts) && {
+  request_.timeouts = timeouts;
+  return std::move(*this);
+}
+
 ServiceCall ServiceCall::bearer(const QString &accessToken) && {
   request_.headers.set(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + accessToken);
   return std::move(*this);

@@ -109,6 +109,8 @@ public:
   // The bytes as they are, typed "application/octet-stream".
   ServiceCall bytes(QByteArray bytes) &&;
   ServiceCall query(QueryParams query) &&;
+  // Time-outs of this request only; those left unset stay the client's.
+  ServiceCall timeouts(HttpTimeouts timeouts) &&;
   // For the few calls that carry a token they were given rather than the session's.
   ServiceCall bearer(const QString &accessToken) &&;
 
@@ -121,6 +123,12 @@ public:
   template <class T> QCoro::Task<QList<T>> list() && {
     return send<QList<T>>(std::move(client_), std::move(request_),
                           [](const QJsonValue &answer) { return readList<T>(answer); });
+  }
+  // A list whose empty answer (no body, or an empty one) is an empty list.
+  template <class T> QCoro::Task<QList<T>> listOrEmpty() && {
+    return send<QList<T>>(std::move(client_), std::move(request_), [](const QJsonValue &answer) {
+      return answer.isUndefined() || answer.isNull() ? QList<T>{} : readList<T>(answer);
+    });
   }
   QCoro::Task<QJsonObject> object() &&;
   template <class T, class Read> QCoro::Task<T> read(Read reader) && {

@@ -1,9 +1,14 @@
 #include "core/json/format_error.h"
 #include "models/analytics_records.h"
 #include "models/auth_records.h"
+#include "models/class_records.h"
 #include "models/club_records.h"
 #include "models/club_settings_records.h"
+#include "models/event_hall_records.h"
 #include "models/fiscal_records.h"
+#include "models/match_records.h"
+#include "models/review_records.h"
+#include "models/shop_records.h"
 #include "models/tab_records.h"
 #include "models/tournament_match_records.h"
 #include "models/tournament_records.h"
@@ -94,6 +99,43 @@ const QList<RecordEntry> &records() {
       entry<TournamentStoryOut>(),
       entry<CandidateRecommendation>(),
       entry<TournamentCandidatesResponse>(),
+      entry<ProductOut>(),
+      entry<ProductCategoryOut>(),
+      entry<StockMovementOut>(),
+      entry<StoreInventoryOut>(),
+      entry<StoreTopProduct>(),
+      entry<StoreStockout>(),
+      entry<StoreStatsOut>(),
+      entry<BulkImportError>(),
+      entry<BulkImportResult>(),
+      entry<InvoiceLine>(),
+      entry<InvoiceParseResult>(),
+      entry<StockReceiptResult>(),
+      entry<StoreOrderItemOut>(),
+      entry<StoreOrderOut>(),
+      entry<ClassTypeOut>(),
+      entry<TemplateCoachLineOut>(),
+      entry<ClassSlotTemplateOut>(),
+      entry<ClubCoachOut>(),
+      entry<ClassSessionWithStatsOut>(),
+      entry<ClassBookingOut>(),
+      entry<ClassStudentSummaryOut>(),
+      entry<ClassStudentBookingOut>(),
+      entry<ClassSubscriptionOut>(),
+      entry<ClassStudentDetailOut>(),
+      entry<ClassMembershipPlanOut>(),
+      entry<EventHallPhotoOut>(),
+      entry<EventHallScheduleOut>(),
+      entry<EventHallOut>(),
+      entry<EventHallBookingOut>(),
+      entry<EventHallBalance>(),
+      entry<MatchOut>(),
+      entry<UserSummary>(),
+      entry<ExternalGuestOut>(),
+      entry<OpenMatchOut>(),
+      entry<ClubReviewOut>(),
+      entry<CourtReviewOut>(),
+      entry<ReviewSummary>(),
   };
   return all;
 }

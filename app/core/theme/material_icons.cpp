@@ -17,6 +17,11 @@ namespace {
 const QHash<QString, char32_t> &builtInCodepoints() {
   static const QHash<QString, char32_t> table = {
       {QStringLiteral("storefront"), 0xea12},
+      {QStringLiteral("local_drink"), 0xe544},
+      {QStringLiteral("fastfood"), 0xe57a},
+      {QStringLiteral("local_cafe"), 0xe541},
+      {QStringLiteral("checkroom"), 0xf19e},
+      {QStringLiteral("category"), 0xe574},
       {QStringLiteral("lock"), 0xe897},
       {QStringLiteral("lock_outline"), 0xe899},
       {QStringLiteral("visibility"), 0xe8f4},

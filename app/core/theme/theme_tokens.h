@@ -71,6 +71,32 @@ inline constexpr QRgb heroGlow = 0xff1b7a3d;
 inline constexpr QRgb onHero = 0xffffffff;
 } // namespace colors
 
+// The shop's product kinds: an accent for the kind's icon and text, and a pale tint of it behind
+// the kind's chip or tile.
+namespace productKinds {
+// Drinks.
+inline constexpr QRgb bebidaAccent = 0xff0e80c9;
+inline constexpr QRgb bebidaBackground = 0xffe1f1fc;
+// Food.
+inline constexpr QRgb comidaAccent = 0xffc9760a;
+inline constexpr QRgb comidaBackground = 0xfffcefd9;
+// Kiosk items: sweets and snacks sold at the counter.
+inline constexpr QRgb kioscoAccent = 0xffb0337a;
+inline constexpr QRgb kioscoBackground = 0xfffbe4f1;
+// Coffee and infusions.
+inline constexpr QRgb cafeAccent = 0xff8a5a33;
+inline constexpr QRgb cafeBackground = 0xfff2e6da;
+// Pro-shop goods: balls, rackets, grips.
+inline constexpr QRgb proShopAccent = 0xff138a40;
+inline constexpr QRgb proShopBackground = 0xffe1f4e8;
+// Clothing and accessories.
+inline constexpr QRgb indumentariaAccent = 0xff6b4fe0;
+inline constexpr QRgb indumentariaBackground = 0xffeae5fd;
+// Everything else, and products whose kind is unknown.
+inline constexpr QRgb otrosAccent = 0xff4f6376;
+inline constexpr QRgb otrosBackground = 0xffe9eef4;
+} // namespace productKinds
+
 // The colour of a role with another opacity (0 to 1): selection tints, disabled states.
 inline QColor withAlpha(QRgb role, double opacity) {
   QColor c = QColor::fromRgba(role);

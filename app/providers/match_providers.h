@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/state/state.h"
+#include "providers/http_client_providers.h"
+#include "repositories/matches_repository.h"
+#include "repositories/open_matches_repository.h"
+#include "repositories/reviews_repository.h"
+
+#include <memory>
+
+// Matches, open matches and reviews; a new client gives new repositories.
+
+inline const auto matchesRepositoryProvider =
+    Provider<std::shared_ptr<MatchesRepository>>([](Ref &ref) {
+      return std::make_shared<MatchesRepository>(ref.watch(authedHttpClientProvider));
+    });
+
+inline const auto openMatchesRepositoryProvider =
+    Provider<std::shared_ptr<OpenMatchesRepository>>([](Ref &ref) {
+      return std::make_shared<OpenMatchesRepository>(ref.watch(authedHttpClientProvider));
+    });
+
+inline const auto reviewsRepositoryProvider =
+    Provider<std::shared_ptr<ReviewsRepository>>([](Ref &ref) {
+      return std::make_shared<ReviewsRepository>(ref.watch(authedHttpClientProvider));
+    });

@@ -1,0 +1,185 @@
+#include "standin_fixture.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+// What the panel relies on from the shop, classes, WhatsApp, event-hall and open-match routes
+// of the stand-in.
+
+namespace {
+
+const QString demo = QStringLiteral("/api/clubs/club-demo");
+
+QJsonArray listOf(const StandinReply &reply) {
+  return reply.json().toArray();
+}
+
+} // namespace
+
+class TestStandinAreas : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<StandinFixture> fixture_;
+  QString token_;
+
+  StandinReply get(const QString &path) { return fixture_->client.get(demo + path, token_); }
+  StandinReply send(const QByteArray &method, const QString &path, const QJsonValue &body = {}) {
+    return fixture_->client.sendJson(method, demo + path, body, token_);
+  }
+  StandinReply upload(const QString &path, const QByteArray &bytes) {
+    return fixture_->client.send("POST", demo + path, bytes,
+                                 {{"Authorization", "Bearer " + token_.toUtf8()},
+                                  {"Content-Type", "application/octet-stream"}});
+  }
+
+private slots:
+  void init() {
+    fixture_ = std::make_unique<StandinFixture>(StandinOptions{.invoiceReadingDelayMs = 0});
+    token_ = fixture_->demoToken();
+  }
+  void cleanup() { fixture_.reset(); }
+
+  void stockMovesLeaveTheirMovements() {
+    const QString product = QStringLiteral("/store-products/club-demo-product-demo-1");
+    QCOMPARE(
+        send("POST", product + "/restock", QJsonObject{{"qty", 4}}).object().value("stock_qty"),
+        QJsonValue(40));
+    QCOMPARE(send("POST", product + "/adjust-stock",
+                  QJsonObject{{"stock_qty", 38}, {"reason", "Rotura"}})
+                 .object()
+                 .value("stock_qty"),
+             QJsonValue(38));
+    const QJsonArray moves = listOf(get(product + "/stock-movements"));
+    QCOMPARE(moves.at(0).toObject().value("kind"), QJsonValue("adjustment"));
+    QCOMPARE(moves.at(0).toObject().value("qty_delta"), QJsonValue(-2));
+    QCOMPARE(moves.at(1).toObject().value("kind"), QJsonValue("restock"));
+    QCOMPARE(send("POST", product + "/restock", QJsonObject{{"qty", 0}}).status, 422);
+  }
+
+  void cancellingAnOrderReturnsItsUnits() {
+    const QString product = QStringLiteral("/store-products/club-demo-product-demo-7");
+    const int before = get("/store-inventory")
+                           .object()
+                           .value("products")
+                           .toArray()
+                           .at(6)
+                           .toObject()
+                           .value("stock_qty")
+                           .toInt();
+    QCOMPARE(
+        send("PATCH", "/store-orders/club-demo-order-demo-2", QJsonObject{{"status", "cancelled"}})
+            .object()
+            .value("status"),
+        QJsonValue("cancelled"));
+    const QJsonObject after = listOf(get("/store-products/manage")).at(6).toObject();
+    QCOMPARE(after.value("stock_qty").toInt(), before + 1);
+    QCOMPARE(listOf(get(product + "/stock-movements")).at(0).toObject().value("kind"),
+             QJsonValue("cancellation"));
+    // A cancelled order goes nowhere any more.
+    QCOMPARE(send("PATCH", "/store-orders/club-demo-order-demo-2", QJsonObject{{"status", "ready"}})
+                 .status,
+             409);
+    QCOMPARE(listOf(get("/store-orders?status=cancelled")).size(), 2);
+  }
+
+  void barcodeImportAndInvoice() {
+    QCOMPARE(get("/store-products/by-barcode?barcode=000").object(),
+             (QJsonObject{{"found", false}}));
+    QVERIFY(
+        get("/store-products/by-barcode?barcode=7790895000997").object().value("found").toBool());
+
+    const QJsonObject imported =
+        send("POST", "/store-products/bulk",
+             QJsonObject{
+                 {"items", QJsonArray{QJsonObject{{"name", "Powerade"}, {"price_cents", 250000}},
+                                      QJsonObject{{"name", "Sin precio"}},
+                                      QJsonObject{{"name", "Barra"},
+                                                  {"price_cents", 90000},
+                                                  {"category_name", "Snacks"},
+                                                  {"stock_qty", -1}}}},
+                 {"currency", "ARS"}})
+            .object();
+    QCOMPARE(imported.value("created"), QJsonValue(1));
+    QCOMPARE(imported.value("errors").toArray().size(), 2);
+    QCOMPARE(imported.value("errors").toArray().at(0).toObject().value("row"), QJsonValue(2));
+    QCOMPARE(imported.value("errors").toArray().at(1).toObject().value("row"), QJsonValue(3));
+
+    const QJsonObject read = upload("/store-invoice-parse", "\xff\xd8 foto").object();
+    QCOMPARE(read.value("lines").toArray().size(), 4);
+    QVERIFY(
+        read.value("lines").toArray().at(0).toObject().value("suggested_product_id").isString());
+    QVERIFY(read.value("lines").toArray().at(3).toObject().value("suggested_product_id").isNull());
+  }
+
+  void hallPhotosAreServedBack() {
+    const QByteArray bytes("\x89PNG\r\n\x1a\n\0raw", 13);
+    const QJsonObject photo = upload("/event-halls/club-demo-hall-1/photos", bytes).object();
+    QCOMPARE(photo.value("id"), QJsonValue(1));
+    const QString url = photo.value("url").toString();
+    const StandinReply served = fixture_->client.get(url.mid(fixture_->server->baseUrl().size()));
+    QCOMPARE(served.body, bytes);
+    QCOMPARE(listOf(get("/event-halls?include_inactive=true")).size(), 2);
+    QCOMPARE(listOf(get("/event-halls")).size(), 1);
+    QCOMPARE(send("DELETE", "/event-halls/club-demo-hall-1/photos/1").status, 204);
+    QCOMPARE(fixture_->client.get(url.mid(fixture_->server->baseUrl().size())).status, 404);
+  }
+
+  void hallBalanceIsCollectedOnce() {
+    const QString booking = QStringLiteral("/event-hall-bookings/club-demo-hall-booking-1");
+    QCOMPARE(get(booking + "/balance").object().value("balance_cents"), QJsonValue(7500000));
+    QCOMPARE(
+        send("POST", booking + "/collect-balance", QJsonObject{{"payment_method", "cash"}}).status,
+        200);
+    QCOMPARE(get(booking + "/balance").object().value("balance_cents"), QJsonValue(0));
+    QCOMPARE(
+        send("POST", booking + "/collect-balance", QJsonObject{{"payment_method", "cash"}}).status,
+        409);
+  }
+
+  void sessionsComeFromActiveSlots() {
+    const QJsonArray sessions = listOf(get("/class-sessions/upcoming?horizon_days=30"));
+    // Three active weekly slots over 30 days: each weekday comes 4 or 5 times; none of the
+    // inactive slot.
+    QVERIFY2(sessions.size() >= 12 && sessions.size() <= 14,
+             qPrintable(QString::number(sessions.size())));
+    for (const QJsonValue &session : sessions)
+      QVERIFY(session.toObject().value("template_id") != QJsonValue("club-demo-slot-4"));
+    QCOMPARE(send("PATCH", "/class-slot-templates/club-demo-slot-1", QJsonObject{{"active", false}})
+                 .status,
+             200);
+    QVERIFY(listOf(get("/class-sessions/upcoming?horizon_days=30")).size() < sessions.size());
+  }
+
+  void whatsappConversationsMove() {
+    const QString conversation = QStringLiteral("/whatsapp/conversations/club-demo-wa-1");
+    QCOMPARE(send("POST", conversation + "/takeover").object().value("status"),
+             QJsonValue("handoff"));
+    QCOMPARE(send("POST", conversation + "/takeover").status, 409);
+    QCOMPARE(send("POST", conversation + "/release").object().value("status"),
+             QJsonValue("active"));
+    QCOMPARE(send("POST", conversation + "/close").object().value("status"), QJsonValue("closed"));
+    QCOMPARE(send("POST", conversation + "/reply", QJsonObject{{"text", "Hola"}}).status, 409);
+    const QString other = QStringLiteral("/whatsapp/conversations/club-demo-wa-2");
+    QCOMPARE(send("POST", other + "/reply", QJsonObject{{"text", "Ya lo vemos"}}).status, 200);
+    QCOMPARE(listOf(get(other + "/messages")).last().toObject().value("content"),
+             QJsonValue("Ya lo vemos"));
+  }
+
+  void openMatchHasFourPlaces() {
+    const QString add = QStringLiteral("/open-matches/club-demo-open-demo-1/add-players");
+    QCOMPARE(send("POST", add,
+                  QJsonObject{{"external_guests", QJsonArray{QJsonObject{{"name", "Ana"}}}}})
+                 .status,
+             422);
+    const QJsonObject full =
+        send("POST", add, QJsonObject{{"player_ids", QJsonArray{"player-2"}}}).object();
+    QCOMPARE(full.value("participant_user_ids").toArray().size() +
+                 full.value("external_guests").toArray().size(),
+             4);
+    QCOMPARE(send("POST", add, QJsonObject{{"player_ids", QJsonArray{"player-4"}}}).status, 409);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestStandinAreas)
+#include "test_standin_areas.moc"

@@ -1,0 +1,21 @@
+#include "support/service_container.h"
+
+#include "core/http/build_http_client.h"
+#include "providers/http_client_providers.h"
+#include "providers/secure_store_provider.h"
+#include "providers/selected_club_provider.h"
+#include "support/in_memory_secure_storage.h"
+#include "support/task_runner.h"
+
+std::unique_ptr<ProviderContainer> containerOverService(const QString &baseUrl) {
+  return std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+      secureStoreProvider.overrideWithValue(
+          std::make_shared<SecureStore>(std::make_shared<InMemorySecureStorage>())),
+      authedHttpClientProvider.overrideWith(
+          [baseUrl](Ref &) { return buildHttpClient(baseUrl, QStringLiteral("tok")); }),
+  });
+}
+
+void selectClub(ProviderContainer &container, const QString &clubId) {
+  runTask(container.notifier(selectedClubIdProvider).select(clubId));
+}
