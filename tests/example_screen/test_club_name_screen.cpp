@@ -90,8 +90,9 @@ private:
     std::optional<QString> failure;
     try {
       // Named, not a temporary of the co_await: GCC 12 destroys those twice.
-      QCoro::Task<ClubOut> saving = repository->updateClub(club->id, nameField_->text().trimmed(),
-                                                           club->city, club->timezone);
+      const ClubUpdateInput change{
+          .name = nameField_->text().trimmed(), .city = club->city, .timezone = club->timezone};
+      QCoro::Task<ClubOut> saving = repository->updateClub(club->id, change);
       co_await std::move(saving);
     } catch (...) {
       failure = extractErrorMessage(std::current_exception());

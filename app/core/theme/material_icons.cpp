@@ -88,6 +88,13 @@ const QHash<QString, char32_t> &builtInCodepoints() {
       {QStringLiteral("receipt_long"), 0xef6e},
       {QStringLiteral("shopping_cart"), 0xe8cc},
       {QStringLiteral("qr_code"), 0xef6b},
+      {QStringLiteral("roofing"), 0xf201},
+      {QStringLiteral("wb_sunny"), 0xe430},
+      {QStringLiteral("vpn_key"), 0xe0da},
+      {QStringLiteral("shield"), 0xe9e0},
+      {QStringLiteral("alternate_email"), 0xe0e6},
+      {QStringLiteral("public"), 0xe80b},
+      {QStringLiteral("phone"), 0xe0cd},
   };
   return table;
 }
