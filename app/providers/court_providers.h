@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/state.h"
+#include "providers/club_scoped.h"
 #include "providers/http_client_providers.h"
 #include "repositories/closures_repository.h"
 #include "repositories/courts_repository.h"
@@ -30,3 +31,8 @@ inline const auto closuresRepositoryProvider =
     Provider<std::shared_ptr<ClosuresRepository>>([](Ref &ref) {
       return std::make_shared<ClosuresRepository>(ref.watch(authedHttpClientProvider));
     });
+
+// The selected club's courts in the service's order, active or not; the settings screens
+// invalidate it after each write, and the bookings views read the same list.
+inline const auto courtsListProvider =
+    clubScopedProvider(courtsRepositoryProvider, &CourtsRepository::listCourts);

@@ -6,6 +6,7 @@
 #include "models/class_records.h"
 #include "models/club_records.h"
 #include "models/club_settings_records.h"
+#include "models/court_records.h"
 #include "models/event_hall_records.h"
 #include "models/fiscal_records.h"
 #include "models/match_records.h"
@@ -311,6 +312,7 @@ QList<ReadRow> readRows() {
        demo + "/fiscal-documents-export?period=202503",
        {},
        anything},
+      {"courts", Caller::demoAdmin, get, demo + "/courts", {}, list<CourtOut>()},
       {"open tabs", Caller::demoAdmin, get, demo + "/tabs?status=open", {}, list<TabSummaryOut>()},
       {"tab", Caller::demoAdmin, get, demo + "/tabs/club-demo-tab-1", {}, record<TabOut>()},
       {"receipt", Caller::demoAdmin, get, demo + "/tabs/club-demo-tab-3/receipt", {}, anything},

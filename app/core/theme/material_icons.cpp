@@ -97,6 +97,13 @@ const QHash<QString, char32_t> &builtInCodepoints() {
       {QStringLiteral("donut_large"), 0xe917},
       {QStringLiteral("help"), 0xe887},
       {QStringLiteral("lightbulb_outline"), 0xe90f},
+      {QStringLiteral("roofing"), 0xf201},
+      {QStringLiteral("wb_sunny"), 0xe430},
+      {QStringLiteral("vpn_key"), 0xe0da},
+      {QStringLiteral("shield"), 0xe9e0},
+      {QStringLiteral("alternate_email"), 0xe0e6},
+      {QStringLiteral("public"), 0xe80b},
+      {QStringLiteral("phone"), 0xe0cd},
   };
   return table;
 }

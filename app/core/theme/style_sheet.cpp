@@ -223,6 +223,10 @@ QLabel[role="dialogTitle"] { font-size: 20px; font-weight: 700; color: %{navy}; 
 QLabel[role="dialogMessage"] { font-size: 14px; color: %{onSurface}; }
 QLabel[role="bannerTitle"] { font-size: 14px; font-weight: 700; color: %{onSurface}; }
 QLabel[role="sideNavigationTitle"] { font-size: 16px; font-weight: 700; color: %{navy}; }
+QLabel[role="cardTitle"] { font-size: 16px; font-weight: 800; color: %{onSurface}; }
+QLabel[role="cardAmount"] { font-size: 16px; font-weight: 800; color: %{primary}; }
+QFrame[stepBar="done"] { background: %{primary}; border: none; border-radius: 3px; }
+QFrame[stepBar="todo"] { background: %{outline}; border: none; border-radius: 3px; }
 )";
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "screens/courts/courts_routes.h"
 
+#include "screens/courts/court_form_screen.h"
+#include "screens/courts/courts_screen.h"
 #include "screens/route_building.h"
 
 namespace routes {
@@ -20,10 +22,14 @@ QString courtEdit(const QString &courtId) {
 
 std::vector<Route> courtRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(
-      QStringLiteral("courts"), QStringLiteral("CourtsScreen"), QStringLiteral("Canchas"),
-      {standIn(QStringLiteral("new"), QStringLiteral("CourtFormScreen"), QStringLiteral("Cancha")),
-       standIn(QStringLiteral("edit/:courtId"), QStringLiteral("CourtFormScreen"),
-               QStringLiteral("Cancha"))}));
+  table.push_back(page(QStringLiteral("courts"), QStringLiteral("CourtsScreen"),
+                       [](const RouteState &) { return new CourtsScreen(); },
+                       {page(QStringLiteral("new"), QStringLiteral("CourtFormScreen"),
+                             [](const RouteState &) { return new CourtFormScreen(); }),
+                        page(QStringLiteral("edit/:courtId"), QStringLiteral("CourtFormScreen"),
+                             [](const RouteState &state) {
+                               return new CourtFormScreen(
+                                   state.pathParameter(QStringLiteral("courtId")));
+                             })}));
   return table;
 }

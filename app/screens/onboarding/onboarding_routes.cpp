@@ -1,5 +1,6 @@
 #include "screens/onboarding/onboarding_routes.h"
 
+#include "screens/onboarding/club_setup_screen.h"
 #include "screens/route_building.h"
 
 namespace routes {
@@ -18,8 +19,7 @@ std::vector<Route> onboardingRoutes() {
   const PageBuilder wizard =
       standIn({}, QStringLiteral("ClubOnboardingWizardScreen"), QStringLiteral("Configurá tu club"))
           .builder;
-  const PageBuilder setup =
-      standIn({}, QStringLiteral("ClubSetupScreen"), QStringLiteral("Creá tu club")).builder;
+  const PageBuilder setup = [](const RouteState &) { return new ClubSetupScreen(); };
   std::vector<Route> table;
   Route onboarding =
       page(routes::onboarding(), QStringLiteral("ClubSetupScreen"),

@@ -1,0 +1,365 @@
+#include "screens/courts/court_form_screen.h"
+
+#include "core/router/router.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_tokens.h"
+#include "providers/court_providers.h"
+#include "providers/selected_club_provider.h"
+#include "screens/courts/court_surfaces.h"
+#include "screens/courts/court_time.h"
+#include "widgets/app_bar.h"
+#include "widgets/async_content.h"
+#include "widgets/confirm_destructive.h"
+#include "widgets/date_time_pickers.h"
+#include "widgets/icon_label.h"
+#include "widgets/material_button.h"
+#include "widgets/money_field.h"
+#include "widgets/responsive_page.h"
+#include "widgets/snack_bar.h"
+#include "widgets/switch_tile.h"
+#include "widgets/tap_scale.h"
+#include "widgets/text_field.h"
+#include "widgets/value_drop_down.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString deleteMessage =
+    QStringLiteral("¿Eliminar esta cancha?\n\nVas a perder el historial. Si solo querés sacarla "
+                   "del listado de reservas, conviene desactivarla en lugar de eliminarla.");
+
+// A row that shows a time of day and opens the picker when clicked.
+QPushButton *timeRow(const QString &title, const QString &objectName) {
+  auto *row = new QPushButton();
+  row->setObjectName(objectName);
+  row->setProperty("listTile", true);
+  row->setAccessibleName(title);
+  row->setMinimumHeight(theme::sizes::fieldHeight);
+  row->setCursor(Qt::PointingHandCursor);
+  auto *layout = new QHBoxLayout(row);
+  layout->setContentsMargins(theme::spacing::lg, 0, theme::spacing::lg, 0);
+  auto *name = new QLabel(title, row);
+  setTextStyle(name, theme::TextStyle::bodyLarge);
+  auto *value = new QLabel(row);
+  value->setObjectName(objectName + QStringLiteral("Value"));
+  setTextStyle(value, theme::TextStyle::titleMedium);
+  auto *icon = new IconLabel(QStringLiteral("schedule"), theme::sizes::smallIcon,
+                             theme::color(theme::colors::secondaryText), row);
+  for (QWidget *part : {static_cast<QWidget *>(name), static_cast<QWidget *>(value),
+                        static_cast<QWidget *>(icon)}) {
+    part->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  layout->addWidget(name, 1);
+  layout->addWidget(value);
+  layout->addWidget(icon);
+  return row;
+}
+
+void showTime(QPushButton *row, const QTime &time) {
+  const QString text = courtTimeText(time);
+  row->findChild<QLabel *>(row->objectName() + QStringLiteral("Value"))->setText(text);
+  row->setAccessibleDescription(text);
+}
+
+QList<ValueDropDown::Choice> surfaceChoices() {
+  QList<ValueDropDown::Choice> choices;
+  for (const CourtSurface &surface : courtSurfaces()) {
+    choices.append({surface.value, surface.label});
+  }
+  return choices;
+}
+
+QList<ValueDropDown::Choice> slotLengthChoices() {
+  QList<ValueDropDown::Choice> choices;
+  for (const int minutes : courtSlotLengths()) {
+    choices.append({minutes, QString::number(minutes) + QStringLiteral(" min")});
+  }
+  return choices;
+}
+
+SwitchTile *switchTile(const QString &title, const QString &objectName,
+                       const QString &subtitle = QString()) {
+  auto *tile = new SwitchTile(title, subtitle);
+  tile->setObjectName(objectName);
+  tile->setChecked(true);
+  return tile;
+}
+
+const CourtOut *findCourt(const QList<CourtOut> *courts, const QString &courtId) {
+  if (!courts) {
+    return nullptr;
+  }
+  for (const CourtOut &court : *courts) {
+    if (court.id == courtId) {
+      return &court;
+    }
+  }
+  return nullptr;
+}
+
+} // namespace
+
+CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent)
+    : Screen(parent), courtId_(std::move(courtId)) {
+  setObjectName(QStringLiteral("courtFormScreen"));
+  appBar_ =
+      new AppBar(isEditing() ? QStringLiteral("Editar cancha") : QStringLiteral("Nueva cancha"));
+  appBar_->setObjectName(QStringLiteral("courtFormAppBar"));
+  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
+                      QStringLiteral("backButton"), [this] { Router::of(this).pop(); });
+  if (isEditing()) {
+    deleteButton_ =
+        appBar_->addAction(QStringLiteral("delete_outline"), QStringLiteral("Eliminar cancha"),
+                           QStringLiteral("deleteCourtButton"), [this] { askToDelete(); });
+    deleteButton_->setProperty("role", QStringLiteral("error"));
+  }
+
+  auto *form = new QWidget();
+  auto *column = new QVBoxLayout(form);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(theme::spacing::lg);
+
+  nameField_ = new TextField(QStringLiteral("Nombre"));
+  nameField_->setObjectName(QStringLiteral("courtNameTextField"));
+  nameField_->setHint(QStringLiteral("Ej: Cancha 1"));
+  column->addWidget(nameField_);
+
+  surfaceBox_ = new ValueDropDown(QStringLiteral("Superficie"), surfaceChoices());
+  surfaceBox_->setObjectName(QStringLiteral("surfaceDropDown"));
+  column->addWidget(surfaceBox_);
+  connect(nameField_, &TextField::returnPressed, this,
+          [this] { surfaceBox_->comboBox()->setFocus(); });
+
+  priceField_ =
+      new MoneyField(QStringLiteral("Precio por turno"), QStringLiteral("Ej: 5.000"), QString(),
+                     QStringLiteral("ARS"), [this](const QString &) { priceEdited_ = true; });
+  priceField_->setObjectName(QStringLiteral("priceMoneyField"));
+  column->addWidget(priceField_);
+
+  firstSlotRow_ = timeRow(QStringLiteral("Primer turno"), QStringLiteral("firstSlotButton"));
+  connect(firstSlotRow_, &QPushButton::clicked, this, [this] { pickTime(&firstSlot_); });
+  column->addWidget(firstSlotRow_);
+
+  slotLengthBox_ = new ValueDropDown(QStringLiteral("Duración de turno"), slotLengthChoices());
+  slotLengthBox_->setObjectName(QStringLiteral("slotLengthDropDown"));
+  slotLengthBox_->setValue(90);
+  column->addWidget(slotLengthBox_);
+
+  closingRow_ = timeRow(QStringLiteral("Cierre"), QStringLiteral("closingButton"));
+  connect(closingRow_, &QPushButton::clicked, this, [this] { pickTime(&closing_); });
+  column->addWidget(closingRow_);
+
+  coveredSwitch_ = switchTile(QStringLiteral("Techada"), QStringLiteral("coveredSwitch"));
+  grassSwitch_ = switchTile(QStringLiteral("Césped sintético"), QStringLiteral("grassSwitch"));
+  blindexSwitch_ = switchTile(QStringLiteral("Blindex"), QStringLiteral("blindexSwitch"));
+  activeSwitch_ = switchTile(QStringLiteral("Activa"), QStringLiteral("activeSwitch"),
+                             QStringLiteral("Las canchas inactivas no aparecen para reservar"));
+  for (SwitchTile *tile : {coveredSwitch_, grassSwitch_, blindexSwitch_, activeSwitch_}) {
+    column->addWidget(tile);
+  }
+
+  saveButton_ =
+      filledButton(isEditing() ? QStringLiteral("Guardar cambios") : QStringLiteral("Crear cancha"),
+                   QStringLiteral("saveButton"));
+  connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
+  column->addWidget(new TapScale(saveButton_));
+  column->addStretch(1);
+
+  auto *scroll = new QScrollArea();
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(new ResponsiveForm(form));
+  appBar_->followScroll(scroll);
+
+  // Editing waits for the court in the loaded list: until then a save would send the
+  // defaults in place of the court's stored values.
+  content_ = new AsyncContent(scroll, AsyncContentEmpty{QStringLiteral("sports_tennis"),
+                                                        QStringLiteral("No encontramos la cancha"),
+                                                        QStringLiteral("Puede que la hayan "
+                                                                       "eliminado.")});
+  content_->setOnRetry([this] { ref().invalidate(courtsListProvider); });
+
+  auto *layout = new QVBoxLayout(body());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(appBar_);
+  layout->addWidget(content_, 1);
+}
+
+CourtInput CourtFormScreen::draft() const {
+  CourtInput court;
+  court.name = nameField_->text().trimmed();
+  court.isCovered = coveredSwitch_->isChecked();
+  court.hasSyntheticGrass = grassSwitch_->isChecked();
+  court.hasBlindex = blindexSwitch_->isChecked();
+  court.surfaceType = surfaceBox_->value().toString();
+  if (court.surfaceType.isEmpty()) {
+    court.surfaceType = QStringLiteral("synthetic_grass");
+  }
+  if (priceEdited_ || !fill_.isDone()) {
+    const std::optional<qint64> pesos = parseMoneyField(*priceField_);
+    court.pricePerSlotCents = pesos ? std::optional<qint64>(*pesos * 100) : std::nullopt;
+  } else {
+    court.pricePerSlotCents = storedPriceCents_;
+  }
+  court.isActive = activeSwitch_->isChecked();
+  court.firstSlotTime = courtTimeText(firstSlot_);
+  bool whole = false;
+  const int minutes = slotLengthBox_->value().toInt(&whole);
+  court.slotDurationMinutes = whole ? minutes : 90;
+  court.lastSlotEndTime = courtTimeText(closing_);
+  return court;
+}
+
+void CourtFormScreen::render() {
+  if (isEditing()) {
+    const AsyncValue<QList<CourtOut>> courts = ref().watch(courtsListProvider);
+    const CourtOut *court = findCourt(courts.valueOrNull(), *courtId_);
+    if (court) {
+      fill_.apply(courts, [&](const QList<CourtOut> &) { fillFrom(*court); });
+    }
+    // Once filled the form stays, whatever later loads bring (the court deleted elsewhere
+    // shows when saving).
+    if (fill_.isDone()) {
+      content_->render(AsyncValue<bool>::data(true), [](bool) {});
+    } else {
+      content_->render(
+          courts, [](const QList<CourtOut> &) {},
+          [this](const QList<CourtOut> &list) { return !findCourt(&list, *courtId_); });
+    }
+  } else {
+    content_->render(AsyncValue<bool>::data(true), [](bool) {});
+  }
+  const bool busy = saving_.isBusy();
+  showTime(firstSlotRow_, firstSlot_);
+  showTime(closingRow_, closing_);
+  firstSlotRow_->setEnabled(!busy);
+  closingRow_->setEnabled(!busy);
+  slotLengthBox_->setEnabled(!busy);
+  saveButton_->setBusy(busy);
+  if (deleteButton_) {
+    deleteButton_->setEnabled(!busy && fill_.isDone());
+  }
+}
+
+void CourtFormScreen::fillFrom(const CourtOut &court) {
+  nameField_->setText(court.name);
+  storedPriceCents_ = court.pricePerSlotCents;
+  if (court.pricePerSlotCents) {
+    priceField_->setPesos(*court.pricePerSlotCents / 100);
+  } else {
+    priceField_->setText(QString());
+  }
+  coveredSwitch_->setChecked(court.isCovered);
+  grassSwitch_->setChecked(court.hasSyntheticGrass);
+  blindexSwitch_->setChecked(court.hasBlindex);
+  surfaceBox_->setValue(court.surfaceType);
+  activeSwitch_->setChecked(court.isActive);
+  firstSlot_ = parseCourtTime(court.firstSlotTime).value_or(QTime(8, 0));
+  slotLengthBox_->setValue(court.slotDurationMinutes,
+                           QString::number(court.slotDurationMinutes) + QStringLiteral(" min"));
+  closing_ = parseCourtTime(court.lastSlotEndTime).value_or(QTime(23, 0));
+}
+
+void CourtFormScreen::pickTime(QTime *target) {
+  if (saving_.isBusy()) {
+    return;
+  }
+  const QTime initial = *target;
+  runAction(
+      this, picking_, [this, initial] { return ::pickTime(this, initial); },
+      [this, target](const std::optional<QTime> &picked) {
+        if (picked) {
+          *target = *picked;
+        }
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) { showError(failure.message); });
+}
+
+void CourtFormScreen::save() {
+  const CourtInput court = draft();
+  if (court.name.isEmpty()) {
+    return;
+  }
+  if (court.slotDurationMinutes <= 0) {
+    showSnackBar(this, QStringLiteral("La duración del turno debe ser mayor a 0"));
+    return;
+  }
+  if (closing_.hour() * 60 + closing_.minute() <= firstSlot_.hour() * 60 + firstSlot_.minute()) {
+    showSnackBar(this, QStringLiteral("El cierre debe ser posterior al primer turno"));
+    return;
+  }
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId || (isEditing() && !fill_.isDone())) {
+    return;
+  }
+  const auto repository = ref().read(courtsRepositoryProvider);
+  const std::optional<QString> courtId = courtId_;
+  runAction(
+      this, saving_,
+      [repository, clubId = *clubId, courtId, court]() -> QCoro::Task<> {
+        if (courtId) {
+          QCoro::Task<CourtOut> updating = repository->updateCourt(clubId, *courtId, court);
+          co_await std::move(updating);
+        } else {
+          QCoro::Task<CourtOut> creating = repository->createCourt(clubId, court);
+          co_await std::move(creating);
+        }
+      },
+      [this] {
+        ref().invalidate(courtsListProvider);
+        Router::of(this).pop();
+      },
+      [this](const ActionFailure &failure) { showError(failure.message); });
+  scheduleRender();
+}
+
+void CourtFormScreen::askToDelete() {
+  if (!courtId_ || saving_.isBusy() || !ref().read(selectedClubIdProvider)) {
+    return;
+  }
+  runAction(
+      this, confirming_,
+      [this] {
+        return confirmDestructive(this, QStringLiteral("Eliminar cancha"), deleteMessage,
+                                  QStringLiteral("Eliminar"));
+      },
+      [this](bool confirmed) {
+        if (confirmed) {
+          remove();
+        }
+      },
+      [this](const ActionFailure &failure) { showError(failure.message); });
+}
+
+void CourtFormScreen::remove() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId || !courtId_) {
+    return;
+  }
+  const auto repository = ref().read(courtsRepositoryProvider);
+  runAction(
+      this, saving_,
+      [repository, clubId = *clubId, courtId = *courtId_] {
+        return repository->deleteCourt(clubId, courtId);
+      },
+      [this] {
+        ref().invalidate(courtsListProvider);
+        Router::of(this).pop();
+      },
+      [this](const ActionFailure &failure) { showError(failure.message); });
+  scheduleRender();
+}
+
+void CourtFormScreen::showError(const QString &text) {
+  showSnackBar(this, QStringLiteral("Error: ") + text);
+  scheduleRender();
+}

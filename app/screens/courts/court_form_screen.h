@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/ui/action.h"
+#include "core/ui/fill_once.h"
+#include "core/ui/screen.h"
+#include "models/court_records.h"
+#include "repositories/courts_repository.h"
+
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+class AppBar;
+class AsyncContent;
+class MaterialButton;
+class MoneyField;
+class QPushButton;
+class QToolButton;
+class SwitchTile;
+class TextField;
+class ValueDropDown;
+
+// Creates a court (no id) or edits and deletes the court with the given id. After a save or
+// a delete it closes, back to the courts page below it.
+class CourtFormScreen : public Screen {
+  Q_OBJECT
+
+public:
+  explicit CourtFormScreen(std::optional<QString> courtId = std::nullopt,
+                           QWidget *parent = nullptr);
+
+  bool isEditing() const { return courtId_.has_value(); }
+  // What a save would send now.
+  CourtInput draft() const;
+
+protected:
+  void render() override;
+
+private:
+  void fillFrom(const CourtOut &court);
+  void pickTime(QTime *target);
+  void save();
+  void askToDelete();
+  void remove();
+  void showError(const QString &text);
+
+  std::optional<QString> courtId_;
+  AppBar *appBar_;
+  QToolButton *deleteButton_ = nullptr;
+  AsyncContent *content_;
+  TextField *nameField_;
+  ValueDropDown *surfaceBox_;
+  MoneyField *priceField_;
+  QPushButton *firstSlotRow_;
+  ValueDropDown *slotLengthBox_;
+  QPushButton *closingRow_;
+  SwitchTile *coveredSwitch_;
+  SwitchTile *grassSwitch_;
+  SwitchTile *blindexSwitch_;
+  SwitchTile *activeSwitch_;
+  MaterialButton *saveButton_;
+
+  QTime firstSlot_{8, 0};
+  QTime closing_{23, 0};
+  // The price as stored, in cents: sent back as it is unless the person edits the field, so
+  // a price with centavos is not cut to whole pesos by an unrelated change.
+  std::optional<qint64> storedPriceCents_;
+  bool priceEdited_ = false;
+  FillOnce fill_;
+  ActionBusy saving_;
+  ActionBusy confirming_;
+  ActionBusy picking_;
+};

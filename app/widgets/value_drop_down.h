@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+
+// A labelled drop-down over a fixed set of values. A stored value that is not among the
+// choices is never changed behind the person's back: it shows as an extra choice of its own
+// and is what value() gives until another is picked.
+class ValueDropDown : public QWidget {
+  Q_OBJECT
+
+public:
+  struct Choice {
+    QVariant value;
+    QString label;
+  };
+
+  ValueDropDown(const QString &label, const QList<Choice> &choices, QWidget *parent = nullptr);
+
+  // Selects `value`; one the choices lack is added, shown as `unknownLabel` (or as itself).
+  void setValue(const QVariant &value, const QString &unknownLabel = QString());
+  QVariant value() const;
+  QComboBox *comboBox() const { return box_; }
+  QString label() const;
+
+signals:
+  // The person picked a value (not when the program sets one).
+  void valueChanged(const QVariant &value);
+
+private:
+  QLabel *label_;
+  QComboBox *box_;
+  int offered_;
+};

@@ -1,0 +1,427 @@
+// The courts page and the court form on the real panel against the stand-in's demo club.
+#include "core/router/router.h"
+#include "providers/court_providers.h"
+#include "screens/courts/court_card.h"
+#include "screens/courts/court_form_screen.h"
+#include "screens/courts/courts_grid.h"
+#include "screens/courts/courts_routes.h"
+#include "screens/courts/courts_screen.h"
+#include "support/standin_panel.h"
+#include "support/standin_process.h"
+#include "widgets/app_bar.h"
+#include "widgets/async_content.h"
+#include "widgets/confirm_destructive.h"
+#include "widgets/floating_action_button.h"
+#include "widgets/material_button.h"
+#include "widgets/money_field.h"
+#include "widgets/page_header.h"
+#include "widgets/snack_bar.h"
+#include "widgets/text_field.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString adminEmail = QStringLiteral("admin@clubdemo.com.ar");
+const QString courtsPath = QStringLiteral("/api/clubs/club-demo/courts");
+
+QString courtPath(int number) {
+  return courtsPath + QStringLiteral("/club-demo-court-%1").arg(number);
+}
+
+// The bodies of the requests the panel sent with this method and path, as JSON objects.
+QList<QJsonObject> bodiesOf(StandinProcess &standin, const QString &method, const QString &path) {
+  QList<QJsonObject> bodies;
+  for (const QJsonValue &request : standin.requests()) {
+    if (request[QStringLiteral("method")].toString() == method &&
+        request[QStringLiteral("path")].toString() == path) {
+      bodies
+          << QJsonDocument::fromJson(request[QStringLiteral("body")].toString().toUtf8()).object();
+    }
+  }
+  return bodies;
+}
+
+} // namespace
+
+class TestCourtsScreens : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<StandinProcess> standin_;
+  QString adminToken_;
+
+  // Changes a demo court on the stand-in as another device of the club would.
+  void changeCourt(int number, const QJsonObject &values) {
+    StandinReply stored = standin_->client().get(courtPath(number), adminToken_);
+    QJsonObject court = stored.object();
+    for (auto it = values.begin(); it != values.end(); ++it) {
+      court.insert(it.key(), it.value());
+    }
+    const StandinReply answer =
+        standin_->client().sendJson("PUT", courtPath(number), court, adminToken_);
+    QVERIFY2(answer.status == 200, answer.body.constData());
+  }
+  void deleteCourt(int number) {
+    const StandinReply answer = standin_->client().send(
+        "DELETE", courtPath(number), {},
+        {{"Authorization", QByteArrayLiteral("Bearer ") + adminToken_.toUtf8()}});
+    QVERIFY2(answer.status / 100 == 2, answer.body.constData());
+  }
+
+  // The panel signed in to the demo club, on the given address.
+  static std::unique_ptr<StandinPanel> openAt(StandinProcess &standin, const QString &location,
+                                              int width = 1280) {
+    auto panel = std::make_unique<StandinPanel>(standin);
+    if (!panel->signedInAs(adminEmail)) {
+      return nullptr;
+    }
+    panel->start(width);
+    if (!QTest::qWaitFor([&] { return panel->router().location() == QLatin1String("/today"); },
+                         10000)) {
+      return nullptr;
+    }
+    panel->router().go(location);
+    return panel;
+  }
+
+  template <class S> static S *waitForPage(StandinPanel &panel) {
+    S *page = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+          page = qobject_cast<S *>(panel.topPage());
+          return page != nullptr;
+        },
+        5000);
+    return page;
+  }
+
+  static CourtFormScreen *openForm(StandinPanel &panel) {
+    auto *form = waitForPage<CourtFormScreen>(panel);
+    if (!form) {
+      return nullptr;
+    }
+    auto *content = form->findChild<AsyncContent *>();
+    const bool shown =
+        QTest::qWaitFor([&] { return content->phase() == AsyncContent::Phase::data; }, 5000);
+    return shown ? form : nullptr;
+  }
+
+  static void clickSave(CourtFormScreen *form) {
+    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
+                      Qt::LeftButton);
+  }
+
+private slots:
+  void init() {
+    // A fresh demo club for every test: the tests change its courts.
+    standin_ = std::make_unique<StandinProcess>();
+    QVERIFY2(standin_->start(), qPrintable(standin_->errorString()));
+    const std::optional<QJsonObject> token = standin_->signIn(adminEmail);
+    QVERIFY(token);
+    adminToken_ = token->value(QStringLiteral("access_token")).toString();
+    confirm_destructive_seam::reset();
+  }
+  void cleanup() {
+    standin_.reset();
+    confirm_destructive_seam::reset();
+  }
+
+  void theGridFollowsTheWindowWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("compact");
+    QTest::newRow("phone") << 699 << 1 << true;
+    QTest::newRow("tablet") << 1099 << 2 << true;
+    QTest::newRow("desktop") << 1100 << 3 << false;
+  }
+  void theGridFollowsTheWindowWidth() {
+    QFETCH(int, width);
+    QFETCH(int, columns);
+    QFETCH(bool, compact);
+    auto panel = openAt(*standin_, routes::courts(), width);
+    QVERIFY(panel);
+    auto *screen = waitForPage<CourtsScreen>(*panel);
+    QVERIFY(screen);
+    auto *grid = screen->findChild<CourtsGrid *>();
+    QTRY_COMPARE(grid->cards().size(), 4);
+    QCOMPARE(grid->columns(), columns);
+    QTRY_VERIFY(grid->cards().at(0)->width() > 0);
+    // Cards of one row share it; the next row starts under the first card.
+    if (columns > 1) {
+      QCOMPARE(grid->cards().at(1)->y(), grid->cards().at(0)->y());
+    }
+    QCOMPARE(grid->cards().at(columns)->x(), grid->cards().at(0)->x());
+    QCOMPARE(grid->cards().at(0)->height(), 120);
+    QCOMPARE(screen->findChild<AppBar *>()->isVisible(), compact);
+    QCOMPARE(screen->findChild<FloatingActionButton *>()->isVisible(), compact);
+    QCOMPARE(screen->findChild<PageHeader *>()->isVisible(), !compact);
+  }
+
+  void theHeaderAndCardsSayWhatTheClubHas_data() {
+    QTest::addColumn<QList<int>>("deleted");
+    QTest::addColumn<QString>("subtitle");
+    QTest::newRow("four") << QList<int>{} << QStringLiteral("4 canchas cargadas");
+    QTest::newRow("one") << QList<int>{2, 3, 4} << QStringLiteral("1 cancha cargada");
+  }
+  void theHeaderAndCardsSayWhatTheClubHas() {
+    QFETCH(QList<int>, deleted);
+    QFETCH(QString, subtitle);
+    for (const int number : deleted) {
+      deleteCourt(number);
+    }
+    changeCourt(1, {{QStringLiteral("surface_type"), QStringLiteral("clay")},
+                    {QStringLiteral("is_covered"), true},
+                    {QStringLiteral("is_active"), false},
+                    {QStringLiteral("price_per_slot_cents"), 550070}});
+    auto panel = openAt(*standin_, routes::courts());
+    QVERIFY(panel);
+    auto *screen = waitForPage<CourtsScreen>(*panel);
+    QVERIFY(screen);
+    auto *header = screen->findChild<PageHeader *>();
+    QTRY_COMPARE(header->subtitleLabel()->text(), subtitle);
+    CourtCard *card =
+        screen->findChild<CourtsGrid *>()->cardFor(QStringLiteral("club-demo-court-1"));
+    QVERIFY(card);
+    QCOMPARE(card->subtitleLabel()->text(),
+             QStringLiteral("Polvo de ladrillo · Techada · Inactiva"));
+    QCOMPARE(card->priceLabel()->text(), QStringLiteral("$5501"));
+  }
+
+  void anEmptyClubOffersItsFirstCourt() {
+    for (const int number : {1, 2, 3, 4}) {
+      deleteCourt(number);
+    }
+    auto panel = openAt(*standin_, routes::courts());
+    QVERIFY(panel);
+    auto *screen = waitForPage<CourtsScreen>(*panel);
+    QVERIFY(screen);
+    QTRY_COMPARE(screen->findChild<PageHeader *>()->subtitleLabel()->text(),
+                 QStringLiteral("Configurá tus canchas para empezar a recibir reservas"));
+    auto *add = screen->findChild<MaterialButton *>(QStringLiteral("addCourtButton"));
+    QTRY_VERIFY(add->isVisible());
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTRY_COMPARE(panel->router().location(), routes::newCourt());
+  }
+
+  void aFailedLoadIsRetried() {
+    QVERIFY(
+        standin_->fail(courtsPath, 503,
+                       QJsonObject{{QStringLiteral("detail"), QStringLiteral("Servicio en pausa")}},
+                       QStringLiteral("GET"), 1));
+    auto panel = openAt(*standin_, routes::courts());
+    QVERIFY(panel);
+    auto *screen = waitForPage<CourtsScreen>(*panel);
+    QVERIFY(screen);
+    auto *content = screen->findChild<AsyncContent *>();
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::error);
+    QCOMPARE(content->errorText(), QStringLiteral("Servicio en pausa"));
+    QTest::mouseClick(content->findChild<MaterialButton *>(QStringLiteral("retryButton")),
+                      Qt::LeftButton);
+    QTRY_COMPARE(screen->findChild<CourtsGrid *>()->cards().size(), 4);
+  }
+
+  void aNewCourtWithANameOnlySendsTheDefaults() {
+    auto panel = openAt(*standin_, routes::newCourt());
+    QVERIFY(panel);
+    CourtFormScreen *form = openForm(*panel);
+    QVERIFY(form);
+    // Blanks only: nothing is sent, nothing is said.
+    auto *name = form->findChild<TextField *>(QStringLiteral("courtNameTextField"));
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("   "));
+    clickSave(form);
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("Cancha 5 "));
+    clickSave(form);
+    QTRY_COMPARE(panel->router().location(), routes::courts());
+    const QList<QJsonObject> posts = bodiesOf(*standin_, QStringLiteral("POST"), courtsPath);
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(posts.first(),
+             (QJsonObject{{QStringLiteral("name"), QStringLiteral("Cancha 5")},
+                          {QStringLiteral("is_covered"), true},
+                          {QStringLiteral("has_synthetic_grass"), true},
+                          {QStringLiteral("has_blindex"), true},
+                          {QStringLiteral("surface_type"), QStringLiteral("synthetic_grass")},
+                          {QStringLiteral("price_per_slot_cents"), QJsonValue::Null},
+                          {QStringLiteral("is_active"), true},
+                          {QStringLiteral("first_slot_time"), QStringLiteral("08:00")},
+                          {QStringLiteral("slot_duration_minutes"), 90},
+                          {QStringLiteral("last_slot_end_time"), QStringLiteral("23:00")}}));
+    // The list was invalidated: the courts page shows the new court.
+    auto *screen = waitForPage<CourtsScreen>(*panel);
+    QVERIFY(screen);
+    QTRY_COMPARE(screen->findChild<CourtsGrid *>()->cards().size(), 5);
+  }
+
+  void anEditSendsBackWhatIsStored_data() {
+    QTest::addColumn<QJsonObject>("stored");
+    QTest::addColumn<QString>("typedPrice");
+    QTest::addColumn<QString>("shownPrice");
+    QTest::addColumn<QString>("shownFirstSlot");
+    QTest::addColumn<QJsonObject>("sent");
+    QTest::newRow("centavos kept")
+        << QJsonObject{{QStringLiteral("price_per_slot_cents"), 550070}} << QString()
+        << QStringLiteral("5.500") << QStringLiteral("08:00")
+        << QJsonObject{{QStringLiteral("price_per_slot_cents"), 550070}};
+    QTest::newRow("price edited") << QJsonObject{{QStringLiteral("price_per_slot_cents"), 550070}}
+                                  << QStringLiteral("1") << QStringLiteral("5.500")
+                                  << QStringLiteral("08:00")
+                                  << QJsonObject{{QStringLiteral("price_per_slot_cents"), 5500100}};
+    QTest::newRow("with seconds")
+        << QJsonObject{{QStringLiteral("first_slot_time"), QStringLiteral("07:30:00")}} << QString()
+        << QStringLiteral("24.000") << QStringLiteral("07:30")
+        << QJsonObject{{QStringLiteral("first_slot_time"), QStringLiteral("07:30")}};
+    QTest::newRow("short digits")
+        << QJsonObject{{QStringLiteral("first_slot_time"), QStringLiteral("7:5")}} << QString()
+        << QStringLiteral("24.000") << QStringLiteral("07:05")
+        << QJsonObject{{QStringLiteral("first_slot_time"), QStringLiteral("07:05")}};
+    QTest::newRow("unreadable")
+        << QJsonObject{{QStringLiteral("first_slot_time"), QStringLiteral("temprano")}} << QString()
+        << QStringLiteral("24.000") << QStringLiteral("08:00")
+        << QJsonObject{{QStringLiteral("first_slot_time"), QStringLiteral("08:00")}};
+    QTest::newRow("unknown surface")
+        << QJsonObject{{QStringLiteral("surface_type"), QStringLiteral("acrylic")},
+                       {QStringLiteral("slot_duration_minutes"), 75}}
+        << QString() << QStringLiteral("24.000") << QStringLiteral("08:00")
+        << QJsonObject{{QStringLiteral("surface_type"), QStringLiteral("acrylic")},
+                       {QStringLiteral("slot_duration_minutes"), 75}};
+  }
+  void anEditSendsBackWhatIsStored() {
+    QFETCH(QJsonObject, stored);
+    QFETCH(QString, typedPrice);
+    QFETCH(QString, shownPrice);
+    QFETCH(QString, shownFirstSlot);
+    QFETCH(QJsonObject, sent);
+    changeCourt(1, stored);
+    auto panel = openAt(*standin_, routes::courtEdit(QStringLiteral("club-demo-court-1")));
+    QVERIFY(panel);
+    CourtFormScreen *form = openForm(*panel);
+    QVERIFY(form);
+    auto *name = form->findChild<TextField *>(QStringLiteral("courtNameTextField"));
+    auto *price = form->findChild<MoneyField *>(QStringLiteral("priceMoneyField"));
+    QCOMPARE(name->text(), QStringLiteral("Cancha 1"));
+    QCOMPARE(price->text(), shownPrice);
+    QCOMPARE(form->findChild<QLabel *>(QStringLiteral("firstSlotButtonValue"))->text(),
+             shownFirstSlot);
+    if (!typedPrice.isEmpty()) {
+      price->lineEdit()->end(false);
+      QTest::keyClicks(price->lineEdit(), typedPrice);
+    }
+    // A reload of the list does not fill the form again: what was typed stays.
+    QTest::keyClicks(name->lineEdit(), QStringLiteral(" A"));
+    ProviderContainer::current().invalidate(courtsListProvider);
+    QTRY_VERIFY(bodiesOf(*standin_, QStringLiteral("GET"), courtsPath).size() >= 2);
+    QCOMPARE(name->text(), QStringLiteral("Cancha 1 A"));
+    clickSave(form);
+    QTRY_COMPARE(panel->router().location(), routes::courts());
+    const QList<QJsonObject> puts = bodiesOf(*standin_, QStringLiteral("PUT"), courtPath(1));
+    QCOMPARE(puts.size(), 2); // the change above, then the form's
+    QCOMPARE(puts.last().size(), 10);
+    QCOMPARE(puts.last().value(QStringLiteral("name")).toString(), QStringLiteral("Cancha 1 A"));
+    for (auto it = sent.begin(); it != sent.end(); ++it) {
+      QCOMPARE(puts.last().value(it.key()), it.value());
+    }
+  }
+
+  void aSaveIsRefusedBeforeItIsSent_data() {
+    QTest::addColumn<QString>("firstSlot");
+    QTest::addColumn<QString>("closing");
+    QTest::newRow("equal") << QStringLiteral("08:00") << QStringLiteral("08:00");
+    QTest::newRow("after midnight") << QStringLiteral("08:00") << QStringLiteral("00:30");
+  }
+  void aSaveIsRefusedBeforeItIsSent() {
+    QFETCH(QString, firstSlot);
+    QFETCH(QString, closing);
+    changeCourt(1, {{QStringLiteral("first_slot_time"), firstSlot},
+                    {QStringLiteral("last_slot_end_time"), closing}});
+    auto panel = openAt(*standin_, routes::courtEdit(QStringLiteral("club-demo-court-1")));
+    QVERIFY(panel);
+    CourtFormScreen *form = openForm(*panel);
+    QVERIFY(form);
+    clickSave(form);
+    QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
+                 QStringLiteral("El cierre debe ser posterior al primer turno"));
+    QCOMPARE(bodiesOf(*standin_, QStringLiteral("PUT"), courtPath(1)).size(), 1);
+    QCOMPARE(panel->topPage(), form);
+  }
+
+  void aFailedSaveKeepsTheForm() {
+    QVERIFY(standin_->fail(
+        courtPath(1), 409,
+        QJsonObject{{QStringLiteral("detail"), QStringLiteral("Ya hay una cancha con ese nombre")}},
+        QStringLiteral("PUT"), 1));
+    auto panel = openAt(*standin_, routes::courtEdit(QStringLiteral("club-demo-court-1")));
+    QVERIFY(panel);
+    CourtFormScreen *form = openForm(*panel);
+    QVERIFY(form);
+    clickSave(form);
+    QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
+                 QStringLiteral("Error: Ya hay una cancha con ese nombre"));
+    auto *save = form->findChild<MaterialButton *>(QStringLiteral("saveButton"));
+    QTRY_VERIFY(!save->isBusy());
+    QCOMPARE(panel->topPage(), form);
+    QCOMPARE(form->findChild<TextField *>(QStringLiteral("courtNameTextField"))->text(),
+             QStringLiteral("Cancha 1"));
+  }
+
+  void aDeleteIsAskedFirst_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<int>("deletes");
+    QTest::addColumn<int>("courtsLeft");
+    QTest::newRow("cancelled") << false << 0 << 4;
+    QTest::newRow("confirmed") << true << 1 << 3;
+  }
+  void aDeleteIsAskedFirst() {
+    QFETCH(bool, confirmed);
+    QFETCH(int, deletes);
+    QFETCH(int, courtsLeft);
+    auto panel = openAt(*standin_, routes::courtEdit(QStringLiteral("club-demo-court-2")));
+    QVERIFY(panel);
+    CourtFormScreen *form = openForm(*panel);
+    QVERIFY(form);
+    confirm_destructive_seam::setNextAnswer(confirmed);
+    auto *remove = form->findChild<QWidget *>(QStringLiteral("deleteCourtButton"));
+    QTRY_VERIFY(remove->isEnabled());
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QTRY_VERIFY(confirm_destructive_seam::lastRequest().has_value());
+    const auto asked = *confirm_destructive_seam::lastRequest();
+    QCOMPARE(asked.title, QStringLiteral("Eliminar cancha"));
+    QCOMPARE(asked.confirmLabel, QStringLiteral("Eliminar"));
+    QVERIFY(asked.message.startsWith(QStringLiteral("¿Eliminar esta cancha?\n\nVas a perder")));
+    if (confirmed) {
+      QTRY_COMPARE(panel->router().location(), routes::courts());
+      auto *screen = waitForPage<CourtsScreen>(*panel);
+      QVERIFY(screen);
+      QTRY_COMPARE(screen->findChild<CourtsGrid *>()->cards().size(), courtsLeft);
+    } else {
+      // Nothing was sent: the list below the form is still the club's four courts.
+      QTRY_VERIFY(remove->isEnabled());
+      QCOMPARE(panel->topPage(), form);
+    }
+    QCOMPARE(bodiesOf(*standin_, QStringLiteral("DELETE"), courtPath(2)).size(), deletes);
+  }
+
+  void screenshots() {
+    const QString shotDir = qEnvironmentVariable("QUORVANE_SCREENSHOT_DIR");
+    if (shotDir.isEmpty()) {
+      QSKIP("QUORVANE_SCREENSHOT_DIR not set");
+    }
+    auto panel = openAt(*standin_, routes::courts());
+    QVERIFY(panel);
+    auto *screen = waitForPage<CourtsScreen>(*panel);
+    QVERIFY(screen);
+    QTRY_COMPARE(screen->findChild<CourtsGrid *>()->cards().size(), 4);
+    QVERIFY(QTest::qWaitForWindowExposed(panel->window()));
+    QVERIFY(panel->window()->grab().save(shotDir + QStringLiteral("/courts_1280x720.png")));
+    panel->router().go(routes::courtEdit(QStringLiteral("club-demo-court-1")));
+    QVERIFY(openForm(*panel));
+    QVERIFY(panel->window()->grab().save(shotDir + QStringLiteral("/court_form_1280x720.png")));
+  }
+};
+
+QTEST_MAIN(TestCourtsScreens)
+#include "test_courts_screens.moc"
