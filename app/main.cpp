@@ -1,3 +1,4 @@
+#include "core/http/log_redaction.h"
 #include "core/platform/host_window.h"
 #include "core/platform/platform_registry.h"
 #include "core/startup/bootstrap.h"
@@ -21,6 +22,7 @@ void showRoot() {
 
 // The host's command line is not the app's concern: the entry takes no arguments.
 extern "C" Q_DECL_EXPORT void app_main() {
+  LogRedaction::installMessageFilter();
   StartupSettings settings;
   settings.runRoot = showRoot;
   runBootstrap(std::move(settings));

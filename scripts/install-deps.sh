@@ -11,10 +11,11 @@ packages=(
   qt6-svg-dev qt6-multimedia-dev qt6-httpserver-dev qt6-websockets-dev
   qt6-translations-l10n tzdata locales
   fonts-inter fonts-material-design-icons-iconfont
-  libzxing-dev libcsv-dev librlottie-dev libcups2-dev
+  libzxing-dev libcsv-dev librlottie-dev libcups2-dev cups
   iso-codes libgeonames-dev libgeonames0
   libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth
+  mingw-w64 g++-mingw-w64-x86-64 wine64
 )
 
 missing=()

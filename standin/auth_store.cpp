@@ -80,6 +80,16 @@ bool AuthStore::hasRole(const QString &userId, const QString &clubId) const {
   return false;
 }
 
+bool AuthStore::canManage(const QString &userId, const QString &clubId) const {
+  static const QStringList managing{QStringLiteral("admin_club"), QStringLiteral("staff_recepcion"),
+                                    QStringLiteral("tournament_admin")};
+  for (const StandinClubRole &role : roles_) {
+    if (role.userId == userId && role.clubId == clubId && managing.contains(role.role))
+      return true;
+  }
+  return false;
+}
+
 void AuthStore::setClubLogin(const QString &clubId, const QString &userId,
                              const QString &password) {
   clubLogins_.insert(clubId, {userId, hashPassword(password)});

@@ -44,6 +44,8 @@ public:
   void addRole(const QString &userId, const QString &clubId, const QString &role);
   QList<StandinClubRole> rolesOf(const QString &userId) const;
   bool hasRole(const QString &userId, const QString &clubId) const;
+  // "admin_club", "staff_recepcion" and "tournament_admin" manage the club; "coach" does not.
+  bool canManage(const QString &userId, const QString &clubId) const;
 
   // The club's sign-in: its password and the account that a club sign-in opens.
   void setClubLogin(const QString &clubId, const QString &userId, const QString &password);

@@ -102,7 +102,7 @@ void addImageRoutes(RouteTable &routes, StandinState &state, const QString &imag
   const QString key = image + QStringLiteral("_url");
   routes.add(
       QStringLiteral("PUT"), clubPattern + QStringLiteral("/%1/url").arg(image),
-      RouteAccess::ClubMember, [&state, key](RouteContext &context) {
+      RouteAccess::ClubWrite, [&state, key](RouteContext &context) {
         const BodyReader body(context.body);
         const QString url = body.requiredText(key);
         const QString clubId = context.param(QStringLiteral("clubId"));
@@ -111,7 +111,7 @@ void addImageRoutes(RouteTable &routes, StandinState &state, const QString &imag
       });
   routes.add(
       QStringLiteral("POST"), clubPattern + QStringLiteral("/%1/upload").arg(image),
-      RouteAccess::ClubMember,
+      RouteAccess::ClubWrite,
       [&state, key](RouteContext &context) {
         if (context.request.body.isEmpty())
           return StandinResponse::detail(422, QStringLiteral("La imagen llegó vacía"));
@@ -122,7 +122,7 @@ void addImageRoutes(RouteTable &routes, StandinState &state, const QString &imag
       },
       RouteBody::Raw);
   routes.add(QStringLiteral("DELETE"), clubPattern + QStringLiteral("/%1").arg(image),
-             RouteAccess::ClubMember, [&state, key](RouteContext &context) {
+             RouteAccess::ClubWrite, [&state, key](RouteContext &context) {
                const QString clubId = context.param(QStringLiteral("clubId"));
                dropOwnFile(state, requireClub(state.store, clubId).value(key));
                updateClubFields(state.store, clubId, {{key, QJsonValue::Null}});
@@ -135,23 +135,23 @@ void addImageRoutes(RouteTable &routes, StandinState &state, const QString &imag
 void addClubRoutes(RouteTable &routes, StandinState &state) {
   routes.add(QStringLiteral("POST"), QStringLiteral("/clubs"), RouteAccess::SignedIn,
              [&state](RouteContext &context) { return createClubRoute(state, context); });
-  routes.add(QStringLiteral("GET"), clubPattern, RouteAccess::ClubMember,
+  routes.add(QStringLiteral("GET"), clubPattern, RouteAccess::ClubRead,
              [&state](RouteContext &context) {
                return StandinResponse::json(
                    200, requireClub(state.store, context.param(QStringLiteral("clubId"))));
              });
-  routes.add(QStringLiteral("PUT"), clubPattern, RouteAccess::ClubMember,
+  routes.add(QStringLiteral("PUT"), clubPattern, RouteAccess::ClubWrite,
              [&state](RouteContext &context) { return updateClub(state, context); });
-  routes.add(QStringLiteral("DELETE"), clubPattern, RouteAccess::ClubMember,
+  routes.add(QStringLiteral("DELETE"), clubPattern, RouteAccess::ClubWrite,
              [&state](RouteContext &context) {
                deleteClub(state, context.param(QStringLiteral("clubId")));
                return StandinResponse::noContent();
              });
   routes.add(QStringLiteral("PUT"), clubPattern + QStringLiteral("/onboarding"),
-             RouteAccess::ClubMember,
+             RouteAccess::ClubWrite,
              [&state](RouteContext &context) { return completeOnboarding(state, context); });
   routes.add(QStringLiteral("PATCH"), clubPattern + QStringLiteral("/visibility"),
-             RouteAccess::ClubMember, [&state](RouteContext &context) {
+             RouteAccess::ClubWrite, [&state](RouteContext &context) {
                const BodyReader body(context.body);
                const bool visible = body.requiredBool(QStringLiteral("is_visible"));
                return StandinResponse::json(
@@ -159,7 +159,7 @@ void addClubRoutes(RouteTable &routes, StandinState &state) {
                                          {{QStringLiteral("is_visible"), visible}}));
              });
   routes.add(QStringLiteral("PUT"), clubPattern + QStringLiteral("/brand-colors"),
-             RouteAccess::ClubMember,
+             RouteAccess::ClubWrite,
              [&state](RouteContext &context) { return updateBrandColors(state, context); });
   addImageRoutes(routes, state, QStringLiteral("logo"));
   addImageRoutes(routes, state, QStringLiteral("icon"));

@@ -2,6 +2,7 @@
 
 #include "body_reader.h"
 #include "club_records.h"
+#include "resource_routes.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -109,25 +110,16 @@ StandinResponse testWhatsapp(StandinState &state, RouteContext &context) {
                        {QStringLiteral("detail"), QJsonValue::Null}});
 }
 
-void addDocumentGet(RouteTable &routes, StandinState &state, const QString &name) {
-  routes.add(QStringLiteral("GET"), clubPattern + QLatin1Char('/') + name, RouteAccess::ClubMember,
-             [&state, name](RouteContext &context) {
-               return StandinResponse::json(200,
-                                            clubDocument(state.store, clubIdOf(context), name));
-             });
-}
-
 } // namespace
 
 void addClubSettingsRoutes(RouteTable &routes, StandinState &state) {
-  addDocumentGet(routes, state, QStringLiteral("policy"));
-  routes.add(QStringLiteral("PUT"), clubPattern + QStringLiteral("/policy"),
-             RouteAccess::ClubMember,
+  addDocument(routes, state, clubPattern + QStringLiteral("/policy"), {.replace = false});
+  routes.add(QStringLiteral("PUT"), clubPattern + QStringLiteral("/policy"), RouteAccess::ClubWrite,
              [&state](RouteContext &context) { return updatePolicy(state, context); });
 
   routes.add(
       QStringLiteral("GET"), clubPattern + QStringLiteral("/checkout-config"),
-      RouteAccess::ClubMember, [&state](RouteContext &context) {
+      RouteAccess::ClubRead, [&state](RouteContext &context) {
         const QString clubId = clubIdOf(context);
         const QJsonObject transfer =
             clubDocument(state.store, clubId, QStringLiteral("transfer-config"));
@@ -143,34 +135,34 @@ void addClubSettingsRoutes(RouteTable &routes, StandinState &state) {
       });
 
   routes.add(QStringLiteral("GET"), clubPattern + QStringLiteral("/payment-provider"),
-             RouteAccess::ClubMember, [&state](RouteContext &context) {
+             RouteAccess::ClubRead, [&state](RouteContext &context) {
                return StandinResponse::json(200, paymentProvider(state, clubIdOf(context)));
              });
   routes.add(QStringLiteral("PUT"), clubPattern + QStringLiteral("/payment-provider"),
-             RouteAccess::ClubMember,
+             RouteAccess::ClubWrite,
              [&state](RouteContext &context) { return updatePaymentProvider(state, context); });
   routes.add(QStringLiteral("DELETE"), clubPattern + QStringLiteral("/payment-provider"),
-             RouteAccess::ClubMember, [&state](RouteContext &context) {
+             RouteAccess::ClubWrite, [&state](RouteContext &context) {
                state.store.removeDocument(
                    clubPath(clubIdOf(context), QStringLiteral("payment-provider")));
                return StandinResponse::noContent();
              });
 
-  addDocumentGet(routes, state, QStringLiteral("transfer-config"));
+  addDocument(routes, state, clubPattern + QStringLiteral("/transfer-config"), {.replace = false});
   routes.add(QStringLiteral("PUT"), clubPattern + QStringLiteral("/transfer-config"),
-             RouteAccess::ClubMember,
+             RouteAccess::ClubWrite,
              [&state](RouteContext &context) { return updateTransferConfig(state, context); });
 
-  addDocumentGet(routes, state, QStringLiteral("whatsapp-config"));
+  addDocument(routes, state, clubPattern + QStringLiteral("/whatsapp-config"), {.replace = false});
   routes.add(QStringLiteral("PUT"), clubPattern + QStringLiteral("/whatsapp-config"),
-             RouteAccess::ClubMember,
+             RouteAccess::ClubWrite,
              [&state](RouteContext &context) { return updateWhatsappConfig(state, context); });
   routes.add(QStringLiteral("POST"), clubPattern + QStringLiteral("/whatsapp-config/test"),
-             RouteAccess::ClubMember,
+             RouteAccess::ClubWrite,
              [&state](RouteContext &context) { return testWhatsapp(state, context); });
   routes.add(
       QStringLiteral("POST"), clubPattern + QStringLiteral("/whatsapp/embedded-signup/start"),
-      RouteAccess::ClubMember, [&state](RouteContext &context) {
+      RouteAccess::ClubWrite, [&state](RouteContext &context) {
         return StandinResponse::json(
             200,
             QJsonObject{{QStringLiteral("connect_url"),

@@ -1,6 +1,8 @@
 #include "demo_data.h"
 
 #include "club_records.h"
+#include "money_demo.h"
+#include "standin_http.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -95,6 +97,57 @@ void seedPlayers(StandinState &state, const QString &clubId, const QList<DemoPla
   }
 }
 
+// Today's and tomorrow's bookings in the club's own time, one of them cancelled.
+void seedBookings(StandinState &state, const QString &clubId) {
+  const QDate today = QDate::currentDate();
+  struct DemoBooking {
+    int dayOffset;
+    int hour;
+    int court;
+    const char *status;
+    const char *player;
+  };
+  const QList<DemoBooking> bookings{{0, 9, 1, "confirmed", "player-1"},
+                                    {0, 18, 2, "confirmed", "player-2"},
+                                    {0, 20, 1, "cancelled", "player-3"},
+                                    {1, 10, 3, "confirmed", "player-4"}};
+  int number = 0;
+  for (const DemoBooking &booking : bookings) {
+    const QDateTime start(today.addDays(booking.dayOffset), QTime(booking.hour, 0));
+    state.store.insert(
+        clubPath(clubId, QStringLiteral("bookings")),
+        {{QStringLiteral("id"), QStringLiteral("%1-booking-%2").arg(clubId).arg(++number)},
+         {QStringLiteral("club_id"), clubId},
+         {QStringLiteral("court_id"), QStringLiteral("%1-court-%2").arg(clubId).arg(booking.court)},
+         {QStringLiteral("user_id"), QString::fromUtf8(booking.player)},
+         {QStringLiteral("start_at"), isoUtc(start)},
+         {QStringLiteral("end_at"), isoUtc(start.addSecs(90 * 60))},
+         {QStringLiteral("status"), QString::fromUtf8(booking.status)},
+         {QStringLiteral("price_cents"), 2400000},
+         {QStringLiteral("currency"), QStringLiteral("ARS")}});
+  }
+}
+
+// Each account has notifications of its own; the first of the admin's is already read.
+void seedNotifications(StandinState &state, const QString &userId, const QStringList &bodies) {
+  int number = 0;
+  for (const QString &body : bodies) {
+    ++number;
+    state.store.insert(
+        QStringLiteral("users/%1/notifications").arg(userId),
+        {{QStringLiteral("id"), QStringLiteral("%1-notification-%2").arg(userId).arg(number)},
+         {QStringLiteral("user_id"), userId},
+         {QStringLiteral("type"), QStringLiteral("whatsapp_handoff")},
+         {QStringLiteral("body"), body},
+         {QStringLiteral("data"), QJsonObject{}},
+         {QStringLiteral("created_at"),
+          isoUtc(QDateTime::currentDateTimeUtc().addSecs(-3600 * (bodies.size() - number)))},
+         {QStringLiteral("read_at"), number == 1 && bodies.size() > 1
+                                         ? QJsonValue(isoUtc(QDateTime::currentDateTimeUtc()))
+                                         : QJsonValue(QJsonValue::Null)}});
+  }
+}
+
 } // namespace
 
 void seedDemoData(StandinState &state) {
@@ -122,7 +175,14 @@ void seedDemoData(StandinState &state) {
               {"Cancha 3", false, "synthetic_grass", 2000000},
               {"Cancha Central", false, "carpet", 2800000}});
   seedWeek(state, demo::demoClubId, true);
+  seedBookings(state, demo::demoClubId);
+  seedNotifications(state, demoClub.ownerUserId,
+                    {QStringLiteral("Lucía Gómez pidió hablar con una persona del club"),
+                     QStringLiteral("Martín Ruiz mandó el comprobante de una transferencia"),
+                     QStringLiteral("Sofía Álvarez pidió hablar con una persona del club")});
+  seedNotifications(state, coachId, {QStringLiteral("Tenés una clase nueva mañana a las 10")});
   seedPrices(state, demo::demoClubId, 3000000);
+  seedMoneyDemo(state, demo::demoClubId);
   seedPlayers(state, demo::demoClubId,
               {{"player-1", "Lucía Gómez", "lucia.gomez@example.com", "La Plata", 5, "female"},
                {"player-2", "Martín Ruiz", "martin.ruiz@example.com", "La Plata", 4, "male"},

@@ -48,7 +48,15 @@ std::optional<QJsonObject> JsonStore::get(const QString &collection, const QStri
   return std::nullopt;
 }
 
-QJsonObject JsonStore::insert(const QString &collection, QJsonObject item) {
+QJsonObject JsonStore::insert(const QString &collection, QJsonObject item,
+                              const QString &idPrefix) {
+  if (!item.value(QStringLiteral("id")).isString() && !idPrefix.isEmpty()) {
+    QString id;
+    do {
+      id = idPrefix + QLatin1Char('-') + QString::number(++lastNumbers_[collection]);
+    } while (get(collection, id));
+    item.insert(QStringLiteral("id"), id);
+  }
   if (!item.value(QStringLiteral("id")).isString())
     item.insert(QStringLiteral("id"), newId());
   if (!item.value(QStringLiteral("created_at")).isString())

@@ -14,8 +14,10 @@ class JsonStore {
 public:
   QList<QJsonObject> list(const QString &collection) const;
   std::optional<QJsonObject> get(const QString &collection, const QString &id) const;
-  // Gives the item a new text id and a creation time unless it brings its own.
-  QJsonObject insert(const QString &collection, QJsonObject item);
+  // Gives the item a new text id and a creation time unless it brings its own. With a prefix
+  // the id is "<prefix>-<n>", counted per collection, so that a run's ids are the same every
+  // time; without one it is random.
+  QJsonObject insert(const QString &collection, QJsonObject item, const QString &idPrefix = {});
   // Replaces every field but "id", "club_id" and "created_at"; none when the item is missing.
   std::optional<QJsonObject> replace(const QString &collection, const QString &id,
                                      const QJsonObject &fields);
@@ -44,4 +46,5 @@ private:
   QHash<QString, QList<QJsonObject>> collections_;
   QHash<QString, QJsonObject> documents_;
   QHash<QString, File> files_;
+  QHash<QString, int> lastNumbers_;
 };

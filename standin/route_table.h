@@ -10,9 +10,9 @@
 
 #include <functional>
 
-// Who may call a route: anyone, any signed-in account, or an account with a role in the club
-// named by the route's {clubId}.
-enum class RouteAccess { Public, SignedIn, ClubMember };
+// Who may call a route: anyone, any signed-in account, any account with a role in the club
+// named by the route's {clubId} (reads), or an account with a managing role there (writes).
+enum class RouteAccess { Public, SignedIn, ClubRead, ClubWrite };
 
 // How a route reads its body: as JSON (a malformed body is refused) or as raw bytes.
 enum class RouteBody { Json, Raw };
@@ -47,6 +47,9 @@ public:
     bool pathKnown = false; // some route has this path, perhaps under another verb
   };
   Match find(const QString &method, const QStringList &segments) const;
+
+  // Every route as declared, for the checks that compare them with the panel's calls.
+  const QList<Route> &routes() const { return routes_; }
 
 private:
   QList<Route> routes_;

@@ -1,5 +1,6 @@
 #include "standin_server.h"
 
+#include "capped_tcp_server.h"
 #include "demo_data.h"
 
 #include <QHttpServerRequest>
@@ -69,7 +70,13 @@ StandinServer::StandinServer(const StandinOptions &options, QObject *parent)
 StandinServer::~StandinServer() = default;
 
 quint16 StandinServer::start(quint16 port) {
-  port_ = listen(QHostAddress::LocalHost, port);
+  auto *tcp = new CappedTcpServer(options_.bodyLimitBytes, this);
+  if (!tcp->listen(QHostAddress::LocalHost, port)) {
+    delete tcp;
+    return 0;
+  }
+  bind(tcp);
+  port_ = tcp->serverPort();
   state_->publicBase = baseUrl();
   return port_;
 }
@@ -130,8 +137,6 @@ void StandinServer::write(QTcpSocket *socket, const StandinRequest &request,
                           const StandinResponse &response) {
   const bool bodyless = response.status == 204 || response.status == 304 ||
                         (response.status >= 100 && response.status < 200);
-  const bool close =
-      request.header("connection").trimmed().compare("close", Qt::CaseInsensitive) == 0;
   QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
                    reasonPhrase(response.status) + "\r\n";
   if (!bodyless) {
@@ -139,12 +144,13 @@ void StandinServer::write(QTcpSocket *socket, const StandinRequest &request,
       out += "Content-Type: " + response.contentType + "\r\n";
     out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
   }
-  out += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
+  // Every answer closes its connection, so that the head of every request passes the body
+  // cap before the HTTP layer reads it (CappedTcpServer).
+  out += "Connection: close\r\n\r\n";
   if (!bodyless && request.method != QLatin1String("HEAD"))
     out += response.body;
   socket->write(out);
-  if (close)
-    socket->disconnectFromHost();
+  socket->disconnectFromHost();
   if (options_.accessLog) {
     QTextStream(stdout) << request.method << ' ' << request.path << " -> " << response.status
                         << Qt::endl;

@@ -14,6 +14,8 @@ struct StandinOptions {
   int accessLifetimeSeconds = 3600;
   bool demoData = true;
   bool accessLog = false; // one line per answer on stdout: verb, path, status
+  // A request body over this many bytes is refused with 413 before it is read.
+  qint64 bodyLimitBytes = 20 * 1024 * 1024;
 };
 
 // The stand-in of the club management service, on 127.0.0.1 only. Answers are written to
@@ -31,6 +33,8 @@ public:
   quint16 port() const { return port_; }
   QString baseUrl() const; // "http://127.0.0.1:port", without "/api"
   StandinState &state() { return *state_; }
+  // The paths served under "/api", as declared.
+  const RouteTable &routes() const { return service_->routes(); }
 
 protected:
   bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;

@@ -4,8 +4,11 @@
 #include "club_records.h"
 #include "club_routes.h"
 #include "club_settings_routes.h"
-#include "collection_routes.h"
+#include "fiscal_routes.h"
+#include "printer_routes.h"
+#include "resource_routes.h"
 #include "support_routes.h"
+#include "tab_routes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,6 +37,10 @@ StandinService::StandinService(StandinState &state) : state_(state) {
   addClubRoutes(routes_, state_);
   addClubSettingsRoutes(routes_, state_);
   addSupportRoutes(routes_, state_);
+  addResourceRoutes(routes_, state_);
+  addTabRoutes(routes_, state_);
+  addFiscalRoutes(routes_, state_);
+  addPrinterRoutes(routes_, state_);
 }
 
 StandinResponse StandinService::handle(const StandinRequest &request) {
@@ -66,24 +73,21 @@ StandinResponse StandinService::route(const StandinRequest &request) {
 StandinResponse StandinService::routeApi(const StandinRequest &request,
                                          const QStringList &segments) {
   const RouteTable::Match match = routes_.find(request.method, segments);
-  if (!match.route && (match.pathKnown || !isCollectionPath(segments)))
+  if (!match.route)
     return StandinResponse::detail(match.pathKnown ? 405 : 404,
                                    match.pathKnown ? QStringLiteral("Método no permitido")
                                                    : QStringLiteral("No se encontró el recurso"));
 
   RouteContext context{request, match.params, {}, {}};
-  const RouteAccess access = match.route                                  ? match.route->access
-                             : segments.first() == QLatin1String("clubs") ? RouteAccess::ClubMember
-                                                                          : RouteAccess::SignedIn;
-  if (!match.route && access == RouteAccess::ClubMember)
-    context.params.insert(QStringLiteral("clubId"), segments.at(1));
+  const RouteAccess access = match.route->access;
   if (access != RouteAccess::Public)
     context.userId = authenticate(request);
-  if (access == RouteAccess::ClubMember)
-    checkClubAccess(context.userId, context.param(QStringLiteral("clubId")));
-  if (!match.route || match.route->body == RouteBody::Json)
+  if (access == RouteAccess::ClubRead || access == RouteAccess::ClubWrite)
+    checkClubAccess(context.userId, context.param(QStringLiteral("clubId")),
+                    access == RouteAccess::ClubWrite);
+  if (match.route->body == RouteBody::Json)
     context.body = parseJsonBody(request.body);
-  return match.route ? match.route->handler(context) : handleCollection(state_, context, segments);
+  return match.route->handler(context);
 }
 
 QString StandinService::authenticate(const StandinRequest &request) const {
@@ -100,8 +104,11 @@ QString StandinService::authenticate(const StandinRequest &request) const {
   return *userId;
 }
 
-void StandinService::checkClubAccess(const QString &userId, const QString &clubId) const {
+void StandinService::checkClubAccess(const QString &userId, const QString &clubId,
+                                     bool writes) const {
   requireClub(state_.store, clubId);
-  if (!state_.auth.hasRole(userId, clubId))
+  const bool allowed =
+      writes ? state_.auth.canManage(userId, clubId) : state_.auth.hasRole(userId, clubId);
+  if (!allowed)
     throw HttpError(403, QStringLiteral("No tenés permiso para hacer esto en este club"));
 }

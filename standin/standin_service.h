@@ -11,12 +11,15 @@ public:
   explicit StandinService(StandinState &state);
 
   StandinResponse handle(const StandinRequest &request);
+  // The paths it serves under "/api"; anything else answers 404, a wrong verb 405.
+  const RouteTable &routes() const { return routes_; }
 
 private:
   StandinResponse route(const StandinRequest &request);
   StandinResponse routeApi(const StandinRequest &request, const QStringList &segments);
   QString authenticate(const StandinRequest &request) const;
-  void checkClubAccess(const QString &userId, const QString &clubId) const;
+  // Any role in the club reads; a managing role writes.
+  void checkClubAccess(const QString &userId, const QString &clubId, bool writes) const;
 
   StandinState &state_;
   RouteTable routes_;

@@ -2,10 +2,12 @@
 
 #include "core/config/app_analytics.h"
 #include "core/errors/app_error_screen.h"
+#include "core/platform/secure_storage.h"
 #include "core/storage/secure_store.h"
 #include "providers/auth_repository_provider.h"
 #include "providers/secure_store_provider.h"
 #include "providers/selected_club_provider.h"
+#include "providers/service_address_provider.h"
 
 #include <QDebug>
 #include <QJsonObject>
@@ -22,17 +24,27 @@ void logAuth(const QString &line) {
   qDebug().noquote() << line;
 }
 
-// A failed sign-in becomes the text the form shows; anything that is not a failure of the
-// request (an answer that does not parse) stays as it is.
+const QString serverErrorText = QStringLiteral("Error del servidor, intentá de nuevo");
+const QString storeErrorText = QStringLiteral("No se pudo guardar la sesión en este equipo.");
+
+// A failed sign-in becomes the text the form shows, always in Spanish: a failure of the request
+// by the service's word or a fixed text; a store that could not keep the session, or an answer
+// that does not parse (or anything else), by a fixed text. Their own technical texts go to the
+// log only. The failure stays at hand as the cause.
 std::exception_ptr signInError(std::exception_ptr failure,
                                QString (*friendly)(const RequestFailure &)) {
+  QString text;
   try {
     std::rethrow_exception(failure);
   } catch (const RequestFailure &requestFailure) {
-    return std::make_exception_ptr(SignInFailure(friendly(requestFailure)));
+    return std::make_exception_ptr(SignInFailure(friendly(requestFailure), failure));
+  } catch (const SecureStorageError &) {
+    text = storeErrorText;
   } catch (...) {
-    return failure;
+    text = serverErrorText;
   }
+  logAuth(QStringLiteral("[Auth] el ingreso falló: ") + describeException(failure));
+  return std::make_exception_ptr(SignInFailure(text, failure));
 }
 
 } // namespace
@@ -42,9 +54,17 @@ QCoro::Task<AuthState> AuthController::build() {
   co_return co_await restore();
 }
 
+// The first requests of a run wait until the service's address is known, and go out on a
+// client built on it.
+QCoro::Task<std::shared_ptr<AuthRepository>> AuthController::addressedRepository() {
+  QCoro::Task<QString> knowing = ref().notifier(serviceAddressProvider).known();
+  co_await std::move(knowing);
+  co_return ref().read(authRepositoryProvider);
+}
+
 QCoro::Task<AuthState> AuthController::restore() {
   const auto store = ref().read(secureStoreProvider);
-  const auto repository = ref().read(authRepositoryProvider);
+  std::shared_ptr<AuthRepository> repository;
 
   const std::optional<QString> accessToken = co_await store->readAuthToken();
   logAuth(QStringLiteral("[Auth] build() token=") +
@@ -52,6 +72,7 @@ QCoro::Task<AuthState> AuthController::restore() {
                        : QStringLiteral("null")));
 
   if (accessToken && !accessToken->isEmpty()) {
+    repository = co_await addressedRepository();
     bool expired = false;
     std::optional<QString> notRequestFailure;
     std::optional<QString> otherStatus;
@@ -85,6 +106,9 @@ QCoro::Task<AuthState> AuthController::restore() {
 
   const std::optional<QString> refreshToken = co_await store->readRefreshToken();
   if (refreshToken && !refreshToken->isEmpty()) {
+    if (!repository) {
+      repository = co_await addressedRepository();
+    }
     std::optional<QString> refreshFailure;
     try {
       const Token token = co_await repository->refresh(*refreshToken);
@@ -127,29 +151,59 @@ QCoro::Task<> AuthController::registerClub(QString clubName, QString city, QStri
 QCoro::Task<> AuthController::signIn(SignInCall call) {
   const auto self = retainSelf();
   const auto store = ref().read(secureStoreProvider);
-  const auto repository = ref().read(authRepositoryProvider);
   setLoading();
   std::exception_ptr failure;
+  std::optional<QString> userId;
   try {
+    const auto repository = co_await addressedRepository();
     const Token token = co_await call(*repository);
     co_await persistTokens(*store, token);
     const UserOut user = co_await repository->me(token.accessToken);
     const QList<ClubMemberOut> roles = co_await repository->myClubRoles(token.accessToken);
-    // The session takes the new token before the club is selected: selecting it sets the
-    // club's providers fetching on the signed-in client, which must already carry the token.
-    // Otherwise those requests would go out bare, be answered 401 and end the session that
-    // was just stored.
-    setData(AuthState{token.accessToken, user, roles});
+    const AuthState session{token.accessToken, user, roles};
+    // The signed-in client must carry the new token before the club is selected: selecting it
+    // sets the club's providers fetching, and a bare request would be answered 401 and end the
+    // session just stored. Yet the redirect rules must not see a finished session before its
+    // club is chosen, or they select the account's first club and fetch it too. Still loading,
+    // with the new session at hand, gives both.
+    setState(AsyncValue<AuthState>::loading().withPrevious(AsyncValue<AuthState>::data(session)));
     if (token.clubId && !token.clubId->isEmpty()) {
-      co_await ref().notifier(selectedClubIdProvider).select(*token.clubId);
+      // Named, not a temporary of the co_await: GCC 12 destroys those twice.
+      QCoro::Task<> selecting = selectSignedInClub(*token.clubId);
+      co_await std::move(selecting);
     }
-    co_await appAnalytics().identifyUser(user.id);
-    co_await appAnalytics().logLogin();
+    setData(session);
+    userId = user.id;
   } catch (...) {
     failure = std::current_exception();
   }
   if (failure) {
     setError(signInError(failure, &AuthController::friendlyBackendError));
+    co_return;
+  }
+  QCoro::Task<> telling = tellAnalytics(*userId);
+  co_await std::move(telling);
+}
+
+// Once the tokens are stored and the account checked, the sign-in has succeeded: a store that
+// fails to keep the club id (which is never read back) or analytics that fail do not undo it.
+QCoro::Task<> AuthController::selectSignedInClub(QString clubId) {
+  try {
+    QCoro::Task<> selecting = ref().notifier(selectedClubIdProvider).select(std::move(clubId));
+    co_await std::move(selecting);
+  } catch (...) {
+    logAuth(QStringLiteral("[Auth] no se pudo guardar el club elegido: ") +
+            describeException(std::current_exception()));
+  }
+}
+
+QCoro::Task<> AuthController::tellAnalytics(QString userId) {
+  try {
+    co_await appAnalytics().identifyUser(std::move(userId));
+    co_await appAnalytics().logLogin();
+  } catch (...) {
+    logAuth(QStringLiteral("[Auth] analytics falló (ignorado): ") +
+            describeException(std::current_exception()));
   }
 }
 
@@ -165,7 +219,7 @@ QString AuthController::friendlyBackendError(const RequestFailure &failure) {
       failure.kind() == RequestFailure::Kind::connectionTimeout) {
     return QStringLiteral("No se pudo conectar con el servidor");
   }
-  return QStringLiteral("Error del servidor, intentá de nuevo");
+  return serverErrorText;
 }
 
 QCoro::Task<> AuthController::logout() {

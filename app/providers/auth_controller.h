@@ -8,21 +8,26 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <exception>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 class AuthRepository;
 class SecureStore;
 
-// The error state of a failed sign-in or registration: the text the form shows.
+// The error state of a failed sign-in or registration: the text the form shows, and the
+// failure behind it.
 class SignInFailure : public std::runtime_error {
 public:
-  explicit SignInFailure(const QString &message)
-      : std::runtime_error(message.toStdString()), message_(message) {}
+  explicit SignInFailure(const QString &message, std::exception_ptr cause = nullptr)
+      : std::runtime_error(message.toStdString()), message_(message), cause_(std::move(cause)) {}
   QString message() const { return message_; }
+  std::exception_ptr cause() const { return cause_; }
 
 private:
   QString message_;
+  std::exception_ptr cause_;
 };
 
 // The session: restored from the secure store at start, set by sign-in and club registration,
@@ -50,7 +55,10 @@ private:
   using SignInCall = std::function<QCoro::Task<Token>(AuthRepository &)>;
 
   QCoro::Task<> signIn(SignInCall call);
+  QCoro::Task<> selectSignedInClub(QString clubId);
+  static QCoro::Task<> tellAnalytics(QString userId);
   QCoro::Task<AuthState> restore();
+  QCoro::Task<std::shared_ptr<AuthRepository>> addressedRepository();
   static QCoro::Task<> persistTokens(SecureStore &store, const Token &token);
   static QString friendlyBackendError(const RequestFailure &failure);
 };

@@ -23,16 +23,23 @@ inline const auto clubsRepositoryProvider =
 inline const auto clubDetailProvider =
     clubScopedProvider(clubsRepositoryProvider, &ClubsRepository::getClub);
 
-// Whether the service has approved the club. Until a record is at hand (still loading, failed,
-// no club) the club counts as approved, so that the approval banner never shows on a guess.
-// While a saved club reloads, the record it had still answers.
-inline const auto isVerifiedClubProvider = Provider<bool>([](Ref &ref) {
-  const AsyncValue<std::optional<ClubOut>> detail = ref.watch(clubDetailProvider);
+// The one reading of the club record that the shell's title, the approval banner, the
+// redirect rules and the problem report share: the record while it is loaded, and the record
+// it had while it reloads after a save (so nothing flickers); none while it first loads (also
+// for a newly selected club, whose state starts over), after a failure, or with no club.
+inline std::optional<ClubOut> loadedClub(const AsyncValue<std::optional<ClubOut>> &detail) {
   if (detail.hasError()) {
-    return true;
+    return std::nullopt;
   }
   const std::optional<ClubOut> *club = detail.valueOrNull();
-  return club && *club ? (*club)->isVerified() : true;
+  return club ? *club : std::nullopt;
+}
+
+// Whether the service has approved the club. Until a record is at hand (still loading, failed,
+// no club) the club counts as approved, so that the approval banner never shows on a guess.
+inline const auto isVerifiedClubProvider = Provider<bool>([](Ref &ref) {
+  const std::optional<ClubOut> club = loadedClub(ref.watch(clubDetailProvider));
+  return club ? club->isVerified() : true;
 });
 
 // The booking and payment policy, and which payment means besides cash are ready; the payment

@@ -1,23 +1,22 @@
 #pragma once
 
-#include "core/config/service_address.h"
 #include "core/http/build_http_client.h"
 #include "core/http/http_client.h"
 #include "core/state/state.h"
+#include "providers/service_address_provider.h"
 
 #include <QString>
 
 #include <memory>
 #include <optional>
 
-// Where each client sends its requests. Start-up reads the stored override before anything is
-// sent, so these yield the final address from the first read on: no request (and no restored
-// session's token) ever goes to the built-in address when an override is stored. Tests
-// override them with their fake service's address.
+// Where each client sends its requests: the service's address as start-up finds it. The first
+// requests of a run wait until it is known (ServiceAddressNotifier::known). Tests override
+// these with their fake service's address.
 inline const auto authedApiBaseUrlProvider =
-    Provider<QString>([](Ref &) { return ServiceAddress::resolved(); });
+    Provider<QString>([](Ref &ref) { return ref.watch(serviceAddressProvider); });
 inline const auto unauthedApiBaseUrlProvider =
-    Provider<QString>([](Ref &) { return ServiceAddress::resolved(); });
+    Provider<QString>([](Ref &ref) { return ref.watch(serviceAddressProvider); });
 
 // The client without a session: only the sign-in calls use it, and nothing refreshes on it.
 inline const auto unauthedHttpClientProvider = Provider<std::shared_ptr<HttpClient>>(

@@ -31,13 +31,6 @@ QCoro::Task<> selectInBackground(Ref ref, QString clubId) {
 
 } // namespace
 
-std::optional<ClubOut> loadedClub(const AsyncValue<std::optional<ClubOut>> &detail) {
-  if (detail.isLoading() || detail.hasError() || !detail.valueOrNull()) {
-    return std::nullopt;
-  }
-  return *detail.valueOrNull();
-}
-
 std::optional<QString> redirectLocation(const AsyncValue<AuthState> &session,
                                         const std::optional<ClubOut> &club,
                                         const RouteState &location) {

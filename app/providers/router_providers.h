@@ -16,14 +16,10 @@ class Router;
 // The central rule of every navigation, from the session and the selected club's record
 // alone: where to go instead of `location`, or nothing to stay. A session that is loading
 // keeps everyone where they are; one in error counts as signed out. `club` is the loaded
-// record of the selected club, none while it loads, fails or no club is selected.
+// record of the selected club as loadedClub() reads it (club_providers.h).
 std::optional<QString> redirectLocation(const AsyncValue<AuthState> &session,
                                         const std::optional<ClubOut> &club,
                                         const RouteState &location);
-
-// The loaded record in the club provider's state: none while it loads (also when it reloads
-// with an older record at hand), after a failure or with no club selected.
-std::optional<ClubOut> loadedClub(const AsyncValue<std::optional<ClubOut>> &detail);
 
 // Tells the router to apply the redirect again whenever the session, the selected club or its
 // record changes, and makes sure that a manager always works on a club of their own.

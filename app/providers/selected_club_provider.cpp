@@ -5,13 +5,24 @@
 QCoro::Task<> SelectedClubNotifier::select(QString clubId) {
   const auto self = retainSelf();
   const auto store = ref().read(secureStoreProvider);
+  const quint64 call = ++calls_;
   co_await store->writeSelectedClubId(clubId);
-  setState(std::move(clubId));
+  settle(call, std::move(clubId));
 }
 
 QCoro::Task<> SelectedClubNotifier::clear() {
   const auto self = retainSelf();
   const auto store = ref().read(secureStoreProvider);
+  const quint64 call = ++calls_;
   co_await store->deleteSelectedClubId();
-  setState(std::nullopt);
+  settle(call, std::nullopt);
+}
+
+void SelectedClubNotifier::settle(quint64 call, std::optional<QString> clubId) {
+  // The store may answer an earlier call after a later one: that answer is out of date.
+  if (call < settled_) {
+    return;
+  }
+  settled_ = call;
+  setState(std::move(clubId));
 }

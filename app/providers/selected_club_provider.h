@@ -10,7 +10,8 @@
 // The club the panel works on. It starts with none after every start: the stored copy is
 // written and deleted but never read back, and the redirect rules choose a club the account
 // can manage. The state changes only once the store has done its part, so a failing store
-// leaves it as it was and the failure reaches the caller.
+// leaves it as it was and the failure reaches the caller. Of several calls in flight the one
+// made last wins, in whatever order the store answers them.
 class SelectedClubNotifier : public Notifier<std::optional<QString>> {
 public:
   QCoro::Task<> select(QString clubId);
@@ -18,6 +19,12 @@ public:
 
 protected:
   std::optional<QString> build() override { return std::nullopt; }
+
+private:
+  void settle(quint64 call, std::optional<QString> clubId);
+
+  quint64 calls_ = 0;
+  quint64 settled_ = 0;
 };
 
 inline const auto selectedClubIdProvider = NotifierProvider<SelectedClubNotifier>();

@@ -12,7 +12,9 @@ class RouterNotifier;
 
 // Every address of the panel, in matching order: sign-in, registration and onboarding
 // outside the shell, then the shell's four sections (0 the day view, 1 the club's activity,
-// 2 statistics, 3 settings), each keeping its own stack.
+// 2 statistics, 3 settings), each keeping its own stack. Each area declares its routes and
+// builds its screens in its own screens/<area>/<area>_routes.cpp, beside the address builders
+// (routes::tournamentDetail(id)) that every page navigates with.
 std::vector<RouteEntry> appRoutes();
 
 // The router's settings: the table, the notifier's redirect applied before the routes' own,
@@ -24,3 +26,8 @@ QStringList appScreenNames();
 
 // The page shown while the session is restored: a centred progress ring.
 QWidget *buildBootPage();
+
+namespace routes {
+// The waiting page while the session is restored.
+QString boot();
+} // namespace routes

@@ -41,7 +41,7 @@ CityPickerField::CityPickerField(QWidget *parent) : QWidget(parent) {
 
   auto *label = new QLabel(fieldLabel, this);
   label->setObjectName(QStringLiteral("cityLabel"));
-  setTextStyle(label, QStringLiteral("labelLarge"));
+  setTextStyle(label, theme::TextStyle::labelLarge);
   layout->addWidget(label);
 
   // A read-only input, so that it looks and takes focus like every other field of a form, but

@@ -136,7 +136,7 @@ CityPickerSheet::CityPickerSheet(QWidget *parent)
   auto *header = new QHBoxLayout;
   auto *title = new QLabel(sheetTitle, this);
   title->setObjectName(QStringLiteral("titleLabel"));
-  setTextStyle(title, QStringLiteral("titleLarge"));
+  setTextStyle(title, theme::TextStyle::titleLarge);
   header->addWidget(title, 1);
   auto *closeButton = new QToolButton(this);
   closeButton->setObjectName(QStringLiteral("closeButton"));

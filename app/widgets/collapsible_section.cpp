@@ -1,5 +1,6 @@
 #include "widgets/collapsible_section.h"
 
+#include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
 
@@ -15,7 +16,7 @@ CollapsibleSection::CollapsibleSection(const QString &title, QWidget *content, b
   column->setSpacing(8);
   header_ = new QToolButton(this);
   header_->setObjectName(QStringLiteral("collapsibleSectionHeaderButton"));
-  header_->setProperty("kind", QStringLiteral("icon"));
+  setKind(header_, theme::ButtonKind::icon);
   header_->setText(title);
   header_->setAccessibleName(title);
   header_->setCheckable(true);

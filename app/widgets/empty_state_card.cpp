@@ -46,7 +46,10 @@ EmptyStateCard::EmptyStateCard(const QString &iconName, const QString &title,
                          56);
   card_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
   auto *column = new QVBoxLayout(card_);
-  column->setContentsMargins(0, 0, 0, 0);
+  // The padding and the shadow's room go to the layout, as in SectionCard: the style sheet
+  // resets a frame's own contents margins when it polishes it.
+  column->setContentsMargins(card_->contentsMargins());
+  card_->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   column->addWidget(new IconTile(iconName, card_), 0, Qt::AlignHCenter);
   column->addSpacing(16);

@@ -17,45 +17,25 @@ bool onColouredBackground(MaterialButton::Kind kind) {
 
 } // namespace
 
-QString MaterialButton::kindName(Kind kind) {
-  switch (kind) {
-  case Kind::filled:
-    return QStringLiteral("filled");
-  case Kind::outlined:
-    return QStringLiteral("outlined");
-  case Kind::text:
-    return QStringLiteral("text");
-  case Kind::danger:
-    return QStringLiteral("danger");
-  case Kind::tonal:
-    return QStringLiteral("tonal");
-  }
-  return QStringLiteral("filled");
-}
-
 MaterialButton::MaterialButton(Kind kind, const QString &text, QWidget *parent)
     : QPushButton(text, parent), kind_(kind) {
   setCursor(Qt::PointingHandCursor);
   setAutoDefault(false);
-  CircularProgressMetrics ringMetrics;
-  ringMetrics.diameter = 20;
-  ring_ = new CircularProgress(ringMetrics, this);
-  ring_->setObjectName(QStringLiteral("busyIndicator"));
-  ring_->hide();
   setKind(kind);
 }
 
 void MaterialButton::setKind(Kind kind) {
   kind_ = kind;
-  ::setKind(this, kindName(kind));
+  ::setKind(this, kind);
   // Filled and outlined buttons take the width their space allows; text buttons their label's.
   if (kind == Kind::text) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   } else {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }
-  ring_->setColor(onColouredBackground(kind) ? theme::color(theme::colors::onPrimary)
-                                             : theme::color(theme::colors::primary));
+  if (ring_) {
+    ring_->setColor(ringColour());
+  }
   applyIcon();
 }
 
@@ -72,7 +52,7 @@ void MaterialButton::applyIcon() {
   const QColor color = onColouredBackground(kind_) ? theme::color(theme::colors::onPrimary)
                                                    : theme::color(theme::colors::primary);
   setIcon(materialIcon(iconName_, color));
-  setIconSize(QSize(20, 20));
+  setIconSize(QSize(theme::sizes::smallIcon, theme::sizes::smallIcon));
 }
 
 void MaterialButton::setBusy(bool busy) {
@@ -80,6 +60,14 @@ void MaterialButton::setBusy(bool busy) {
     return;
   }
   busy_ = busy;
+  // Made on first use: most buttons are never busy, and a page should hold no idle rings.
+  if (busy_ && !ring_) {
+    CircularProgressMetrics ringMetrics;
+    ringMetrics.diameter = theme::sizes::buttonRing;
+    ringMetrics.color = ringColour();
+    ring_ = new CircularProgress(ringMetrics, this);
+    ring_->setObjectName(QStringLiteral("busyIndicator"));
+  }
   if (busy_) {
     enabledBeforeBusy_ = isEnabled();
     setEnabled(false);
@@ -108,7 +96,15 @@ void MaterialButton::changeEvent(QEvent *event) {
   }
 }
 
+QColor MaterialButton::ringColour() const {
+  return onColouredBackground(kind_) ? theme::color(theme::colors::onPrimary)
+                                     : theme::color(theme::colors::primary);
+}
+
 void MaterialButton::placeRing() {
+  if (!ring_) {
+    return;
+  }
   const QSize size = ring_->sizeHint();
   ring_->setGeometry(
       QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));

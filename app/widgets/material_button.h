@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/theme_tokens.h"
+
 #include <QPushButton>
 
 class CircularProgress;
@@ -10,7 +12,7 @@ class CircularProgress;
 class MaterialButton : public QPushButton {
   Q_OBJECT
 public:
-  enum class Kind { filled, outlined, text, danger, tonal };
+  using Kind = theme::ButtonKind;
 
   MaterialButton(Kind kind, const QString &text, QWidget *parent = nullptr);
 
@@ -21,9 +23,8 @@ public:
 
   void setBusy(bool busy);
   bool isBusy() const { return busy_; }
+  // The ring shown while busy; null until the button is first busy.
   CircularProgress *busyIndicator() const { return ring_; }
-
-  static QString kindName(Kind kind);
 
 protected:
   void paintEvent(QPaintEvent *event) override;
@@ -33,12 +34,13 @@ protected:
 private:
   void applyIcon();
   void placeRing();
+  QColor ringColour() const;
 
   Kind kind_;
   QString iconName_;
   bool busy_ = false;
   bool enabledBeforeBusy_ = true;
-  CircularProgress *ring_;
+  CircularProgress *ring_ = nullptr;
 };
 
 // Shorthands for the common kinds; objectName is the button's purpose ("saveButton").

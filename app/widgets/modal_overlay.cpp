@@ -22,7 +22,24 @@ ModalOverlay::ModalOverlay(QWidget *anchor) : QWidget(anchor->window()) {
     layoutPanel();
     update();
   });
+  followAnchor(anchor);
   hide();
+}
+
+void ModalOverlay::followAnchor(QWidget *anchor) {
+  // An overlay opened by the window itself lasts as long as the window.
+  if (anchor == parentWidget()) {
+    return;
+  }
+  anchor_ = anchor;
+  anchor->installEventFilter(this);
+  connect(anchor, &QObject::destroyed, this, &ModalOverlay::dismissSoon);
+}
+
+// On the next turn: not inside the hiding or the destruction of the anchor's page, which must
+// not see focus move or widgets go under it.
+void ModalOverlay::dismissSoon() {
+  QMetaObject::invokeMethod(this, &ModalOverlay::dismiss, Qt::QueuedConnection);
 }
 
 QList<ModalOverlay *> ModalOverlay::openOverlays(const QWidget *anyWidgetOfWindow) {
@@ -66,7 +83,8 @@ void ModalOverlay::finish(const QVariant &result) {
   }
   finished_ = true;
   hide();
-  if (previousFocus_) {
+  // Not into a page that is going away with the anchor.
+  if (previousFocus_ && previousFocus_->isVisible()) {
     previousFocus_->setFocus(Qt::PopupFocusReason);
   }
   emit finished(result);
@@ -85,6 +103,10 @@ void ModalOverlay::resizeEvent(QResizeEvent *event) {
 bool ModalOverlay::eventFilter(QObject *object, QEvent *event) {
   if (object == parentWidget() && event->type() == QEvent::Resize) {
     setGeometry(parentWidget()->rect());
+  }
+  // A window minimised hides its widgets too, but only spontaneously: the page is still there.
+  if (object == anchor_ && event->type() == QEvent::Hide && !event->spontaneous()) {
+    dismissSoon();
   }
   return QWidget::eventFilter(object, event);
 }

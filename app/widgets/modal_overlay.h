@@ -6,11 +6,14 @@
 
 // A layer over the whole window with a dim scrim and one panel on it: the shared base of
 // dialogs, bottom sheets and the navigation drawer. A click on the scrim or Escape dismisses
-// it, Tab stays inside it, and overlays stack: the newest is on top.
+// it, Tab stays inside it, and overlays stack: the newest is on top. It belongs to the page of
+// its anchor: once the anchor is hidden with its page or destroyed (the router showed another
+// page, such as sign-in after the session was lost), the overlay is dismissed.
 class ModalOverlay : public QWidget {
   Q_OBJECT
 public:
-  // `anchor` is any widget of the window that the overlay covers.
+  // `anchor` is the widget that opens the overlay, on the page it belongs to; the overlay covers
+  // the anchor's whole window.
   explicit ModalOverlay(QWidget *anchor);
 
   QWidget *panel() const { return panel_; }
@@ -42,7 +45,11 @@ protected:
   double progress() const { return progress_; }
 
 private:
+  void followAnchor(QWidget *anchor);
+  void dismissSoon();
+
   QWidget *panel_;
+  QPointer<QWidget> anchor_;
   QPointer<QWidget> previousFocus_;
   QVariantAnimation entrance_;
   double progress_ = 0;

@@ -14,20 +14,19 @@ MoneyField::MoneyField(const QString &label, const QString &hint, const QString 
   // Runs on every edit by the user (typing, pasting, deleting): the whole text is re-formatted,
   // which is why the caret always ends up at the end.
   connect(lineEdit(), &QLineEdit::textEdited, this, &MoneyField::reformat);
+  // Remembers what the field shows, whoever set it. The re-format replaces the text while Qt
+  // is still announcing the raw edit; that late, stale announcement is not what is shown.
   connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) {
-    // The re-format replaces the text while Qt is still announcing the raw edit; that late,
-    // stale announcement must not reach the page after the formatted one.
-    if (text != lineEdit()->text() || text == reported_) {
-      return;
-    }
-    reported_ = text;
-    if (onChanged_) {
-      onChanged_(text);
+    if (text == lineEdit()->text()) {
+      shown_ = text;
     }
   });
 }
 
+// Only the person's edits reach the page: a form filled from stored amounts does not look
+// edited, and a typed character that is not a digit changes nothing.
 void MoneyField::reformat(const QString &edited) {
+  const QString before = shown_;
   QString digits;
   for (QChar ch : edited) {
     if (ch >= u'0' && ch <= u'9') {
@@ -39,6 +38,9 @@ void MoneyField::reformat(const QString &edited) {
     lineEdit()->setText(formatted);
   }
   lineEdit()->setCursorPosition(int(formatted.size()));
+  if (formatted != before && onChanged_) {
+    onChanged_(formatted);
+  }
 }
 
 std::optional<qint64> MoneyField::pesos() const {

@@ -7,7 +7,8 @@
 
 // The whole-peso amount field: only digits are kept, "." separates thousands as it is typed
 // ("1500" shows "1.500", pasting "$ 12,5" leaves "125"), the caret stays at the end, and the
-// currency code shows as a prefix ("ARS ").
+// currency code shows as a prefix ("ARS "). The change callback hears of the person's edits
+// only, never of a text the program sets.
 class MoneyField : public TextField {
   Q_OBJECT
 public:
@@ -24,7 +25,7 @@ private:
   void reformat(const QString &edited);
 
   std::function<void(const QString &)> onChanged_;
-  QString reported_;
+  QString shown_;
 };
 
 std::optional<qint64> parseMoneyField(const TextField &field);

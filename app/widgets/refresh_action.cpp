@@ -1,5 +1,6 @@
 #include "widgets/refresh_action.h"
 
+#include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
 
@@ -24,7 +25,7 @@ RefreshAction::RefreshAction(QWidget *scope, std::function<void()> onRefresh) : 
 QToolButton *RefreshAction::makeButton(QWidget *parent) {
   auto *button = new QToolButton(parent);
   button->setObjectName(QStringLiteral("refreshButton"));
-  button->setProperty("kind", QStringLiteral("icon"));
+  setKind(button, theme::ButtonKind::icon);
   button->setDefaultAction(this);
   button->setAccessibleName(text());
   button->setIconSize(QSize(22, 22));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/theme_tokens.h"
+
 #include <QFrame>
 #include <QList>
 #include <QPointer>
@@ -19,7 +21,7 @@ struct SnackBarAction {
 
 struct SnackBarMessage {
   QString text;
-  std::chrono::milliseconds duration{4000};
+  std::chrono::milliseconds duration = theme::durations::snackBar;
   std::optional<SnackBarAction> action;
 };
 
@@ -61,5 +63,5 @@ private:
 
 // Shows a message on the window of `context` (any widget of it), after those already queued.
 void showSnackBar(QWidget *context, const QString &text,
-                  std::chrono::milliseconds duration = std::chrono::milliseconds(4000),
+                  std::chrono::milliseconds duration = theme::durations::snackBar,
                   std::optional<SnackBarAction> action = std::nullopt);

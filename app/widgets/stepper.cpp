@@ -1,5 +1,6 @@
 #include "widgets/stepper.h"
 
+#include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
 
@@ -21,7 +22,7 @@ Stepper::Stepper(int minimum, int maximum, int value, const QString &accessibleL
   const auto makeButton = [this](const QString &icon, const QString &name, const QString &tip) {
     auto *b = new QToolButton(this);
     b->setObjectName(name);
-    b->setProperty("kind", QStringLiteral("icon"));
+    setKind(b, theme::ButtonKind::icon);
     b->setIcon(materialIcon(icon, theme::color(theme::colors::primary)));
     b->setIconSize(QSize(20, 20));
     b->setToolTip(tip);
@@ -36,7 +37,7 @@ Stepper::Stepper(int minimum, int maximum, int value, const QString &accessibleL
       makeButton(QStringLiteral("add"), QStringLiteral("incrementButton"), QStringLiteral("Sumar"));
   label_ = new QLabel(this);
   label_->setObjectName(QStringLiteral("stepperValueLabel"));
-  label_->setProperty("textStyle", QStringLiteral("titleMedium"));
+  setTextStyle(label_, theme::TextStyle::titleMedium);
   label_->setAlignment(Qt::AlignCenter);
   label_->setMinimumWidth(32);
   row->addWidget(minus_);

@@ -1,5 +1,6 @@
 #include "widgets/switch_tile.h"
 
+#include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
@@ -60,12 +61,12 @@ SwitchTile::SwitchTile(const QString &title, const QString &subtitle, QWidget *p
   texts->setSpacing(2);
   title_ = new QLabel(title, this);
   title_->setObjectName(QStringLiteral("switchTileTitleLabel"));
-  title_->setProperty("textStyle", QStringLiteral("bodyLarge"));
+  setTextStyle(title_, theme::TextStyle::bodyLarge);
   title_->setTextFormat(Qt::PlainText);
   title_->setWordWrap(true);
   subtitle_ = new QLabel(subtitle, this);
   subtitle_->setObjectName(QStringLiteral("switchTileSubtitleLabel"));
-  subtitle_->setProperty("textStyle", QStringLiteral("bodySmall"));
+  setTextStyle(subtitle_, theme::TextStyle::bodySmall);
   subtitle_->setTextFormat(Qt::PlainText);
   subtitle_->setWordWrap(true);
   subtitle_->setVisible(!subtitle.isEmpty());

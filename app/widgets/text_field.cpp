@@ -119,7 +119,7 @@ QToolButton *TextField::setTrailingAction(const QString &iconName, const QString
   if (!trailing_) {
     trailing_ = new QToolButton(this);
     trailing_->setObjectName(QStringLiteral("textFieldTrailingButton"));
-    trailing_->setProperty("kind", QStringLiteral("icon"));
+    setKind(trailing_, theme::ButtonKind::icon);
     trailing_->setCursor(Qt::PointingHandCursor);
     trailing_->setIconSize(QSize(iconSize, iconSize));
     trailing_->setFocusPolicy(Qt::TabFocus);

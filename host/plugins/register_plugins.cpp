@@ -2,6 +2,7 @@
 
 #include "core/platform/host_window.h"
 #include "core/platform/platform_registry.h"
+#include "plugins/cups_printer_spooler.h"
 #include "plugins/debian_places_data_set.h"
 #include "plugins/desktop_link_launcher.h"
 #include "plugins/keychain_secure_storage.h"
@@ -11,4 +12,5 @@ void registerPlugins(PlatformRegistry &registry, QWidget *mainWindow) {
   registry.set<SecureStorage>(std::make_shared<KeychainSecureStorage>());
   registry.set<LinkLauncher>(std::make_shared<DesktopLinkLauncher>());
   registry.set<PlacesDataSet>(std::make_shared<DebianPlacesDataSet>());
+  registry.set<PrinterSpooler>(std::make_shared<CupsPrinterSpooler>());
 }

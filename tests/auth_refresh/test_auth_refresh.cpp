@@ -35,7 +35,7 @@ class TestAuthRefresh : public QObject {
   // What the refresh route answers: "tokens", "access-only", "empty-refresh", "garbled" (no
   // access token), or a status (0 drops the connection).
   QString refreshAnswer_;
-  std::chrono::milliseconds refreshDelay_{0};
+  bool holdRefresh_ = false;
   int issued_ = 0;
 
   static QString issuedAccess(int n) { return QStringLiteral("acc.issued.%1").arg(n); }
@@ -66,7 +66,9 @@ class TestAuthRefresh : public QObject {
     }
     fixture_->fake.on(QStringLiteral("POST"), QStringLiteral("/api/auth/refresh"))
         .respond([this](const RecordedRequest &, FakeAnswer &answer) {
-          answer.after(refreshDelay_);
+          if (holdRefresh_) {
+            answer.hold();
+          }
           if (refreshAnswer_ == QLatin1String("garbled")) {
             answer.reply(200,
                          QJsonObject{{QStringLiteral("token_type"), QStringLiteral("bearer")}});
@@ -103,7 +105,7 @@ class TestAuthRefresh : public QObject {
 private slots:
   void init() {
     refreshAnswer_ = QStringLiteral("tokens");
-    refreshDelay_ = std::chrono::milliseconds(0);
+    holdRefresh_ = false;
     issued_ = 0;
   }
   void cleanup() {
@@ -245,8 +247,8 @@ private slots:
   }
 
   void aFailureDuringARefreshWaitsForIt() {
-    // The refresh answer is held back long enough for the other failure to queue behind it.
-    refreshDelay_ = std::chrono::milliseconds(400);
+    // The refresh answer is held back until the other failure has queued behind it.
+    holdRefresh_ = true;
     startExpiredSession();
     fixture_->fake.on(QStringLiteral("GET"), QStringLiteral("/api/boom")).reply(500, QJsonObject{});
 
@@ -256,6 +258,8 @@ private slots:
     QTRY_COMPARE(refreshes().size(), 1);
     auto second = recordEnd(client_->get(QStringLiteral("/boom")), &order, QStringLiteral("500"));
     QTRY_COMPARE(client_->failuresWaiting(), std::size_t(1));
+    QVERIFY(order.isEmpty());
+    fixture_->fake.release();
     QTRY_COMPARE(order.size(), 2);
     QCOMPARE(order, (QStringList{"refreshed", "500"}));
   }

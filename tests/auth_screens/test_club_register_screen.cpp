@@ -215,7 +215,7 @@ private slots:
   void busyKeepsOnlyTheBackArrow() {
     f_->fake.on(QStringLiteral("POST"), registerPath)
         .reply(200, AuthScreensFixture::tokenJson())
-        .after(std::chrono::milliseconds(300));
+        .hold();
     fillValid();
     QTest::mouseClick(createButton(), Qt::LeftButton);
     screen()->flushRender();
@@ -231,6 +231,8 @@ private slots:
     QTest::mouseClick(back, Qt::LeftButton);
     QCOMPARE(f_->router->location(), QStringLiteral("/login"));
     QTRY_VERIFY(f_->child<QWidget>("loginScreen"));
+    QTRY_COMPARE(f_->fake.heldCount(), 1);
+    f_->fake.release();
     QTRY_VERIFY(f_->session().hasValue() && f_->session().valueOrNull()->isSignedIn());
     QCOMPARE(f_->fake.requestsTo(QStringLiteral("POST"), registerPath).size(), 1);
   }
@@ -246,7 +248,7 @@ private slots:
                                  QStringLiteral("Ya existe un club con ese nombre")}});
     f_->fake.on(QStringLiteral("POST"), registerPath)
         .reply(200, AuthScreensFixture::tokenJson())
-        .after(std::chrono::milliseconds(200));
+        .hold();
     fillValid();
     QTest::mouseClick(createButton(), Qt::LeftButton);
     QTRY_VERIFY(!screen()->isBusy());
@@ -267,6 +269,8 @@ private slots:
     QTest::mouseClick(createButton(), Qt::LeftButton);
     screen()->flushRender();
     QVERIFY(errorPanel()->isHidden());
+    QTRY_COMPARE(f_->fake.heldCount(), 1);
+    f_->fake.release();
     QTRY_VERIFY(f_->session().hasValue() && f_->session().valueOrNull()->isSignedIn());
     const QList<RecordedRequest> sent = f_->fake.requestsTo(QStringLiteral("POST"), registerPath);
     QCOMPARE(sent.size(), 2);

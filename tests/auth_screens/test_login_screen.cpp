@@ -125,7 +125,7 @@ private slots:
     f_->fake.on(QStringLiteral("POST"), loginPath)
         .reply(401,
                QJsonObject{{QStringLiteral("detail"), QStringLiteral("Credenciales inválidas")}})
-        .after(std::chrono::milliseconds(300));
+        .hold();
     fill(QStringLiteral("Los Pinos"), QStringLiteral("secreto"));
     QTest::mouseClick(loginButton(), Qt::LeftButton);
     screen()->flushRender();
@@ -144,6 +144,8 @@ private slots:
     QTRY_VERIFY(f_->child<QWidget>("clubRegisterScreen"));
 
     // The answer reaches a page that is gone: the session takes it, nothing else happens.
+    QTRY_COMPARE(f_->fake.heldCount(), 1);
+    f_->fake.release();
     QTRY_VERIFY(f_->session().hasError());
     QTRY_VERIFY(!f_->child<LoginScreen>("loginScreen"));
     QCOMPARE(f_->fake.requestsTo(QStringLiteral("POST"), loginPath).size(), 1);
@@ -205,14 +207,19 @@ private slots:
                QJsonObject{{QStringLiteral("detail"), QStringLiteral("Contraseña incorrecta")}});
     f_->fake.on(QStringLiteral("POST"), loginPath)
         .reply(200, AuthScreensFixture::tokenJson())
-        .after(std::chrono::milliseconds(200));
+        .hold();
     fill(QStringLiteral("Los Pinos"), QStringLiteral("secreto"));
     QTest::mouseClick(loginButton(), Qt::LeftButton);
     QTRY_VERIFY(screen()->error().has_value());
+    // The failure re-enables the button when it is drawn, not when it is recorded.
+    screen()->flushRender();
+    QVERIFY(loginButton()->isEnabled());
     QTest::mouseClick(loginButton(), Qt::LeftButton);
     screen()->flushRender();
     QVERIFY(screen()->isBusy());
     QVERIFY(errorPanel()->isHidden());
+    QTRY_COMPARE(f_->fake.heldCount(), 1);
+    f_->fake.release();
     QTRY_VERIFY(f_->session().hasValue() && f_->session().valueOrNull()->isSignedIn());
   }
 

@@ -10,10 +10,12 @@
 #include "screens/shell/main_shell.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/standin_process.h"
+#include "widgets/modal_overlay.h"
 #include "widgets/text_field.h"
 
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -106,6 +108,15 @@ class TestEndToEnd : public QObject {
 
   StandinProcess standin_;
 
+  // Starts the panel and signs the demo club in through the sign-in page, up to its day view.
+  static void signInToTheDemoClub(Panel &panel) {
+    panel.start();
+    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/login"), 10000);
+    QTRY_VERIFY(panel.signIn(QStringLiteral("Club Demo"), QStringLiteral("demo1234")));
+    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/today"), 10000);
+    QTRY_COMPARE(panel.shell()->title(), QStringLiteral("Club Demo"));
+  }
+
 private slots:
   void initTestCase() { QVERIFY2(standin_.start(), qPrintable(standin_.errorString())); }
   void init() {
@@ -183,11 +194,10 @@ private slots:
 
   void anExpiredTokenIsRefreshedOnce() {
     Panel panel(standin_);
-    panel.start();
-    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/login"), 10000);
-    QTRY_VERIFY(panel.signIn(QStringLiteral("Club Demo"), QStringLiteral("demo1234")));
-    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/today"), 10000);
-    QTRY_COMPARE(panel.shell()->title(), QStringLiteral("Club Demo"));
+    signInToTheDemoClub(panel);
+    if (QTest::currentTestFailed()) {
+      return;
+    }
     const QString oldRefresh = panel.storage->values.value(QStringLiteral("club_refresh_token"));
 
     QVERIFY(standin_.expireAccessTokens());
@@ -204,6 +214,68 @@ private slots:
     QCOMPARE(panel.router().location(), QStringLiteral("/today"));
     // Refresh tokens rotate: the new one is stored.
     QVERIFY(panel.storage->values.value(QStringLiteral("club_refresh_token")) != oldRefresh);
+  }
+
+  // The tokens expire and the refresh answers 503 while the problem report is open: the panel
+  // returns to sign-in with nothing over it, and nothing goes out without a token.
+  void aLostSessionClosesTheDialogsOfItsPage_data() {
+    QTest::addColumn<bool>("lostBySending");
+    QTest::newRow("lost by the report itself") << true;
+    QTest::newRow("lost by another request") << false;
+  }
+  void aLostSessionClosesTheDialogsOfItsPage() {
+    QFETCH(bool, lostBySending);
+    Panel panel(standin_);
+    signInToTheDemoClub(panel);
+    if (QTest::currentTestFailed()) {
+      return;
+    }
+    QTRY_VERIFY(panel.shell()->usesSidebar());
+
+    QTest::mouseClick(panel.shell()->sideNavigation()->entry(QStringLiteral("reportProblem")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(panel.window()->findChild<QWidget *>(QStringLiteral("reportProblemDialog")));
+    auto *dialog = panel.window()->findChild<QWidget *>(QStringLiteral("reportProblemDialog"));
+    auto *text = dialog->findChild<QPlainTextEdit *>(QStringLiteral("problemTextEdit"));
+    QVERIFY(text);
+    QTest::keyClicks(text, QStringLiteral("No imprime la comandera"));
+
+    QVERIFY(standin_.expireAccessTokens());
+    QVERIFY(standin_.fail(QStringLiteral("/api/auth/refresh"), 503,
+                          QJsonObject{{QStringLiteral("detail"), QStringLiteral("mantenimiento")}},
+                          QStringLiteral("POST")));
+    QVERIFY(standin_.clearRequests());
+    if (lostBySending) {
+      QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("sendButton")),
+                        Qt::LeftButton);
+    } else {
+      ProviderContainer::current().invalidate(clubDetailProvider);
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/login"), 10000);
+    QTRY_VERIFY(panel.window()->findChild<LoginScreen *>());
+    QTRY_VERIFY(!panel.window()->findChild<QWidget *>(QStringLiteral("reportProblemDialog")));
+    QVERIFY(ModalOverlay::openOverlays(panel.window()).isEmpty());
+
+    const QJsonArray requests = standin_.requests();
+    QStringList bare;
+    for (const QJsonValue &request : requests) {
+      const QString path = request[QStringLiteral("path")].toString();
+      const QJsonObject headers = request[QStringLiteral("headers")].toObject();
+      bool hasToken = false;
+      for (auto it = headers.begin(); it != headers.end(); ++it) {
+        hasToken =
+            hasToken || it.key().compare(QLatin1String("authorization"), Qt::CaseInsensitive) == 0;
+      }
+      if (path.startsWith(QLatin1String("/api/")) &&
+          !path.startsWith(QLatin1String("/api/auth/")) && !hasToken) {
+        bare << request[QStringLiteral("method")].toString() + QLatin1Char(' ') + path;
+      }
+    }
+    QCOMPARE(bare, QStringList{});
+    QCOMPARE(pathsOf(requests, QStringLiteral("/api/auth/refresh")).size(), 1);
+    QCOMPARE(pathsOf(requests, QStringLiteral("/api/support/")).size(), lostBySending ? 1 : 0);
+    QVERIFY(!panel.storage->values.contains(QStringLiteral("club_auth_token")));
   }
 };
 

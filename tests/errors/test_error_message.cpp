@@ -83,6 +83,12 @@ private slots:
         << "Datos inválidos";
     QTest::newRow("detail of another type is not read")
         << 400 << QByteArray(R"({"detail":{"code":7}})") << json << noFallback << "Error 400";
+    QTest::newRow("detail read before message")
+        << 400 << QByteArray(R"({"message":"Datos inválidos","detail":"Falta la cancha"})") << json
+        << fallback << "Falta la cancha";
+    QTest::newRow("detail list read before message")
+        << 422 << QByteArray(R"({"detail":["Falta la cancha"],"message":"Datos inválidos"})")
+        << json << fallback << "Falta la cancha";
     QTest::newRow("message") << 400 << QByteArray(R"({"message":"Cancha inexistente"})") << json
                              << noFallback << "Cancha inexistente";
     QTest::newRow("text body") << 502 << QByteArray("Bad Gateway\n") << text << fallback

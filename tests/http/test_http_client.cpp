@@ -1,6 +1,10 @@
+#include "core/errors/error_message.h"
 #include "core/http/build_http_client.h"
+#include "core/http/log_redaction.h"
 #include "core/http/url_building.h"
+#include "core/json/format_error.h"
 #include "support/fake_service.h"
+#include "support/log_capture.h"
 #include "support/task_runner.h"
 
 #include <QJsonArray>
@@ -307,11 +311,132 @@ private slots:
     QVERIFY(!failure.message().isEmpty());
   }
 
-  void invalidJsonAnswerFailsWithTheText() {
-    fake_->next().reply(200, "{nope", "application/json");
-    const auto failure = failureOf<RequestFailure>(clientOnFake()->get(QStringLiteral("/x")));
-    QCOMPARE(failure.kind(), Kind::other);
-    QCOMPARE(failure.response()->data, QJsonValue(QStringLiteral("{nope")));
+  void successThatIsNotJsonIsAFormatError_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("broken object") << 200 << QByteArray("application/json") << QByteArray("{nope");
+    QTest::newRow("error page typed as JSON")
+        << 201 << QByteArray("application/problem+json; charset=utf-8")
+        << QByteArray("<html>Bad gateway</html>");
+    QTest::newRow("cut-off list") << 200 << QByteArray("application/json") << QByteArray("[1,");
+  }
+  void successThatIsNotJsonIsAFormatError() {
+    QFETCH(int, status);
+    QFETCH(QByteArray, contentType);
+    QFETCH(QByteArray, body);
+    fake_->next().reply(status, body, contentType);
+    const auto client = clientOnFake();
+    // The failure handler takes only request failures: this one must pass it by.
+    int handled = 0;
+    client->setFailureHandler([&handled](const RequestFailure &, FailureContext &) {
+      ++handled;
+      return []() -> QCoro::Task<HandlerOutcome> { co_return HandlerOutcome::passOn(); }();
+    });
+    PendingTask<HttpResponse> pending(client->get(QStringLiteral("/x")));
+    QTRY_VERIFY(pending.isDone());
+    QVERIFY(pending.hasFailed());
+    QVERIFY_THROWS_EXCEPTION(FormatError, pending.value());
+    QCOMPARE(handled, 0);
+  }
+
+  void redirectsStayWithinTheirOrigin_data() {
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("read, same origin") << "GET"
+                                       << "same" << true;
+    QTest::newRow("read, other loopback address") << "GET"
+                                                  << "other address" << false;
+    QTest::newRow("read, other port") << "GET"
+                                      << "other port" << false;
+    QTest::newRow("write, same origin") << "POST"
+                                        << "same" << false;
+    QTest::newRow("write, other loopback address") << "POST"
+                                                   << "other address" << false;
+  }
+  void redirectsStayWithinTheirOrigin() {
+    QFETCH(QString, verb);
+    QFETCH(QString, target);
+    QFETCH(bool, followed);
+    FakeService otherAddress(QHostAddress(QStringLiteral("127.0.0.2")));
+    FakeService otherPort;
+    FakeService *destination = target == QLatin1String("other address") ? &otherAddress
+                               : target == QLatin1String("other port")  ? &otherPort
+                                                                        : fake_.get();
+    destination->on(verb, QStringLiteral("/api/new"))
+        .reply(200, QJsonObject{{QStringLiteral("ok"), true}});
+    fake_->on(verb, QStringLiteral("/api/old"))
+        .reply(307, QByteArray(), QByteArray())
+        .withHeader("Location", destination->url(QStringLiteral("/api/new")).toLatin1());
+    const QString token = QStringLiteral("tok.redirect.5e0b77");
+    const auto client = clientOnFake(token);
+    auto call = verb == QLatin1String("GET")
+                    ? client->get(QStringLiteral("/old"))
+                    : client->post(QStringLiteral("/old"), QJsonObject{{QStringLiteral("a"), 1}});
+
+    if (followed) {
+      const HttpResponse answer = runTask(std::move(call));
+      QCOMPARE(answer.object().value(QStringLiteral("ok")), QJsonValue(true));
+      const QList<RecordedRequest> arrived = fake_->requestsTo(verb, QStringLiteral("/api/new"));
+      QCOMPARE(arrived.size(), 1);
+      QCOMPARE(arrived.first().header(QStringLiteral("Authorization")),
+               QStringLiteral("Bearer ") + token);
+      return;
+    }
+    const auto failure = failureOf<RequestFailure>(std::move(call));
+    QCOMPARE(failure.request().path, QStringLiteral("/old"));
+    QCOMPARE(fake_->requestsTo(verb, QStringLiteral("/api/old")).size(), 1);
+    QVERIFY(otherAddress.requests().isEmpty());
+    QVERIFY(otherPort.requests().isEmpty());
+    QVERIFY(fake_->requestsTo(verb, QStringLiteral("/api/new")).isEmpty());
+  }
+
+  void droppedBeforeTheAnswerIsNeverAWriteSentTwice_data() {
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<bool>("withBody");
+    QTest::addColumn<int>("mostArrivals");
+    QTest::newRow("POST") << "POST" << true << 1;
+    QTest::newRow("POST without body") << "POST" << false << 1;
+    QTest::newRow("PUT") << "PUT" << true << 1;
+    QTest::newRow("PATCH") << "PATCH" << true << 1;
+    QTest::newRow("DELETE") << "DELETE" << false << 1;
+    // A read may go out once more: that is harmless, and QtNetwork does it.
+    QTest::newRow("GET") << "GET" << false << 2;
+  }
+  void droppedBeforeTheAnswerIsNeverAWriteSentTwice() {
+    QFETCH(QString, verb);
+    QFETCH(bool, withBody);
+    QFETCH(int, mostArrivals);
+    // The service reads the whole request (and may have carried it out), then the
+    // connection drops before any answer.
+    fake_->on(verb, QStringLiteral("/api/reports")).drop();
+    HttpRequest request;
+    request.method = verb;
+    request.path = QStringLiteral("/reports");
+    if (withBody) {
+      request.body = QJsonObject{{QStringLiteral("text"), QStringLiteral("No imprime")}};
+    }
+    const auto failure = failureOf<RequestFailure>(clientOnFake()->send(request));
+
+    const qsizetype arrivals = fake_->requestsTo(verb, QStringLiteral("/api/reports")).size();
+    QVERIFY2(arrivals >= 1 && arrivals <= mostArrivals, qPrintable(QString::number(arrivals)));
+    QCOMPARE(failure.kind(), Kind::connectionError);
+    QVERIFY(!failure.response().has_value());
+    QCOMPARE(extractErrorMessage(failure), QStringLiteral("Sin conexión. Revisá tu internet."));
+  }
+
+  void writesStillGoOutOneAfterAnother() {
+    fake_->on(QStringLiteral("POST"), QStringLiteral("/api/x")).reply(201, QJsonObject{});
+    const auto client = clientOnFake();
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(runTask(client->post(QStringLiteral("/x"), QJsonObject{{QStringLiteral("n"), i}}))
+                   .statusCode,
+               201);
+    }
+    const QList<RecordedRequest> sent = fake_->requestsTo(QStringLiteral("POST"), "/api/x");
+    QCOMPARE(sent.size(), 3);
+    QCOMPARE(sent.last().jsonObject().value(QStringLiteral("n")), QJsonValue(2));
   }
 
   void textFormCarriesNoCredentials() {
@@ -342,6 +467,57 @@ private slots:
     for (const char *part : {"badResponse", "POST", "/auth/club-login", "422", "bad club"}) {
       QVERIFY2(text.contains(QLatin1String(part)), qPrintable(text));
     }
+  }
+
+  void tokensEchoedUnderAnyKeyNeverReachALogLine_data() {
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("bearer token echoed") << "bearer";
+    QTest::newRow("refresh token sent in the body, echoed") << "refresh body";
+    QTest::newRow("token from an earlier answer, echoed elsewhere") << "earlier answer";
+  }
+  void tokensEchoedUnderAnyKeyNeverReachALogLine() {
+    QFETCH(QString, situation);
+    LogRedaction::forgetSecrets();
+    const QString token = QStringLiteral("tok.echoed.9f2c41d7e0");
+    std::optional<QString> bearer;
+    HttpRequest request;
+    request.method = QStringLiteral("POST");
+    request.path = QStringLiteral("/auth/refresh");
+    if (situation == QLatin1String("bearer")) {
+      bearer = token;
+      request.path = QStringLiteral("/clubs/7/courts");
+    } else if (situation == QLatin1String("refresh body")) {
+      request.body = QJsonObject{{QStringLiteral("refresh_token"), token}};
+    } else {
+      fake_->on(QStringLiteral("POST"), QStringLiteral("/api/auth/club-login"))
+          .reply(200, QJsonObject{{QStringLiteral("access_token"), QStringLiteral("acc.other.1")},
+                                  {QStringLiteral("refresh_token"), token}});
+      runTask(clientOnFake()->post(QStringLiteral("/auth/club-login"), QJsonObject{}));
+      request.path = QStringLiteral("/clubs/7/courts");
+    }
+    fake_->on(QStringLiteral("POST"), QStringLiteral("/api") + request.path)
+        .reply(422,
+               QJsonObject{
+                   {QStringLiteral("detail"),
+                    QJsonArray{QJsonObject{
+                        {QStringLiteral("loc"), QJsonArray{QStringLiteral("body")}},
+                        {QStringLiteral("input"), token},
+                        {QStringLiteral("ctx"), QJsonObject{{QStringLiteral("seen"),
+                                                             QStringLiteral("was ") + token}}}}}}});
+    const auto failure = failureOf<RequestFailure>(clientOnFake(bearer)->send(request));
+
+    LogCapture capture;
+    LogRedaction::installMessageFilter();
+    qDebug().noquote() << "[AuthRefresh] refresh failed:" << failure.text();
+    qDebug().noquote() << "[Auth] raw" << token;
+    const QStringList lines = capture.lines();
+    QCOMPARE(lines.size(), 2);
+    for (const QString &line : lines) {
+      QVERIFY2(!line.contains(token), qPrintable(line));
+      QVERIFY2(line.contains(LogRedaction::mask), qPrintable(line));
+    }
+    QVERIFY2(!failure.text().contains(token), qPrintable(failure.text()));
+    QVERIFY(failure.text().contains(QLatin1String("422")));
   }
 
   void textFormShortensLongBodiesAndHidesSignedQueries() {

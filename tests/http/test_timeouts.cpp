@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include <chrono>
+#include <memory>
+#include <vector>
 
 using namespace std::chrono_literals;
 using Kind = RequestFailure::Kind;
@@ -74,6 +76,74 @@ private slots:
     const auto failure = failureOf<RequestFailure>(
         HttpClient::create(scaled(fake.baseUrl()))->uploadBytes(QStringLiteral("/photos"), photo));
     QCOMPARE(failure.kind(), Kind::sendTimeout);
+  }
+
+  void requestsQueuedForAConnectionAreNotConnectTimeouts() {
+    StalledListener listener;
+    if (!listener.isReady()) {
+      QSKIP("cannot fill a loopback listen queue on this system");
+    }
+    FakeService fake;
+    fake.on(QStringLiteral("GET"), QStringLiteral("/slow"))
+        .reply(200, QJsonObject{{QStringLiteral("ok"), true}})
+        .hold();
+    HttpClient::Options options = scaled(fake.baseUrl());
+    // Generous: a queued request waits under this limit, and must not reach it here.
+    options.receiveTimeout = 60000ms;
+    const auto client = HttpClient::create(options);
+    // More than the six connections QtNetwork opens to one origin.
+    constexpr int burst = 9;
+    std::vector<std::unique_ptr<PendingTask<HttpResponse>>> calls;
+    for (int i = 0; i < burst; ++i) {
+      calls.push_back(
+          std::make_unique<PendingTask<HttpResponse>>(client->get(QStringLiteral("/slow"))));
+    }
+    QTRY_COMPARE(fake.heldCount(), 6);
+
+    // A request started after the burst with the same connect limit, to a peer that never
+    // accepts: once it has timed out, the queued ones have waited longer than that limit.
+    const auto probe = failureOf<RequestFailure>(
+        HttpClient::create(scaled(listener.baseUrl()))->get(QStringLiteral("/probe")));
+    QCOMPARE(probe.kind(), Kind::connectionTimeout);
+    for (const auto &call : calls) {
+      QVERIFY(!call->isDone());
+    }
+
+    while (fake.requests().size() < burst || fake.heldCount() > 0) {
+      QTRY_VERIFY(fake.heldCount() > 0);
+      fake.release();
+    }
+    for (const auto &call : calls) {
+      QTRY_VERIFY(call->isDone());
+      QCOMPARE(call->value().statusCode, 200);
+    }
+    QCOMPARE(fake.requests().size(), burst);
+  }
+
+  void aQueuedRequestWaitsUnderTheReceiveLimit() {
+    auto fake = std::make_unique<FakeService>();
+    fake->on(QStringLiteral("GET"), QStringLiteral("/slow")).stall();
+    HttpClient::Options options = scaled(fake->baseUrl());
+    options.connectTimeout = 60000ms;
+    options.receiveTimeout = 60000ms;
+    const auto client = HttpClient::create(options);
+    std::vector<std::unique_ptr<PendingTask<HttpResponse>>> ahead;
+    for (int i = 0; i < 6; ++i) {
+      ahead.push_back(
+          std::make_unique<PendingTask<HttpResponse>>(client->get(QStringLiteral("/slow"))));
+    }
+    QVERIFY(fake->waitForRequests(6));
+    RequestOptions quick;
+    quick.timeouts.receive = 300ms;
+    const auto queued =
+        failureOf<RequestFailure>(client->get(QStringLiteral("/slow"), std::move(quick)));
+    QCOMPARE(queued.kind(), Kind::receiveTimeout);
+    QCOMPARE(fake->requests().size(), 6);
+
+    fake.reset();
+    for (const auto &call : ahead) {
+      QTRY_VERIFY(call->isDone());
+    }
   }
 
   void answerWithinTheLimitSucceeds() {

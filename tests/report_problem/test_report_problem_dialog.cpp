@@ -1,5 +1,6 @@
 #include "core/http/build_http_client.h"
 #include "core/state/state.h"
+#include "providers/auth_controller.h"
 #include "providers/club_providers.h"
 #include "providers/http_client_providers.h"
 #include "providers/secure_store_provider.h"
@@ -12,6 +13,7 @@
 #include "widgets/material_button.h"
 #include "widgets/snack_bar.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -50,6 +52,7 @@ class TestReportProblemDialog : public QObject {
 
 private:
   std::unique_ptr<FakeService> fake_;
+  std::shared_ptr<InMemorySecureStorage> storage_;
   std::shared_ptr<HttpClient> client_;
   std::unique_ptr<ProviderContainer> container_;
   std::unique_ptr<ProviderScope> scope_;
@@ -75,13 +78,40 @@ private:
   }
   void clickOutside() { QTest::mouseClick(shell(), Qt::LeftButton, {}, QPoint(4, 4)); }
 
+  // The panel's own signed-in client, with its token refresh, over a session restored from the
+  // store; the refresh token is refused, so a 401 ends the session.
+  void signInOnTheOrdinaryClient() {
+    scope_.reset();
+    container_.reset();
+    client_.reset();
+    storage_->values.insert(QStringLiteral("club_auth_token"), QStringLiteral("token-7"));
+    storage_->values.insert(QStringLiteral("club_refresh_token"), QStringLiteral("ref-7"));
+    fake_->on(QStringLiteral("GET"), QStringLiteral("/api/auth/me"))
+        .reply(200,
+               QJsonObject{{QStringLiteral("id"), QStringLiteral("u-1")},
+                           {QStringLiteral("created_at"), QStringLiteral("2025-03-01T12:00:00Z")}});
+    fake_->on(QStringLiteral("GET"), QStringLiteral("/api/auth/me/club-roles"))
+        .reply(200, QJsonArray{});
+    fake_->on(QStringLiteral("POST"), QStringLiteral("/api/auth/refresh"))
+        .reply(401, QJsonObject{});
+    const QString address = fake_->url(QStringLiteral("/api"));
+    container_ = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+        secureStoreProvider.overrideWithValue(std::make_shared<SecureStore>(storage_)),
+        authedApiBaseUrlProvider.overrideWithValue(address),
+        unauthedApiBaseUrlProvider.overrideWithValue(address),
+    });
+    scope_ = std::make_unique<ProviderScope>(*container_);
+    QVERIFY(runTask(container_->future(authControllerProvider)).isSignedIn());
+    fake_->clearRequests();
+  }
+
 private slots:
   void init() {
     fake_ = std::make_unique<FakeService>();
+    storage_ = std::make_shared<InMemorySecureStorage>();
     client_ = buildHttpClient(fake_->url(QStringLiteral("/api")), QStringLiteral("token-7"));
     container_ = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
-        secureStoreProvider.overrideWithValue(
-            std::make_shared<SecureStore>(std::make_shared<InMemorySecureStorage>())),
+        secureStoreProvider.overrideWithValue(std::make_shared<SecureStore>(storage_)),
         authedHttpClientProvider.overrideWithValue(client_),
     });
     scope_ = std::make_unique<ProviderScope>(*container_);
@@ -225,15 +255,16 @@ private slots:
     QTest::addColumn<int>("status");
     QTest::newRow("server error") << 500;
     QTest::newRow("forbidden with detail") << 403;
-    QTest::newRow("unauthorized") << 401;
+    QTest::newRow("unauthorized, the session lost") << 401;
   }
   void failureShowsUnderTheFieldAndRetryClearsIt() {
     QFETCH(int, status);
+    if (status == 401) {
+      signInOnTheOrdinaryClient();
+    }
     fake_->on(QStringLiteral("POST"), reportPath)
         .reply(status, QJsonObject{{QStringLiteral("detail"), QStringLiteral("No permitido")}});
-    fake_->on(QStringLiteral("POST"), reportPath)
-        .reply(200, QJsonObject{})
-        .after(std::chrono::milliseconds(200));
+    fake_->on(QStringLiteral("POST"), reportPath).reply(200, QJsonObject{}).hold();
     open();
     textEdit()->setPlainText(QStringLiteral("No imprime la comandera"));
     QTest::mouseClick(sendButton(), Qt::LeftButton);
@@ -248,10 +279,23 @@ private slots:
     QVERIFY(textEdit()->isEnabled());
     QCOMPARE(textEdit()->toPlainText(), QStringLiteral("No imprime la comandera"));
     QCOMPARE(snackBarText(), QString());
+    if (status == 401) {
+      // The refresh was refused: the session ended and its tokens went.
+      QCOMPARE(
+          fake_->requestsTo(QStringLiteral("POST"), QStringLiteral("/api/auth/refresh")).size(), 1);
+      QCOMPARE(fake_->requestsTo(QStringLiteral("POST"), reportPath)
+                   .first()
+                   .header(QStringLiteral("Authorization")),
+               QStringLiteral("Bearer token-7"));
+      QVERIFY(!container_->read(authControllerProvider).requireValue().isSignedIn());
+      QVERIFY(storage_->values.isEmpty());
+    }
 
     QTest::mouseClick(sendButton(), Qt::LeftButton);
     QVERIFY(errorLabel()->isHidden());
     QVERIFY(sendButton()->isBusy());
+    QTRY_COMPARE(fake_->heldCount(), 1);
+    fake_->release();
     QTRY_VERIFY(dialog_->isDone());
     QCOMPARE(snackBarText(), thanksText);
     QCOMPARE(fake_->requestsTo(QStringLiteral("POST"), reportPath).size(), 2);
@@ -283,9 +327,7 @@ private slots:
   }
   void closedWhileSendingShowsNothing() {
     QFETCH(int, status);
-    fake_->on(QStringLiteral("POST"), reportPath)
-        .reply(status, QJsonObject{})
-        .after(std::chrono::milliseconds(200));
+    fake_->on(QStringLiteral("POST"), reportPath).reply(status, QJsonObject{}).hold();
     open();
     textEdit()->setPlainText(QStringLiteral("Se cuelga la agenda"));
     // Everyone who holds the client while nothing is sent; a report on its way holds it too,
@@ -297,6 +339,8 @@ private slots:
     QVERIFY(client_.use_count() > idle);
     clickOutside();
     QTRY_VERIFY(dialog_->isDone());
+    QTRY_COMPARE(fake_->heldCount(), 1);
+    fake_->release();
     QTRY_COMPARE(fake_->requestsTo(QStringLiteral("POST"), reportPath).size(), 1);
     QTRY_COMPARE(client_.use_count(), idle);
     QCOMPARE(snackBarText(), QString());

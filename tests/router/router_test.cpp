@@ -291,6 +291,53 @@ private slots:
     QVERIFY(title->isVisible());
   }
 
+  // An address inside the shell keeps the shell and its navigation around the error page,
+  // over the pages of the nearest address that exists; one outside shows the page alone.
+  void theErrorPageKeepsTheShellAroundIt_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("branch");
+    QTest::addColumn<QStringList>("stack");
+    QTest::newRow("under settings")
+        << "/settings/nowhere" << 3 << QStringList{"/settings", "/settings/nowhere"};
+    QTest::newRow("deep under a tournament")
+        << "/tournaments/t-1/nowhere/else" << 1
+        << QStringList{"/tournaments", "/tournaments/t-1", "/tournaments/t-1/nowhere/else"};
+    QTest::newRow("under a page that only redirects")
+        << "/dashboard/nowhere" << 1 << QStringList{"/dashboard/nowhere"};
+    QTest::newRow("outside the shell") << "/nowhere" << -1 << QStringList{"/nowhere"};
+    QTest::newRow("below a page outside the shell")
+        << "/login/nowhere" << -1 << QStringList{"/login/nowhere"};
+  }
+  void theErrorPageKeepsTheShellAroundIt() {
+    QFETCH(QString, address);
+    QFETCH(int, branch);
+    QFETCH(QStringList, stack);
+    Fixture fixture;
+    fixture.router->go(address);
+    QCOMPARE(fixture.router->location(), address);
+    QCOMPARE(fixture.router->currentBranch(), branch);
+    QCOMPARE(fixture.router->stackLocations(), stack);
+    QWidget *errorPage = fixture.top();
+    QCOMPARE(errorPage->objectName(), QStringLiteral("routerErrorPage"));
+    QTRY_VERIFY(errorPage->isVisible());
+    auto *frame = fixture.view->findChild<QWidget *>(QStringLiteral("shellFrame"));
+    QCOMPARE(frame && frame->isVisible(), branch >= 0);
+    if (frame && branch >= 0) {
+      QVERIFY(frame->isAncestorOf(errorPage));
+    }
+
+    // A refresh that leads to the same error leaves the page as it is.
+    fixture.refresh.notifyListeners();
+    QCOMPARE(fixture.top(), errorPage);
+
+    // Back leads to the page above the unknown address.
+    if (stack.size() > 1) {
+      fixture.router->pop();
+      QCOMPARE(fixture.router->location(), stack.at(stack.size() - 2));
+      QCOMPARE(fixture.router->currentBranch(), branch);
+    }
+  }
+
   void refreshAppliesTheRedirectAgain() {
     Fixture fixture;
     QSignalSpy locations(fixture.router.get(), &Router::locationChanged);

@@ -1,5 +1,6 @@
 #include "core/state/state.h"
 #include "providers/auth_controller.h"
+#include "providers/club_providers.h"
 #include "providers/http_client_providers.h"
 #include "providers/router_providers.h"
 #include "providers/secure_store_provider.h"
@@ -96,10 +97,20 @@ QList<Case> cases() {
        manager,
        ClubState::loading(),
        {stay, today, today, stay, stay, stay, stay}},
-      // A reload with the older record at hand still counts as no record yet.
+      // A reload after a save goes on with the record it had, so nothing jumps meanwhile.
       {"manager, club reloading",
        manager,
        ClubState::loading().withPrevious(ClubState::data(club(false))),
+       {clubOnboarding, clubOnboarding, clubOnboarding, clubOnboarding, clubOnboarding, stay,
+        clubOnboarding}},
+      {"manager, completed club reloading",
+       manager,
+       ClubState::loading().withPrevious(ClubState::data(club(true))),
+       {stay, today, today, stay, today, today, stay}},
+      // A failed reload counts as no record, whatever it had before.
+      {"manager, club reload failed",
+       manager,
+       ClubState::failure(failure()).withPrevious(ClubState::data(club(true))),
        {stay, today, today, stay, stay, stay, stay}},
       {"manager, club failed",
        manager,

@@ -5,8 +5,10 @@
 #include "support/task_runner.h"
 
 #include <algorithm>
+#include <iterator>
 
-SessionFixture::SessionFixture(std::optional<QString> unauthedAddress) {
+SessionFixture::SessionFixture(std::optional<QString> unauthedAddress,
+                               std::vector<ProviderOverride> moreOverrides) {
   roles = QJsonArray{roleJson(QStringLiteral("c-1"), QStringLiteral("admin_club"))};
   fake.on(QStringLiteral("GET"), QStringLiteral("/api/auth/me"))
       .respond([this](const RecordedRequest &request, FakeAnswer &answer) {
@@ -22,11 +24,13 @@ SessionFixture::SessionFixture(std::optional<QString> unauthedAddress) {
         answerCheck(request, answer, roles);
       });
   const QString address = fake.url(QStringLiteral("/api"));
-  container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+  std::vector<ProviderOverride> overrides{
       secureStoreProvider.overrideWithValue(std::make_shared<SecureStore>(storage)),
       authedApiBaseUrlProvider.overrideWithValue(address),
       unauthedApiBaseUrlProvider.overrideWithValue(unauthedAddress.value_or(address)),
-  });
+  };
+  std::move(moreOverrides.begin(), moreOverrides.end(), std::back_inserter(overrides));
+  container = std::make_unique<ProviderContainer>(std::move(overrides));
 }
 
 SessionFixture::~SessionFixture() {

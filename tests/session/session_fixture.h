@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 // A fake service that knows which access tokens are good, an in-memory secure store, and a
 // provider container wired to both. "/auth/me" and "/auth/me/club-roles" answer for a good
@@ -23,7 +24,8 @@ public:
   static inline const QString userEmail = QStringLiteral("ana@padel.example");
   static inline const QString userId = QStringLiteral("u-1");
 
-  explicit SessionFixture(std::optional<QString> unauthedAddress = std::nullopt);
+  explicit SessionFixture(std::optional<QString> unauthedAddress = std::nullopt,
+                          std::vector<ProviderOverride> moreOverrides = {});
   ~SessionFixture();
 
   FakeService fake;

@@ -10,7 +10,12 @@
 
 namespace {
 const QString clubKey = QStringLiteral("club_selected_club_id");
+
+QCoro::Task<bool> done(QCoro::Task<> task) {
+  co_await std::move(task);
+  co_return true;
 }
+} // namespace
 
 class TestSelectedClub : public QObject {
   Q_OBJECT
@@ -39,7 +44,16 @@ private slots:
     QCOMPARE(selected(), std::nullopt);
   }
 
+  void selectStoresTheIdBeforeTheStateChanges_data() {
+    QTest::addColumn<bool>("storeAnswersLater");
+    QTest::newRow("store answers at once") << false;
+    QTest::newRow("store answers later") << true;
+  }
   void selectStoresTheIdBeforeTheStateChanges() {
+    QFETCH(bool, storeAnswersLater);
+    if (storeAnswersLater) {
+      storage_->answering = InMemorySecureStorage::Answering::later;
+    }
     QStringList seen;
     auto subscription =
         container_->listen(selectedClubIdProvider, [this, &seen](const std::optional<QString> &id) {
@@ -54,6 +68,35 @@ private slots:
     runTask(notifier().select(QStringLiteral("c-2")));
     QCOMPARE(selected(), std::optional<QString>(QStringLiteral("c-2")));
     QCOMPARE(storage_->values.value(clubKey), QStringLiteral("c-2"));
+  }
+
+  // Calls in flight together: the one made last wins, whichever the store answers first.
+  void theLastCallWins_data() {
+    QTest::addColumn<bool>("answeredInOrder");
+    QTest::newRow("answered in order") << true;
+    QTest::newRow("answered last first") << false;
+  }
+  void theLastCallWins() {
+    QFETCH(bool, answeredInOrder);
+    storage_->answering = InMemorySecureStorage::Answering::held;
+    PendingTask<bool> first(done(notifier().select(QStringLiteral("c-1"))));
+    PendingTask<bool> second(done(notifier().select(QStringLiteral("c-2"))));
+    QCOMPARE(storage_->heldCalls(), QStringList(2, QStringLiteral("write ") + clubKey));
+    QCOMPARE(selected(), std::nullopt);
+    storage_->release(answeredInOrder ? 0 : 1);
+    QTRY_VERIFY((answeredInOrder ? first : second).isDone());
+    storage_->release();
+    QTRY_VERIFY(first.isDone() && second.isDone());
+    QCOMPARE(selected(), std::optional<QString>(QStringLiteral("c-2")));
+
+    // A clear made after a select wins over it the same way.
+    PendingTask<bool> third(done(notifier().select(QStringLiteral("c-3"))));
+    PendingTask<bool> clearing(done(notifier().clear()));
+    storage_->release(1);
+    QTRY_VERIFY(clearing.isDone());
+    storage_->release();
+    QTRY_VERIFY(third.isDone());
+    QCOMPARE(selected(), std::nullopt);
   }
 
   void clearLeavesNoneAndTheKeyAbsent() {

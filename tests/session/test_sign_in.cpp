@@ -1,10 +1,14 @@
 #include "core/http/url_building.h"
 #include "core/json/format_error.h"
+#include "providers/club_providers.h"
 #include "providers/http_client_providers.h"
+#include "providers/router_providers.h"
 #include "providers/selected_club_provider.h"
 #include "session/session_fixture.h"
+#include "support/log_capture.h"
 #include "support/task_runner.h"
 
+#include <QJsonDocument>
 #include <QTest>
 
 namespace {
@@ -26,6 +30,24 @@ const auto clubNameProvider =
       const HttpResponse answer = co_await client->get(path);
       co_return answer.object().value(QStringLiteral("name")).toString();
     });
+
+const QString adminRole = QStringLiteral("admin_club");
+
+QJsonObject clubJson(const QString &id) {
+  return QJsonObject{{QStringLiteral("id"), id},
+                     {QStringLiteral("name"), QStringLiteral("Club ") + id},
+                     {QStringLiteral("city"), QStringLiteral("Rosario")},
+                     {QStringLiteral("timezone"), QStringLiteral("America/Argentina/Buenos_Aires")},
+                     {QStringLiteral("onboarding_completed"), true},
+                     {QStringLiteral("created_at"), QStringLiteral("2025-03-01T12:00:00Z")}};
+}
+
+QCoro::Task<bool> signInDone(AuthController &auth) {
+  QCoro::Task<> running =
+      auth.loginWithClubCredentials(QStringLiteral("Club Siete"), QStringLiteral("clave"));
+  co_await std::move(running);
+  co_return true;
+}
 
 QString stored(const SessionFixture &fixture, const QString &key) {
   return fixture.storage->values.value(key, QStringLiteral("absent"));
@@ -52,8 +74,9 @@ class TestSignIn : public QObject {
   std::unique_ptr<SessionFixture> fixture_;
 
   // A signed-out session, then the club's routes.
-  void startSignedOut(std::optional<QString> unauthedAddress = std::nullopt) {
-    fixture_ = std::make_unique<SessionFixture>(unauthedAddress);
+  void startSignedOut(std::optional<QString> unauthedAddress = std::nullopt,
+                      std::vector<ProviderOverride> moreOverrides = {}) {
+    fixture_ = std::make_unique<SessionFixture>(unauthedAddress, std::move(moreOverrides));
     fixture_->settledSession();
     fixture_->goodTokens.insert(newAccess);
     fixture_->fake.on(QStringLiteral("GET"), QStringLiteral("/api/clubs/") + clubId)
@@ -82,12 +105,18 @@ private slots:
     QTest::addColumn<QString>("flow");
     QTest::addColumn<QVariant>("refreshInAnswer");
     QTest::addColumn<QString>("refreshStored");
+    QTest::addColumn<bool>("storeAnswersLater");
 
-    for (const char *flow : {"login", "register"}) {
-      QTest::addRow("%s, new refresh token", flow)
-          << flow << QVariant(QStringLiteral("ref.new.a9")) << "ref.new.a9";
-      QTest::addRow("%s, empty refresh token", flow) << flow << QVariant(QString()) << oldRefresh;
-      QTest::addRow("%s, no refresh token", flow) << flow << QVariant() << oldRefresh;
+    for (const bool later : {false, true}) {
+      const char *store = later ? "store answers later" : "store answers at once";
+      for (const char *flow : {"login", "register"}) {
+        QTest::addRow("%s, new refresh token, %s", flow, store)
+            << flow << QVariant(QStringLiteral("ref.new.a9")) << "ref.new.a9" << later;
+        QTest::addRow("%s, empty refresh token, %s", flow, store)
+            << flow << QVariant(QString()) << oldRefresh << later;
+        QTest::addRow("%s, no refresh token, %s", flow, store)
+            << flow << QVariant() << oldRefresh << later;
+      }
     }
   }
 
@@ -95,8 +124,12 @@ private slots:
     QFETCH(QString, flow);
     QFETCH(QVariant, refreshInAnswer);
     QFETCH(QString, refreshStored);
+    QFETCH(bool, storeAnswersLater);
 
     startSignedOut();
+    if (storeAnswersLater) {
+      fixture_->storage->answering = InMemorySecureStorage::Answering::later;
+    }
     auto &container = *fixture_->container;
     fixture_->store(QStringLiteral("club_refresh_token"), oldRefresh);
     const std::optional<QString> refresh =
@@ -105,8 +138,10 @@ private slots:
         .reply(200, SessionFixture::tokenJson(newAccess, refresh, clubId));
 
     QStringList events;
+    // The token the session holds, while it is still loading too: that is what the signed-in
+    // client is built with.
     auto sessionWatch = container.listen(authControllerProvider, [&events](const auto &value) {
-      if (const AuthState *state = value.valueOrNull(); state && !value.isLoading()) {
+      if (const AuthState *state = value.valueOrNull()) {
         events << QStringLiteral("session ") + state->accessToken.value_or(QStringLiteral("none"));
       }
     });
@@ -149,6 +184,77 @@ private slots:
             events.indexOf(QStringLiteral("club ") + clubId));
   }
 
+  void anAccountOfTwoClubsSigningInToTheSecondFetchesOnlyThat_data() {
+    QTest::addColumn<int>("answering");
+    QTest::newRow("store answers at once") << int(InMemorySecureStorage::Answering::atOnce);
+    QTest::newRow("store answers later") << int(InMemorySecureStorage::Answering::later);
+  }
+  void anAccountOfTwoClubsSigningInToTheSecondFetchesOnlyThat() {
+    QFETCH(int, answering);
+    startSignedOut();
+    auto &container = *fixture_->container;
+    fixture_->storage->answering = InMemorySecureStorage::Answering(answering);
+    fixture_->roles = QJsonArray{SessionFixture::roleJson(QStringLiteral("c-1"), adminRole),
+                                 SessionFixture::roleJson(QStringLiteral("c-2"), adminRole)};
+    for (const char *id : {"c-1", "c-2"}) {
+      fixture_->fake.on(QStringLiteral("GET"), QStringLiteral("/api/clubs/") + QLatin1String(id))
+          .reply(200, clubJson(QLatin1String(id)));
+    }
+    fixture_->fake.on(QStringLiteral("POST"), signInPath(QStringLiteral("login")))
+        .reply(200, SessionFixture::tokenJson(newAccess, std::nullopt, QStringLiteral("c-2")));
+
+    // The router applies the redirect again on every change, as the app's router does.
+    const auto rules = container.read(routerNotifierProvider);
+    QStringList visited;
+    QObject::connect(rules.get(), &RefreshListenable::changed, rules.get(), [&rules, &visited] {
+      visited << rules->redirect(RouteState::parse(QStringLiteral("/login")))
+                     .value_or(QStringLiteral("-"));
+    });
+    QStringList selections;
+    auto clubWatch = container.listen(selectedClubIdProvider, [&selections](const auto &id) {
+      selections << id.value_or(QStringLiteral("none"));
+    });
+
+    runTask(signIn(fixture_->auth(), QStringLiteral("login")));
+    QVERIFY(fixture_->state().requireValue().isSignedIn());
+    QTRY_COMPARE(loadedClub(container.read(clubDetailProvider)).value_or(ClubOut{}).id,
+                 QStringLiteral("c-2"));
+    QCOMPARE(selections, QStringList{QStringLiteral("c-2")});
+    QCOMPARE(stored(*fixture_, QStringLiteral("club_selected_club_id")), QStringLiteral("c-2"));
+    QVERIFY(
+        fixture_->requestsTo(QStringLiteral("GET"), QStringLiteral("/api/clubs/c-1")).isEmpty());
+    QVERIFY(visited.contains(QStringLiteral("/today")));
+  }
+
+  // The store keeps the tokens, then fails to keep the club id: the sign-in still succeeded.
+  void aStoreFailingAfterTheTokensWereSavedKeepsTheSession() {
+    startSignedOut();
+    fixture_->storage->answering = InMemorySecureStorage::Answering::held;
+    fixture_->fake.on(QStringLiteral("POST"), signInPath(QStringLiteral("login")))
+        .reply(200, SessionFixture::tokenJson(newAccess, QStringLiteral("ref.n"), clubId));
+    LogCapture log;
+    PendingTask<bool> signingIn(signInDone(fixture_->auth()));
+    for (const char *call : {"write club_auth_token", "write club_refresh_token"}) {
+      QTRY_COMPARE(fixture_->storage->heldCalls(), QStringList{QLatin1String(call)});
+      fixture_->storage->release();
+    }
+    QTRY_COMPARE(fixture_->storage->heldCalls(),
+                 QStringList{QStringLiteral("write club_selected_club_id")});
+    fixture_->storage->failing = true;
+    fixture_->storage->release();
+    QTRY_VERIFY(signingIn.isDone());
+
+    const AsyncValue<AuthState> state = fixture_->state();
+    QVERIFY(!state.hasError());
+    QVERIFY(!state.isLoading());
+    QVERIFY(state.requireValue().isSignedIn());
+    QCOMPARE(state.requireValue().accessToken, std::optional<QString>(newAccess));
+    QCOMPARE(stored(*fixture_, QStringLiteral("club_auth_token")), newAccess);
+    QCOMPARE(stored(*fixture_, QStringLiteral("club_refresh_token")), QStringLiteral("ref.n"));
+    QVERIFY(
+        !log.startingWith(QStringLiteral("[Auth] no se pudo guardar el club elegido: ")).isEmpty());
+  }
+
   void anEmptyClubIdSelectsNothing() {
     startSignedOut();
     fixture_->fake.on(QStringLiteral("POST"), signInPath(QStringLiteral("login")))
@@ -184,6 +290,11 @@ private slots:
                                  << "No se pudo conectar con el servidor";
     QTest::newRow("unreachable at registration")
         << "register" << 0 << QByteArray() << "No se pudo conectar con el servidor";
+    // A status of -1: a peer that never accepts the connection.
+    QTest::newRow("connection time-out")
+        << "login" << -1 << QByteArray() << "No se pudo conectar con el servidor";
+    QTest::newRow("connection time-out at registration")
+        << "register" << -1 << QByteArray() << "No se pudo conectar con el servidor";
   }
 
   void failuresBecomeTheFormsTexts() {
@@ -192,7 +303,17 @@ private slots:
     QFETCH(QByteArray, body);
     QFETCH(QString, message);
 
-    if (status == 0) {
+    StalledListener neverAccepts;
+    if (status == -1) {
+      if (!neverAccepts.isReady()) {
+        QSKIP("cannot fill a loopback listen queue on this system");
+      }
+      using namespace std::chrono_literals;
+      startSignedOut(std::nullopt,
+                     {unauthedHttpClientProvider.overrideWithValue(buildHttpClient(
+                         neverAccepts.baseUrl() + QStringLiteral("/api"), std::nullopt,
+                         ReplyPhaseWatch::Limits{300ms, 300ms, 300ms}))});
+    } else if (status == 0) {
       startSignedOut(QStringLiteral("http://127.0.0.1:%1/api").arg(FakeService::closedPort()));
     } else {
       startSignedOut();
@@ -214,13 +335,65 @@ private slots:
     QCOMPARE(fixture_->container->read(selectedClubIdProvider), std::nullopt);
   }
 
-  void anAnswerThatDoesNotParseIsTheErrorItself() {
+  // What the form shows for failures that are not failures of the request: always Spanish,
+  // with the technical text in the log only and the failure itself kept as the cause.
+  void failuresOutsideTheRequestShowSpanish_data() {
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("answer without a token") << "format"
+                                            << "Error del servidor, intentá de nuevo"
+                                            << R"(Token: "access_token")";
+    QTest::newRow("answer with a number for an id") << "format id"
+                                                    << "Error del servidor, intentá de nuevo"
+                                                    << R"(Token: "club_id")";
+    QTest::newRow("store cannot keep the session") << "store"
+                                                   << "No se pudo guardar la sesión en este equipo."
+                                                   << "secure store unavailable";
+    QTest::newRow("unexpected exception") << "unexpected"
+                                          << "Error del servidor, intentá de nuevo"
+                                          << "vector::_M_range_check";
+  }
+  void failuresOutsideTheRequestShowSpanish() {
+    QFETCH(QString, failure);
+    QFETCH(QString, message);
+    QFETCH(QString, logged);
     startSignedOut();
+    QByteArray answer = QJsonDocument(SessionFixture::tokenJson(newAccess, std::nullopt, clubId))
+                            .toJson(QJsonDocument::Compact);
+    if (failure == QLatin1String("format")) {
+      answer = R"({"token_type":"bearer"})";
+    } else if (failure == QLatin1String("format id")) {
+      answer = R"({"access_token":"a","club_id":5})";
+    } else if (failure == QLatin1String("store")) {
+      fixture_->storage->failing = true;
+    } else {
+      fixture_->storage->failure =
+          std::make_exception_ptr(std::out_of_range("vector::_M_range_check"));
+    }
     fixture_->fake.on(QStringLiteral("POST"), signInPath(QStringLiteral("login")))
-        .reply(200, QByteArray(R"({"access_token":"a","club_id":5})"), "application/json");
+        .reply(200, answer, "application/json");
+    LogCapture log;
     runTask(signIn(fixture_->auth(), QStringLiteral("login")));
-    QVERIFY(fixture_->state().hasError());
-    QVERIFY_THROWS_EXCEPTION(FormatError, std::rethrow_exception(fixture_->state().error()));
+
+    const AsyncValue<AuthState> state = fixture_->state();
+    QVERIFY(state.hasError());
+    QCOMPARE(state.errorText(), message);
+    QVERIFY(!state.errorText().contains(logged));
+    const QStringList lines = log.startingWith(QStringLiteral("[Auth] el ingreso falló: "));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(logged), qPrintable(lines.first()));
+    try {
+      std::rethrow_exception(state.error());
+    } catch (const SignInFailure &signInFailure) {
+      if (failure.startsWith(QLatin1String("format"))) {
+        QVERIFY_THROWS_EXCEPTION(FormatError, std::rethrow_exception(signInFailure.cause()));
+      } else if (failure == QLatin1String("store")) {
+        QVERIFY_THROWS_EXCEPTION(SecureStorageError, std::rethrow_exception(signInFailure.cause()));
+      } else {
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, std::rethrow_exception(signInFailure.cause()));
+      }
+    }
   }
 
   void tokensStoredBeforeALaterFailureStay() {

@@ -1,6 +1,7 @@
 #include "core/config/public_links.h"
 #include "core/platform/link_launcher.h"
 #include "core/platform/platform_registry.h"
+#include "providers/club_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/shell/main_menu_button.h"
 #include "screens/shell/shell_destinations.h"
@@ -15,6 +16,8 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <chrono>
@@ -269,6 +272,45 @@ private slots:
     QVERIFY(!f.shell()->findChild<VerifyClubBanner *>());
   }
 
+  // A page that saves the club invalidates its record; while it reloads the shell goes on with
+  // the record it had: same title, the same banner, no redirect.
+  void savingTheClubKeepsTitleAndBannerThroughTheReload() {
+    ShellFixture::Options options;
+    options.verificationStatus = QStringLiteral("pending");
+    ShellFixture f(options);
+    QVERIFY(f.start());
+    VerifyClubBanner *banner = nullptr;
+    QTRY_VERIFY((banner = f.shell()->findChild<VerifyClubBanner *>()));
+    QTRY_VERIFY(banner->isVisible());
+    QCOMPARE(f.shell()->title(), ShellFixture::clubName);
+    const QPointer<VerifyClubBanner> shown(banner);
+    QSignalSpy moves(&f.router(), &Router::locationChanged);
+
+    const qsizetype loads =
+        f.fake.requestsTo(QStringLiteral("GET"), QStringLiteral("/api/clubs/c-1")).size();
+    f.container->invalidate(clubDetailProvider);
+    // What the shell renders while the record is on its way again.
+    QVERIFY(f.container->read(clubDetailProvider).isRefreshing());
+    f.shell()->scheduleRender();
+    f.shell()->flushRender();
+    QCOMPARE(f.shell()->title(), ShellFixture::clubName);
+    QCOMPARE(f.shell()->sideNavigation()->titleLabel()->toolTip(), ShellFixture::clubName);
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(f.shell()->findChildren<VerifyClubBanner *>().size(), 1);
+    QVERIFY(!f.container->read(isVerifiedClubProvider));
+    QCOMPARE(f.router().location(), QStringLiteral("/today"));
+
+    // And once it is back: the same banner, never taken down meanwhile.
+    QTRY_COMPARE(f.fake.requestsTo(QStringLiteral("GET"), QStringLiteral("/api/clubs/c-1")).size(),
+                 loads + 1);
+    QTRY_VERIFY(!f.container->read(clubDetailProvider).isLoading());
+    f.shell()->flushRender();
+    QVERIFY(shown);
+    QCOMPARE(f.shell()->title(), ShellFixture::clubName);
+    QCOMPARE(moves.count(), 0);
+  }
+
   void resendSendsOneRequest_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
@@ -282,7 +324,7 @@ private slots:
     options.emailVerified = false;
     ShellFixture f(options);
     const QString path = QStringLiteral("/api/auth/resend-verification");
-    f.fake.on(QStringLiteral("POST"), path).after(300ms).reply(status, QJsonObject{});
+    f.fake.on(QStringLiteral("POST"), path).hold().reply(status, QJsonObject{});
     QVERIFY(f.start());
     VerifyEmailBanner *banner = nullptr;
     QTRY_VERIFY((banner = f.shell()->findChild<VerifyEmailBanner *>()));
@@ -292,6 +334,8 @@ private slots:
     click(resend);
     QVERIFY(banner->isSending());
     QVERIFY(resend->isBusy());
+    QTRY_COMPARE(f.fake.heldCount(), 1);
+    f.fake.release();
     SnackBarHost *host = SnackBarHost::of(f.window());
     QTRY_COMPARE(host->currentText(), message);
     QVERIFY(!banner->isSending());

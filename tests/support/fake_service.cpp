@@ -113,6 +113,11 @@ FakeAnswer &FakeAnswer::after(std::chrono::milliseconds wait) {
   return *this;
 }
 
+FakeAnswer &FakeAnswer::hold() {
+  holds = true;
+  return *this;
+}
+
 FakeAnswer &FakeAnswer::stall() {
   stalls = true;
   return *this;
@@ -128,10 +133,11 @@ FakeAnswer &FakeAnswer::respond(Responder handler) {
   return *this;
 }
 
-FakeService::FakeService() {
+FakeService::FakeService(const QHostAddress &address) {
   connect(&server_, &QTcpServer::newConnection, this, &FakeService::onNewConnection);
-  if (!server_.listen(QHostAddress::LocalHost, 0)) {
-    qFatal("fake service: cannot listen on 127.0.0.1: %s", qPrintable(server_.errorString()));
+  if (!server_.listen(address, 0)) {
+    qFatal("fake service: cannot listen on %s: %s", qPrintable(address.toString()),
+           qPrintable(server_.errorString()));
   }
 }
 
@@ -149,7 +155,7 @@ quint16 FakeService::port() const {
 }
 
 QString FakeService::baseUrl() const {
-  return QStringLiteral("http://127.0.0.1:%1").arg(port());
+  return QStringLiteral("http://%1:%2").arg(server_.serverAddress().toString()).arg(port());
 }
 
 FakeAnswer &FakeService::on(const QString &method, const QString &path) {
@@ -184,6 +190,12 @@ bool FakeService::waitForRequests(int count, std::chrono::milliseconds timeout) 
     received.wait(int(qMax<qint64>(1, deadline.remainingTime())));
   }
   return requests_.size() >= count;
+}
+
+void FakeService::release() {
+  for (auto &[socket, answer] : std::exchange(held_, {})) {
+    send(socket, answer);
+  }
 }
 
 quint16 FakeService::closedPort() {
@@ -267,6 +279,11 @@ void FakeService::processBuffer(QTcpSocket *socket) {
 
   QPointer<QTcpSocket> guarded(socket);
   if (answer.stalls) {
+    return;
+  }
+  if (answer.holds) {
+    held_.emplace_back(guarded, answer);
+    emit answerHeld();
     return;
   }
   if (answer.delay.count() > 0) {

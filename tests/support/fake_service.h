@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -51,8 +52,11 @@ public:
   FakeAnswer &reply(int status, QByteArray body = {},
                     QByteArray contentType = "text/plain; charset=utf-8");
   FakeAnswer &withHeader(QByteArray name, QByteArray value);
-  // Answers only after this long.
+  // Answers only after this long. A test that needs the request still running at some point
+  // holds the answer instead: a delay may pass before the test looks on a busy machine.
   FakeAnswer &after(std::chrono::milliseconds delay);
+  // Keeps the answer until the test calls FakeService::release().
+  FakeAnswer &hold();
   // Reads the request and never answers (until the fake goes away).
   FakeAnswer &stall();
   // Reads the request and closes the connection without answering.
@@ -66,21 +70,23 @@ public:
   std::chrono::milliseconds delay{0};
   bool stalls = false;
   bool drops = false;
+  bool holds = false;
   Responder responder;
 };
 
-// A real HTTP/1.1 server on 127.0.0.1 (a free port) inside the test process. Answers come
+// A real HTTP/1.1 server on a loopback address (127.0.0.1 unless given; a free port) inside the
+// test process. Answers come
 // from scripts per method and path (each script answers once, the last one for a route
 // answers every later request too), else from the ordered queue of next(), else 404. Every
 // request is recorded for assertions.
 class FakeService : public QObject {
   Q_OBJECT
 public:
-  FakeService();
+  explicit FakeService(const QHostAddress &address = QHostAddress(QHostAddress::LocalHost));
   ~FakeService() override;
 
   quint16 port() const;
-  // "http://127.0.0.1:<port>"
+  // "http://<address>:<port>"
   QString baseUrl() const;
   QString url(const QString &path) const { return baseUrl() + path; }
 
@@ -99,11 +105,17 @@ public:
   bool waitForRequests(int count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
   void clearRequests() { requests_.clear(); }
 
+  // How many held answers wait for release().
+  int heldCount() const { return int(held_.size()); }
+  // Sends every held answer, in the order their requests arrived.
+  void release();
+
   // A loopback port on which nothing listens: connecting to it is refused.
   static quint16 closedPort();
 
 signals:
   void requestReceived();
+  void answerHeld();
 
 private:
   void onNewConnection();
@@ -116,6 +128,7 @@ private:
   std::map<std::pair<QString, QString>, std::list<FakeAnswer>> routes_;
   std::list<FakeAnswer> queue_;
   QList<RecordedRequest> requests_;
+  std::list<std::pair<QPointer<QTcpSocket>, FakeAnswer>> held_;
   QHash<QTcpSocket *, QByteArray> buffers_;
   QHash<QTcpSocket *, bool> busy_;
   bool stallReading_ = false;

@@ -11,6 +11,9 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(theme::TextStyle)
+Q_DECLARE_METATYPE(theme::ButtonKind)
+
 namespace {
 
 // What the window shows at the centre of a widget (the widget's own grab would leave out the
@@ -43,7 +46,7 @@ private slots:
   void styleSheetHasEveryTextStyleAndNoPlaceholder() {
     const QString sheet = buildStyleSheet();
     QVERIFY(!sheet.contains(QStringLiteral("%{")));
-    for (const theme::TextStyle &style : theme::textStyles) {
+    for (const theme::TextStyleSpec &style : theme::textStyles) {
       QVERIFY2(sheet.contains(QStringLiteral("[textStyle=\"%1\"]").arg(style.name)), style.name);
     }
   }
@@ -55,14 +58,15 @@ private slots:
   }
 
   void kindsSelectButtonLooks_data() {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<theme::ButtonKind>("kind");
     QTest::addColumn<QColor>("background");
-    QTest::newRow("filled") << "filled" << theme::color(theme::colors::primary);
-    QTest::newRow("danger") << "danger" << theme::color(theme::colors::error);
-    QTest::newRow("outlined") << "outlined" << theme::color(theme::colors::pageBackground);
+    QTest::newRow("filled") << theme::ButtonKind::filled << theme::color(theme::colors::primary);
+    QTest::newRow("danger") << theme::ButtonKind::danger << theme::color(theme::colors::error);
+    QTest::newRow("outlined") << theme::ButtonKind::outlined
+                              << theme::color(theme::colors::pageBackground);
   }
   void kindsSelectButtonLooks() {
-    QFETCH(QString, kind);
+    QFETCH(theme::ButtonKind, kind);
     QFETCH(QColor, background);
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
@@ -70,7 +74,7 @@ private slots:
     layout->addWidget(button);
     window.resize(200, 100);
     window.show();
-    setKind(button, QStringLiteral("text"));
+    setKind(button, theme::ButtonKind::text);
     setKind(button, kind);
     QCOMPARE(centreColour(button), background);
     QCOMPARE(button->minimumSizeHint().height() >= theme::sizes::buttonHeight, true);
@@ -80,17 +84,61 @@ private slots:
     QWidget window;
     auto *label = new QLabel(QStringLiteral("Hola"), &window);
     window.show();
-    setTextStyle(label, QStringLiteral("headlineLarge"));
+    setTextStyle(label, theme::TextStyle::headlineLarge);
     QCOMPARE(label->font().pixelSize(), 28);
     QCOMPARE(label->font().weight(), QFont::ExtraBold);
     QCOMPARE(label->font().letterSpacing(), -0.5);
     QCOMPARE(label->palette().color(QPalette::WindowText), theme::color(theme::colors::navy));
-    setTextStyle(label, QStringLiteral("bodyMedium"));
+    setTextStyle(label, theme::TextStyle::bodyMedium);
     QCOMPARE(label->font().pixelSize(), 14);
     setMuted(label);
     QCOMPARE(label->font().pixelSize(), 14);
     QCOMPARE(label->palette().color(QPalette::WindowText),
              theme::color(theme::colors::secondaryText));
+  }
+
+  // Every style, in the enumeration's order, and its font for painted text.
+  void fontsFollowTheTextStyles_data() {
+    QTest::addColumn<theme::TextStyle>("style");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<double>("letterSpacing");
+    QTest::newRow("headlineLarge") << theme::TextStyle::headlineLarge << 28 << 800 << -0.5;
+    QTest::newRow("headlineMedium") << theme::TextStyle::headlineMedium << 24 << 700 << -0.3;
+    QTest::newRow("headlineSmall") << theme::TextStyle::headlineSmall << 20 << 700 << -0.2;
+    QTest::newRow("titleLarge") << theme::TextStyle::titleLarge << 18 << 700 << 0.0;
+    QTest::newRow("titleMedium") << theme::TextStyle::titleMedium << 16 << 600 << 0.0;
+    QTest::newRow("titleSmall") << theme::TextStyle::titleSmall << 14 << 600 << 0.0;
+    QTest::newRow("bodyLarge") << theme::TextStyle::bodyLarge << 16 << 400 << 0.0;
+    QTest::newRow("bodyMedium") << theme::TextStyle::bodyMedium << 14 << 400 << 0.0;
+    QTest::newRow("bodySmall") << theme::TextStyle::bodySmall << 12 << 400 << 0.0;
+    QTest::newRow("labelLarge") << theme::TextStyle::labelLarge << 14 << 600 << 0.0;
+    QTest::newRow("labelMedium") << theme::TextStyle::labelMedium << 12 << 500 << 0.0;
+    QTest::newRow("labelSmall") << theme::TextStyle::labelSmall << 11 << 500 << 0.0;
+  }
+  void fontsFollowTheTextStyles() {
+    QFETCH(theme::TextStyle, style);
+    QFETCH(int, pixelSize);
+    QFETCH(int, weight);
+    QFETCH(double, letterSpacing);
+    QCOMPARE(theme::spec(style).style, style);
+    const QFont font = theme::font(style);
+    QCOMPARE(font.pixelSize(), pixelSize);
+    QCOMPARE(int(font.weight()), weight);
+    // Qt keeps the spacing in steps of 1/64 pixel.
+    QVERIFY2(qAbs(font.letterSpacing() - letterSpacing) < 0.02,
+             qPrintable(QString::number(font.letterSpacing())));
+    if (QFontDatabase::families().contains(QStringLiteral("Inter"))) {
+      QCOMPARE(font.family(), QStringLiteral("Inter"));
+    }
+    // A label given the style shows the same size and weight as the painted text.
+    QWidget window;
+    auto *label = new QLabel(QStringLiteral("Hola"), &window);
+    setTextStyle(label, style);
+    window.show();
+    label->ensurePolished();
+    QCOMPARE(label->font().pixelSize(), pixelSize);
+    QCOMPARE(int(label->font().weight()), weight);
   }
 
   void looksUpIconsByName_data() {

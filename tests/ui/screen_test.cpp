@@ -37,6 +37,38 @@ private:
   QLabel *label_;
 };
 
+// Three sections; the middle one cannot show the message "falla".
+class SectionedScreen : public Screen {
+public:
+  explicit SectionedScreen(ProviderContainer &container) : Screen(container, nullptr) {
+    auto *column = new QVBoxLayout(body());
+    for (const char *name : {"firstSection", "middleSection", "lastSection"}) {
+      auto *section = new QLabel(body());
+      section->setObjectName(QLatin1String(name));
+      section->setMinimumHeight(40);
+      column->addWidget(section);
+      sections_.push_back(section);
+    }
+  }
+  QLabel *section(int index) const { return sections_.at(index); }
+
+protected:
+  void render() override {
+    const QString message = ref().watch(messageProvider);
+    renderSection(sections_[0], [&] { sections_[0]->setText(QStringLiteral("1: ") + message); });
+    renderSection(sections_[1], [&] {
+      if (message == QStringLiteral("falla")) {
+        throw std::runtime_error("la sección no pudo mostrarse");
+      }
+      sections_[1]->setText(QStringLiteral("2: ") + message);
+    });
+    renderSection(sections_[2], [&] { sections_[2]->setText(QStringLiteral("3: ") + message); });
+  }
+
+private:
+  std::vector<QLabel *> sections_;
+};
+
 } // namespace
 
 class ScreenTest : public QObject {
@@ -92,6 +124,41 @@ private slots:
     auto *label = screen->findChild<QLabel *>(QStringLiteral("messageLabel"));
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), QStringLiteral("de nuevo"));
+  }
+
+  void aThrowingSectionShowsThePanelInItsOwnPlace() {
+    ProviderContainer container;
+    SectionedScreen screen(container);
+    screen.resize(400, 600);
+    screen.show();
+    QTRY_COMPARE(screen.section(2)->text(), QStringLiteral("3: hola"));
+
+    container.notifier(messageProvider).set(QStringLiteral("falla"));
+    QTRY_VERIFY(screen.sectionErrorPanel(screen.section(1)));
+    AppErrorScreen *panel = screen.sectionErrorPanel(screen.section(1));
+    QVERIFY(!screen.showsError());
+    QCOMPARE(panel->details(), QStringLiteral("la sección no pudo mostrarse"));
+    QTRY_VERIFY(panel->isVisible());
+    QVERIFY(!screen.section(1)->isVisible());
+    // The other two go on showing, and the panel sits between them.
+    QVERIFY(screen.section(0)->isVisible());
+    QVERIFY(screen.section(2)->isVisible());
+    QCOMPARE(screen.section(0)->text(), QStringLiteral("1: falla"));
+    QCOMPARE(screen.section(2)->text(), QStringLiteral("3: falla"));
+    QTRY_VERIFY(panel->geometry().top() >= screen.section(0)->geometry().bottom());
+    QVERIFY(panel->geometry().bottom() <= screen.section(2)->geometry().top());
+
+    // Failing again keeps one panel in that place.
+    screen.scheduleRender();
+    screen.flushRender();
+    QTRY_COMPARE(screen.findChildren<AppErrorScreen *>().size(), 1);
+
+    container.notifier(messageProvider).set(QStringLiteral("de nuevo"));
+    QTRY_VERIFY(!screen.sectionErrorPanel(screen.section(1)));
+    QTRY_VERIFY(screen.section(1)->isVisible());
+    QCOMPARE(screen.section(1)->text(), QStringLiteral("2: de nuevo"));
+    QVERIFY(screen.section(1)->geometry().top() >= screen.section(0)->geometry().bottom());
+    QTRY_COMPARE(screen.findChildren<AppErrorScreen *>().size(), 0);
   }
 
   void aDestroyedScreenIsNotRendered() {

@@ -1,3 +1,4 @@
+#include "core/format/money_format.h"
 #include "core/theme/app_theme.h"
 #include "widgets/circular_progress.h"
 #include "widgets/material_button.h"
@@ -246,6 +247,40 @@ private slots:
     QCOMPARE(field->text(), shown);
     QCOMPARE(field->lineEdit()->cursorPosition(), int(shown.size()));
     QCOMPARE(reported.isEmpty() ? QString() : reported.last(), shown);
+  }
+
+  // A form filled from stored amounts must not look edited: only typing reaches the page.
+  void moneyFieldReportsOnlyThePersonsEdits_data() {
+    QTest::addColumn<qint64>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("reported");
+    QTest::newRow("filled by the program") << qint64(5000) << QString() << QStringList();
+    QTest::newRow("typed after filling")
+        << qint64(5000) << QStringLiteral("1") << QStringList{QStringLiteral("50.001")};
+    QTest::newRow("a rejected character is no edit")
+        << qint64(5000) << QStringLiteral("x") << QStringList();
+    QTest::newRow("typed into an empty field")
+        << qint64(-1) << QStringLiteral("150")
+        << QStringList{QStringLiteral("1"), QStringLiteral("15"), QStringLiteral("150")};
+  }
+  void moneyFieldReportsOnlyThePersonsEdits() {
+    QFETCH(qint64, stored);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, reported);
+    Window w;
+    QStringList heard;
+    auto *field = w.add(new MoneyField(QStringLiteral("Precio"), {}, {}, QStringLiteral("ARS"),
+                                       [&heard](const QString &t) { heard << t; }));
+    QVERIFY(w.show());
+    if (stored >= 0) {
+      field->setPesos(stored);
+      field->setText(formatMoneyInput(stored));
+      QCOMPARE(field->text(), formatMoneyInput(stored));
+    }
+    field->lineEdit()->setFocus();
+    field->lineEdit()->end(false);
+    QTest::keyClicks(field->lineEdit(), typed);
+    QCOMPARE(heard, reported);
   }
 
   void moneyFieldCleansPastedTextAndKeepsTheCaretAtTheEnd() {

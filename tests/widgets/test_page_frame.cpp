@@ -159,6 +159,15 @@ private slots:
     auto window = windowWith(card, 900);
     QCOMPARE(card->messageLabel()->textFormat(), Qt::PlainText);
     QVERIFY(card->card()->width() <= 520 + 16);
+    // Everything it holds lies inside the painted card.
+    QTRY_VERIFY(card->messageLabel()->isVisible());
+    const QRect painted = card->card()->cardRect();
+    for (QWidget *part : {static_cast<QWidget *>(card->titleLabel()),
+                          static_cast<QWidget *>(card->messageLabel()), action}) {
+      if (part) {
+        QVERIFY(painted.contains(QRect(part->mapTo(card->card(), QPoint(0, 0)), part->size())));
+      }
+    }
     if (withAction) {
       QTRY_VERIFY(action->isVisible());
       const int messageBottom =

@@ -1,5 +1,7 @@
 #include "core/errors/app_error_screen.h"
 
+#include "core/theme/app_theme.h"
+
 #include <QDebug>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,7 +29,7 @@ AppErrorScreen::AppErrorScreen(const QString &details, QWidget *parent)
 
   auto *title = new QLabel(QStringLiteral("Se produjo un error en esta pantalla"), this);
   title->setObjectName(QStringLiteral("errorTitleLabel"));
-  title->setProperty("textStyle", QStringLiteral("titleLarge"));
+  setTextStyle(title, theme::TextStyle::titleLarge);
   title->setAlignment(Qt::AlignCenter);
   title->setWordWrap(true);
 
@@ -35,7 +37,7 @@ AppErrorScreen::AppErrorScreen(const QString &details, QWidget *parent)
                                          "persiste, compartí el detalle de abajo."),
                           this);
   hint->setObjectName(QStringLiteral("errorHintLabel"));
-  hint->setProperty("textStyle", QStringLiteral("bodyMedium"));
+  setTextStyle(hint, theme::TextStyle::bodyMedium);
   hint->setProperty("muted", true);
   hint->setAlignment(Qt::AlignCenter);
   hint->setWordWrap(true);

@@ -1,11 +1,12 @@
 #include "core/http/http_transport.h"
 
+#include "core/http/answer_decoding.h"
+#include "core/http/log_redaction.h"
+#include "core/http/one_shot_body.h"
 #include "core/http/request_failure.h"
 #include "core/http/url_building.h"
 
 #include <QCoroNetworkReply>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -17,46 +18,14 @@ struct DeleteLater {
   void operator()(QObject *object) const { object->deleteLater(); }
 };
 
-bool isJsonContentType(const QString &contentType) {
-  const QString mediaType = contentType.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
-  return mediaType == QLatin1String("application/json") ||
-         mediaType.endsWith(QLatin1String("+json"));
-}
-
-// QJsonDocument reads only objects and lists; a bare value is read inside a list.
-std::optional<QJsonValue> parseJson(const QByteArray &raw) {
-  if (raw.trimmed().isEmpty()) {
-    return QJsonValue(QJsonValue::Null);
-  }
-  QJsonParseError error{};
-  const QJsonDocument document = QJsonDocument::fromJson(raw, &error);
-  if (error.error == QJsonParseError::NoError) {
-    return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
-  }
-  const QJsonDocument wrapped = QJsonDocument::fromJson('[' + raw + ']', &error);
-  if (error.error == QJsonParseError::NoError && wrapped.array().size() == 1) {
-    return wrapped.array().first();
-  }
-  return std::nullopt;
-}
-
-// The body of an answer as the client hands it on: decoded JSON when the answer says it is
-// JSON and parses, else its text.
-QJsonValue decodeLeniently(const HttpResponse &response) {
-  if (isJsonContentType(response.headers.value(QStringLiteral("Content-Type")))) {
-    if (auto value = parseJson(response.raw)) {
-      return *value;
-    }
-  }
-  return QJsonValue(QString::fromUtf8(response.raw));
-}
-
 RequestFailure::Kind kindOfNetworkError(QNetworkReply::NetworkError error) {
   switch (error) {
   case QNetworkReply::OperationCanceledError:
     return RequestFailure::Kind::cancelled;
   case QNetworkReply::ConnectionRefusedError:
   case QNetworkReply::RemoteHostClosedError:
+  // A write whose connection closed before its answer: QtNetwork wanted to send it again.
+  case QNetworkReply::ContentReSendError:
   case QNetworkReply::HostNotFoundError:
   case QNetworkReply::TimeoutError:
   case QNetworkReply::SslHandshakeFailedError:
@@ -92,12 +61,64 @@ HttpResponse responseOf(QNetworkReply &reply) {
   return response;
 }
 
+// QtNetwork opens at most this many connections to one origin; later requests queue.
+constexpr int connectionsPerOrigin = 6;
+
+// The verbs that QtNetwork may safely send again.
+bool isRead(const QString &method) {
+  const QString verb = method.toUpper();
+  return verb == QLatin1String("GET") || verb == QLatin1String("HEAD") ||
+         verb == QLatin1String("OPTIONS");
+}
+
+QString originOf(const QUrl &url) {
+  const QString scheme = url.scheme().toLower();
+  const int defaultPort = scheme == QLatin1String("https") ? 443 : 80;
+  return scheme + QStringLiteral("://") + url.host().toLower() + u':' +
+         QString::number(url.port(defaultPort));
+}
+
+// Counts a request as in flight on its lane while it exists.
+class InFlight {
+public:
+  InFlight(QHash<QString, int> &counts, QString origin)
+      : counts_(counts), origin_(std::move(origin)) {
+    ++counts_[origin_];
+  }
+  ~InFlight() {
+    if (--counts_[origin_] <= 0) {
+      counts_.remove(origin_);
+    }
+  }
+  InFlight(const InFlight &) = delete;
+  InFlight &operator=(const InFlight &) = delete;
+
+private:
+  QHash<QString, int> &counts_;
+  QString origin_;
+};
+
+// The bearer token a request carries, so that a log line that echoes it can mask it.
+void rememberBearerOf(const HttpRequest &request) {
+  const QString authorization = request.headers.value(QStringLiteral("Authorization"));
+  if (authorization.startsWith(QLatin1String("Bearer "), Qt::CaseInsensitive)) {
+    LogRedaction::rememberSecret(authorization.mid(7).trimmed());
+  }
+}
+
 } // namespace
 
 HttpTransport::HttpTransport(QString baseUrl, ReplyPhaseWatch::Limits defaults)
-    : baseUrl_(std::move(baseUrl)), defaults_(defaults),
-      network_(std::make_unique<QNetworkAccessManager>()) {
-  network_->setAutoDeleteReplies(false);
+    : baseUrl_(std::move(baseUrl)), defaults_(defaults) {
+  reads_.network = std::make_unique<QNetworkAccessManager>();
+  // A redirect to another origin would carry the bearer token there.
+  reads_.network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+  writes_.network = std::make_unique<QNetworkAccessManager>();
+  // Following a redirect sends the write again.
+  writes_.network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+  for (QNetworkAccessManager *network : {reads_.network.get(), writes_.network.get()}) {
+    network->setAutoDeleteReplies(false);
+  }
 }
 
 HttpTransport::~HttpTransport() = default;
@@ -111,6 +132,8 @@ QCoro::Task<HttpResponse> HttpTransport::transmit(HttpRequest request) {
                          QStringLiteral("the address is not a valid http or https address"));
   }
 
+  const bool read = isRead(request.method);
+  Lane &lane = read ? reads_ : writes_;
   QNetworkRequest wire(url);
   for (const auto &[name, value] : request.headers.entries()) {
     wire.setRawHeader(name.toUtf8(), value.toUtf8());
@@ -118,17 +141,37 @@ QCoro::Task<HttpResponse> HttpTransport::transmit(HttpRequest request) {
   if (!request.body.isNone() && !request.headers.contains(QStringLiteral("Content-Type"))) {
     wire.setHeader(QNetworkRequest::ContentTypeHeader, request.body.contentType());
   }
+  rememberBearerOf(request);
+  if (request.body.kind() == HttpBody::Kind::json && request.body.json().isObject()) {
+    LogRedaction::rememberTokensIn(request.body.json().object());
+  }
 
   const QByteArray verb = request.method.toUpper().toLatin1();
   const QByteArray payload = request.body.encoded();
-  std::unique_ptr<QNetworkReply, DeleteLater> reply(
-      request.body.isNone() ? network_->sendCustomRequest(wire, verb)
-                            : network_->sendCustomRequest(wire, verb, payload));
+  const QString origin = originOf(url);
+  const ReplyPhaseWatch::Start start = lane.inFlight.value(origin) >= connectionsPerOrigin
+                                           ? ReplyPhaseWatch::Start::queued
+                                           : ReplyPhaseWatch::Start::connecting;
+  const InFlight counted(lane.inFlight, origin);
+  std::unique_ptr<QNetworkReply, DeleteLater> reply;
+  if (read) {
+    reply.reset(request.body.isNone() ? lane.network->sendCustomRequest(wire, verb)
+                                      : lane.network->sendCustomRequest(wire, verb, payload));
+  } else {
+    // A connection of its own, closed after the answer: never one that the service may be
+    // closing while idle, which is the drop that QtNetwork resends for.
+    wire.setRawHeader("Connection", "close");
+    wire.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    wire.setHeader(QNetworkRequest::ContentLengthHeader, payload.size());
+    auto *body = new OneShotBody(payload, nullptr);
+    reply.reset(lane.network->sendCustomRequest(wire, verb, body));
+    body->setParent(reply.get());
+  }
   ReplyPhaseWatch watch(reply.get(),
                         {request.timeouts.connect.value_or(defaults_.connect),
                          request.timeouts.send.value_or(defaults_.send),
                          request.timeouts.receive.value_or(defaults_.receive)},
-                        payload.size());
+                        payload.size(), start);
   co_await qCoro(reply.get()).waitForFinished();
 
   if (const auto expired = watch.expired()) {
@@ -144,30 +187,12 @@ QCoro::Task<HttpResponse> HttpTransport::transmit(HttpRequest request) {
 
   HttpResponse response = responseOf(*reply);
   if (response.statusCode < 200 || response.statusCode > 299) {
-    response.data = decodeLeniently(response);
+    response.data = decodeFailureBody(response);
     const int status = response.statusCode;
     throw RequestFailure(RequestFailure::Kind::badResponse, std::move(request), std::move(response),
                          QStringLiteral("status %1").arg(status));
   }
-  switch (request.responseType) {
-  case ResponseType::json:
-    if (isJsonContentType(response.headers.value(QStringLiteral("Content-Type")))) {
-      auto value = parseJson(response.raw);
-      if (!value) {
-        response.data = QJsonValue(QString::fromUtf8(response.raw));
-        throw RequestFailure(RequestFailure::Kind::other, std::move(request), std::move(response),
-                             QStringLiteral("the answer is not valid JSON"));
-      }
-      response.data = *value;
-    } else {
-      response.data = QJsonValue(QString::fromUtf8(response.raw));
-    }
-    break;
-  case ResponseType::text:
-    response.data = QJsonValue(QString::fromUtf8(response.raw));
-    break;
-  case ResponseType::bytes:
-    break;
-  }
+  response.data = decodeSuccessBody(response, request.responseType);
+  LogRedaction::rememberTokensIn(response.data);
   co_return response;
 }

@@ -5,6 +5,7 @@
 #include "core/http/reply_phase_watch.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -13,6 +14,12 @@ class QNetworkAccessManager;
 
 // Puts one request on the wire and turns what comes back into an answer or a
 // RequestFailure. Knows nothing of hooks or failure handling.
+//
+// Reads (GET, HEAD, OPTIONS) and writes (every other verb) travel apart. Reads share kept-alive
+// connections and follow redirects within their origin. A write leaves the panel once per
+// call: it goes on a connection of its own that closes after its answer, follows no
+// redirect, and carries a body that cannot be rewound, so that QtNetwork cannot send it again
+// when the connection drops before the answer (see docs/http.md).
 class HttpTransport {
 public:
   HttpTransport(QString baseUrl, ReplyPhaseWatch::Limits defaults);
@@ -27,7 +34,14 @@ public:
   QCoro::Task<HttpResponse> transmit(HttpRequest request);
 
 private:
+  // One access manager and the requests in flight on it, per origin.
+  struct Lane {
+    std::unique_ptr<QNetworkAccessManager> network;
+    QHash<QString, int> inFlight;
+  };
+
   QString baseUrl_;
   ReplyPhaseWatch::Limits defaults_;
-  std::unique_ptr<QNetworkAccessManager> network_;
+  Lane reads_;
+  Lane writes_;
 };

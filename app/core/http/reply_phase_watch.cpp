@@ -2,20 +2,19 @@
 
 #include <QNetworkReply>
 
-ReplyPhaseWatch::ReplyPhaseWatch(QNetworkReply *reply, Limits limits, qint64 bodySize)
+ReplyPhaseWatch::ReplyPhaseWatch(QNetworkReply *reply, Limits limits, qint64 bodySize, Start start)
     : reply_(reply), limits_(limits), bodySize_(bodySize) {
   timer_.setSingleShot(true);
   QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { onExpired(); });
 
-  // A request may wait for a free connection before its socket starts connecting; the
-  // connect clock starts again when it does.
+  // The connect clock starts (again) whenever this request's own socket starts connecting.
   QObject::connect(reply, &QNetworkReply::socketStartedConnecting, &timer_, [this] {
-    if (phase_ == Phase::connecting) {
+    if (beforeSending()) {
       enter(Phase::connecting);
     }
   });
   QObject::connect(reply, &QNetworkReply::encrypted, &timer_, [this] {
-    if (phase_ == Phase::connecting) {
+    if (beforeSending()) {
       enter(Phase::sending);
     }
   });
@@ -28,7 +27,7 @@ ReplyPhaseWatch::ReplyPhaseWatch(QNetworkReply *reply, Limits limits, qint64 bod
   QObject::connect(reply, &QNetworkReply::requestSent, &timer_, [this] {
     if (bodySize_ == 0) {
       enter(Phase::receiving);
-    } else if (phase_ == Phase::connecting) {
+    } else if (beforeSending()) {
       enter(Phase::sending);
     }
   });
@@ -38,7 +37,7 @@ ReplyPhaseWatch::ReplyPhaseWatch(QNetworkReply *reply, Limits limits, qint64 bod
   QObject::connect(reply, &QNetworkReply::downloadProgress, &timer_, answerProgress);
   QObject::connect(reply, &QNetworkReply::finished, &timer_, [this] { timer_.stop(); });
 
-  enter(Phase::connecting);
+  enter(start == Start::queued ? Phase::queued : Phase::connecting);
 }
 
 std::chrono::milliseconds ReplyPhaseWatch::limitOfExpired() const {
@@ -69,6 +68,7 @@ std::chrono::milliseconds ReplyPhaseWatch::limitOf(Phase phase) const {
     return limits_.connect;
   case Phase::sending:
     return limits_.send;
+  case Phase::queued:
   case Phase::receiving:
     break;
   }
@@ -83,6 +83,7 @@ void ReplyPhaseWatch::onExpired() {
   case Phase::sending:
     expired_ = RequestFailure::Kind::sendTimeout;
     break;
+  case Phase::queued:
   case Phase::receiving:
     expired_ = RequestFailure::Kind::receiveTimeout;
     break;

@@ -1,12 +1,17 @@
 #include "core/http/request_failure.h"
 
+#include "core/http/log_redaction.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 
 namespace {
 
 constexpr qsizetype maxBodyInText = 300;
+// Below this, a text is too common to be masked as a secret wherever it appears.
+constexpr qsizetype shortestEchoedSecret = 4;
 
 bool isCredentialKey(const QString &key) {
   static const QStringList keys = {QStringLiteral("password"), QStringLiteral("access_token"),
@@ -51,6 +56,38 @@ QString bodyText(const HttpResponse &response) {
   return {};
 }
 
+// What the request itself carried that must not come back through an echo: its bearer token
+// and the values of its body's credential keys (a password under "input" in a validation
+// error, say).
+QStringList secretsOf(const HttpRequest &request) {
+  QStringList found;
+  const QString authorization = request.headers.value(QStringLiteral("Authorization"));
+  const QString bearer = authorization.section(QLatin1Char(' '), 1).trimmed();
+  if (!bearer.isEmpty()) {
+    found.append(bearer);
+  }
+  if (request.body.kind() == HttpBody::Kind::json && request.body.json().isObject()) {
+    const QJsonObject body = request.body.json().object();
+    for (auto it = body.begin(); it != body.end(); ++it) {
+      if (isCredentialKey(it.key()) && it.value().isString() && !it.value().toString().isEmpty()) {
+        found.append(it.value().toString());
+      }
+    }
+  }
+  return found;
+}
+
+// Only the answer body can echo: masking is limited to it, so that a very short secret
+// cannot mangle the rest of the text.
+QString maskedEcho(QString body, const HttpRequest &request) {
+  for (const QString &secret : secretsOf(request)) {
+    if (secret.size() >= shortestEchoedSecret) {
+      body.replace(secret, LogRedaction::mask);
+    }
+  }
+  return body;
+}
+
 QString shortened(const QString &text) {
   if (text.size() <= maxBodyInText) {
     return text;
@@ -75,12 +112,12 @@ RequestFailure::RequestFailure(Kind kind, HttpRequest request, std::optional<Htt
     text += QStringLiteral(": ") + message_;
   }
   if (response_) {
-    const QString body = bodyText(*response_);
+    const QString body = maskedEcho(bodyText(*response_), request_);
     if (!body.isEmpty()) {
       text += QStringLiteral(" | ") + shortened(body);
     }
   }
-  text_ = text.toStdString();
+  text_ = LogRedaction::redacted(text).toStdString();
 }
 
 std::optional<int> RequestFailure::statusCode() const {

@@ -84,6 +84,18 @@ std::optional<RouteTable::Match> RouteTable::match(const QString &path) const {
   return std::nullopt;
 }
 
+std::optional<QString> RouteTable::nearestAncestor(const QString &path) const {
+  QStringList segments = splitPath(path);
+  while (segments.size() > 1) {
+    segments.removeLast();
+    const QString prefix = joinPath(segments);
+    if (match(prefix)) {
+      return prefix;
+    }
+  }
+  return std::nullopt;
+}
+
 int RouteTable::branchCount() const {
   return shell_ ? int(shell_->branches.size()) : 0;
 }

@@ -31,7 +31,11 @@ public:
 
   // The first route, in declaration order, whose full pattern matches the whole path.
   std::optional<Match> match(const QString &path) const;
+  // The longest proper prefix of `path` that matches a route ("/settings" for
+  // "/settings/nowhere"), as its own path; nothing when no prefix matches.
+  std::optional<QString> nearestAncestor(const QString &path) const;
   const Entry &entry(int index) const { return entries_.at(index); }
+  int entryCount() const { return int(entries_.size()); }
   const ShellRoute *shell() const { return shell_; }
   int branchCount() const;
   QString branchInitialLocation(int branch) const;

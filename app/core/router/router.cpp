@@ -99,17 +99,27 @@ Router::Resolution Router::resolve(QString location) const {
     }
     if (!next) {
       if (!match || !table_.entry(match->leaf()).route->builder) {
-        return Resolution{location, std::nullopt,
-                          RouterError{RouterError::Kind::notFound, location}};
+        return failed(RouterError::Kind::notFound, location);
       }
-      return Resolution{location, std::move(match), std::nullopt};
+      return Resolution{location, std::move(match), std::nullopt, std::nullopt};
     }
     if (++redirects > redirectLimit_) {
-      return Resolution{location, std::nullopt,
-                        RouterError{RouterError::Kind::tooManyRedirects, location}};
+      return failed(RouterError::Kind::tooManyRedirects, location);
     }
     location = *next;
   }
+}
+
+Router::Resolution Router::failed(RouterError::Kind kind, const QString &location) const {
+  Resolution resolution{location, std::nullopt, RouterError{kind, location}, std::nullopt};
+  // An address below a page of the shell ("/settings/nowhere") keeps the shell around the
+  // error page, so the user goes on from the navigation.
+  if (const std::optional<QString> parent = table_.nearestAncestor(locationPath(location))) {
+    if (table_.entry(table_.match(*parent)->leaf()).branch >= 0) {
+      resolution.errorParent = parent;
+    }
+  }
+  return resolution;
 }
 
 bool Router::busy(std::function<void()> retry) {
@@ -134,9 +144,7 @@ void Router::apply(const Resolution &resolution) {
   const int previousBranch = currentBranch();
   navigating_ = true;
   if (resolution.error) {
-    dropShell();
-    dropAll(root_);
-    root_.push_back(errorEntry(*resolution.error));
+    applyError(resolution);
   } else {
     const int branch = table_.entry(resolution.match->leaf()).branch;
     if (branch < 0) {
@@ -145,14 +153,7 @@ void Router::apply(const Resolution &resolution) {
       dropAll(root_);
       root_ = std::move(next);
     } else {
-      if (root_.empty() || root_.front().kind != PageEntry::Kind::shell) {
-        dropAll(root_);
-        PageEntry shell;
-        shell.kind = PageEntry::Kind::shell;
-        root_.push_back(std::move(shell));
-      } else {
-        dropAll(root_, 1);
-      }
+      showShell();
       Stack next = chainFor(branches_[branch], resolution);
       dropAll(branches_[branch]);
       branches_[branch] = std::move(next);
@@ -160,6 +161,41 @@ void Router::apply(const Resolution &resolution) {
     }
   }
   finishNavigation(previousLocation, previousBranch);
+}
+
+void Router::showShell() {
+  if (root_.empty() || root_.front().kind != PageEntry::Kind::shell) {
+    dropAll(root_);
+    PageEntry shell;
+    shell.kind = PageEntry::Kind::shell;
+    root_.push_back(std::move(shell));
+  } else {
+    dropAll(root_, 1);
+  }
+}
+
+void Router::applyError(const Resolution &resolution) {
+  if (!resolution.errorParent || !navigation_) {
+    dropShell();
+    dropAll(root_);
+    root_.push_back(errorEntry(*resolution.error));
+    return;
+  }
+  // Inside the shell: the parent's pages, then the error page, in the parent's branch.
+  const QString &parent = *resolution.errorParent;
+  const Resolution above{parent, table_.match(parent), std::nullopt, std::nullopt};
+  const int branch = table_.entry(above.match->leaf()).branch;
+  showShell();
+  Stack next = chainFor(branches_[branch], above);
+  dropAll(branches_[branch]);
+  next.push_back(errorEntry(*resolution.error));
+  branches_[branch] = std::move(next);
+  navigation_->setCurrentIndex(branch);
+}
+
+bool Router::showsErrorPage() const {
+  const Stack &stack = shownStack();
+  return !stack.empty() && stack.back().kind == PageEntry::Kind::error;
 }
 
 Router::Stack Router::chainFor(Stack &existing, const Resolution &resolution) const {
@@ -320,9 +356,8 @@ void Router::refresh() {
     return;
   }
   const QString current = location();
-  const bool showsError = !root_.empty() && root_.back().kind == PageEntry::Kind::error;
   const Resolution resolution = resolve(current);
-  if (resolution.location == current && resolution.error.has_value() == showsError) {
+  if (resolution.location == current && resolution.error.has_value() == showsErrorPage()) {
     return;
   }
   apply(resolution);

@@ -91,6 +91,9 @@ private:
     QString location;
     std::optional<RouteTable::Match> match;
     std::optional<RouterError> error;
+    // For an error at an address inside the shell: the nearest address above it that has a
+    // route, whose pages stay below the error page in their branch.
+    std::optional<QString> errorParent;
   };
   using Stack = std::vector<PageEntry>;
 
@@ -98,6 +101,10 @@ private:
   void apply(const Resolution &resolution);
   Stack chainFor(Stack &existing, const Resolution &resolution) const;
   PageEntry errorEntry(const RouterError &error) const;
+  Resolution failed(RouterError::Kind kind, const QString &location) const;
+  void applyError(const Resolution &resolution);
+  void showShell();
+  bool showsErrorPage() const;
   bool shellShown() const;
   Stack &shownStack();
   const Stack &shownStack() const;

@@ -1,5 +1,7 @@
 #include "core/router/router_error_page.h"
 
+#include "core/theme/app_theme.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -15,7 +17,7 @@ RouterErrorPage::RouterErrorPage(const RouterError &error, QWidget *parent) : QW
   auto *titleLabel = new QLabel(title, this);
   titleLabel->setObjectName(QStringLiteral("routerErrorTitleLabel"));
   titleLabel->setAccessibleName(title);
-  titleLabel->setProperty("textStyle", QStringLiteral("titleLarge"));
+  setTextStyle(titleLabel, theme::TextStyle::titleLarge);
   titleLabel->setAlignment(Qt::AlignCenter);
 
   // The address may come from anywhere (a link, a typo): shown as text only.

@@ -4,7 +4,6 @@
 #include "core/startup/error_hook.h"
 #include "core/startup/health_probe.h"
 #include "core/startup/spanish_locale.h"
-#include "core/storage/secure_store.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -22,16 +21,19 @@ QApplication &toolkit() {
   return *application;
 }
 
-QCoro::Task<> resolveServiceAddress(std::shared_ptr<SecureStorage> storage, QString fallback) {
+// Begins reading the stored override; nothing waits for it here. The first requests wait for
+// it instead, within the settings' limit.
+void beginResolvingServiceAddress(std::shared_ptr<SecureStorage> storage, QString fallback,
+                                  std::chrono::milliseconds limit) {
   if (!storage) {
     storage = platform::registry().get<SecureStorage>();
   }
   if (!storage) {
+    ServiceAddress::reset();
     ServiceAddress::setResolved(fallback);
-    co_return;
+    return;
   }
-  SecureStore store(storage);
-  co_await ServiceAddress::load(store, fallback);
+  ServiceAddress::beginLoading(std::move(storage), std::move(fallback), limit);
 }
 
 QCoro::Task<> runToEnd(QCoro::Task<> task, QEventLoop &loop, bool &finished) {
@@ -51,10 +53,12 @@ QCoro::Task<> bootstrap(StartupSettings settings) {
   prewarmBackend(settings.defaultApiBaseUrl);
   installErrorHook();
   installSpanishLocale(application);
-  co_await resolveServiceAddress(settings.storage, settings.defaultApiBaseUrl);
+  beginResolvingServiceAddress(settings.storage, settings.defaultApiBaseUrl,
+                               settings.serviceAddressLimit);
   if (settings.runRoot) {
     settings.runRoot();
   }
+  co_return;
 }
 
 void runBootstrap(StartupSettings settings) {

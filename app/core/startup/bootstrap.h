@@ -6,6 +6,7 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -15,13 +16,16 @@ struct StartupSettings {
   QString defaultApiBaseUrl = ServiceAddress::builtInDefault();
   // The secure storage to read the override from; null means the platform's.
   std::shared_ptr<SecureStorage> storage;
+  // How long the first requests wait for that read before they go to the default address.
+  std::chrono::milliseconds serviceAddressLimit{3000};
   // Builds and shows the root component; the last step.
   std::function<void()> runRoot;
 };
 
 // The start-up steps in their order: the toolkit is there, the health probe goes out (not
-// awaited), the error hook, the Spanish locale, the service address is read (awaited: it is
-// local and nothing may be sent before it is known), then the root component.
+// awaited), the error hook, the Spanish locale, the read of the service address begins (not
+// awaited: a keychain that answers late must not hold the window back; the first requests wait
+// for it instead), then the root component.
 QCoro::Task<> bootstrap(StartupSettings settings);
 
 // Runs bootstrap() to its end, handling events meanwhile, so that the root component exists

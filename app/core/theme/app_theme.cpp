@@ -13,13 +13,34 @@
 
 namespace theme {
 
-const TextStyle *findTextStyle(const QString &name) {
-  for (const TextStyle &style : textStyles) {
-    if (name == QLatin1String(style.name)) {
-      return &style;
-    }
+QFont font(TextStyle style) {
+  const TextStyleSpec &s = spec(style);
+  QFont result = QApplication::font();
+  if (QFontDatabase::families().contains(QLatin1String(fontFamily))) {
+    result.setFamily(QLatin1String(fontFamily));
   }
-  return nullptr;
+  result.setPixelSize(s.pixelSize);
+  result.setWeight(QFont::Weight(s.weight));
+  result.setLetterSpacing(QFont::AbsoluteSpacing, s.letterSpacing);
+  return result;
+}
+
+const char *buttonKindName(ButtonKind kind) {
+  switch (kind) {
+  case ButtonKind::filled:
+    return "filled";
+  case ButtonKind::outlined:
+    return "outlined";
+  case ButtonKind::text:
+    return "text";
+  case ButtonKind::danger:
+    return "danger";
+  case ButtonKind::tonal:
+    return "tonal";
+  case ButtonKind::icon:
+    return "icon";
+  }
+  return "filled";
 }
 
 } // namespace theme
@@ -104,21 +125,20 @@ void setStyleProperty(QWidget *widget, const char *name, const QVariant &value) 
   repolish(widget);
 }
 
-void setKind(QWidget *widget, const QString &kind) {
-  setStyleProperty(widget, "kind", kind);
+void setKind(QWidget *widget, theme::ButtonKind kind) {
+  setStyleProperty(widget, "kind", QString::fromLatin1(theme::buttonKindName(kind)));
 }
 
-void setTextStyle(QWidget *widget, const QString &style) {
+void setTextStyle(QWidget *widget, theme::TextStyle style) {
   if (!widget) {
     return;
   }
-  setStyleProperty(widget, "textStyle", style);
+  const theme::TextStyleSpec &spec = theme::spec(style);
+  setStyleProperty(widget, "textStyle", QString::fromLatin1(spec.name));
   // After the re-polish: polishing rebuilds the font from the style sheet's rule.
-  if (const theme::TextStyle *found = theme::findTextStyle(style)) {
-    QFont font = widget->font();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, found->letterSpacing);
-    widget->setFont(font);
-  }
+  QFont font = widget->font();
+  font.setLetterSpacing(QFont::AbsoluteSpacing, spec.letterSpacing);
+  widget->setFont(font);
 }
 
 void setMuted(QWidget *widget, bool muted) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/theme_tokens.h"
+
 #include <QFont>
 #include <QPalette>
 #include <QString>
@@ -30,13 +32,12 @@ void repolish(QWidget *widget);
 // Sets a dynamic property that the style sheet selects on and re-polishes.
 void setStyleProperty(QWidget *widget, const char *name, const QVariant &value);
 
-// Button kind: "filled", "outlined", "text" (also "danger" for a filled button in the error
-// colour, "tonal" for a green-tinted one).
-void setKind(QWidget *widget, const QString &kind);
+// The look of a button of that kind.
+void setKind(QWidget *widget, theme::ButtonKind kind);
 
-// One of the twelve text styles ("headlineLarge" … "labelSmall"), including its letter
-// spacing, which style sheets cannot express.
-void setTextStyle(QWidget *widget, const QString &style);
+// One of the twelve text styles, including its letter spacing, which style sheets cannot
+// express.
+void setTextStyle(QWidget *widget, theme::TextStyle style);
 
 // Secondary-text colour for a label.
 void setMuted(QWidget *widget, bool muted = true);

@@ -64,6 +64,8 @@ QString fill(QString text) {
       {"buttonHeight", QString::number(sizes::buttonHeight)},
       {"compactHeight", QString::number(sizes::compactButtonHeight)},
       {"iconFont", QLatin1String(iconFontFamily)},
+      {"appBarTitleSize", QString::number(appBar::titlePixelSize)},
+      {"appBarTitleWeight", QString::number(appBar::titleWeight)},
   };
   for (const auto &[name, value] : values) {
     text.replace(QStringLiteral("%{") + QLatin1String(name) + QLatin1Char('}'), value);
@@ -73,7 +75,7 @@ QString fill(QString text) {
 
 QString textStyleRules() {
   QString out;
-  for (const TextStyle &style : textStyles) {
+  for (const TextStyleSpec &style : textStyles) {
     out += QStringLiteral("QLabel[textStyle=\"%1\"] { font-size: %2px; font-weight: %3; "
                           "color: %4; }\n")
                .arg(QLatin1String(style.name))
@@ -200,6 +202,10 @@ QCalendarWidget QToolButton:hover { background: %{primaryTint}; }
 QCalendarWidget QAbstractItemView { background: %{surface}; color: %{onSurface};
   selection-background-color: %{primary}; selection-color: %{onPrimary}; outline: none; }
 
+QFrame[appBar="true"] { background: %{surface}; border: none; }
+QFrame[appBar="true"][scrolledUnder="true"] { border-bottom: 1px solid %{outline}; }
+QLabel[role="appBarTitle"] { font-size: %{appBarTitleSize}px; font-weight: %{appBarTitleWeight};
+  color: %{navy}; }
 QFrame#snackBar { background: %{snack}; border-radius: %{snackRadius}px; }
 QLabel#snackBarLabel { color: %{surface}; font-size: 14px; }
 QPushButton#snackBarActionButton { background: transparent; color: %{snackAction}; border: none;

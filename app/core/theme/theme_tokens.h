@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
+#include <chrono>
+#include <cstddef>
 
 // Every colour, size and duration the panel draws with. Screens and kit widgets name a role
 // here instead of writing a value, so a change of look is made in this one file.
@@ -97,6 +100,20 @@ inline constexpr int sideNavigationWidth = 248;
 inline constexpr int drawerWidth = 300;
 inline constexpr int navigationIcon = 24;
 inline constexpr int formMaxWidth = 720;
+// The top bar of a page: its height, and the icon buttons at its ends.
+inline constexpr int appBarHeight = 56;
+inline constexpr int iconButton = 40;
+inline constexpr int icon = 24;
+inline constexpr int smallIcon = 20;
+// The round action button that floats over a page's corner, and its icon.
+inline constexpr int fab = 56;
+inline constexpr int fabIcon = 24;
+// The ring of a page or a section while its data loads; the ring inside a busy button.
+inline constexpr int loadingRing = 40;
+inline constexpr double loadingRingStroke = 4;
+inline constexpr int buttonRing = 20;
+// The error icon of the panel that stands in for a failed part of a page.
+inline constexpr int errorIcon = 48;
 } // namespace sizes
 
 namespace durations {
@@ -104,11 +121,36 @@ inline constexpr int tapScale = 90;
 inline constexpr int fieldLabel = 120;
 inline constexpr int drawer = 220;
 inline constexpr int sheet = 220;
-inline constexpr int snackBarDefault = 4000;
+// How long a transient message stays on screen unless its caller asks otherwise.
+inline constexpr std::chrono::milliseconds snackBar{4000};
 } // namespace durations
 
-// The twelve text styles. Sizes are logical pixels; weights are CSS weights (100 to 900).
-struct TextStyle {
+// The title of a page's top bar.
+namespace appBar {
+inline constexpr int titlePixelSize = 20;
+inline constexpr int titleWeight = 700;
+inline constexpr double titleLetterSpacing = -0.3;
+} // namespace appBar
+
+// The twelve text styles, by name of role.
+enum class TextStyle {
+  headlineLarge,
+  headlineMedium,
+  headlineSmall,
+  titleLarge,
+  titleMedium,
+  titleSmall,
+  bodyLarge,
+  bodyMedium,
+  bodySmall,
+  labelLarge,
+  labelMedium,
+  labelSmall,
+};
+
+// Sizes are logical pixels; weights are CSS weights (100 to 900).
+struct TextStyleSpec {
+  TextStyle style;
   const char *name;
   int pixelSize;
   int weight;
@@ -116,23 +158,36 @@ struct TextStyle {
   double letterSpacing;
 };
 
-inline constexpr std::array<TextStyle, 12> textStyles{{
-    {"headlineLarge", 28, 800, colors::navy, -0.5},
-    {"headlineMedium", 24, 700, colors::navy, -0.3},
-    {"headlineSmall", 20, 700, colors::navy, -0.2},
-    {"titleLarge", 18, 700, colors::onSurface, 0},
-    {"titleMedium", 16, 600, colors::onSurface, 0},
-    {"titleSmall", 14, 600, colors::onSurface, 0},
-    {"bodyLarge", 16, 400, colors::onSurface, 0},
-    {"bodyMedium", 14, 400, colors::onSurface, 0},
-    {"bodySmall", 12, 400, colors::secondaryText, 0},
-    {"labelLarge", 14, 600, colors::onSurface, 0},
-    {"labelMedium", 12, 500, colors::secondaryText, 0},
-    {"labelSmall", 11, 500, colors::secondaryText, 0},
+// In the order of the enumeration.
+inline constexpr std::array<TextStyleSpec, 12> textStyles{{
+    {TextStyle::headlineLarge, "headlineLarge", 28, 800, colors::navy, -0.5},
+    {TextStyle::headlineMedium, "headlineMedium", 24, 700, colors::navy, -0.3},
+    {TextStyle::headlineSmall, "headlineSmall", 20, 700, colors::navy, -0.2},
+    {TextStyle::titleLarge, "titleLarge", 18, 700, colors::onSurface, 0},
+    {TextStyle::titleMedium, "titleMedium", 16, 600, colors::onSurface, 0},
+    {TextStyle::titleSmall, "titleSmall", 14, 600, colors::onSurface, 0},
+    {TextStyle::bodyLarge, "bodyLarge", 16, 400, colors::onSurface, 0},
+    {TextStyle::bodyMedium, "bodyMedium", 14, 400, colors::onSurface, 0},
+    {TextStyle::bodySmall, "bodySmall", 12, 400, colors::secondaryText, 0},
+    {TextStyle::labelLarge, "labelLarge", 14, 600, colors::onSurface, 0},
+    {TextStyle::labelMedium, "labelMedium", 12, 500, colors::secondaryText, 0},
+    {TextStyle::labelSmall, "labelSmall", 11, 500, colors::secondaryText, 0},
 }};
 
-// The style of that name, or nullptr for a name that is not one of the twelve.
-const TextStyle *findTextStyle(const QString &name);
+constexpr const TextStyleSpec &spec(TextStyle style) {
+  return textStyles[std::size_t(style)];
+}
+
+// The font of a text style, in the panel's family (the default family where Inter is missing),
+// for widgets that paint their own text.
+QFont font(TextStyle style);
+
+// The kinds of button the style sheet knows: the theme's three, the error-coloured filled
+// button of destructive confirmations, a green-tinted one and the round icon-only button.
+enum class ButtonKind { filled, outlined, text, danger, tonal, icon };
+
+// The value of the `kind` property that selects the kind's look.
+const char *buttonKindName(ButtonKind kind);
 
 inline constexpr const char *fontFamily = "Inter";
 inline constexpr const char *iconFontFamily = "Material Icons";

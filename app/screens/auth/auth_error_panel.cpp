@@ -2,6 +2,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
+#include "screens/auth/auth_style.h"
 #include "widgets/icon_label.h"
 
 #include <QHBoxLayout>
@@ -12,10 +13,11 @@ AuthErrorPanel::AuthErrorPanel(QWidget *parent) : QFrame(parent) {
   setProperty("role", QStringLiteral("errorPanel"));
   setAccessibleName(QStringLiteral("Error"));
   auto *row = new QHBoxLayout(this);
-  row->setContentsMargins(12, 10, 12, 10);
-  row->setSpacing(10);
-  auto *icon =
-      new IconLabel(QStringLiteral("error_outline"), 20, theme::color(theme::colors::error), this);
+  row->setContentsMargins(auth_style::errorPanelHorizontal, auth_style::errorPanelVertical,
+                          auth_style::errorPanelHorizontal, auth_style::errorPanelVertical);
+  row->setSpacing(auth_style::errorPanelGap);
+  auto *icon = new IconLabel(QStringLiteral("error_outline"), theme::sizes::smallIcon,
+                             theme::color(theme::colors::error), this);
   icon->setObjectName(QStringLiteral("errorPanelIcon"));
   row->addWidget(icon, 0, Qt::AlignTop);
   text_ = new QLabel(this);
@@ -23,7 +25,7 @@ AuthErrorPanel::AuthErrorPanel(QWidget *parent) : QFrame(parent) {
   text_->setTextFormat(Qt::PlainText);
   text_->setWordWrap(true);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  setTextStyle(text_, QStringLiteral("bodyMedium"));
+  setTextStyle(text_, theme::TextStyle::bodyMedium);
   setStyleProperty(text_, "role", QStringLiteral("error"));
   row->addWidget(text_, 1);
   hide();

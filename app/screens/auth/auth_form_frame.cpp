@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int cardPadding = 24;
+constexpr int cardPadding = auth_style::cardPadding;
 
 CardMetrics cardMetrics() {
   CardMetrics metrics = CardMetrics::section(cardPadding);
@@ -69,7 +69,7 @@ void AuthFormFrame::applyWindowWidth(int width) {
   // The page keeps the side padding of the window's class, so the column never touches the
   // window's edge.
   const int side = responsivePadding(screenSizeOf(double(width)));
-  widget()->layout()->setContentsMargins(side, 24, side, 24);
+  widget()->layout()->setContentsMargins(side, theme::spacing::xxl, side, theme::spacing::xxl);
   if (!applied_ || card != showsCard_) {
     applied_ = true;
     showsCard_ = card;

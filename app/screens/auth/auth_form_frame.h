@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/auth/auth_style.h"
+
 #include <QScrollArea>
 
 class CardFrame;
@@ -12,8 +14,8 @@ class WindowWidthTracker;
 class AuthFormFrame : public QScrollArea {
   Q_OBJECT
 public:
-  static constexpr int columnMaxWidth = 440;
-  static constexpr int cardFromWindowWidth = 700;
+  static constexpr int columnMaxWidth = auth_style::columnMaxWidth;
+  static constexpr int cardFromWindowWidth = auth_style::cardFromWindowWidth;
 
   explicit AuthFormFrame(QWidget *parent = nullptr);
 

@@ -2,18 +2,20 @@
 
 #include "core/router/router.h"
 #include "core/theme/app_theme.h"
-#include "core/theme/material_icons.h"
+#include "core/theme/theme_tokens.h"
 #include "providers/auth_controller.h"
 #include "screens/auth/auth_error_panel.h"
 #include "screens/auth/auth_form_frame.h"
+#include "screens/auth/auth_routes.h"
+#include "screens/auth/auth_style.h"
 #include "screens/auth/session_submission.h"
+#include "widgets/app_bar.h"
 #include "widgets/brand_mark.h"
 #include "widgets/city_picker_field.h"
 #include "widgets/material_button.h"
 #include "widgets/tap_scale.h"
 #include "widgets/text_field.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -44,55 +46,45 @@ void ClubRegisterScreen::buildContent() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  auto *topBar = new QWidget(body());
-  topBar->setObjectName(QStringLiteral("topBar"));
-  auto *topRow = new QHBoxLayout(topBar);
-  topRow->setContentsMargins(8, 8, 8, 0);
-  backButton_ = new QToolButton(topBar);
-  backButton_->setObjectName(QStringLiteral("backButton"));
-  backButton_->setProperty("kind", QStringLiteral("icon"));
-  backButton_->setIcon(materialIcon(QStringLiteral("arrow_back")));
-  backButton_->setIconSize(QSize(24, 24));
-  backButton_->setToolTip(QStringLiteral("Volver"));
-  backButton_->setAccessibleName(QStringLiteral("Volver"));
-  backButton_->setCursor(Qt::PointingHandCursor);
-  connect(backButton_, &QToolButton::clicked, this, [this] { goToLogin(); });
-  topRow->addWidget(backButton_);
-  topRow->addStretch(1);
-  layout->addWidget(topBar);
+  // Only the back arrow: the page's title is in the form below.
+  auto *appBar = new AppBar(QString(), body());
+  backButton_ = appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
+                                   QStringLiteral("backButton"), [this] { goToLogin(); });
+  layout->addWidget(appBar);
 
   frame_ = new AuthFormFrame(body());
   layout->addWidget(frame_, 1);
+  appBar->followScroll(frame_);
   QVBoxLayout *column = frame_->column();
 
-  auto *mark = new BrandMark(64, true);
+  auto *mark = new BrandMark(auth_style::brandMarkSize, true);
   mark->setObjectName(QStringLiteral("brandMark"));
   mark->setAccessibleName(QStringLiteral("Korvel Club"));
   column->addWidget(mark, 0, Qt::AlignHCenter);
-  column->addSpacing(16);
+  column->addSpacing(theme::spacing::lg);
 
   auto *title = new QLabel(QStringLiteral("Registrá tu club"));
   title->setObjectName(QStringLiteral("titleLabel"));
   title->setAlignment(Qt::AlignHCenter);
-  setTextStyle(title, QStringLiteral("headlineMedium"));
+  setTextStyle(title, theme::TextStyle::headlineMedium);
   column->addWidget(title);
-  column->addSpacing(6);
+  column->addSpacing(auth_style::titleGap);
   auto *intro = new QLabel(QStringLiteral("Creá tu cuenta y empezá a configurar el club. Lo "
                                           "revisamos y lo activamos a la brevedad."));
   intro->setObjectName(QStringLiteral("introLabel"));
   intro->setAlignment(Qt::AlignHCenter);
   intro->setWordWrap(true);
-  setTextStyle(intro, QStringLiteral("bodyMedium"));
+  setTextStyle(intro, theme::TextStyle::bodyMedium);
   setMuted(intro);
   column->addWidget(intro);
-  column->addSpacing(24);
+  column->addSpacing(theme::spacing::xxl);
 
   clubNameField_ = new TextField(QStringLiteral("Nombre del club"));
   clubNameField_->setObjectName(QStringLiteral("clubNameTextField"));
   clubNameField_->setAccessibleName(clubNameField_->label());
   clubNameField_->setLeadingIcon(QStringLiteral("sports_tennis"));
   column->addWidget(clubNameField_);
-  column->addSpacing(14);
+  column->addSpacing(auth_style::fieldGap);
 
   cityField_ = new CityPickerField(std::nullopt, [this](const QString &cityName) {
     city_ = cityName;
@@ -100,7 +92,7 @@ void ClubRegisterScreen::buildContent() {
   });
   cityField_->setAccessibleName(QStringLiteral("Ciudad"));
   column->addWidget(cityField_);
-  column->addSpacing(14);
+  column->addSpacing(auth_style::fieldGap);
 
   emailField_ = new TextField(QStringLiteral("Tu email"));
   emailField_->setObjectName(QStringLiteral("emailTextField"));
@@ -110,25 +102,25 @@ void ClubRegisterScreen::buildContent() {
   emailField_->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase |
                                                Qt::ImhNoPredictiveText);
   column->addWidget(emailField_);
-  column->addSpacing(14);
+  column->addSpacing(auth_style::fieldGap);
 
   passwordField_ = passwordField(QStringLiteral("Contraseña"), QStringLiteral("passwordTextField"));
   column->addWidget(passwordField_);
-  column->addSpacing(14);
+  column->addSpacing(auth_style::fieldGap);
   confirmationField_ = passwordField(QStringLiteral("Confirmar contraseña"),
                                      QStringLiteral("confirmationTextField"));
   column->addWidget(confirmationField_);
-  column->addSpacing(10);
+  column->addSpacing(auth_style::hintGap);
 
   hintLabel_ = new QLabel();
   hintLabel_->setObjectName(QStringLiteral("validationHintLabel"));
   hintLabel_->setTextFormat(Qt::PlainText);
   hintLabel_->setWordWrap(true);
-  setTextStyle(hintLabel_, QStringLiteral("bodySmall"));
+  setTextStyle(hintLabel_, theme::TextStyle::bodySmall);
   setMuted(hintLabel_);
   hintLabel_->hide();
   column->addWidget(hintLabel_);
-  column->addSpacing(12);
+  column->addSpacing(theme::spacing::md);
 
   createButton_ = filledButton(QStringLiteral("Crear mi club"), QStringLiteral("createClubButton"));
   createButton_->setAccessibleName(createButton_->text());
@@ -138,9 +130,9 @@ void ClubRegisterScreen::buildContent() {
   column->addWidget(scale);
 
   errorPanel_ = new AuthErrorPanel();
-  column->addSpacing(12);
+  column->addSpacing(theme::spacing::md);
   column->addWidget(errorPanel_);
-  column->addSpacing(12);
+  column->addSpacing(theme::spacing::md);
 
   haveAccountButton_ = textButton(QStringLiteral("Ya tengo cuenta · Iniciar sesión"),
                                   QStringLiteral("haveAccountButton"));
@@ -211,6 +203,6 @@ QCoro::Task<> ClubRegisterScreen::submit() {
 
 void ClubRegisterScreen::goToLogin() {
   if (Router *router = Router::maybeOf(this)) {
-    router->go(QStringLiteral("/login"));
+    router->go(routes::login());
   }
 }

@@ -5,9 +5,12 @@
 #include "core/platform/platform_registry.h"
 #include "core/router/router.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/theme_tokens.h"
 #include "providers/auth_controller.h"
 #include "screens/auth/auth_error_panel.h"
 #include "screens/auth/auth_form_frame.h"
+#include "screens/auth/auth_routes.h"
+#include "screens/auth/auth_style.h"
 #include "screens/auth/club_animation.h"
 #include "screens/auth/session_submission.h"
 #include "widgets/material_button.h"
@@ -48,27 +51,27 @@ void LoginScreen::buildContent() {
   QVBoxLayout *column = frame_->column();
 
   column->addWidget(clubAnimation(), 0, Qt::AlignHCenter);
-  column->addSpacing(8);
+  column->addSpacing(theme::spacing::sm);
   auto *title = new QLabel(QStringLiteral("Korvel Club"));
   title->setObjectName(QStringLiteral("titleLabel"));
   title->setAlignment(Qt::AlignHCenter);
-  setTextStyle(title, QStringLiteral("headlineLarge"));
+  setTextStyle(title, theme::TextStyle::headlineLarge);
   column->addWidget(title);
-  column->addSpacing(4);
+  column->addSpacing(theme::spacing::xs);
   auto *subtitle = new QLabel(QStringLiteral("Panel del club"));
   subtitle->setObjectName(QStringLiteral("subtitleLabel"));
   subtitle->setAlignment(Qt::AlignHCenter);
-  setTextStyle(subtitle, QStringLiteral("bodyLarge"));
+  setTextStyle(subtitle, theme::TextStyle::bodyLarge);
   setMuted(subtitle);
   column->addWidget(subtitle);
-  column->addSpacing(28);
+  column->addSpacing(auth_style::introGap);
 
   clubNameField_ = new TextField(QStringLiteral("Nombre del club"));
   clubNameField_->setObjectName(QStringLiteral("clubNameTextField"));
   clubNameField_->setAccessibleName(clubNameField_->label());
   clubNameField_->setLeadingIcon(QStringLiteral("storefront"));
   column->addWidget(clubNameField_);
-  column->addSpacing(14);
+  column->addSpacing(auth_style::fieldGap);
 
   passwordField_ = new TextField(QStringLiteral("Contraseña"));
   passwordField_->setObjectName(QStringLiteral("passwordTextField"));
@@ -76,7 +79,7 @@ void LoginScreen::buildContent() {
   passwordField_->setLeadingIcon(QStringLiteral("lock_outline"));
   passwordField_->setPasswordToggle();
   column->addWidget(passwordField_);
-  column->addSpacing(22);
+  column->addSpacing(auth_style::passwordGap);
 
   // Enter in the name moves on to the password; Enter in the password signs in.
   connect(clubNameField_, &TextField::returnPressed, this,
@@ -89,24 +92,24 @@ void LoginScreen::buildContent() {
   column->addWidget(withTapScale(loginButton_, QStringLiteral("loginTapScale")));
 
   errorPanel_ = new AuthErrorPanel();
-  column->addSpacing(12);
+  column->addSpacing(theme::spacing::md);
   column->addWidget(errorPanel_);
-  column->addSpacing(24);
+  column->addSpacing(theme::spacing::xxl);
 
   auto *divider = new QFrame();
   divider->setObjectName(QStringLiteral("dividerFrame"));
   divider->setProperty("divider", QStringLiteral("horizontal"));
   column->addWidget(divider);
-  column->addSpacing(16);
+  column->addSpacing(theme::spacing::lg);
 
   auto *question = new QLabel(QStringLiteral("¿Todavía no tenés tu club en la app?"));
   question->setObjectName(QStringLiteral("registerQuestionLabel"));
   question->setAlignment(Qt::AlignHCenter);
   question->setWordWrap(true);
-  setTextStyle(question, QStringLiteral("bodyMedium"));
+  setTextStyle(question, theme::TextStyle::bodyMedium);
   setMuted(question);
   column->addWidget(question);
-  column->addSpacing(12);
+  column->addSpacing(theme::spacing::md);
 
   registerButton_ =
       outlinedButton(QStringLiteral("Registrar mi club"), QStringLiteral("registerClubButton"));
@@ -114,7 +117,7 @@ void LoginScreen::buildContent() {
   registerButton_->setIconName(QStringLiteral("add_business"));
   connect(registerButton_, &QPushButton::clicked, this, [this] { goToRegister(); });
   column->addWidget(withTapScale(registerButton_, QStringLiteral("registerClubTapScale")));
-  column->addSpacing(6);
+  column->addSpacing(auth_style::titleGap);
 
   contactButton_ = textButton(QStringLiteral("Contactanos"), QStringLiteral("contactButton"));
   contactButton_->setAccessibleName(contactButton_->text());
@@ -174,12 +177,12 @@ QCoro::Task<> LoginScreen::openWhatsApp() {
     }
   }
   if (!opened && self && self->isVisible()) {
-    showSnackBar(self, launchFailedText, std::chrono::milliseconds(4000));
+    showSnackBar(self, launchFailedText, theme::durations::snackBar);
   }
 }
 
 void LoginScreen::goToRegister() {
   if (Router *router = Router::maybeOf(this)) {
-    router->go(QStringLiteral("/register"));
+    router->go(routes::registerClub());
   }
 }

@@ -37,7 +37,7 @@ NotAvailablePage::NotAvailablePage(const QString &screenName, const QString &tit
   messageLabel->setAccessibleName(message());
   messageLabel->setAlignment(Qt::AlignHCenter);
   messageLabel->setWordWrap(true);
-  setTextStyle(messageLabel, QStringLiteral("titleMedium"));
+  setTextStyle(messageLabel, theme::TextStyle::titleMedium);
   column->addWidget(messageLabel);
   auto *detailLabel =
       new QLabel(QStringLiteral("Pronto vas a poder usar «%1» desde acá.").arg(title), content);

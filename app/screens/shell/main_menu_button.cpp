@@ -1,5 +1,6 @@
 #include "screens/shell/main_menu_button.h"
 
+#include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
 #include "screens/shell/main_shell_scope.h"
 
@@ -7,7 +8,7 @@
 
 MainMenuButton::MainMenuButton(QWidget *parent) : QToolButton(parent) {
   setObjectName(QStringLiteral("mainMenuButton"));
-  setProperty("kind", QStringLiteral("icon"));
+  setKind(this, theme::ButtonKind::icon);
   setToolTip(QStringLiteral("Menú"));
   setAccessibleName(QStringLiteral("Menú"));
   setIcon(materialIcon(QStringLiteral("menu")));

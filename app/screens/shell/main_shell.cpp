@@ -7,11 +7,15 @@
 #include "providers/club_providers.h"
 #include "providers/router_providers.h"
 #include "providers/selected_club_provider.h"
+#include "screens/auth/auth_routes.h"
+#include "screens/bookings/bookings_routes.h"
+#include "screens/players/players_routes.h"
 #include "screens/shell/main_shell_scope.h"
 #include "screens/shell/report_problem_dialog.h"
 #include "screens/shell/shell_destinations.h"
 #include "screens/shell/verify_club_banner.h"
 #include "screens/shell/verify_email_banner.h"
+#include "screens/tournaments/tournaments_routes.h"
 #include "widgets/bottom_navigation_bar.h"
 #include "widgets/navigation_drawer.h"
 #include "widgets/side_navigation.h"
@@ -212,13 +216,13 @@ void MainShell::onBottomNavigationChosen(int index) {
     goBranch(0);
     break;
   case 1:
-    navigate(QStringLiteral("/dashboard/bookings"));
+    navigate(routes::bookingsHub());
     break;
   case 2:
-    navigate(QStringLiteral("/tournaments"));
+    navigate(routes::tournaments());
     break;
   case 3:
-    navigate(QStringLiteral("/players"));
+    navigate(routes::players());
     break;
   case 4:
     openDrawer();
@@ -264,6 +268,6 @@ QCoro::Task<> MainShell::signOut() {
   }
   if (self && routerGuard) {
     signingOut_ = false;
-    routerGuard->go(QStringLiteral("/login"));
+    routerGuard->go(routes::login());
   }
 }

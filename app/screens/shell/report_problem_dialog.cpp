@@ -2,9 +2,12 @@
 
 #include "core/state/state.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/theme_tokens.h"
 #include "providers/club_providers.h"
 #include "providers/http_client_providers.h"
+#include "screens/shell/shell_style.h"
 #include "widgets/dialog_shell.h"
+#include "widgets/multi_line_field.h"
 #include "widgets/snack_bar.h"
 
 #include <QJsonObject>
@@ -13,12 +16,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <chrono>
-#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -31,11 +31,6 @@ const QString failedText =
 const QString thanksText =
     QStringLiteral("Recibimos tu reporte. ¡Gracias! Te contestamos por mail si hace falta.");
 const QString reportPath = QStringLiteral("/support/report-problem");
-constexpr int dialogWidth = 480;
-constexpr int firstLines = 4;
-constexpr int mostLines = 8;
-// The plain-text editor shows a scroll bar unless a little room is left below its last line.
-constexpr int scrollSlack = 2;
 
 // The request body: the description, where it comes from and, when a club record is at hand,
 // its id. Read once, without watching: the dialog does not follow later changes.
@@ -45,9 +40,8 @@ QJsonObject reportBody(const QString &message) {
   ProviderContainer &container = ProviderContainer::current();
   // Nothing has asked for the club yet, so no record is loaded: no reason to fetch one now.
   if (container.exists(clubDetailProvider)) {
-    const AsyncValue<std::optional<ClubOut>> detail = container.read(clubDetailProvider);
-    if (const std::optional<ClubOut> *club = detail.valueOrNull(); club && *club) {
-      body.insert(QStringLiteral("club_id"), (*club)->id);
+    if (const std::optional<ClubOut> club = loadedClub(container.read(clubDetailProvider))) {
+      body.insert(QStringLiteral("club_id"), club->id);
     }
   }
   return body;
@@ -64,7 +58,9 @@ public:
     const int frame = 2 * frameWidth();
     return QSize(content.width() + frame, content.height() + frame);
   }
-  QSize minimumSizeHint() const override { return QSize(0, 48); }
+  QSize minimumSizeHint() const override {
+    return QSize(0, shell_style::reportMinimumContentHeight);
+  }
 };
 
 // The dialog's shell with its own state: the description being typed, whether a report is on
@@ -75,26 +71,23 @@ public:
 
 private:
   void buildContent();
-  void limitLength();
-  void fitHeight();
   void contentHeightChanged();
   void render();
   QCoro::Task<> submit();
 
   QScrollArea *scroll_ = nullptr;
+  MultiLineField *field_ = nullptr;
   QPlainTextEdit *edit_ = nullptr;
-  QLabel *counter_ = nullptr;
   QLabel *error_ = nullptr;
   MaterialButton *cancelButton_ = nullptr;
   MaterialButton *sendButton_ = nullptr;
   QPointer<QWidget> window_;
   bool sending_ = false;
   std::optional<QString> errorText_;
-  bool limiting_ = false;
 };
 
 ReportProblemShell::ReportProblemShell(QWidget *anchor)
-    : DialogShell(anchor, dialogWidth), window_(anchor->window()) {
+    : DialogShell(anchor, shell_style::reportDialogWidth), window_(anchor->window()) {
   setObjectName(QStringLiteral("reportProblemDialog"));
   setTitle(title);
   buildContent();
@@ -114,30 +107,25 @@ void ReportProblemShell::buildContent() {
   content->setObjectName(QStringLiteral("reportProblemContent"));
   auto *column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(8);
+  column->setSpacing(theme::spacing::sm);
 
   auto *intro =
       new QLabel(QStringLiteral("Contanos qué pasó y nos llega directo al equipo de soporte."));
   intro->setObjectName(QStringLiteral("reportProblemIntroLabel"));
   intro->setWordWrap(true);
-  setTextStyle(intro, QStringLiteral("bodyMedium"));
+  setTextStyle(intro, theme::TextStyle::bodyMedium);
   column->addWidget(intro);
-  column->addSpacing(4);
+  column->addSpacing(theme::spacing::xs);
 
-  edit_ = new QPlainTextEdit();
+  field_ = new MultiLineField(QStringLiteral("Describí el problema…"),
+                              MultiLineFieldMetrics{shell_style::reportFirstLines,
+                                                    shell_style::reportMostLines,
+                                                    report_problem::maxLength});
+  edit_ = field_->edit();
   edit_->setObjectName(QStringLiteral("problemTextEdit"));
   edit_->setAccessibleName(QStringLiteral("Descripción del problema"));
-  edit_->setPlaceholderText(QStringLiteral("Describí el problema…"));
-  edit_->setTabChangesFocus(true);
-  edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  column->addWidget(edit_);
-
-  counter_ = new QLabel();
-  counter_->setObjectName(QStringLiteral("problemCounterLabel"));
-  counter_->setAlignment(Qt::AlignRight);
-  setTextStyle(counter_, QStringLiteral("bodySmall"));
-  setMuted(counter_);
-  column->addWidget(counter_);
+  field_->counter()->setObjectName(QStringLiteral("problemCounterLabel"));
+  column->addWidget(field_);
 
   error_ = new QLabel();
   error_->setObjectName(QStringLiteral("problemErrorLabel"));
@@ -145,7 +133,7 @@ void ReportProblemShell::buildContent() {
   error_->setWordWrap(true);
   error_->setProperty("role", QStringLiteral("error"));
   QFont errorFont = error_->font();
-  errorFont.setPixelSize(13);
+  errorFont.setPixelSize(shell_style::reportErrorPixelSize);
   error_->setFont(errorFont);
   error_->hide();
   column->addWidget(error_);
@@ -161,65 +149,8 @@ void ReportProblemShell::buildContent() {
                                 QStringLiteral("sendButton"), [this] { submit(); });
   sendButton_->setAccessibleName(sendButton_->text());
 
-  connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
-    limitLength();
-    render();
-  });
-  connect(edit_->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
-          this, [this] { fitHeight(); });
-  fitHeight();
-}
-
-// Typing stops at the limit: what goes past it is cut from what was just typed or pasted,
-// where the cursor stands, so the text before and after it stays as it was.
-void ReportProblemShell::limitLength() {
-  if (limiting_) {
-    return;
-  }
-  const QString text = edit_->toPlainText();
-  qsizetype excess = text.size() - report_problem::maxLength;
-  if (excess <= 0) {
-    return;
-  }
-  limiting_ = true;
-  QTextCursor cursor = edit_->textCursor();
-  int end = cursor.position();
-  if (end < excess) {
-    end = int(text.size());
-  }
-  int start = int(end - excess);
-  // Never leave half of a character that takes two code units.
-  if (start > 0 && text.at(start).isLowSurrogate()) {
-    --start;
-  }
-  cursor.setPosition(start);
-  cursor.setPosition(end, QTextCursor::KeepAnchor);
-  cursor.removeSelectedText();
-  edit_->setTextCursor(cursor);
-  limiting_ = false;
-}
-
-// Four lines at first, growing with the text up to eight; past that the field scrolls.
-void ReportProblemShell::fitHeight() {
-  // A plain-text document measures its height in lines, wrapped lines included.
-  const int lines = int(edit_->document()->documentLayout()->documentSize().height());
-  const int shown = qBound(firstLines, lines, mostLines);
-  // The frame, border and padding are all in the contents margins of a QFrame.
-  const QMargins margins = edit_->contentsMargins();
-  // A line as the document lays it out, which may differ from the font's nominal spacing.
-  const QTextBlock first = edit_->document()->firstBlock();
-  const QRectF firstBounds = edit_->document()->documentLayout()->blockBoundingRect(first);
-  const int lineCount = first.layout() ? first.layout()->lineCount() : 0;
-  const double lineHeight = lineCount > 0 && firstBounds.height() > 0
-                                ? firstBounds.height() / lineCount
-                                : edit_->fontMetrics().lineSpacing();
-  const int height = int(std::ceil(shown * lineHeight)) +
-                     int(2 * edit_->document()->documentMargin()) + margins.top() +
-                     margins.bottom() + scrollSlack;
-  if (edit_->height() != height || edit_->minimumHeight() != height) {
-    edit_->setFixedHeight(height);
-    contentHeightChanged();
-  }
+  connect(field_, &MultiLineField::textChanged, this, [this] { render(); });
+  connect(field_, &MultiLineField::heightChanged, this, [this] { contentHeightChanged(); });
 }
 
 // The shell places its panel from the content's height when it opens or the window changes;
@@ -235,8 +166,6 @@ void ReportProblemShell::contentHeightChanged() {
 }
 
 void ReportProblemShell::render() {
-  counter_->setText(
-      QStringLiteral("%1/%2").arg(edit_->toPlainText().size()).arg(report_problem::maxLength));
   edit_->setEnabled(!sending_);
   cancelButton_->setEnabled(!sending_);
   sendButton_->setBusy(sending_);
@@ -282,7 +211,7 @@ QCoro::Task<> ReportProblemShell::submit() {
   if (sent) {
     finish(QVariant());
     if (window) {
-      showSnackBar(window, thanksText, std::chrono::milliseconds(4000));
+      showSnackBar(window, thanksText, theme::durations::snackBar);
     }
     co_return;
   }

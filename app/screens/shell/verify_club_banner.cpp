@@ -3,16 +3,11 @@
 #include "core/config/public_links.h"
 #include "core/platform/link_launcher.h"
 #include "core/platform/platform_registry.h"
-#include "core/theme/theme_tokens.h"
 #include "screens/shell/whatsapp_fallback_dialog.h"
-#include "widgets/icon_label.h"
 #include "widgets/material_button.h"
 
 #include <QDebug>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
-#include <QVBoxLayout>
 
 #include <array>
 
@@ -47,36 +42,15 @@ QCoro::Task<bool> launchAnyWay(QUrl link) {
 } // namespace
 
 VerifyClubBanner::VerifyClubBanner(const QString &clubId, const QString &clubName, QWidget *parent)
-    : QFrame(parent), clubId_(clubId), clubName_(clubName) {
+    : Banner(Content{Tone::warning, QStringLiteral("verified"),
+                     QStringLiteral("Pendiente de aprobación"),
+                     QStringLiteral("Para activarlo, escribinos desde el WhatsApp público del club "
+                                    "así confirmamos que sos vos. Mientras tanto podés ir cargando "
+                                    "todo."),
+                     QStringLiteral("Escribinos"), QStringLiteral("contactSupportButton")},
+             parent),
+      clubId_(clubId), clubName_(clubName), contactButton_(actionButton()) {
   setObjectName(QStringLiteral("verifyClubBanner"));
-  setProperty("banner", QStringLiteral("warning"));
-  setAccessibleName(QStringLiteral("Pendiente de aprobación"));
-  auto *row = new QHBoxLayout(this);
-  row->setContentsMargins(16, 10, 16, 10);
-  row->setSpacing(12);
-  row->addWidget(
-      new IconLabel(QStringLiteral("verified"), 22, theme::color(theme::colors::navy), this), 0,
-      Qt::AlignVCenter);
-
-  auto *texts = new QVBoxLayout();
-  texts->setSpacing(2);
-  auto *title = new QLabel(QStringLiteral("Pendiente de aprobación"), this);
-  title->setObjectName(QStringLiteral("verifyClubTitleLabel"));
-  title->setProperty("role", QStringLiteral("bannerTitle"));
-  auto *line =
-      new QLabel(QStringLiteral("Para activarlo, escribinos desde el WhatsApp público del club así "
-                                "confirmamos que sos vos. Mientras tanto podés ir cargando todo."),
-                 this);
-  line->setObjectName(QStringLiteral("verifyClubMessageLabel"));
-  line->setWordWrap(true);
-  texts->addWidget(title);
-  texts->addWidget(line);
-  row->addLayout(texts, 1);
-
-  contactButton_ =
-      textButton(QStringLiteral("Escribinos"), QStringLiteral("contactSupportButton"), this);
-  contactButton_->setAccessibleName(QStringLiteral("Escribinos"));
-  row->addWidget(contactButton_, 0, Qt::AlignVCenter);
   connect(contactButton_, &QPushButton::clicked, this, [this] { openWhatsApp(); });
 }
 

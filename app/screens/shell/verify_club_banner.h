@@ -1,14 +1,15 @@
 #pragma once
 
+#include "widgets/banner.h"
+
 #include <QCoroTask>
-#include <QFrame>
 #include <QUrl>
 
 class MaterialButton;
 
 // The amber band of a club that the service has not approved yet. It locks nothing; its
 // "Escribinos" opens the support chat with an approval request for this club.
-class VerifyClubBanner : public QFrame {
+class VerifyClubBanner : public Banner {
   Q_OBJECT
 public:
   VerifyClubBanner(const QString &clubId, const QString &clubName, QWidget *parent = nullptr);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "widgets/banner.h"
+
 #include <QCoroTask>
-#include <QFrame>
 
 #include <functional>
 
@@ -9,7 +10,7 @@ class MaterialButton;
 
 // The green band that asks a signed-in user to verify their e-mail, with "Reenviar" to send
 // the link again. Its sending flag belongs to this banner: a new banner starts idle.
-class VerifyEmailBanner : public QFrame {
+class VerifyEmailBanner : public Banner {
   Q_OBJECT
 public:
   using Resend = std::function<QCoro::Task<>()>;

@@ -1,5 +1,6 @@
 #include "screens/shell/whatsapp_fallback_dialog.h"
 
+#include "screens/shell/shell_style.h"
 #include "widgets/dialog_shell.h"
 
 #include <QPlainTextEdit>
@@ -21,9 +22,9 @@ QCoro::Task<> showWhatsappFallback(QWidget *anchor, QUrl link) {
     linkText->setReadOnly(true);
     linkText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QFont font = linkText->font();
-    font.setPointSize(13);
+    font.setPointSize(shell_style::fallbackLinkPointSize);
     linkText->setFont(font);
-    linkText->setMinimumHeight(120);
+    linkText->setMinimumHeight(shell_style::fallbackLinkMinimumHeight);
     dialog.contentLayout()->addWidget(linkText);
     dialog.addButton(QStringLiteral("Cerrar"), MaterialButton::Kind::text, QVariant(),
                      QStringLiteral("closeButton"));

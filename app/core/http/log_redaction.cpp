@@ -1,0 +1,88 @@
+#include "core/http/log_redaction.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <cstdio>
+
+namespace {
+
+constexpr qsizetype shortestSecret = 8;
+constexpr qsizetype secretsKept = 16;
+
+struct Secrets {
+  QMutex mutex;
+  QList<QString> newestLast;
+};
+
+Secrets &secrets() {
+  static Secrets instance;
+  return instance;
+}
+
+QtMessageHandler nextHandler = nullptr;
+
+void redactingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+  const QString text = LogRedaction::redacted(message);
+  if (nextHandler) {
+    nextHandler(type, context, text);
+  } else {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+  }
+}
+
+} // namespace
+
+namespace LogRedaction {
+
+void rememberSecret(const QString &secret) {
+  if (secret.size() < shortestSecret) {
+    return;
+  }
+  Secrets &all = secrets();
+  const QMutexLocker lock(&all.mutex);
+  all.newestLast.removeAll(secret);
+  all.newestLast.append(secret);
+  while (all.newestLast.size() > secretsKept) {
+    all.newestLast.removeFirst();
+  }
+}
+
+void rememberTokensIn(const QJsonValue &body) {
+  if (!body.isObject()) {
+    return;
+  }
+  const QJsonObject object = body.toObject();
+  for (const QString &key : {QStringLiteral("access_token"), QStringLiteral("refresh_token")}) {
+    const QJsonValue value = object.value(key);
+    if (value.isString()) {
+      rememberSecret(value.toString());
+    }
+  }
+}
+
+void forgetSecrets() {
+  Secrets &all = secrets();
+  const QMutexLocker lock(&all.mutex);
+  all.newestLast.clear();
+}
+
+QString redacted(QString text) {
+  Secrets &all = secrets();
+  const QMutexLocker lock(&all.mutex);
+  for (const QString &secret : all.newestLast) {
+    text.replace(secret, mask);
+  }
+  return text;
+}
+
+void installMessageFilter() {
+  const QtMessageHandler previous = qInstallMessageHandler(redactingHandler);
+  if (previous != redactingHandler) {
+    nextHandler = previous;
+  }
+}
+
+} // namespace LogRedaction

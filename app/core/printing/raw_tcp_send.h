@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+
+#include <chrono>
+#include <stdexcept>
+
+// How long a network printer may take. Without limits a printer that never answers, or that
+// accepts and stops reading, would hold the queue forever.
+struct TcpSendLimits {
+  std::chrono::milliseconds connect{5000};
+  std::chrono::milliseconds write{10000};
+};
+
+// A network send that failed: the socket's own error (refused, unreachable, a name that does
+// not resolve) or one of the time-outs above, as QAbstractSocket::SocketTimeoutError.
+class PrinterSocketError : public std::runtime_error {
+public:
+  PrinterSocketError(QAbstractSocket::SocketError error, const QString &text);
+
+  QAbstractSocket::SocketError error() const { return error_; }
+  QString text() const { return QString::fromUtf8(what()); }
+
+private:
+  QAbstractSocket::SocketError error_;
+};
+
+// Sends a finished stream to a printer over raw TCP: connects, writes all of it, waits until
+// the system has taken it and closes the connection gracefully. Whatever the printer sends back
+// is read and dropped (so that closing does not reset the connection and lose the end of the
+// ticket); nothing waits for an answer. Runs on the calling thread's event loop.
+QCoro::Task<> sendRawTcp(QString host, int port, QByteArray bytes, TcpSendLimits limits = {});

@@ -1,0 +1,24 @@
+#include "screens/bookings/bookings_routes.h"
+
+#include "screens/route_building.h"
+
+namespace routes {
+
+QString bookingsHub() {
+  return QStringLiteral("/dashboard/bookings");
+}
+
+QString newBooking() {
+  return QStringLiteral("/dashboard/bookings/new");
+}
+
+} // namespace routes
+
+std::vector<Route> bookingRoutes() {
+  std::vector<Route> table;
+  table.push_back(standIn(QStringLiteral("/dashboard/bookings"),
+                          QStringLiteral("BookingsHubScreen"), QStringLiteral("Reservas"),
+                          {standIn(QStringLiteral("new"), QStringLiteral("ManualBookingFormScreen"),
+                                   QStringLiteral("Nueva reserva"))}));
+  return table;
+}

@@ -1,0 +1,29 @@
+#include "screens/fiscal/fiscal_routes.h"
+
+#include "screens/route_building.h"
+
+namespace routes {
+
+QString fiscalConfig() {
+  return QStringLiteral("/settings/fiscal-config");
+}
+
+QString fiscalDocuments() {
+  return QStringLiteral("/settings/receipts");
+}
+
+} // namespace routes
+
+std::vector<Route> fiscalConfigRoutes() {
+  std::vector<Route> table;
+  table.push_back(standIn(QStringLiteral("fiscal-config"), QStringLiteral("FiscalConfigScreen"),
+                          QStringLiteral("Facturación electrónica")));
+  return table;
+}
+
+std::vector<Route> fiscalDocumentRoutes() {
+  std::vector<Route> table;
+  table.push_back(standIn(QStringLiteral("receipts"), QStringLiteral("FiscalDocumentsScreen"),
+                          QStringLiteral("Comprobantes")));
+  return table;
+}

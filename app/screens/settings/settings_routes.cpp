@@ -1,0 +1,75 @@
+#include "screens/settings/settings_routes.h"
+
+#include "screens/route_building.h"
+
+namespace routes {
+
+QString settings() {
+  return QStringLiteral("/settings");
+}
+
+QString clubInfoSettings() {
+  return QStringLiteral("/settings/club-info");
+}
+
+QString paymentsSettings() {
+  return QStringLiteral("/settings/payments");
+}
+
+QString printerSettings() {
+  return QStringLiteral("/settings/printer");
+}
+
+QString whatsappSettings() {
+  return QStringLiteral("/settings/whatsapp");
+}
+
+QString whatsappInbox() {
+  return QStringLiteral("/settings/whatsapp/inbox");
+}
+
+QString whatsappConversations() {
+  return QStringLiteral("/settings/whatsapp/conversations");
+}
+
+QString whatsappConversation(const QString &conversationId) {
+  return QStringLiteral("/settings/whatsapp/conversations/") + segment(conversationId);
+}
+
+} // namespace routes
+
+std::vector<Route> clubSettingsRoutes() {
+  std::vector<Route> table;
+  table.push_back(standIn(QStringLiteral("club-info"), QStringLiteral("ClubInfoSettingsScreen"),
+                          QStringLiteral("Datos del club")));
+  table.push_back(standIn(QStringLiteral("payments"), QStringLiteral("PaymentsSettingsScreen"),
+                          QStringLiteral("Pagos y señas")));
+  return table;
+}
+
+std::vector<Route> printerRoutes() {
+  std::vector<Route> table;
+  table.push_back(standIn(QStringLiteral("printer"), QStringLiteral("PrinterConfigScreen"),
+                          QStringLiteral("Impresora")));
+  return table;
+}
+
+std::vector<Route> whatsappRoutes() {
+  std::vector<Route> table;
+  table.push_back(standIn(
+      QStringLiteral("whatsapp"), QStringLiteral("WhatsappConfigScreen"),
+      QStringLiteral("WhatsApp"),
+      {standIn(QStringLiteral("inbox"), QStringLiteral("WhatsappInboxScreen"),
+               QStringLiteral("Bandeja de WhatsApp")),
+       standIn(QStringLiteral("conversations"), QStringLiteral("WhatsappConversationsScreen"),
+               QStringLiteral("Conversaciones"),
+               {standIn(QStringLiteral(":conversationId"),
+                        QStringLiteral("WhatsappConversationDetailScreen"),
+                        QStringLiteral("Conversación"))})}));
+  return table;
+}
+
+Route settingsHubRoute(std::vector<Route> children) {
+  return standIn(QStringLiteral("/settings"), QStringLiteral("SettingsScreen"),
+                 QStringLiteral("Configuración"), std::move(children));
+}

@@ -1,0 +1,60 @@
+#include "screens/shop/shop_routes.h"
+
+#include "screens/route_building.h"
+
+namespace routes {
+
+QString shop() {
+  return QStringLiteral("/settings/shop");
+}
+
+QString newProduct() {
+  return QStringLiteral("/settings/shop/new");
+}
+
+QString productEdit(const QString &productId) {
+  return QStringLiteral("/settings/shop/edit/") + segment(productId);
+}
+
+QString shopOrders() {
+  return QStringLiteral("/settings/shop/orders");
+}
+
+QString productImport() {
+  return QStringLiteral("/settings/shop/import");
+}
+
+QString shopStats() {
+  return QStringLiteral("/settings/shop/stats");
+}
+
+QString inventory() {
+  return QStringLiteral("/settings/shop/inventory");
+}
+
+QString stockReceipt() {
+  return QStringLiteral("/settings/shop/receive");
+}
+
+} // namespace routes
+
+std::vector<Route> shopRoutes() {
+  std::vector<Route> table;
+  table.push_back(standIn(QStringLiteral("shop"), QStringLiteral("ShopScreen"),
+                          QStringLiteral("Tienda"),
+                          {standIn(QStringLiteral("new"), QStringLiteral("ProductFormScreen"),
+                                   QStringLiteral("Producto")),
+                           standIn(QStringLiteral("edit/:productId"),
+                                   QStringLiteral("ProductFormScreen"), QStringLiteral("Producto")),
+                           standIn(QStringLiteral("orders"), QStringLiteral("ShopOrdersScreen"),
+                                   QStringLiteral("Pedidos")),
+                           standIn(QStringLiteral("import"), QStringLiteral("ProductImportScreen"),
+                                   QStringLiteral("Importar productos")),
+                           standIn(QStringLiteral("stats"), QStringLiteral("ShopStatsScreen"),
+                                   QStringLiteral("Estadísticas de la tienda")),
+                           standIn(QStringLiteral("inventory"), QStringLiteral("InventoryScreen"),
+                                   QStringLiteral("Inventario")),
+                           standIn(QStringLiteral("receive"), QStringLiteral("StockReceiptScreen"),
+                                   QStringLiteral("Recepción de mercadería"))}));
+  return table;
+}

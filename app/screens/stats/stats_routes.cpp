@@ -1,0 +1,24 @@
+#include "screens/stats/stats_routes.h"
+
+#include "screens/route_building.h"
+
+namespace routes {
+
+QString stats() {
+  return QStringLiteral("/stats");
+}
+
+QString reviews() {
+  return QStringLiteral("/stats/reviews");
+}
+
+} // namespace routes
+
+std::vector<Route> statsRoutes() {
+  std::vector<Route> table;
+  table.push_back(standIn(QStringLiteral("/stats"), QStringLiteral("StatsScreen"),
+                          QStringLiteral("Estadísticas"),
+                          {standIn(QStringLiteral("reviews"), QStringLiteral("ReviewsScreen"),
+                                   QStringLiteral("Reseñas"))}));
+  return table;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFrame>
+
+#include <functional>
+
+class QHBoxLayout;
+class QLabel;
+class QScrollArea;
+class QSpacerItem;
+class QToolButton;
+
+// The top bar of a page: white and flat, an optional leading icon button (the back arrow),
+// the title on the left in navy and icon buttons at the end. A thin line appears under it
+// while the content below is scrolled under it.
+class AppBar : public QFrame {
+  Q_OBJECT
+public:
+  explicit AppBar(const QString &title = QString(), QWidget *parent = nullptr);
+
+  void setTitle(const QString &title);
+  QString title() const;
+  QLabel *titleLabel() const { return title_; }
+
+  // The button before the title; its tooltip is also its accessible name.
+  QToolButton *setLeading(const QString &iconName, const QString &tooltip,
+                          const QString &objectName, const std::function<void()> &onClick);
+  QToolButton *leading() const { return leading_; }
+  // An icon button at the end, after those added before.
+  QToolButton *addAction(const QString &iconName, const QString &tooltip, const QString &objectName,
+                         const std::function<void()> &onClick);
+
+  // Whether content is scrolled under the bar; followScroll() keeps it up to date.
+  void setScrolledUnder(bool scrolledUnder);
+  bool isScrolledUnder() const;
+  void followScroll(QScrollArea *area);
+
+private:
+  QToolButton *iconButton(const QString &iconName, const QString &tooltip,
+                          const QString &objectName, const std::function<void()> &onClick);
+
+  QHBoxLayout *row_;
+  QToolButton *leading_ = nullptr;
+  QLabel *title_;
+  QSpacerItem *filler_;
+};

@@ -1,0 +1,105 @@
+#include "plugins/cups_printer_spooler.h"
+
+#include <cerrno>
+#include <cstring>
+#include <cups/cups.h>
+#include <memory>
+
+namespace {
+
+// Every ticket goes out under the same document name, whatever it holds.
+constexpr const char *documentName = "Comanda";
+
+struct HttpCloser {
+  void operator()(http_t *http) const { httpClose(http); }
+};
+using Connection = std::unique_ptr<http_t, HttpCloser>;
+
+struct IppDeleter {
+  void operator()(ipp_t *ipp) const { ippDelete(ipp); }
+};
+using IppMessage = std::unique_ptr<ipp_t, IppDeleter>;
+
+struct DestFreer {
+  void operator()(cups_dest_t *dest) const { cupsFreeDests(1, dest); }
+};
+
+Connection connectToServer() {
+  errno = 0;
+  return Connection(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                 30000, nullptr));
+}
+
+// What CUPS said of the call that just failed on this thread, else the system's error.
+QString cupsDetail() {
+  const QString text = QString::fromUtf8(cupsLastErrorString());
+  return text.isEmpty() ? QString::fromUtf8(std::strerror(errno)) : text;
+}
+
+[[noreturn]] void fail(const QString &message, const QString &detail) {
+  throw PrinterSpoolerError(message + QStringLiteral(" (CUPS: ") + detail + QStringLiteral(")."));
+}
+
+} // namespace
+
+QStringList CupsPrinterSpooler::printerNames() {
+  QStringList names;
+  const Connection http = connectToServer();
+  if (!http) {
+    return names;
+  }
+  ipp_t *request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+               "printer-name");
+  // cupsDoRequest takes the request and frees it.
+  const IppMessage response(cupsDoRequest(http.get(), request, "/"));
+  if (!response || ippGetStatusCode(response.get()) > IPP_STATUS_OK_CONFLICTING) {
+    return names;
+  }
+  for (ipp_attribute_t *attribute = ippFirstAttribute(response.get()); attribute;
+       attribute = ippNextAttribute(response.get())) {
+    const char *name = ippGetName(attribute);
+    if (name && std::strcmp(name, "printer-name") == 0 &&
+        ippGetValueTag(attribute) == IPP_TAG_NAME) {
+      names << QString::fromUtf8(ippGetString(attribute, 0, nullptr));
+    }
+  }
+  return names;
+}
+
+void CupsPrinterSpooler::printRaw(const QString &printerName, const QByteArray &bytes) {
+  const QByteArray name = printerName.toUtf8();
+  const QString openFailure =
+      QStringLiteral("No se pudo abrir la impresora \"") + printerName + u'"';
+  const Connection http = connectToServer();
+  if (!http) {
+    fail(openFailure, QString::fromUtf8(std::strerror(errno ? errno : ECONNREFUSED)));
+  }
+  const std::unique_ptr<cups_dest_t, DestFreer> dest(
+      cupsGetNamedDest(http.get(), name.constData(), nullptr));
+  if (!dest) {
+    fail(openFailure, cupsDetail());
+  }
+
+  const int jobId = cupsCreateJob(http.get(), name.constData(), documentName, 0, nullptr);
+  if (jobId == 0) {
+    fail(QStringLiteral("No se pudo iniciar la impresión"), cupsDetail());
+  }
+  // From here a failure takes the half-made job back, so the spooler keeps nothing of it.
+  const auto cancelJob = [&] { cupsCancelJob2(http.get(), name.constData(), jobId, 0); };
+  if (cupsStartDocument(http.get(), name.constData(), jobId, documentName, CUPS_FORMAT_RAW, 1) !=
+      HTTP_STATUS_CONTINUE) {
+    const QString detail = cupsDetail();
+    cancelJob();
+    fail(QStringLiteral("No se pudo iniciar la página"), detail);
+  }
+  const bool written = cupsWriteRequestData(http.get(), bytes.constData(), size_t(bytes.size())) ==
+                       HTTP_STATUS_CONTINUE;
+  // The document is ended either way; only its answer says whether the spooler took it.
+  const ipp_status_t finished = cupsFinishDocument(http.get(), name.constData());
+  if (!written || finished > IPP_STATUS_OK_CONFLICTING) {
+    const QString detail = cupsDetail();
+    cancelJob();
+    fail(QStringLiteral("No se pudo enviar el ticket"), detail);
+  }
+}

@@ -1,0 +1,81 @@
+#include "capped_tcp_server.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QTcpSocket>
+
+namespace {
+
+// A request head longer than this is not one the panel sends.
+constexpr qint64 headLimit = 64 * 1024;
+
+} // namespace
+
+CappedTcpServer::CappedTcpServer(qint64 bodyLimit, QObject *parent)
+    : QTcpServer(parent), bodyLimit_(bodyLimit) {
+}
+
+void CappedTcpServer::incomingConnection(qintptr handle) {
+  auto *socket = new QTcpSocket(this);
+  if (!socket->setSocketDescriptor(handle)) {
+    delete socket;
+    return;
+  }
+  // Until the head is checked, no more than it is buffered: the sender waits for the rest.
+  socket->setReadBufferSize(headLimit);
+  connect(socket, &QTcpSocket::readyRead, this, [this, socket] { inspect(socket); });
+  connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+}
+
+void CappedTcpServer::inspect(QTcpSocket *socket) {
+  const QByteArray head = socket->peek(headLimit);
+  const qsizetype end = head.indexOf("\r\n\r\n");
+  if (end < 0) {
+    if (head.size() >= headLimit)
+      refuse(socket, 431, "Request Header Fields Too Large",
+             QStringLiteral("La cabecera del pedido es demasiado grande"));
+    return;
+  }
+  qint64 length = 0;
+  for (const QByteArray &line : head.left(end).split('\n')) {
+    const qsizetype colon = line.indexOf(':');
+    if (colon < 0)
+      continue;
+    const QByteArray name = line.left(colon).trimmed().toLower();
+    const QByteArray value = line.mid(colon + 1).trimmed();
+    if (name == "content-length") {
+      bool ok = false;
+      length = value.toLongLong(&ok);
+      if (!ok || length < 0)
+        length = bodyLimit_ + 1;
+    } else if (name == "transfer-encoding" && value.toLower() != "identity") {
+      refuse(socket, 411, "Length Required",
+             QStringLiteral("El pedido debe indicar el largo de su cuerpo"));
+      return;
+    }
+  }
+  if (length > bodyLimit_) {
+    refuse(socket, 413, "Payload Too Large",
+           QStringLiteral("El cuerpo del pedido supera el máximo de %1 MB")
+               .arg(bodyLimit_ / (1024 * 1024)));
+    return;
+  }
+  disconnect(socket, nullptr, this, nullptr);
+  socket->setReadBufferSize(0);
+  addPendingConnection(socket);
+  // What was peeked is still unread: tell the HTTP layer it is there.
+  QMetaObject::invokeMethod(
+      socket, [socket] { emit socket->readyRead(); }, Qt::QueuedConnection);
+}
+
+void CappedTcpServer::refuse(QTcpSocket *socket, int status, const QByteArray &reason,
+                             const QString &detail) {
+  disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+  const QByteArray body =
+      QJsonDocument(QJsonObject{{QStringLiteral("detail"), detail}}).toJson(QJsonDocument::Compact);
+  socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
+                "\r\nContent-Type: application/json\r\nContent-Length: " +
+                QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+  socket->disconnectFromHost();
+}

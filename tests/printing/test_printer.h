@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QTcpServer>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+// A ticket printer on loopback. Every connection is one job, recorded when the sender closes.
+// A holding printer accepts connections and reads nothing until it is released, so that the
+// sender's buffers fill up; a chatty one sends something the moment a connection comes.
+class TestPrinter : public QTcpServer {
+public:
+  enum class Mode { reads, holds };
+
+  explicit TestPrinter(Mode mode = Mode::reads);
+  ~TestPrinter() override;
+
+  bool listenOn(quint16 port = 0);
+  void sendOnConnect(QByteArray bytes) { greeting_ = std::move(bytes); }
+  // Starts reading the held connections, and every later one.
+  void release();
+
+  // The bytes of every connection the sender closed, in the order they were opened.
+  QList<QByteArray> jobs() const;
+  int connectionCount() const { return int(connections_.size()); }
+
+protected:
+  void incomingConnection(qintptr descriptor) override;
+
+private:
+  struct Connection {
+    QByteArray bytes;
+    bool closed = false;
+  };
+  void read(qintptr descriptor, std::shared_ptr<Connection> connection);
+
+  Mode mode_;
+  QByteArray greeting_;
+  std::vector<std::shared_ptr<Connection>> connections_;
+  QList<std::pair<qintptr, std::shared_ptr<Connection>>> held_;
+};
+
+// A loopback port on which nothing listens now.
+quint16 freeLoopbackPort();

@@ -1,0 +1,177 @@
+#include "core/state/state.h"
+#include "core/theme/app_theme.h"
+#include "state/pending_answers.h"
+#include "widgets/async_content.h"
+#include "widgets/circular_progress.h"
+#include "widgets/empty_state_card.h"
+#include "widgets/material_button.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using Names = QStringList;
+
+AsyncValue<Names> data(Names names) {
+  return AsyncValue<Names>::data(std::move(names));
+}
+AsyncValue<Names> failed() {
+  return AsyncValue<Names>::failure(
+      std::make_exception_ptr(std::runtime_error("Sin conexión con el servicio")));
+}
+
+// A list of names shown through AsyncContent, as a screen would.
+struct Shown {
+  QWidget window;
+  QLabel *names = new QLabel();
+  AsyncContent *content = new AsyncContent(
+      names,
+      AsyncContentEmpty{QStringLiteral("sports_tennis"), QStringLiteral("Sin canchas"),
+                        QStringLiteral("Cargá la primera cancha.")},
+      &window);
+  int retries = 0;
+
+  Shown() {
+    names->setObjectName(QStringLiteral("namesLabel"));
+    content->setOnRetry([this] { ++retries; });
+    window.resize(480, 400);
+    content->resize(480, 400);
+    window.show();
+  }
+  void render(const AsyncValue<Names> &value) {
+    content->render(
+        value, [this](const Names &list) { names->setText(list.join(QLatin1Char(','))); },
+        [](const Names &list) { return list.isEmpty(); });
+  }
+  bool visible(const char *name) const {
+    auto *child = content->findChild<QWidget *>(QLatin1String(name));
+    return child && child->isVisible();
+  }
+};
+
+inline PendingAnswers<Names> courtNames;
+
+inline const auto courtNamesProvider = FutureProvider<Names>(
+    [](Ref &) -> QCoro::Task<Names> { co_return co_await courtNames.next(); });
+
+} // namespace
+
+Q_DECLARE_METATYPE(AsyncValue<Names>)
+Q_DECLARE_METATYPE(AsyncContent::Phase)
+
+class TestAsyncContent : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { applyAppTheme(*qApp); }
+  void cleanup() { courtNames.reset(); }
+
+  void showsEachState_data() {
+    QTest::addColumn<AsyncValue<Names>>("value");
+    QTest::addColumn<AsyncContent::Phase>("phase");
+    QTest::addColumn<QString>("namesShown");
+    QTest::addColumn<bool>("refreshBar");
+    QTest::addColumn<bool>("staleError");
+    const Names earlier{QStringLiteral("Cancha 1"), QStringLiteral("Cancha 2")};
+    QTest::newRow("first load") << AsyncValue<Names>::loading() << AsyncContent::Phase::loading
+                                << QString() << false << false;
+    QTest::newRow("data") << data(earlier) << AsyncContent::Phase::data
+                          << QStringLiteral("Cancha 1,Cancha 2") << false << false;
+    QTest::newRow("empty") << data({}) << AsyncContent::Phase::empty << QString() << false << false;
+    QTest::newRow("failure without data")
+        << failed() << AsyncContent::Phase::error << QString() << false << false;
+    QTest::newRow("refreshing keeps the data")
+        << AsyncValue<Names>::loading().withPrevious(data(earlier)) << AsyncContent::Phase::data
+        << QStringLiteral("Cancha 1,Cancha 2") << true << false;
+    QTest::newRow("failure after data keeps it")
+        << failed().withPrevious(data(earlier)) << AsyncContent::Phase::data
+        << QStringLiteral("Cancha 1,Cancha 2") << false << true;
+    QTest::newRow("refreshing an empty answer")
+        << AsyncValue<Names>::loading().withPrevious(data({})) << AsyncContent::Phase::empty
+        << QString() << true << false;
+  }
+  void showsEachState() {
+    QFETCH(AsyncValue<Names>, value);
+    QFETCH(AsyncContent::Phase, phase);
+    QFETCH(QString, namesShown);
+    QFETCH(bool, refreshBar);
+    QFETCH(bool, staleError);
+    Shown shown;
+    shown.render(value);
+    QCOMPARE(shown.content->phase(), phase);
+    QCOMPARE(shown.visible("loadingProgress"), phase == AsyncContent::Phase::loading);
+    QCOMPARE(shown.visible("namesLabel"), phase == AsyncContent::Phase::data);
+    QCOMPARE(shown.visible("emptyStateCard"), phase == AsyncContent::Phase::empty);
+    QCOMPARE(shown.visible("loadErrorCard"), phase == AsyncContent::Phase::error);
+    QCOMPARE(shown.visible("refreshProgressBar"), refreshBar);
+    QCOMPARE(shown.visible("staleErrorPanel"), staleError);
+    QCOMPARE(shown.content->isRefreshing(), refreshBar);
+    if (!namesShown.isEmpty()) {
+      QCOMPARE(shown.names->text(), namesShown);
+    }
+    // One loading ring in the whole tree, whatever is shown: the buttons make theirs only
+    // when they are busy.
+    QCOMPARE(shown.window.findChildren<CircularProgress *>().size(), 1);
+  }
+
+  void aFailureOffersRetry_data() {
+    QTest::addColumn<AsyncValue<Names>>("value");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("failure card") << failed() << QStringLiteral("retryButton");
+    QTest::newRow("failure over kept data")
+        << failed().withPrevious(data({QStringLiteral("Cancha 1")}))
+        << QStringLiteral("staleRetryButton");
+  }
+  void aFailureOffersRetry() {
+    QFETCH(AsyncValue<Names>, value);
+    QFETCH(QString, button);
+    Shown shown;
+    shown.render(value);
+    QVERIFY(shown.content->errorText().contains(QStringLiteral("Sin conexión con el servicio")));
+    auto *retry = shown.content->findChild<MaterialButton *>(button);
+    QVERIFY(retry && retry->isVisible());
+    QCOMPARE(retry->text(), QStringLiteral("Reintentar"));
+    QCOMPARE(retry->accessibleName(), QStringLiteral("Reintentar"));
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QCOMPARE(shown.retries, 1);
+  }
+
+  // The same through a provider: a reload keeps the list, a failed reload too, and
+  // "Reintentar" asks again.
+  void followsAProviderThroughReloads() {
+    ProviderContainer container;
+    Shown shown;
+    shown.content->setOnRetry([&container] { container.invalidate(courtNamesProvider); });
+    auto subscription = container.listen(
+        courtNamesProvider, [&shown](const AsyncValue<Names> &value) { shown.render(value); });
+    shown.render(container.read(courtNamesProvider));
+    QCOMPARE(shown.content->phase(), AsyncContent::Phase::loading);
+    QTRY_COMPARE(courtNames.waiting(), 1);
+    courtNames.answer({QStringLiteral("Cancha 1")});
+    QTRY_COMPARE(shown.content->phase(), AsyncContent::Phase::data);
+
+    container.invalidate(courtNamesProvider);
+    QTRY_VERIFY(shown.content->isRefreshing());
+    QCOMPARE(shown.names->text(), QStringLiteral("Cancha 1"));
+    QTRY_COMPARE(courtNames.waiting(), 1);
+    courtNames.fail();
+    QTRY_VERIFY(shown.visible("staleErrorPanel"));
+    QCOMPARE(shown.content->phase(), AsyncContent::Phase::data);
+
+    QTest::mouseClick(
+        shown.content->findChild<MaterialButton *>(QStringLiteral("staleRetryButton")),
+        Qt::LeftButton);
+    QTRY_COMPARE(courtNames.waiting(), 1);
+    courtNames.answer({QStringLiteral("Cancha 1"), QStringLiteral("Cancha 3")});
+    QTRY_COMPARE(shown.names->text(), QStringLiteral("Cancha 1,Cancha 3"));
+    QVERIFY(!shown.visible("staleErrorPanel"));
+    QVERIFY(!shown.visible("refreshProgressBar"));
+  }
+};
+
+QTEST_MAIN(TestAsyncContent)
+#include "test_async_content.moc"
