@@ -60,6 +60,15 @@ void parseTenThousandBookings(benchmark::State &state) {
 }
 BENCHMARK(parseTenThousandBookings)->Unit(benchmark::kMillisecond);
 
+// The part of it that is Qt's JSON decoding alone, to tell it from the reading of records.
+void decodeTenThousandBookings(benchmark::State &state) {
+  const QByteArray body = bookingsAnswer(10000);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(parseJsonBody(body).toArray().size());
+  }
+}
+BENCHMARK(decodeTenThousandBookings)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv) {
