@@ -6,12 +6,17 @@
 #include "core/json/json_answer.h"
 #include "models/analytics_records.h"
 #include "models/auth_records.h"
+#include "models/booking_records.h"
 #include "models/class_records.h"
 #include "models/club_records.h"
 #include "models/club_settings_records.h"
+#include "models/court_records.h"
 #include "models/event_hall_records.h"
 #include "models/fiscal_records.h"
 #include "models/match_records.h"
+#include "models/notification_records.h"
+#include "models/payment_records.h"
+#include "models/player_records.h"
 #include "models/review_records.h"
 #include "models/shop_records.h"
 #include "models/tab_records.h"
@@ -50,6 +55,22 @@ const Reader readers[] = {
     readBoth<ClubTransferConfigOut>,
     readBoth<ClubCheckoutConfigOut>,
     readBoth<ClubPaymentProviderOut>,
+    readBoth<CourtOut>,
+    readBoth<CourtAvailableSlotsOut>,
+    readBoth<ClubScheduleOut>,
+    readBoth<PricingRuleOut>,
+    readBoth<CourtClosureOut>,
+    readBoth<BookingOut>,
+    readBoth<BookingBalance>,
+    readBoth<WaitlistEntryOut>,
+    readBoth<ClubNotificationOut>,
+    readBoth<PaymentOut>,
+    readBoth<TransferActivityOut>,
+    readBoth<PlayerDetail>,
+    readBoth<PlayerDirectoryItem>,
+    readBoth<PlayerSearchResult>,
+    readBoth<PlayerLeaderboard>,
+    readBoth<PlayerRankingEntry>,
     readBoth<DashboardOut>,
     readBoth<RevenueOut>,
     readBoth<OccupancyOut>,

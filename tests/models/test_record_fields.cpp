@@ -1,12 +1,17 @@
 #include "core/json/format_error.h"
 #include "models/analytics_records.h"
 #include "models/auth_records.h"
+#include "models/booking_records.h"
 #include "models/class_records.h"
 #include "models/club_records.h"
 #include "models/club_settings_records.h"
+#include "models/court_records.h"
 #include "models/event_hall_records.h"
 #include "models/fiscal_records.h"
 #include "models/match_records.h"
+#include "models/notification_records.h"
+#include "models/payment_records.h"
+#include "models/player_records.h"
 #include "models/review_records.h"
 #include "models/shop_records.h"
 #include "models/tab_records.h"
@@ -36,10 +41,13 @@ struct RecordEntry {
   std::function<bool(const QJsonObject &, const QJsonObject &)> sameRecord;
   // The keys of toJson, for records that are sent back; empty otherwise.
   std::function<QStringList()> toJsonKeys;
+  // Kept keys that toJson leaves out on purpose (an id the service assigns).
+  QStringList notSent;
 };
 
-template <class T> RecordEntry entry() {
+template <class T> RecordEntry entry(QStringList notSent = {}) {
   RecordEntry e;
+  e.notSent = std::move(notSent);
   e.name = QString::fromLatin1(T::fields().record());
   e.describe = [] { return T::fields().describe(); };
   e.readBack = [](const QJsonObject &json) { return T::fields().write(T::fromJson(json)); };
@@ -136,6 +144,28 @@ const QList<RecordEntry> &records() {
       entry<ClubReviewOut>(),
       entry<CourtReviewOut>(),
       entry<ReviewSummary>(),
+      entry<CourtOut>(),
+      entry<CourtSlotOut>(),
+      entry<CourtAvailableSlotsOut>(),
+      entry<ClubScheduleOut>({"id"}),
+      entry<PricingRuleOut>(),
+      entry<CourtClosureOut>(),
+      entry<BookingOut>(),
+      entry<BookingBalance>(),
+      entry<WaitlistEntryOut>(),
+      entry<ClubNotificationOut>(),
+      entry<PaymentOut>(),
+      entry<TransferActivityOut>(),
+      entry<PlayerClubStats>(),
+      entry<PlayerNote>(),
+      entry<PlayerTournamentResult>(),
+      entry<PlayerClubCategory>(),
+      entry<PlayerDetail>(),
+      entry<PlayerDirectoryItem>(),
+      entry<PlayerSearchResult>(),
+      entry<PlayerLeaderboardItem>(),
+      entry<PlayerLeaderboard>(),
+      entry<PlayerRankingEntry>(),
   };
   return all;
 }
@@ -334,8 +364,11 @@ private slots:
 
   // A text without a zone is read by the key's rule; with "Z" it is that instant either way.
   void timesFollowTheirZoneRule_data() {
-    // Times that are only checked are never kept, so no zone applies to them.
-    keyRows([](const FieldInfo &info) { return info.kind == FieldKind::time && info.isKept(); });
+    // Times that are only checked are never kept, so no zone applies to them; a custom time
+    // follows the rule its record states.
+    keyRows([](const FieldInfo &info) {
+      return info.kind == FieldKind::time && info.isKept() && info.rule != FieldRule::custom;
+    });
   }
   void timesFollowTheirZoneRule() {
     QFETCH(int, record);
@@ -384,7 +417,7 @@ private slots:
     const RecordEntry &r = records().at(record);
     QStringList kept;
     for (const FieldInfo &info : r.describe()) {
-      if (info.isKept()) {
+      if (info.isKept() && !r.notSent.contains(QLatin1StringView(info.key))) {
         kept.append(QString::fromLatin1(info.key));
       }
     }

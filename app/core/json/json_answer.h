@@ -42,3 +42,13 @@ template <typename T> QList<T> readList(const QJsonValue &body) {
   }
   return result;
 }
+
+// For the few lists the service may answer with no body at all: no body (or an empty one,
+// whatever its type) is an empty list; anything else is read as readList reads it.
+template <typename T> QList<T> readListOrEmpty(const QJsonValue &body) {
+  if (body.isUndefined() || body.isNull() ||
+      (body.isString() && body.toString().trimmed().isEmpty())) {
+    return {};
+  }
+  return readList<T>(body);
+}

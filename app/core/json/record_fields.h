@@ -198,6 +198,15 @@ template <class V> std::function<QList<FieldInfo>()> nestedOf() {
   }
 }
 
+// A member's nested table, through the optional that may hold it.
+template <class M> std::function<QList<FieldInfo>()> nestedOfMember() {
+  if constexpr (IsOptional<M>::value) {
+    return nestedOf<typename IsOptional<M>::Value>();
+  } else {
+    return nestedOf<M>();
+  }
+}
+
 template <class V>
 FieldInfo infoOf(const char *key, FieldRule rule, std::optional<TimeZoneRule> zone) {
   return FieldInfo{key, rule, kindOf<V>(), zone, nestedOf<V>()};
@@ -288,7 +297,7 @@ RecordField<T> byDefault(const char *key, M T::*member, TimeZoneRule zone) {
 // member's JSON form.
 template <class T, class M, class Read>
 RecordField<T> custom(const char *key, M T::*member, FieldKind kind, Read read) {
-  return {FieldInfo{key, FieldRule::custom, kind, std::nullopt, {}},
+  return {FieldInfo{key, FieldRule::custom, kind, std::nullopt, field_detail::nestedOfMember<M>()},
           [key, member, read](const JsonReader &reader, T &value) {
             value.*member = read(reader, key);
           },
