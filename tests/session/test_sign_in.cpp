@@ -2,7 +2,7 @@
 #include "core/json/format_error.h"
 #include "providers/http_client_providers.h"
 #include "providers/selected_club_provider.h"
-#include "session/session_fixture.h"
+#include "support/session_fixture.h"
 #include "support/task_runner.h"
 
 #include <QTest>
