@@ -1,8 +1,8 @@
 #include "core/http/auth_refresh_interceptor.h"
 #include "providers/http_client_providers.h"
 #include "providers/selected_club_provider.h"
-#include "session/session_fixture.h"
 #include "support/log_capture.h"
+#include "support/session_fixture.h"
 #include "support/task_runner.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "auth_screens/auth_screens_fixture.h"
 #include "core/platform/platform_registry.h"
 #include "screens/auth/auth_error_panel.h"
 #include "screens/auth/club_register_screen.h"
+#include "support/auth_screens_fixture.h"
 #include "support/fake_service.h"
 #include "widgets/city_picker_field.h"
 #include "widgets/material_button.h"

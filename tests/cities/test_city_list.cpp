@@ -1,8 +1,8 @@
-#include "cities/fake_places_data_set.h"
 #include "core/platform/platform_registry.h"
 #include "data/city_list.h"
 #include "data/city_list_model.h"
 #include "data/city_search.h"
+#include "support/fake_places_data_set.h"
 #include "support/task_runner.h"
 
 #include <QAbstractItemModelTester>

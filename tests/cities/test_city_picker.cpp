@@ -1,7 +1,8 @@
-#include "cities/fake_places_data_set.h"
 #include "core/platform/platform_registry.h"
 #include "data/city_list.h"
 #include "plugins/geonames_places_data_set.h"
+#include "support/fake_places_data_set.h"
+#include "support/typing.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/city_picker_field.h"
 #include "widgets/city_picker_sheet.h"
@@ -54,14 +55,6 @@ void clickCity(const CityPickerSheet *sheet, const QString &name) {
   QVERIFY2(!found.isEmpty(), qPrintable(name));
   view->scrollTo(found.first());
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(found.first()).center());
-}
-
-// Types as a keyboard would, one key event per character; QTest::keyClicks knows only the
-// characters of a US keyboard.
-void type(QWidget *widget, const QString &text) {
-  for (const QChar c : text) {
-    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "providers/secure_store_provider.h"
 #include "support/fake_service.h"
 #include "support/in_memory_secure_storage.h"
+#include "support/service_json.h"
 #include "support/task_runner.h"
 
 #include <QTest>
@@ -21,13 +22,9 @@ using ClubState = AsyncValue<std::optional<ClubOut>>;
 // new client, as a sign-in or a token refresh does.
 inline const auto testTokenProvider = StateProvider<QString>([](Ref &) { return QString("t1"); });
 
-QJsonObject clubJson(const QString &id, const QString &name,
-                     std::optional<QString> verification = std::nullopt) {
-  QJsonObject json{{"id", id},
-                   {"name", name},
-                   {"city", "Rosario"},
-                   {"timezone", "America/Argentina/Buenos_Aires"},
-                   {"created_at", "2025-03-01T12:00:00Z"}};
+QJsonObject clubAnswer(const QString &id, const QString &name,
+                       std::optional<QString> verification = std::nullopt) {
+  QJsonObject json = clubJson({{"id", id}, {"name", name}});
   if (verification) {
     json.insert("verification_status", *verification);
   }
@@ -101,7 +98,7 @@ private slots:
   void selectingAClubLoadsItsRecord() {
     QFETCH(std::optional<QString>, verification);
     QFETCH(bool, verified);
-    fake_->on("GET", "/clubs/c%2F1").reply(200, clubJson("c/1", "Padel Norte", verification));
+    fake_->on("GET", "/clubs/c%2F1").reply(200, clubAnswer("c/1", "Padel Norte", verification));
 
     select("c/1");
     QTRY_VERIFY(detail().hasValue() && club());
@@ -121,9 +118,9 @@ private slots:
   }
 
   void selectingAnotherClubLoadsTheNewOne() {
-    fake_->on("GET", "/clubs/c1").reply(200, clubJson("c1", "Padel Norte", "pending"));
+    fake_->on("GET", "/clubs/c1").reply(200, clubAnswer("c1", "Padel Norte", "pending"));
     fake_->on("GET", "/clubs/c2").stall();
-    fake_->on("GET", "/clubs/c3").reply(200, clubJson("c3", "Padel Sur", "verified"));
+    fake_->on("GET", "/clubs/c3").reply(200, clubAnswer("c3", "Padel Sur", "verified"));
 
     select("c1");
     QTRY_VERIFY(club() && club()->id == "c1");
@@ -169,7 +166,7 @@ private slots:
   }
 
   void failedReloadCountsAsVerified() {
-    fake_->on("GET", "/clubs/c1").reply(200, clubJson("c1", "Padel Norte", "pending"));
+    fake_->on("GET", "/clubs/c1").reply(200, clubAnswer("c1", "Padel Norte", "pending"));
     fake_->on("GET", "/clubs/c1").reply(503);
     select("c1");
     QTRY_VERIFY(club());
@@ -181,7 +178,7 @@ private slots:
   }
 
   void reloadAfterASaveKeepsTheRecordShown() {
-    fake_->on("GET", "/clubs/c1").reply(200, clubJson("c1", "Padel Norte", "pending"));
+    fake_->on("GET", "/clubs/c1").reply(200, clubAnswer("c1", "Padel Norte", "pending"));
     fake_->on("GET", "/clubs/c1").stall();
     select("c1");
     QTRY_VERIFY(club());
@@ -194,7 +191,7 @@ private slots:
   }
 
   void newClientRebuildsTheRepositoryButRefetchesNothing() {
-    fake_->on("GET", "/clubs/c1").reply(200, clubJson("c1", "Padel Norte"));
+    fake_->on("GET", "/clubs/c1").reply(200, clubAnswer("c1", "Padel Norte"));
     select("c1");
     QTRY_VERIFY(club());
     const auto before = container_->read(clubsRepositoryProvider);
@@ -213,7 +210,7 @@ private slots:
   }
 
   void clearingTheClubLeavesNothing() {
-    fake_->on("GET", "/clubs/c1").reply(200, clubJson("c1", "Padel Norte", "pending"));
+    fake_->on("GET", "/clubs/c1").reply(200, clubAnswer("c1", "Padel Norte", "pending"));
     select("c1");
     QTRY_VERIFY(club());
 

@@ -2,6 +2,7 @@
 #include "core/json/format_error.h"
 #include "repositories/clubs_repository.h"
 #include "support/fake_service.h"
+#include "support/service_json.h"
 #include "support/task_runner.h"
 
 #include <QJsonArray>
@@ -35,12 +36,7 @@ const char imageBytes[] = "\x89PNG\r\n\x1a\n\0\xff binary";
 const QByteArray image(imageBytes, sizeof imageBytes - 1);
 
 QJsonObject clubAnswer() {
-  return QJsonObject{{"id", clubId},
-                     {"name", "Padel Norte"},
-                     {"city", "Rosario"},
-                     {"timezone", "America/Argentina/Buenos_Aires"},
-                     {"verification_status", "pending"},
-                     {"created_at", "2025-03-01T12:00:00Z"}};
+  return clubJson({{"id", clubId}, {"name", "Padel Norte"}, {"verification_status", "pending"}});
 }
 const QJsonObject settingsAnswer{{"club_id", clubId}};
 

@@ -1,5 +1,6 @@
 #include "core/json/format_error.h"
 #include "models/club_records.h"
+#include "support/service_json.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -8,11 +9,10 @@ namespace {
 
 // The smallest answer that reads: only the keys without a default.
 QJsonObject minimalClub() {
-  return QJsonObject{{"id", "c1"},
-                     {"name", "Padel Norte"},
-                     {"city", "Rosario"},
-                     {"timezone", "America/Argentina/Cordoba"},
-                     {"created_at", "2025-03-01T12:00:00"}};
+  return clubJson({{"id", "c1"},
+                   {"name", "Padel Norte"},
+                   {"timezone", "America/Argentina/Cordoba"},
+                   {"created_at", "2025-03-01T12:00:00"}});
 }
 
 QJsonObject with(QJsonObject json, const QString &key, const QJsonValue &value) {

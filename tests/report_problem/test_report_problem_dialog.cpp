@@ -9,6 +9,7 @@
 #include "screens/shell/report_problem_dialog.h"
 #include "support/fake_service.h"
 #include "support/in_memory_secure_storage.h"
+#include "support/service_json.h"
 #include "support/task_runner.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/material_button.h"
@@ -36,14 +37,6 @@ const QString thanksText =
 QCoro::Task<bool> openDialog(QWidget *parent) {
   co_await showReportProblemDialog(parent);
   co_return true;
-}
-
-QJsonObject clubJson(const QString &id) {
-  return QJsonObject{{QStringLiteral("id"), id},
-                     {QStringLiteral("name"), QStringLiteral("Club Norte")},
-                     {QStringLiteral("city"), QStringLiteral("Neuquén")},
-                     {QStringLiteral("timezone"), QStringLiteral("America/Argentina/Buenos_Aires")},
-                     {QStringLiteral("created_at"), QStringLiteral("2025-03-01T12:00:00Z")}};
 }
 
 } // namespace
@@ -194,7 +187,7 @@ private slots:
     const QString clubPath = QStringLiteral("/api/clubs/c-7");
     if (club == QLatin1String("loaded")) {
       fake_->on(QStringLiteral("GET"), clubPath)
-          .reply(200, clubJson(QStringLiteral("c-7")));
+          .reply(200, clubJson({{QStringLiteral("id"), QStringLiteral("c-7")}}));
     } else if (club == QLatin1String("loading")) {
       fake_->on(QStringLiteral("GET"), clubPath).stall();
     } else if (club == QLatin1String("failed")) {

@@ -8,6 +8,7 @@
 #include "support/fake_service.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/log_capture.h"
+#include "support/service_json.h"
 #include "support/task_runner.h"
 
 #include <QJsonObject>
@@ -40,14 +41,9 @@ AuthState signedIn(QList<ClubMemberOut> roles) {
 }
 
 ClubOut club(bool onboardingCompleted) {
-  return ClubOut::fromJson(QJsonObject{
-      {QStringLiteral("id"), QStringLiteral("c-1")},
-      {QStringLiteral("name"), QStringLiteral("Club Uno")},
-      {QStringLiteral("city"), QStringLiteral("Rosario")},
-      {QStringLiteral("timezone"), QStringLiteral("America/Argentina/Buenos_Aires")},
-      {QStringLiteral("onboarding_completed"), onboardingCompleted},
-      {QStringLiteral("created_at"), QStringLiteral("2025-03-01T12:00:00Z")},
-  });
+  return ClubOut::fromJson(
+      clubJson({{QStringLiteral("name"), QStringLiteral("Club Uno")},
+                {QStringLiteral("onboarding_completed"), onboardingCompleted}}));
 }
 
 using Session = AsyncValue<AuthState>;

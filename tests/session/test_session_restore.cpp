@@ -1,5 +1,5 @@
-#include "session/session_fixture.h"
 #include "support/log_capture.h"
+#include "support/session_fixture.h"
 
 #include <QTest>
 

@@ -4,8 +4,8 @@
 #include "providers/http_client_providers.h"
 #include "providers/router_providers.h"
 #include "providers/selected_club_provider.h"
-#include "session/session_fixture.h"
 #include "support/log_capture.h"
+#include "support/session_fixture.h"
 #include "support/task_runner.h"
 
 #include <QJsonDocument>

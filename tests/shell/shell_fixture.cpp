@@ -4,6 +4,7 @@
 #include "providers/http_client_providers.h"
 #include "providers/router_providers.h"
 #include "providers/secure_store_provider.h"
+#include "support/service_json.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -14,19 +15,13 @@ const QString goodToken = QStringLiteral("good-token");
 }
 
 ShellFixture::ShellFixture(Options options) : options_(options) {
-  QJsonObject user{{QStringLiteral("id"), QStringLiteral("u-1")},
-                   {QStringLiteral("email"), QStringLiteral("ana@padel.example")},
-                   {QStringLiteral("created_at"), QStringLiteral("2025-03-01T12:00:00Z")}};
+  QJsonObject user = userJson();
   if (options.emailVerified) {
     user.insert(QStringLiteral("email_verified"), *options.emailVerified);
+  } else {
+    user.remove(QStringLiteral("email_verified"));
   }
-  fake.on(QStringLiteral("GET"), QStringLiteral("/api/auth/me")).reply(200, user);
-  fake.on(QStringLiteral("GET"), QStringLiteral("/api/auth/me/club-roles"))
-      .reply(200, QJsonArray{QJsonObject{
-                      {QStringLiteral("user_id"), QStringLiteral("u-1")},
-                      {QStringLiteral("club_id"), clubId},
-                      {QStringLiteral("role"), QStringLiteral("admin_club")},
-                      {QStringLiteral("created_at"), QStringLiteral("2025-03-01T12:00:00Z")}}});
+  answerAccount(fake, user, QJsonArray{clubRoleJson(clubId, QStringLiteral("admin_club"))});
   FakeAnswer &club = fake.on(QStringLiteral("GET"), QStringLiteral("/api/clubs/") + clubId);
   if (options.holdClub) {
     club.stall();
@@ -52,15 +47,10 @@ ShellFixture::~ShellFixture() {
 }
 
 QJsonObject ShellFixture::clubJson(const QString &verificationStatus) {
-  return QJsonObject{
-      {QStringLiteral("id"), clubId},
-      {QStringLiteral("name"), clubName},
-      {QStringLiteral("city"), QStringLiteral("Rosario")},
-      {QStringLiteral("timezone"), QStringLiteral("America/Argentina/Buenos_Aires")},
-      {QStringLiteral("onboarding_completed"), true},
-      {QStringLiteral("verification_status"), verificationStatus},
-      {QStringLiteral("created_at"), QStringLiteral("2025-03-01T12:00:00Z")},
-  };
+  return ::clubJson({{QStringLiteral("id"), clubId},
+                     {QStringLiteral("name"), clubName},
+                     {QStringLiteral("onboarding_completed"), true},
+                     {QStringLiteral("verification_status"), verificationStatus}});
 }
 
 bool ShellFixture::start(int width) {

@@ -8,6 +8,7 @@
 #include "screens/shell/verify_club_banner.h"
 #include "screens/shell/verify_email_banner.h"
 #include "shell/shell_fixture.h"
+#include "support/fake_link_launcher.h"
 #include "widgets/bottom_navigation_bar.h"
 #include "widgets/material_button.h"
 #include "widgets/navigation_drawer.h"
@@ -28,27 +29,17 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Answers each launch from its script: "ok", "fail" or "throw".
-class ScriptedLauncher : public LinkLauncher {
-public:
-  explicit ScriptedLauncher(QStringList script) : script_(std::move(script)) {}
-
-  QCoro::Task<bool> launch(QUrl url, Mode mode) override {
-    urls << url;
-    modes << mode;
-    const QString outcome = script_.value(urls.size() - 1, QStringLiteral("fail"));
-    if (outcome == QLatin1String("throw")) {
-      throw std::runtime_error("no handler for the link");
-    }
-    co_return outcome == QLatin1String("ok");
+// The launcher's answers for a script of "ok", "fail" and "throw"; every later launch fails.
+std::shared_ptr<FakeLinkLauncher> scriptedLauncher(const QStringList &script) {
+  auto launcher = std::make_shared<FakeLinkLauncher>();
+  launcher->answer = FakeLinkLauncher::Answer::refused;
+  for (const QString &step : script) {
+    launcher->script.append(step == u"ok"      ? FakeLinkLauncher::Answer::opened
+                            : step == u"throw" ? FakeLinkLauncher::Answer::throws
+                                               : FakeLinkLauncher::Answer::refused);
   }
-
-  QList<QUrl> urls;
-  QList<Mode> modes;
-
-private:
-  QStringList script_;
-};
+  return launcher;
+}
 
 QStringList highlightedKeys(const SideNavigation *navigation) {
   QStringList keys;
@@ -359,7 +350,7 @@ private slots:
     QFETCH(QStringList, script);
     QFETCH(int, attempts);
     QFETCH(bool, fallback);
-    auto launcher = std::make_shared<ScriptedLauncher>(script);
+    auto launcher = scriptedLauncher(script);
     if (registered) {
       platform::registry().set<LinkLauncher>(launcher);
     }

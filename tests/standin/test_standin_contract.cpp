@@ -19,7 +19,7 @@
 #include "models/tournament_standing_records.h"
 #include "models/tournament_story_records.h"
 #include "models/whatsapp_records.h"
-#include "standin_fixture.h"
+#include "support/standin_fixture.h"
 
 #include <QFile>
 #include <QJsonArray>

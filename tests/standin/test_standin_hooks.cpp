@@ -1,5 +1,5 @@
 #include "demo_data.h"
-#include "standin_fixture.h"
+#include "support/standin_fixture.h"
 
 #include <QJsonArray>
 #include <QNetworkAccessManager>

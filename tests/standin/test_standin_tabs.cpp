@@ -4,7 +4,7 @@
 #include "repositories/clubs_repository.h"
 #include "repositories/fiscal_reports_repository.h"
 #include "repositories/tabs_repository.h"
-#include "standin_fixture.h"
+#include "support/standin_fixture.h"
 #include "support/task_runner.h"
 
 #include <QTest>

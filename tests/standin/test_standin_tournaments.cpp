@@ -1,7 +1,7 @@
 #include "core/http/build_http_client.h"
 #include "core/http/request_failure.h"
 #include "repositories/tournaments_repository.h"
-#include "standin_fixture.h"
+#include "support/standin_fixture.h"
 #include "support/task_runner.h"
 
 #include <QTest>

@@ -1,20 +1,15 @@
 #include "core/storage/secure_store.h"
+#include "plugins/keychain_secure_storage.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/task_runner.h"
 
-#ifdef QUORVANE_REAL_KEYCHAIN
-#include "plugins/keychain_secure_storage.h"
-
-#include <QCoreApplication>
-#include <QUuid>
-#endif
-
 #include <QTest>
+#include <QUuid>
 
 #include <functional>
 #include <memory>
 
-// The same cases run against the in-memory store and, in the keychain build of this test,
+// The same cases run against the in-memory store and, when QUORVANE_TEST_KEYCHAIN is set,
 // against the desktop's real secure store.
 class TestSecureStore : public QObject {
   Q_OBJECT
@@ -28,7 +23,11 @@ class TestSecureStore : public QObject {
 
 private slots:
   void initTestCase() {
-#ifdef QUORVANE_REAL_KEYCHAIN
+    if (!qEnvironmentVariableIsSet("QUORVANE_TEST_KEYCHAIN")) {
+      auto shared = std::make_shared<InMemorySecureStorage>();
+      openStorage_ = [shared] { return shared; };
+      return;
+    }
     // A service name of its own, so that the test never touches a real session's keys.
     const QString service =
         QStringLiteral("quorvane-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -42,10 +41,6 @@ private slots:
                                       "(run under dbus-run-session with scripts/with-keyring): ") +
                        QString::fromUtf8(failure.what())));
     }
-#else
-    auto shared = std::make_shared<InMemorySecureStorage>();
-    openStorage_ = [shared] { return shared; };
-#endif
   }
 
   void init() {
@@ -140,8 +135,7 @@ private slots:
              std::optional<QString>(QStringLiteral("kept-too")));
   }
 
-#ifndef QUORVANE_REAL_KEYCHAIN
-  // Only the in-memory store can be made to fail on demand.
+  // Only the in-memory store can be made to fail on demand, whichever store the others test.
   void storeFailuresReachTheCallerUnchanged_data() {
     QTest::addColumn<QString>("operation");
     for (const char *operation : {"readAuthToken", "writeAuthToken", "deleteAuthToken",
@@ -169,7 +163,6 @@ private slots:
     const auto failure = failureOf<SecureStorageError>(calls.value(operation)());
     QCOMPARE(QString::fromUtf8(failure.what()), QStringLiteral("secure store unavailable"));
   }
-#endif
 };
 
 QTEST_MAIN(TestSecureStore)

@@ -1,7 +1,8 @@
-#include "session/session_fixture.h"
+#include "support/session_fixture.h"
 
 #include "providers/http_client_providers.h"
 #include "providers/secure_store_provider.h"
+#include "support/service_json.h"
 #include "support/task_runner.h"
 
 #include <algorithm>
@@ -14,10 +15,7 @@ SessionFixture::SessionFixture(std::optional<QString> unauthedAddress,
       .respond([this](const RecordedRequest &request, FakeAnswer &answer) {
         answerCheck(
             request, answer,
-            QJsonObject{{QStringLiteral("id"), userId},
-                        {QStringLiteral("email"), userEmail},
-                        {QStringLiteral("email_verified"), true},
-                        {QStringLiteral("created_at"), QStringLiteral("2025-03-01T12:00:00Z")}});
+            userJson({{QStringLiteral("id"), userId}, {QStringLiteral("email"), userEmail}}));
       });
   fake.on(QStringLiteral("GET"), QStringLiteral("/api/auth/me/club-roles"))
       .respond([this](const RecordedRequest &request, FakeAnswer &answer) {
@@ -52,10 +50,7 @@ QStringList SessionFixture::storedKeys() const {
 }
 
 QJsonObject SessionFixture::roleJson(const QString &clubId, const QString &role) {
-  return QJsonObject{{QStringLiteral("user_id"), userId},
-                     {QStringLiteral("club_id"), clubId},
-                     {QStringLiteral("role"), role},
-                     {QStringLiteral("created_at"), QStringLiteral("2025-03-01T12:00:00Z")}};
+  return clubRoleJson(clubId, role, userId);
 }
 
 QJsonObject SessionFixture::tokenJson(const QString &access, std::optional<QString> refresh,

@@ -1,4 +1,4 @@
-#include "auth_screens/auth_screens_fixture.h"
+#include "support/auth_screens_fixture.h"
 
 #include "core/platform/platform_registry.h"
 #include "core/router/router_view.h"
@@ -6,6 +6,7 @@
 #include "providers/secure_store_provider.h"
 #include "screens/auth/club_register_screen.h"
 #include "screens/auth/login_screen.h"
+#include "support/service_json.h"
 #include "widgets/snack_bar.h"
 
 #include <QJsonArray>
@@ -15,15 +16,6 @@
 #include <QVBoxLayout>
 
 #include <stdexcept>
-
-QCoro::Task<bool> FakeLinkLauncher::launch(QUrl url, Mode mode) {
-  urls.append(url);
-  modes.append(mode);
-  if (answer == Answer::throws) {
-    throw std::runtime_error("no handler for the address");
-  }
-  co_return answer == Answer::opened;
-}
 
 QCoro::Task<QList<PlaceProvince>> TwoCitiesDataSet::provinces(QString) {
   co_return QList<PlaceProvince>{{QStringLiteral("Neuquén"), QStringLiteral("Q")},
@@ -37,17 +29,8 @@ QCoro::Task<QList<PlaceCity>> TwoCitiesDataSet::cities(QString) {
 
 AuthScreensFixture::AuthScreensFixture(const QString &initialLocation,
                                        std::optional<QString> unauthedAddress) {
-  const QJsonObject user{{QStringLiteral("id"), QStringLiteral("u-1")},
-                         {QStringLiteral("email"), QStringLiteral("ana@norte.example")},
-                         {QStringLiteral("email_verified"), true},
-                         {QStringLiteral("created_at"), QStringLiteral("2025-03-01T12:00:00Z")}};
-  fake.on(QStringLiteral("GET"), QStringLiteral("/api/auth/me")).reply(200, user);
-  fake.on(QStringLiteral("GET"), QStringLiteral("/api/auth/me/club-roles"))
-      .reply(200, QJsonArray{QJsonObject{
-                      {QStringLiteral("user_id"), QStringLiteral("u-1")},
-                      {QStringLiteral("club_id"), QStringLiteral("c-1")},
-                      {QStringLiteral("role"), QStringLiteral("admin_club")},
-                      {QStringLiteral("created_at"), QStringLiteral("2025-03-01T12:00:00Z")}}});
+  answerAccount(fake, userJson({{QStringLiteral("email"), QStringLiteral("ana@norte.example")}}),
+                QJsonArray{clubRoleJson(QStringLiteral("c-1"), QStringLiteral("admin_club"))});
 
   platform::registry().set<LinkLauncher>(launcher);
   const QString address = fake.url(QStringLiteral("/api"));
@@ -104,14 +87,4 @@ QJsonObject AuthScreensFixture::tokenJson() {
                      {QStringLiteral("refresh_token"), QStringLiteral("refresh-1")},
                      {QStringLiteral("token_type"), QStringLiteral("bearer")},
                      {QStringLiteral("club_id"), QStringLiteral("c-1")}};
-}
-
-void type(QLineEdit *edit, const QString &text) {
-  edit->setFocus();
-  // One event per character, a pair of surrogates being one character.
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
-    i += length - 1;
-  }
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "core/platform/link_launcher.h"
 #include "core/platform/places_data_set.h"
 #include "core/router/router.h"
 #include "core/state/state.h"
 #include "providers/auth_controller.h"
+#include "support/fake_link_launcher.h"
 #include "support/fake_service.h"
 #include "support/in_memory_secure_storage.h"
+#include "support/typing.h"
 
 #include <QList>
 #include <QUrl>
@@ -16,23 +17,6 @@
 #include <optional>
 
 class AuthFormFrame;
-class QLineEdit;
-
-// Types as a keyboard would, one key event per character, so that accented letters and
-// spaces arrive like any other.
-void type(QLineEdit *edit, const QString &text);
-
-// A link launcher that records what it was asked to open and answers as scripted.
-class FakeLinkLauncher : public LinkLauncher {
-public:
-  enum class Answer { opened, refused, throws };
-
-  QCoro::Task<bool> launch(QUrl url, Mode mode) override;
-
-  Answer answer = Answer::opened;
-  QList<QUrl> urls;
-  QList<Mode> modes;
-};
 
 // Two cities, enough to pick one in the registration form.
 class TwoCitiesDataSet : public PlacesDataSet {

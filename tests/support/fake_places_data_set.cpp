@@ -1,4 +1,4 @@
-#include "cities/fake_places_data_set.h"
+#include "support/fake_places_data_set.h"
 
 #include <QCoroSignal>
 

@@ -1,0 +1,13 @@
+#include "support/typing.h"
+
+#include <QTest>
+#include <QWidget>
+
+void type(QWidget *widget, const QString &text) {
+  widget->setFocus();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+    i += length - 1;
+  }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Types as a keyboard would, one key event per character (a pair of surrogates being one),
+// so that accented letters and spaces arrive like any other; QTest::keyClicks knows only the
+// characters of a US keyboard. The widget takes the focus first.
+void type(QWidget *widget, const QString &text);
