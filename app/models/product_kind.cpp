@@ -1,7 +1,5 @@
 #include "models/product_kind.h"
 
-#include "core/theme/theme_tokens.h"
-
 #include <QStringList>
 
 #include <array>
@@ -9,53 +7,17 @@
 
 namespace {
 
-struct KindRow {
-  ProductKind kind;
-  const char *wire;
-  ProductKindStyle style;
-};
-
-QColor tokenColor(QRgb role) {
-  return theme::color(role);
-}
-
-const std::array<KindRow, 7> &kindTable() {
-  namespace k = theme::productKinds;
-  static const std::array<KindRow, 7> table{{
-      {ProductKind::bebida,
-       "bebida",
-       {ProductKind::bebida, QStringLiteral("Bebidas"), QStringLiteral("local_drink"),
-        tokenColor(k::bebidaAccent), tokenColor(k::bebidaBackground)}},
-      {ProductKind::comida,
-       "comida",
-       {ProductKind::comida, QStringLiteral("Comida"), QStringLiteral("fastfood"),
-        tokenColor(k::comidaAccent), tokenColor(k::comidaBackground)}},
-      {ProductKind::kiosco,
-       "kiosco",
-       {ProductKind::kiosco, QStringLiteral("Kiosco"), QStringLiteral("storefront"),
-        tokenColor(k::kioscoAccent), tokenColor(k::kioscoBackground)}},
-      {ProductKind::cafe,
-       "cafe",
-       {ProductKind::cafe, QStringLiteral("Café"), QStringLiteral("local_cafe"),
-        tokenColor(k::cafeAccent), tokenColor(k::cafeBackground)}},
-      {ProductKind::proShop,
-       "pro_shop",
-       {ProductKind::proShop, QStringLiteral("Pro shop"), QStringLiteral("sports_tennis"),
-        tokenColor(k::proShopAccent), tokenColor(k::proShopBackground)}},
-      {ProductKind::indumentaria,
-       "indumentaria",
-       {ProductKind::indumentaria, QStringLiteral("Indumentaria"), QStringLiteral("checkroom"),
-        tokenColor(k::indumentariaAccent), tokenColor(k::indumentariaBackground)}},
-      {ProductKind::otros,
-       "otros",
-       {ProductKind::otros, QStringLiteral("Otros"), QStringLiteral("category"),
-        tokenColor(k::otrosAccent), tokenColor(k::otrosBackground)}},
+const std::array<std::pair<ProductKind, const char *>, 7> &wireTable() {
+  static const std::array<std::pair<ProductKind, const char *>, 7> table{{
+      {ProductKind::bebida, "bebida"},
+      {ProductKind::comida, "comida"},
+      {ProductKind::kiosco, "kiosco"},
+      {ProductKind::cafe, "cafe"},
+      {ProductKind::proShop, "pro_shop"},
+      {ProductKind::indumentaria, "indumentaria"},
+      {ProductKind::otros, "otros"},
   }};
   return table;
-}
-
-const KindRow &rowOf(ProductKind kind) {
-  return kindTable().at(std::size_t(kind));
 }
 
 // Tested in this order: a "pelota" of the pro shop is not a drink, a "mate" not a snack.
@@ -83,8 +45,8 @@ const QList<std::pair<ProductKind, QStringList>> &keywordGroups() {
 const QList<ProductKind> &allProductKinds() {
   static const QList<ProductKind> kinds = [] {
     QList<ProductKind> all;
-    for (const KindRow &row : kindTable()) {
-      all.append(row.kind);
+    for (const auto &[kind, wire] : wireTable()) {
+      all.append(kind);
     }
     return all;
   }();
@@ -93,9 +55,9 @@ const QList<ProductKind> &allProductKinds() {
 
 ProductKind productKindFromWire(const std::optional<QString> &value) {
   if (value) {
-    for (const KindRow &row : kindTable()) {
-      if (*value == QLatin1StringView(row.wire)) {
-        return row.kind;
+    for (const auto &[kind, wire] : wireTable()) {
+      if (*value == QLatin1StringView(wire)) {
+        return kind;
       }
     }
   }
@@ -103,15 +65,7 @@ ProductKind productKindFromWire(const std::optional<QString> &value) {
 }
 
 QString productKindWireValue(ProductKind kind) {
-  return QString::fromLatin1(rowOf(kind).wire);
-}
-
-const ProductKindStyle &productKindStyle(ProductKind kind) {
-  return rowOf(kind).style;
-}
-
-const ProductKindStyle &productKindStyleFromWire(const std::optional<QString> &value) {
-  return productKindStyle(productKindFromWire(value));
+  return QString::fromLatin1(wireTable().at(std::size_t(kind)).second);
 }
 
 ProductKind inferKindFromText(const QString &text) {
@@ -124,16 +78,4 @@ ProductKind inferKindFromText(const QString &text) {
     }
   }
   return ProductKind::otros;
-}
-
-const ProductKindStyle &productStyleForProduct(const ProductOut &product,
-                                               const QList<ProductCategoryOut> &categories) {
-  if (product.categoryId) {
-    for (const ProductCategoryOut &category : categories) {
-      if (category.id == *product.categoryId) {
-        return productKindStyleFromWire(category.kind);
-      }
-    }
-  }
-  return productKindStyle(inferKindFromText(product.name));
 }

@@ -1,5 +1,5 @@
 #include "core/theme/material_icons.h"
-#include "models/product_kind.h"
+#include "widgets/product_kind_style.h"
 
 #include <QSet>
 #include <QTest>
