@@ -51,7 +51,3 @@ std::unique_ptr<ProviderContainer> makePrintingContainer(std::optional<PrinterCo
   selectClub(*container, QStringLiteral("c1"));
   return container;
 }
-
-void selectClub(ProviderContainer &container, const QString &clubId) {
-  runTask(container.notifier(selectedClubIdProvider).select(clubId));
-}

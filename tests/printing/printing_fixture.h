@@ -3,6 +3,7 @@
 #include "core/state/one_shot.h"
 #include "core/state/state.h"
 #include "models/printer_records.h"
+#include "support/service_container.h"
 #include "test_printer.h"
 
 #include <QString>
@@ -24,4 +25,3 @@ extern std::shared_ptr<OneShot<bool>> printerConfigGate;
 // A container with the club "c1" ("Club Demo") selected, an in-memory secure store and the
 // printer settings of testPrinterConfigProvider.
 std::unique_ptr<ProviderContainer> makePrintingContainer(std::optional<PrinterConfig> config);
-void selectClub(ProviderContainer &container, const QString &clubId);
