@@ -333,6 +333,8 @@ private slots:
     // replaced, and still finishes it.
     container_->invalidate(authedHttpClientProvider);
     QVERIFY(container_->read(authedHttpClientProvider) != sending.lock());
+    // The support repository follows the new client once it is read again.
+    container_->read(supportRepositoryProvider);
     fake_->release();
     QTRY_COMPARE(fake_->requestsTo(QStringLiteral("POST"), reportPath).size(), 1);
     QCOMPARE(fake_->lastRequest().jsonObject().value(QStringLiteral("message")).toString(),

@@ -55,7 +55,8 @@ void InMemorySecureStorage::releaseAll() {
 }
 
 QCoro::Task<std::optional<QString>> InMemorySecureStorage::read(QString key) {
-  co_await answerTurn(QStringLiteral("read ") + key);
+  const QString call = QStringLiteral("read ") + key;
+  co_await answerTurn(call);
   throwIfFailing();
   if (!values.contains(key)) {
     co_return std::nullopt;
@@ -64,13 +65,15 @@ QCoro::Task<std::optional<QString>> InMemorySecureStorage::read(QString key) {
 }
 
 QCoro::Task<> InMemorySecureStorage::write(QString key, QString value) {
-  co_await answerTurn(QStringLiteral("write ") + key);
+  const QString call = QStringLiteral("write ") + key;
+  co_await answerTurn(call);
   throwIfFailing();
   values.insert(key, value);
 }
 
 QCoro::Task<> InMemorySecureStorage::remove(QString key) {
-  co_await answerTurn(QStringLiteral("remove ") + key);
+  const QString call = QStringLiteral("remove ") + key;
+  co_await answerTurn(call);
   throwIfFailing();
   values.remove(key);
 }

@@ -1,6 +1,6 @@
 #include "screens/fiscal/invoice_payment_flow.h"
 
-#include "core/http/request_failure.h"
+#include "core/errors/detail_or_failure_text.h"
 #include "core/state/widget_ref.h"
 #include "models/fiscal_records.h"
 #include "providers/club_providers.h"
@@ -22,33 +22,6 @@ const QString receptorChoice = QStringLiteral("receptor");
 
 bool stillShown(const QPointer<QWidget> &context) {
   return context && context->isVisible();
-}
-
-QString withoutExceptionPrefix(QString text) {
-  const qsizetype at = text.indexOf(QStringLiteral("Exception: "));
-  if (at >= 0) {
-    text.remove(at, qsizetype(sizeof("Exception: ") - 1));
-  }
-  return text;
-}
-
-// The service's own words when it gives them; else what the failure says of itself.
-QString failureText(const std::exception_ptr &failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const RequestFailure &request) {
-    if (request.response() && request.response()->data.isObject()) {
-      const QJsonValue detail = request.response()->data.toObject().value(QStringLiteral("detail"));
-      if (detail.isString() && !detail.toString().isEmpty()) {
-        return detail.toString();
-      }
-    }
-    return withoutExceptionPrefix(request.text());
-  } catch (const std::exception &other) {
-    return withoutExceptionPrefix(QString::fromUtf8(other.what()));
-  } catch (...) {
-    return QStringLiteral("Error desconocido");
-  }
 }
 
 } // namespace
@@ -110,7 +83,7 @@ QCoro::Task<> showInvoicePaymentFlow(QWidget *context, WidgetRef &ref, QString p
     co_return;
   }
   if (failure) {
-    showSnackBar(context, failureText(failure));
+    showSnackBar(context, detailOrFailureText(failure));
     co_return;
   }
   showSnackBar(context,
