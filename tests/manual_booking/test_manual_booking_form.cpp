@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QJsonArray>
 #include <QLabel>
 #include <QTest>
@@ -185,6 +186,17 @@ private slots:
     QTRY_VERIFY(slotError->isVisible());
     QCOMPARE(slotError->text(), QStringLiteral("Seleccioná un turno disponible"));
     QVERIFY(form.posts().isEmpty());
+  }
+
+  // A picture of the form, for a person to look at, in manual_booking_shots/.
+  void pictureOfTheForm() {
+    Form form;
+    form.openWithSlots(twoSlots);
+    QTRY_COMPARE(form.slotBox()->currentText(), QStringLiteral("18:00 - 19:30"));
+    form.typeName(QStringLiteral("Ana Pérez"));
+    form.child<SwitchTile>(QStringLiteral("fixedSlotSwitch"))->setChecked(true);
+    QDir().mkpath(QStringLiteral("manual_booking_shots"));
+    QVERIFY(form.view->grab().save(QStringLiteral("manual_booking_shots/form.png")));
   }
 
   void aBlankNameIsRefused() {

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QJsonArray>
 #include <QLabel>
@@ -396,6 +397,23 @@ private slots:
     QTRY_COMPARE(wizard.section(BrandImagesStep::Asset::logo)->preview()->shows(),
                  BrandImagePreview::Shows::broken);
     QCOMPARE(field->text(), QStringLiteral("  ") + url + QStringLiteral(" "));
+  }
+
+  // Pictures of the first two steps, for a person to look at, in wizard_shots/.
+  void picturesOfTheSteps() {
+    Wizard wizard;
+    wizard.open();
+    wizard.waitForSteps();
+    QDir().mkpath(QStringLiteral("wizard_shots"));
+    QVERIFY(wizard.screen->grab().save(QStringLiteral("wizard_shots/club_data.png")));
+    wizard.toBrandImages();
+    wizard.fake.on(QStringLiteral("POST"), uploadPath(QStringLiteral("logo")))
+        .reply(503, QByteArray(R"({"detail":"no"})"), "application/json");
+    wizard.picker->next = pngOf(300, 120);
+    QTest::mouseClick(wizard.child<QPushButton>(QStringLiteral("logoPickButton")), Qt::LeftButton);
+    QTRY_VERIFY(!wizard.errorShown().isEmpty());
+    wizard.screen->resize(1000, 1500);
+    QVERIFY(wizard.screen->grab().save(QStringLiteral("wizard_shots/brand_images.png")));
   }
 
   void aFailedAddressSaveSaysWhy() {

@@ -17,9 +17,9 @@
 #include "widgets/async_content.h"
 #include "widgets/window_width_tracker.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <array>
@@ -75,14 +75,14 @@ ClubOnboardingWizardScreen::ClubOnboardingWizardScreen(QWidget *parent) : Screen
   setMuted(subtitleLabel_);
   rows->addWidget(subtitleLabel_);
   rows->addSpacing(theme::spacing::xxl);
-  stepStack_ = new QStackedWidget(column);
-  stepStack_->setObjectName(QStringLiteral("stepStack"));
+  // Only the current step shows; the others keep what was entered, hidden, taking no room.
   steps_ = {new ClubInfoStep(*this), new BrandImagesStep(*this), new OpeningHoursStep(*this),
             new CourtsPricesStep(*this), new PaymentsSocialsStep(*this)};
   for (OnboardingStep *step : steps_) {
-    stepStack_->addWidget(step);
+    step->setParent(column);
+    step->hide();
+    rows->addWidget(step);
   }
-  rows->addWidget(stepStack_);
   errorPanel_ = new AuthErrorPanel(column);
   errorPanel_->setObjectName(QStringLiteral("wizardErrorPanel"));
   rows->addSpacing(theme::spacing::lg);
@@ -90,8 +90,11 @@ ClubOnboardingWizardScreen::ClubOnboardingWizardScreen(QWidget *parent) : Screen
   rows->addStretch(1);
 
   auto *scrolled = new QWidget();
-  scrollColumn_ = new QVBoxLayout(scrolled);
-  scrollColumn_->addWidget(column, 1, Qt::AlignHCenter);
+  // At most 640 wide, centred: the room beyond goes to the stretches at both sides.
+  scrollColumn_ = new QHBoxLayout(scrolled);
+  scrollColumn_->addStretch(1);
+  scrollColumn_->addWidget(column, onboarding_style::wizardColumnWidth);
+  scrollColumn_->addStretch(1);
   auto *scroll = new QScrollArea(page);
   scroll->setObjectName(QStringLiteral("wizardScrollArea"));
   scroll->setWidgetResizable(true);
@@ -145,7 +148,9 @@ void ClubOnboardingWizardScreen::render() {
   header_->update(step_);
   titleLabel_->setText(stepTexts()[std::size_t(step_)].title);
   subtitleLabel_->setText(stepTexts()[std::size_t(step_)].subtitle);
-  stepStack_->setCurrentIndex(step_);
+  for (int index = 0; index < int(steps_.size()); ++index) {
+    steps_[index]->setVisible(index == step_);
+  }
   errorPanel_->update(errorText_);
   footer_->update(step_ == 0, step_ == stepCount - 1, stepValid(), busy());
 }

@@ -12,8 +12,7 @@
 class AsyncContent;
 class AuthErrorPanel;
 class QLabel;
-class QStackedWidget;
-class QVBoxLayout;
+class QHBoxLayout;
 class WindowWidthTracker;
 class WizardStepsFooter;
 class WizardStepsHeader;
@@ -58,10 +57,9 @@ private:
   AsyncContent *content_;
   WizardStepsHeader *header_;
   WizardStepsFooter *footer_;
-  QVBoxLayout *scrollColumn_;
+  QHBoxLayout *scrollColumn_;
   QLabel *titleLabel_;
   QLabel *subtitleLabel_;
-  QStackedWidget *stepStack_;
   AuthErrorPanel *errorPanel_;
   WindowWidthTracker *width_;
 };

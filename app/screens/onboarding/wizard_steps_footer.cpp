@@ -28,7 +28,9 @@ WizardStepsFooter::WizardStepsFooter(std::function<void()> onBack, std::function
   auto *outer = new QHBoxLayout(this);
   outer->setContentsMargins(theme::spacing::xl, theme::spacing::md, theme::spacing::xl,
                             theme::spacing::md);
-  outer->addWidget(row, 1);
+  outer->addStretch(1);
+  outer->addWidget(row, onboarding_style::wizardColumnWidth);
+  outer->addStretch(1);
 }
 
 void WizardStepsFooter::update(bool isFirst, bool isLast, bool stepValid, bool busy) {

@@ -46,7 +46,9 @@ WizardStepsHeader::WizardStepsHeader(int stepCount, QWidget *parent) : QFrame(pa
   auto *outer = new QHBoxLayout(this);
   outer->setContentsMargins(theme::spacing::xl, theme::spacing::lg, theme::spacing::xl,
                             theme::spacing::lg);
-  outer->addWidget(column, 1, Qt::AlignHCenter);
+  outer->addStretch(1);
+  outer->addWidget(column, onboarding_style::wizardColumnWidth);
+  outer->addStretch(1);
   update(0);
 }
 
