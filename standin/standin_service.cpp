@@ -1,6 +1,7 @@
 #include "standin_service.h"
 
 #include "auth_routes.h"
+#include "booking_routes.h"
 #include "class_routes.h"
 #include "club_records.h"
 #include "club_routes.h"
@@ -44,6 +45,7 @@ StandinService::StandinService(StandinState &state) : state_(state) {
   addClubSettingsRoutes(routes_, state_);
   addSupportRoutes(routes_, state_);
   addResourceRoutes(routes_, state_);
+  addBookingRoutes(routes_, state_);
   addTabRoutes(routes_, state_);
   addFiscalRoutes(routes_, state_);
   addPrinterRoutes(routes_, state_);
