@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <algorithm>
+
 // The bookings calendar as the desk relies on it, through the panel's own repositories: a
 // court's free slots follow its opening hours, bookings and closures, and no two bookings
 // ever share a court's time.
@@ -232,6 +234,134 @@ private slots:
     QCOMPARE(reply.status, status);
     QVERIFY(!reply.detail().isEmpty());
     QCOMPARE(freeStarts(mondayAhead()).size(), 10);
+  }
+
+  void aMoveIntoAnotherBookingIsRefusedAndChangesNothing() {
+    const QDate day = mondayAhead();
+    const BookingOut first = walkIn(clubTime(day, 17));
+    const BookingOut second = walkIn(clubTime(day, 18, 30), 90, "Otra persona");
+    const QDateTime into = clubTime(day, 18);
+    const Refusal refusal = refusalOf(
+        [&] { runTask(bookings().rescheduleBooking(club, first.id, into, into.addSecs(5400))); });
+    QCOMPARE(refusal.status, 409);
+    QCOMPARE(refusal.message, QStringLiteral("La cancha ya está reservada en ese horario"));
+    // A booking never stands in its own way: half an hour later overlaps only itself.
+    const QDateTime later = clubTime(day, 15, 30);
+    const BookingOut moved =
+        runTask(bookings().rescheduleBooking(club, first.id, later, later.addSecs(5400)));
+    QCOMPARE(moved.startsAt, later.toUTC());
+    QVERIFY(freeStarts(day).contains(QStringLiteral("17:00")));
+    QVERIFY(!freeStarts(day).contains(QStringLiteral("15:30")));
+    // A cancelled booking cannot be moved.
+    runTask(bookings().cancelBooking(club, second.id));
+    QCOMPARE(refusalOf([&] {
+               runTask(bookings().rescheduleBooking(club, second.id, into, into.addSecs(5400)));
+             }).status,
+             409);
+  }
+
+  // What a booking costs follows the price rules of its weekday and time, else the court's own
+  // price; collecting clears what is owed, once.
+  void collectingClearsTheBalance_data() {
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<qint64>("total");
+    QTest::newRow("morning: the court's price") << 10 << qint64(1800000);
+    QTest::newRow("evening: the weekday rule") << 19 << qint64(2200000);
+  }
+  void collectingClearsTheBalance() {
+    QFETCH(int, hour);
+    QFETCH(qint64, total);
+    const BookingOut made = walkIn(clubTime(mondayAhead(), hour));
+    const BookingBalance owed = runTask(bookings().getBookingBalance(club, made.id));
+    QCOMPARE(owed, (BookingBalance{.totalCents = total, .paidCents = 0, .balanceCents = total}));
+    runTask(bookings().collectBookingBalance(club, made.id, "transfer"));
+    QCOMPARE(runTask(bookings().getBookingBalance(club, made.id)),
+             (BookingBalance{.totalCents = total, .paidCents = total, .balanceCents = 0}));
+    const Refusal again =
+        refusalOf([&] { runTask(bookings().collectBookingBalance(club, made.id, "cash")); });
+    QCOMPARE(again.status, 409);
+    QVERIFY(!again.message.isEmpty());
+  }
+
+  // 22:00 in the club is already the next day in UTC: the date skipped is the club's.
+  void skippingALateEveningOccurrenceSkipsThatEvening() {
+    const QDate day = mondayAhead();
+    const QDateTime start = clubTime(day, 22);
+    QVERIFY(start.toUTC().date() != day);
+    const BookingOut first =
+        runTask(bookings().createManualBooking(club, {.courtId = court,
+                                                      .startsAt = start,
+                                                      .endsAt = start.addSecs(5400),
+                                                      .customerName = QString("Los del lunes"),
+                                                      .recurrenceEnabled = true,
+                                                      .endMode = "max_occurrences",
+                                                      .maxOccurrences = 3}));
+    QVERIFY(first.isFixedSlot);
+    QVERIFY(first.fixedSlotId);
+    QCOMPARE(first.origin(), QStringLiteral("turno_fijo"));
+    const auto series = [&] {
+      QStringList statuses;
+      for (const BookingOut &item : runTask(bookings().listBookings(club))) {
+        if (item.fixedSlotId == first.fixedSlotId)
+          statuses.append(item.startsAt.toTimeZone(clubZone).toString("dd/MM HH:mm ") +
+                          item.status);
+      }
+      return statuses;
+    };
+    const QString week1 = start.toString("dd/MM HH:mm ");
+    const QString week2 = start.addDays(7).toString("dd/MM HH:mm ");
+    const QString week3 = start.addDays(14).toString("dd/MM HH:mm ");
+    QCOMPARE(series(), (QStringList{week1 + "booked", week2 + "booked", week3 + "booked"}));
+
+    // The UTC date of the second evening names no date of the series.
+    const StandinReply wrongDay = fixture_->client.sendJson(
+        "POST", "/api/clubs/club-nuevo/fixed-slots/" + *first.fixedSlotId + "/cancel-occurrence",
+        QJsonObject{{"date", start.addDays(7).toUTC().date().toString(Qt::ISODate)}}, token_);
+    QCOMPARE(wrongDay.status, 404);
+    QVERIFY(!wrongDay.detail().isEmpty());
+
+    runTask(
+        bookings().cancelFixedSlotOccurrence(club, *first.fixedSlotId, start.addDays(7).toUTC()));
+    QCOMPARE(series(), (QStringList{week1 + "booked", week2 + "cancelled", week3 + "booked"}));
+    QVERIFY(freeStarts(day.addDays(7)).size() == 10);
+
+    runTask(bookings().cancelFixedSlot(club, *first.fixedSlotId));
+    QCOMPARE(series(),
+             (QStringList{week1 + "cancelled", week2 + "cancelled", week3 + "cancelled"}));
+    QCOMPARE(
+        refusalOf([&] { runTask(bookings().cancelFixedSlot(club, *first.fixedSlotId)); }).status,
+        409);
+  }
+
+  // A deposit paid at the counter is confirmed by the club that holds it, and by no other.
+  void aCashDepositIsConfirmedOnlyByItsClub() {
+    const auto demoClient = buildHttpClient(fixture_->server->baseUrl() + QStringLiteral("/api"),
+                                            fixture_->demoToken());
+    const BookingsRepository demoBookings(demoClient);
+    const QList<BookingOut> all = runTask(demoBookings.listBookings(demo::demoClubId));
+    const auto cash = std::find_if(all.begin(), all.end(), [](const BookingOut &item) {
+      return item.canConfirmManualPayment() && item.depositPaymentMethod == u"cash";
+    });
+    QVERIFY(cash != all.end());
+    // Club Nuevo's admin does not even learn that the payment exists.
+    QCOMPARE(refusalOf([&] {
+               runTask(bookings().confirmManualPayment(*cash->depositPaymentId));
+             }).status,
+             404);
+    const BookingBalance before =
+        runTask(demoBookings.getBookingBalance(demo::demoClubId, cash->id));
+    runTask(demoBookings.confirmManualPayment(*cash->depositPaymentId));
+    const QList<BookingOut> after = runTask(demoBookings.listBookings(demo::demoClubId));
+    const auto confirmed = std::find_if(
+        after.begin(), after.end(), [&](const BookingOut &item) { return item.id == cash->id; });
+    QCOMPARE(confirmed->depositStatus, QString("paid"));
+    QVERIFY(!confirmed->canConfirmManualPayment());
+    const BookingBalance now = runTask(demoBookings.getBookingBalance(demo::demoClubId, cash->id));
+    QCOMPARE(now.paidCents, before.paidCents + *cash->depositAmountCents);
+    QCOMPARE(refusalOf([&] {
+               runTask(demoBookings.confirmManualPayment(*cash->depositPaymentId));
+             }).status,
+             409);
   }
 
   void aDayThatIsNotADateIsRefused() {
