@@ -1,5 +1,6 @@
 #include "demo_data.h"
 
+#include "booking_demo.h"
 #include "class_routes.h"
 #include "club_records.h"
 #include "event_hall_routes.h"
@@ -103,37 +104,6 @@ void seedPlayers(StandinState &state, const QString &clubId, const QList<DemoPla
   }
 }
 
-// Today's and tomorrow's bookings in the club's own time, one of them cancelled.
-void seedBookings(StandinState &state, const QString &clubId) {
-  const QDate today = QDate::currentDate();
-  struct DemoBooking {
-    int dayOffset;
-    int hour;
-    int court;
-    const char *status;
-    const char *player;
-  };
-  const QList<DemoBooking> bookings{{0, 9, 1, "confirmed", "player-1"},
-                                    {0, 18, 2, "confirmed", "player-2"},
-                                    {0, 20, 1, "cancelled", "player-3"},
-                                    {1, 10, 3, "confirmed", "player-4"}};
-  int number = 0;
-  for (const DemoBooking &booking : bookings) {
-    const QDateTime start(today.addDays(booking.dayOffset), QTime(booking.hour, 0));
-    state.store.insert(
-        clubPath(clubId, QStringLiteral("bookings")),
-        {{QStringLiteral("id"), QStringLiteral("%1-booking-%2").arg(clubId).arg(++number)},
-         {QStringLiteral("club_id"), clubId},
-         {QStringLiteral("court_id"), QStringLiteral("%1-court-%2").arg(clubId).arg(booking.court)},
-         {QStringLiteral("user_id"), QString::fromUtf8(booking.player)},
-         {QStringLiteral("start_at"), isoUtc(start)},
-         {QStringLiteral("end_at"), isoUtc(start.addSecs(90 * 60))},
-         {QStringLiteral("status"), QString::fromUtf8(booking.status)},
-         {QStringLiteral("price_cents"), 2400000},
-         {QStringLiteral("currency"), QStringLiteral("ARS")}});
-  }
-}
-
 // Each account has notifications of its own; the first of the admin's is already read.
 void seedNotifications(StandinState &state, const QString &userId, const QStringList &bodies) {
   int number = 0;
@@ -181,7 +151,6 @@ void seedDemoData(StandinState &state) {
               {"Cancha 3", false, "synthetic_grass", 2000000},
               {"Cancha Central", false, "carpet", 2800000}});
   seedWeek(state, demo::demoClubId, true);
-  seedBookings(state, demo::demoClubId);
   seedNotifications(state, demoClub.ownerUserId,
                     {QStringLiteral("Lucía Gómez pidió hablar con una persona del club"),
                      QStringLiteral("Martín Ruiz mandó el comprobante de una transferencia"),
@@ -196,6 +165,7 @@ void seedDemoData(StandinState &state) {
                {"player-4", "Juan Pérez", "juan.perez@example.com", "Berisso", 7, "male"},
                {"player-5", "Camila Torres", "camila.torres@example.com", "Ensenada", 3, "female"},
                {"player-6", "Nicolás Díaz", "nicolas.diaz@example.com", "La Plata", 5, "male"}});
+  seedBookingDemo(state, demo::demoClubId);
   seedTournaments(state, demo::demoClubId, demoClub.ownerUserId);
   seedMatchDemo(state, demo::demoClubId);
   seedEventHallDemo(state, demo::demoClubId);

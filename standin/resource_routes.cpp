@@ -302,17 +302,6 @@ void addResourceRoutes(RouteTable &routes, StandinState &state) {
        .replace = false,
        .merge = false});
   addCollection(
-      routes, state, QStringLiteral("/clubs/{clubId}/bookings"),
-      {.filters = {{QStringLiteral("from_date"), FilterKind::From, {QStringLiteral("start_at")}},
-                   {QStringLiteral("to_date"), FilterKind::Before, {QStringLiteral("start_at")}},
-                   {QStringLiteral("status"), FilterKind::Equals, {QStringLiteral("status")}}},
-       .paged = true,
-       .create = false,
-       .read = false,
-       .replace = false,
-       .merge = false,
-       .remove = false});
-  addCollection(
       routes, state, QStringLiteral("/players"),
       {.filters = {{QStringLiteral("q"),
                     FilterKind::Search,
