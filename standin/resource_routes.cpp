@@ -262,6 +262,26 @@ void addResourceRoutes(RouteTable &routes, StandinState &state) {
   addCollection(
       routes, state, QStringLiteral("/clubs/{clubId}/schedule"),
       {.create = false, .read = false, .replace = false, .merge = false, .remove = false});
+  // The week is stored whole: the rows sent take the place of every stored day.
+  addAction(routes, QStringLiteral("PUT"), QStringLiteral("/clubs/{clubId}/schedule"),
+            [&state](RouteContext &context) {
+              const QString clubId = context.param(QStringLiteral("clubId"));
+              QList<QJsonObject> week;
+              QJsonArray stored;
+              for (const QJsonValue &value :
+                   BodyReader(context.body).requiredArray(QStringLiteral("schedules"))) {
+                const BodyReader row(value);
+                const int day = row.requiredInteger(QStringLiteral("day_of_week"));
+                QJsonObject item = row.object();
+                item.insert(QStringLiteral("id"), QStringLiteral("%1-day-%2").arg(clubId).arg(day));
+                item.insert(QStringLiteral("club_id"), clubId);
+                week.append(item);
+                stored.append(item);
+              }
+              state.store.replaceAll(storePath(QStringLiteral("/clubs/{clubId}/schedule"), context),
+                                     week);
+              return StandinResponse::json(200, stored);
+            });
   addCollection(routes, state, QStringLiteral("/clubs/{clubId}/pricing-rules"),
                 {.idPrefix = QStringLiteral("{clubId}-rule"),
                  .fields = {{QStringLiteral("day_of_week"), FieldType::Integer},
@@ -281,17 +301,6 @@ void addResourceRoutes(RouteTable &routes, StandinState &state) {
        .read = false,
        .replace = false,
        .merge = false});
-  addCollection(
-      routes, state, QStringLiteral("/clubs/{clubId}/bookings"),
-      {.filters = {{QStringLiteral("from_date"), FilterKind::From, {QStringLiteral("start_at")}},
-                   {QStringLiteral("to_date"), FilterKind::Before, {QStringLiteral("start_at")}},
-                   {QStringLiteral("status"), FilterKind::Equals, {QStringLiteral("status")}}},
-       .paged = true,
-       .create = false,
-       .read = false,
-       .replace = false,
-       .merge = false,
-       .remove = false});
   addCollection(
       routes, state, QStringLiteral("/players"),
       {.filters = {{QStringLiteral("q"),

@@ -1,6 +1,7 @@
 #include "standin_service.h"
 
 #include "auth_routes.h"
+#include "booking_routes.h"
 #include "class_routes.h"
 #include "club_records.h"
 #include "club_routes.h"
@@ -8,6 +9,8 @@
 #include "event_hall_routes.h"
 #include "fiscal_routes.h"
 #include "match_routes.h"
+#include "payment_routes.h"
+#include "player_routes.h"
 #include "printer_routes.h"
 #include "resource_routes.h"
 #include "shop_routes.h"
@@ -44,6 +47,9 @@ StandinService::StandinService(StandinState &state) : state_(state) {
   addClubSettingsRoutes(routes_, state_);
   addSupportRoutes(routes_, state_);
   addResourceRoutes(routes_, state_);
+  addBookingRoutes(routes_, state_);
+  addPaymentRoutes(routes_, state_);
+  addPlayerRoutes(routes_, state_);
   addTabRoutes(routes_, state_);
   addFiscalRoutes(routes_, state_);
   addPrinterRoutes(routes_, state_);

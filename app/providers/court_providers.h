@@ -36,3 +36,16 @@ inline const auto closuresRepositoryProvider =
 // invalidate it after each write, and the bookings views read the same list.
 inline const auto courtsListProvider =
     clubScopedProvider(courtsRepositoryProvider, &CourtsRepository::listCourts);
+
+// The selected club's weekly opening hours as stored; the schedule page invalidates it after
+// a save.
+inline const auto scheduleProvider =
+    clubScopedProvider(scheduleRepositoryProvider, &ScheduleRepository::getSchedule);
+
+// The selected club's price rules, one per weekday and band, in the service's order.
+inline const auto pricingRulesProvider =
+    clubScopedProvider(pricingRepositoryProvider, &PricingRepository::listRules);
+
+// The selected club's temporary closures in the service's order.
+inline const auto closuresListProvider =
+    clubScopedProvider(closuresRepositoryProvider, &ClosuresRepository::listClosures);

@@ -73,6 +73,14 @@ void ResponsivePage::resizeEvent(QResizeEvent *event) {
   placeChild();
 }
 
+bool ResponsivePage::event(QEvent *event) {
+  if (event->type() == QEvent::LayoutRequest) {
+    updateGeometry();
+    placeChild();
+  }
+  return QWidget::event(event);
+}
+
 void ResponsivePage::placeChild() {
   if (!child_) {
     return;

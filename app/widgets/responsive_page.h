@@ -26,6 +26,8 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent *event) override;
+  // The child lies outside any layout: a change of what it needs reaches the page this way.
+  bool event(QEvent *event) override;
 
 private:
   int padding() const;

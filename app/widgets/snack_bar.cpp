@@ -1,5 +1,8 @@
 #include "widgets/snack_bar.h"
 
+#include "core/theme/app_theme.h"
+#include "widgets/icon_label.h"
+
 #include <QAccessible>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -17,6 +20,11 @@ SnackBarHost::SnackBarHost(QWidget *window) : QFrame(window) {
   auto *row = new QHBoxLayout(this);
   row->setContentsMargins(16, 10, 8, 10);
   row->setSpacing(8);
+  icon_ = new IconLabel(QStringLiteral("check_circle"), theme::sizes::smallIcon,
+                        theme::color(theme::colors::onPrimary), this);
+  icon_->setObjectName(QStringLiteral("snackBarIcon"));
+  icon_->hide();
+  row->addWidget(icon_);
   label_ = new QLabel(this);
   label_->setObjectName(QStringLiteral("snackBarLabel"));
   label_->setTextFormat(Qt::PlainText);
@@ -91,6 +99,9 @@ void SnackBarHost::showNext() {
   }
   current_ = queue_.takeFirst();
   label_->setText(current_->text);
+  setProperty("tone", current_->success ? QStringLiteral("success") : QString());
+  repolish(this);
+  icon_->setVisible(current_->success);
   if (current_->action) {
     actionButton_->setText(current_->action->label);
     actionButton_->setAccessibleName(current_->action->label);
@@ -124,5 +135,12 @@ void showSnackBar(QWidget *context, const QString &text, std::chrono::millisecon
                   std::optional<SnackBarAction> action) {
   if (SnackBarHost *host = SnackBarHost::of(context)) {
     host->enqueue(SnackBarMessage{text, duration, std::move(action)});
+  }
+}
+
+void showSuccessSnackBar(QWidget *context, const QString &text,
+                         std::chrono::milliseconds duration) {
+  if (SnackBarHost *host = SnackBarHost::of(context)) {
+    host->enqueue(SnackBarMessage{text, duration, std::nullopt, true});
   }
 }

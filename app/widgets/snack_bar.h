@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class IconLabel;
 class QLabel;
 class QPushButton;
 
@@ -23,6 +24,8 @@ struct SnackBarMessage {
   QString text;
   std::chrono::milliseconds duration = theme::durations::snackBar;
   std::optional<SnackBarAction> action;
+  // Green, with a check mark: something the person did went through.
+  bool success = false;
 };
 
 // The transient message bar of a window: floating above the bottom of the content with rounded
@@ -55,6 +58,7 @@ private:
   void place();
 
   QLabel *label_;
+  IconLabel *icon_;
   QPushButton *actionButton_;
   QTimer timer_;
   std::optional<SnackBarMessage> current_;
@@ -65,3 +69,6 @@ private:
 void showSnackBar(QWidget *context, const QString &text,
                   std::chrono::milliseconds duration = theme::durations::snackBar,
                   std::optional<SnackBarAction> action = std::nullopt);
+// The green message with a check mark.
+void showSuccessSnackBar(QWidget *context, const QString &text,
+                         std::chrono::milliseconds duration = theme::durations::snackBar);

@@ -40,6 +40,15 @@ void ValueDropDown::setValue(const QVariant &value, const QString &unknownLabel)
   box_->setCurrentIndex(index);
 }
 
+void ValueDropDown::setChoices(const QList<Choice> &choices) {
+  const QSignalBlocker quiet(box_);
+  box_->clear();
+  for (const Choice &choice : choices) {
+    box_->addItem(choice.label, choice.value);
+  }
+  offered_ = int(choices.size());
+}
+
 QVariant ValueDropDown::value() const {
   return box_->currentData();
 }

@@ -25,6 +25,8 @@ public:
   // Selects `value`; one the choices lack is added, shown as `unknownLabel` (or as itself).
   void setValue(const QVariant &value, const QString &unknownLabel = QString());
   QVariant value() const;
+  // Offers other choices (a list that loads); the value becomes the first of them, or none.
+  void setChoices(const QList<Choice> &choices);
   QComboBox *comboBox() const { return box_; }
   QString label() const;
 

@@ -3,6 +3,7 @@
 #include "demo_data.h"
 #include "models/analytics_records.h"
 #include "models/auth_records.h"
+#include "models/booking_records.h"
 #include "models/class_records.h"
 #include "models/club_records.h"
 #include "models/club_settings_records.h"
@@ -10,6 +11,9 @@
 #include "models/event_hall_records.h"
 #include "models/fiscal_records.h"
 #include "models/match_records.h"
+#include "models/notification_records.h"
+#include "models/payment_records.h"
+#include "models/player_records.h"
 #include "models/printer_records.h"
 #include "models/review_records.h"
 #include "models/shop_records.h"
@@ -50,7 +54,13 @@ const QStringList builtAreas{QStringLiteral("auth"),
                              QStringLiteral("event-halls"),
                              QStringLiteral("whatsapp-conversations"),
                              QStringLiteral("shop"),
-                             QStringLiteral("classes")};
+                             QStringLiteral("classes"),
+                             QStringLiteral("courts"),
+                             QStringLiteral("bookings"),
+                             QStringLiteral("players"),
+                             QStringLiteral("payments"),
+                             QStringLiteral("opening-hours"),
+                             QStringLiteral("notifications")};
 
 struct Endpoint {
   QString area;
@@ -313,6 +323,9 @@ QList<ReadRow> readRows() {
        {},
        anything},
       {"courts", Caller::demoAdmin, get, demo + "/courts", {}, list<CourtOut>()},
+      {"opening hours", Caller::demoAdmin, get, demo + "/schedule", {}, list<ClubScheduleOut>()},
+      {"price rules", Caller::demoAdmin, get, demo + "/pricing-rules", {}, list<PricingRuleOut>()},
+      {"closures", Caller::demoAdmin, get, demo + "/closures", {}, list<CourtClosureOut>()},
       {"open tabs", Caller::demoAdmin, get, demo + "/tabs?status=open", {}, list<TabSummaryOut>()},
       {"tab", Caller::demoAdmin, get, demo + "/tabs/club-demo-tab-1", {}, record<TabOut>()},
       {"receipt", Caller::demoAdmin, get, demo + "/tabs/club-demo-tab-3/receipt", {}, anything},
@@ -566,6 +579,119 @@ QList<ReadRow> readRows() {
        demo + "/event-hall-bookings/club-demo-hall-booking-1/cancel",
        {},
        record<EventHallBookingOut>()},
+  };
+  const QString nuevo = QStringLiteral("/api/clubs/club-nuevo");
+  const QString monday =
+      QDate::currentDate().addDays(8 - QDate::currentDate().dayOfWeek()).toString(Qt::ISODate);
+  const QString ahead = monday + QStringLiteral("T23:00:00.000Z");
+  rows += {
+      {"free slots",
+       Caller::demoAdmin,
+       get,
+       demo + "/courts/club-demo-court-1/available-slots?date=" + monday,
+       {},
+       record<CourtAvailableSlotsOut>()},
+      {"bookings", Caller::demoAdmin, get, demo + "/bookings", {}, list<BookingOut>()},
+      {"bookings of a day",
+       Caller::demoAdmin,
+       get,
+       demo + "/bookings?from_date=" + monday + "&to_date=" + monday,
+       {},
+       list<BookingOut>()},
+      {"booking balance",
+       Caller::demoAdmin,
+       get,
+       demo + "/bookings/club-demo-booking-1/balance",
+       {},
+       record<BookingBalance>()},
+      {"waitlist",
+       Caller::demoAdmin,
+       get,
+       demo + "/waitlist?mine=false",
+       {},
+       list<WaitlistEntryOut>()},
+      {"app booking", Caller::newClubAdmin, "POST", nuevo + "/bookings",
+       QJsonObject{{"court_id", "club-nuevo-court-1"},
+                   {"starts_at", ahead},
+                   {"ends_at", monday + "T23:59:00.000Z"},
+                   {"participant_user_ids", QJsonArray{"player-7"}}},
+       [](const QJsonValue &answer) {
+         JsonReader(requireObjectAnswer(answer), "answer").record<BookingOut>("booking");
+       }},
+      {"walk-in booking", Caller::newClubAdmin, "POST", nuevo + "/bookings/manual",
+       QJsonObject{{"court_id", "club-nuevo-court-2"},
+                   {"starts_at", ahead},
+                   {"ends_at", monday + "T23:59:00.000Z"},
+                   {"external_customer_name", "Mirta Legrand"},
+                   {"external_customer_phone", QJsonValue::Null},
+                   {"external_notes", QJsonValue::Null},
+                   {"recurrence_enabled", true},
+                   {"recurrence_type", "weekly"},
+                   {"interval_weeks", 1},
+                   {"interval_days", 1},
+                   {"interval_months", 1},
+                   {"end_mode", "indefinite"}},
+       record<BookingOut>()},
+      {"moved booking", Caller::demoAdmin, "PATCH",
+       demo + "/bookings/club-demo-booking-4/reschedule",
+       QJsonObject{{"starts_at", ahead}, {"ends_at", monday + "T23:59:00.000Z"}},
+       record<BookingOut>()},
+      {"player search",
+       Caller::demoAdmin,
+       get,
+       demo + "/players/search?q=a",
+       {},
+       list<PlayerSearchResult>()},
+      {"player detail",
+       Caller::demoAdmin,
+       get,
+       demo + "/players/player-1/detail",
+       {},
+       record<PlayerDetail>()},
+      {"player note", Caller::demoAdmin, "POST", demo + "/players/player-2/notes",
+       QJsonObject{{"content", "Prefiere jugar de drive"}}, record<PlayerNote>()},
+      {"leaderboard",
+       Caller::demoAdmin,
+       get,
+       demo + "/players/"
+              "leaderboard?from=2020-01-01T03:00:00.000Z&to=2099-01-01T03:00:00.000Z&limit=10",
+       {},
+       record<PlayerLeaderboard>()},
+      {"club ranking",
+       Caller::demoAdmin,
+       get,
+       demo + "/rankings/players?limit=50&offset=0",
+       {},
+       list<PlayerRankingEntry>()},
+      {"player directory",
+       Caller::demoAdmin,
+       get,
+       "/api/players?limit=50&offset=0&q=a",
+       {},
+       list<PlayerDirectoryItem>()},
+      {"payments",
+       Caller::demoAdmin,
+       get,
+       demo + "/payments?skip=0&limit=200",
+       {},
+       list<PaymentOut>()},
+      {"transfer activity",
+       Caller::demoAdmin,
+       get,
+       demo + "/transfer-activity?paid_since=2020-01-01T03:00:00.000Z",
+       {},
+       list<TransferActivityOut>()},
+      {"payment confirmed", Caller::demoAdmin, "POST", "/api/payments/club-demo-payment-5/confirm",
+       QJsonObject{}, record<PaymentOut>()},
+      {"transfer rejected", Caller::demoAdmin, "POST",
+       "/api/payments/club-demo-payment-5/reject-transfer",
+       QJsonObject{{"reason", QJsonValue::Null}, {"release_booking", true}}, record<PaymentOut>()},
+      {"notifications",
+       Caller::demoAdmin,
+       get,
+       "/api/users/me/notifications?unread_only=false",
+       {},
+       list<ClubNotificationOut>()},
   };
   return rows;
 }

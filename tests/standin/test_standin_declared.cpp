@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimeZone>
 
 namespace {
 
@@ -144,18 +145,28 @@ private slots:
 
     const QString bookings = "/api/clubs/club-demo/bookings";
     const QJsonArray every = fixture.client.get(bookings, token).json().toArray();
-    QCOMPARE(every.size(), 4);
-    const QString today = QDate::currentDate().toString(Qt::ISODate);
-    const QString tomorrow = QDate::currentDate().addDays(1).toString(Qt::ISODate);
-    QCOMPARE(fixture.client.get(bookings + "?status=cancelled", token).json().toArray().size(), 1);
-    // Tomorrow's only booking is the fourth; a day as a bound takes that whole day in.
-    QCOMPARE(idsOf(fixture.client.get(bookings + "?from_date=" + tomorrow, token).json().toArray()),
-             QStringList{"club-demo-booking-4"});
+    QCOMPARE(every.size(), 17);
+    // Days are the club's own.
+    const QDate clubToday =
+        QDateTime::currentDateTimeUtc()
+            .toTimeZone(QTimeZone(QByteArrayLiteral("America/Argentina/Buenos_Aires")))
+            .date();
+    const QString today = clubToday.toString(Qt::ISODate);
+    const QString tomorrow = clubToday.addDays(1).toString(Qt::ISODate);
+    QCOMPARE(fixture.client.get(bookings + "?status=cancelled", token).json().toArray().size(), 2);
+    // A day as a bound takes that whole day in; the fixed slots go on in the weeks after.
+    QCOMPARE(fixture.client.get(bookings + "?from_date=" + tomorrow, token).json().toArray().size(),
+             10);
     QCOMPARE(fixture.client.get(bookings + "?from_date=" + today + "&to_date=" + today, token)
                  .json()
                  .toArray()
                  .size(),
-             3);
+             7);
+    QCOMPARE(fixture.client.get(bookings + "?from_date=" + tomorrow + "&to_date=" + tomorrow, token)
+                 .json()
+                 .toArray()
+                 .size(),
+             4);
   }
 
   void notificationsBelongToTheirAccount() {

@@ -227,6 +227,14 @@ QLabel[role="cardTitle"] { font-size: 16px; font-weight: 800; color: %{onSurface
 QLabel[role="cardAmount"] { font-size: 16px; font-weight: 800; color: %{primary}; }
 QFrame[stepBar="done"] { background: %{primary}; border: none; border-radius: 3px; }
 QFrame[stepBar="todo"] { background: %{outline}; border: none; border-radius: 3px; }
+QFrame[band="header"] { background: %{surface}; border: none;
+  border-bottom: 1px solid %{outline}; }
+QFrame[band="footer"] { background: %{surface}; border: none; border-top: 1px solid %{outline}; }
+QLabel[role="stepPill"] { background: %{successTint}; color: %{primary}; font-weight: 700;
+  border-radius: 12px; padding: 4px 12px; }
+QLabel[role="wizardBrand"] { color: %{navy}; font-weight: 700; }
+QFrame#snackBar[tone="success"] { background: %{primary}; }
+QLabel#snackBarIcon { color: %{onPrimary}; }
 )";
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "screens/bookings/bookings_routes.h"
 
+#include "screens/bookings/manual_booking_form_screen.h"
 #include "screens/route_building.h"
 
 namespace routes {
@@ -16,9 +17,10 @@ QString newBooking() {
 
 std::vector<Route> bookingRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(QStringLiteral("/dashboard/bookings"),
-                          QStringLiteral("BookingsHubScreen"), QStringLiteral("Reservas"),
-                          {standIn(QStringLiteral("new"), QStringLiteral("ManualBookingFormScreen"),
-                                   QStringLiteral("Nueva reserva"))}));
+  table.push_back(
+      standIn(QStringLiteral("/dashboard/bookings"), QStringLiteral("BookingsHubScreen"),
+              QStringLiteral("Reservas"),
+              {page(QStringLiteral("new"), QStringLiteral("ManualBookingFormScreen"),
+                    [](const RouteState &) { return new ManualBookingFormScreen(); })}));
   return table;
 }

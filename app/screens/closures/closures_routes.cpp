@@ -1,5 +1,7 @@
 #include "screens/closures/closures_routes.h"
 
+#include "screens/closures/closure_form_screen.h"
+#include "screens/closures/closures_screen.h"
 #include "screens/route_building.h"
 
 namespace routes {
@@ -16,9 +18,9 @@ QString newClosure() {
 
 std::vector<Route> closureRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(QStringLiteral("closures"), QStringLiteral("ClosuresScreen"),
-                          QStringLiteral("Cierres de canchas"),
-                          {standIn(QStringLiteral("new"), QStringLiteral("ClosureFormScreen"),
-                                   QStringLiteral("Nuevo cierre"))}));
+  table.push_back(page(QStringLiteral("closures"), QStringLiteral("ClosuresScreen"),
+                       [](const RouteState &) { return new ClosuresScreen(); },
+                       {page(QStringLiteral("new"), QStringLiteral("ClosureFormScreen"),
+                             [](const RouteState &) { return new ClosureFormScreen(); })}));
   return table;
 }

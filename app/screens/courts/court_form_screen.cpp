@@ -11,13 +11,13 @@
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/date_time_pickers.h"
-#include "widgets/icon_label.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
+#include "widgets/picker_row.h"
 #include "widgets/responsive_page.h"
+#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
-#include "widgets/tap_scale.h"
 #include "widgets/text_field.h"
 #include "widgets/value_drop_down.h"
 
@@ -35,37 +35,8 @@ const QString deleteMessage =
     QStringLiteral("¿Eliminar esta cancha?\n\nVas a perder el historial. Si solo querés sacarla "
                    "del listado de reservas, conviene desactivarla en lugar de eliminarla.");
 
-// A row that shows a time of day and opens the picker when clicked.
-QPushButton *timeRow(const QString &title, const QString &objectName) {
-  auto *row = new QPushButton();
-  row->setObjectName(objectName);
-  row->setProperty("listTile", true);
-  row->setAccessibleName(title);
-  row->setMinimumHeight(theme::sizes::fieldHeight);
-  row->setCursor(Qt::PointingHandCursor);
-  auto *layout = new QHBoxLayout(row);
-  layout->setContentsMargins(theme::spacing::lg, 0, theme::spacing::lg, 0);
-  auto *name = new QLabel(title, row);
-  setTextStyle(name, theme::TextStyle::bodyLarge);
-  auto *value = new QLabel(row);
-  value->setObjectName(objectName + QStringLiteral("Value"));
-  setTextStyle(value, theme::TextStyle::titleMedium);
-  auto *icon = new IconLabel(QStringLiteral("schedule"), theme::sizes::smallIcon,
-                             theme::color(theme::colors::secondaryText), row);
-  for (QWidget *part : {static_cast<QWidget *>(name), static_cast<QWidget *>(value),
-                        static_cast<QWidget *>(icon)}) {
-    part->setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-  layout->addWidget(name, 1);
-  layout->addWidget(value);
-  layout->addWidget(icon);
-  return row;
-}
-
-void showTime(QPushButton *row, const QTime &time) {
-  const QString text = courtTimeText(time);
-  row->findChild<QLabel *>(row->objectName() + QStringLiteral("Value"))->setText(text);
-  row->setAccessibleDescription(text);
+void showTime(PickerRow *row, const QTime &time) {
+  row->setValue(courtTimeText(time));
 }
 
 QList<ValueDropDown::Choice> surfaceChoices() {
@@ -109,11 +80,9 @@ const CourtOut *findCourt(const QList<CourtOut> *courts, const QString &courtId)
 CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent)
     : Screen(parent), courtId_(std::move(courtId)) {
   setObjectName(QStringLiteral("courtFormScreen"));
-  appBar_ =
-      new AppBar(isEditing() ? QStringLiteral("Editar cancha") : QStringLiteral("Nueva cancha"));
-  appBar_->setObjectName(QStringLiteral("courtFormAppBar"));
-  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), [this] { Router::of(this).pop(); });
+  appBar_ = formAppBar(
+      this, isEditing() ? QStringLiteral("Editar cancha") : QStringLiteral("Nueva cancha"),
+      QStringLiteral("courtFormAppBar"));
   if (isEditing()) {
     deleteButton_ =
         appBar_->addAction(QStringLiteral("delete_outline"), QStringLiteral("Eliminar cancha"),
@@ -143,7 +112,8 @@ CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent
   priceField_->setObjectName(QStringLiteral("priceMoneyField"));
   column->addWidget(priceField_);
 
-  firstSlotRow_ = timeRow(QStringLiteral("Primer turno"), QStringLiteral("firstSlotButton"));
+  firstSlotRow_ = new PickerRow(QStringLiteral("Primer turno"), QStringLiteral("firstSlotButton"),
+                                QStringLiteral("schedule"));
   connect(firstSlotRow_, &QPushButton::clicked, this, [this] { pickTime(&firstSlot_); });
   column->addWidget(firstSlotRow_);
 
@@ -152,7 +122,8 @@ CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent
   slotLengthBox_->setValue(90);
   column->addWidget(slotLengthBox_);
 
-  closingRow_ = timeRow(QStringLiteral("Cierre"), QStringLiteral("closingButton"));
+  closingRow_ = new PickerRow(QStringLiteral("Cierre"), QStringLiteral("closingButton"),
+                              QStringLiteral("schedule"));
   connect(closingRow_, &QPushButton::clicked, this, [this] { pickTime(&closing_); });
   column->addWidget(closingRow_);
 
@@ -165,12 +136,9 @@ CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent
     column->addWidget(tile);
   }
 
-  saveButton_ =
-      filledButton(isEditing() ? QStringLiteral("Guardar cambios") : QStringLiteral("Crear cancha"),
-                   QStringLiteral("saveButton"));
-  connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
-  column->addWidget(new TapScale(saveButton_));
-  column->addStretch(1);
+  saveButton_ = addFormSaveButton(
+      column, isEditing() ? QStringLiteral("Guardar cambios") : QStringLiteral("Crear cancha"),
+      [this] { save(); });
 
   auto *scroll = new QScrollArea();
   scroll->setWidgetResizable(true);

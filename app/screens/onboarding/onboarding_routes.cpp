@@ -1,5 +1,6 @@
 #include "screens/onboarding/onboarding_routes.h"
 
+#include "screens/onboarding/club_onboarding_wizard_screen.h"
 #include "screens/onboarding/club_setup_screen.h"
 #include "screens/route_building.h"
 
@@ -16,9 +17,7 @@ QString clubOnboarding() {
 } // namespace routes
 
 std::vector<Route> onboardingRoutes() {
-  const PageBuilder wizard =
-      standIn({}, QStringLiteral("ClubOnboardingWizardScreen"), QStringLiteral("Configurá tu club"))
-          .builder;
+  const PageBuilder wizard = [](const RouteState &) { return new ClubOnboardingWizardScreen(); };
   const PageBuilder setup = [](const RouteState &) { return new ClubSetupScreen(); };
   std::vector<Route> table;
   Route onboarding =

@@ -1,5 +1,7 @@
 #include "screens/pricing/pricing_routes.h"
 
+#include "screens/pricing/pricing_form_screen.h"
+#include "screens/pricing/pricing_screen.h"
 #include "screens/route_building.h"
 
 namespace routes {
@@ -16,9 +18,9 @@ QString newPriceRule() {
 
 std::vector<Route> pricingRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(QStringLiteral("pricing"), QStringLiteral("PricingScreen"),
-                          QStringLiteral("Precios"),
-                          {standIn(QStringLiteral("new"), QStringLiteral("PricingFormScreen"),
-                                   QStringLiteral("Nuevo precio"))}));
+  table.push_back(page(QStringLiteral("pricing"), QStringLiteral("PricingScreen"),
+                       [](const RouteState &) { return new PricingScreen(); },
+                       {page(QStringLiteral("new"), QStringLiteral("PricingFormScreen"),
+                             [](const RouteState &) { return new PricingFormScreen(); })}));
   return table;
 }

@@ -1,6 +1,7 @@
 #include "screens/schedule/schedule_routes.h"
 
 #include "screens/route_building.h"
+#include "screens/schedule/schedule_screen.h"
 
 namespace routes {
 
@@ -12,7 +13,7 @@ QString schedule() {
 
 std::vector<Route> scheduleRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(QStringLiteral("schedule"), QStringLiteral("ScheduleScreen"),
-                          QStringLiteral("Horarios")));
+  table.push_back(page(QStringLiteral("schedule"), QStringLiteral("ScheduleScreen"),
+                       [](const RouteState &) { return new ScheduleScreen(); }));
   return table;
 }

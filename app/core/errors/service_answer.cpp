@@ -1,0 +1,51 @@
+#include "core/errors/service_answer.h"
+
+#include "core/http/request_failure.h"
+
+#include <QJsonObject>
+
+bool isRequestFailure(const std::exception_ptr &failure) {
+  if (!failure) {
+    return false;
+  }
+  try {
+    std::rethrow_exception(failure);
+  } catch (const RequestFailure &) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+std::optional<ServiceAnswer> serviceAnswerOf(const std::exception_ptr &failure) {
+  if (!failure) {
+    return std::nullopt;
+  }
+  try {
+    std::rethrow_exception(failure);
+  } catch (const RequestFailure &request) {
+    if (request.response()) {
+      return ServiceAnswer{request.response()->statusCode, request.response()->data};
+    }
+    return std::nullopt;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+std::optional<QString> serviceDetailText(const std::exception_ptr &failure) {
+  const std::optional<ServiceAnswer> answer = serviceAnswerOf(failure);
+  if (!answer || !answer->body.isObject()) {
+    return std::nullopt;
+  }
+  const QJsonValue detail = answer->body.toObject().value(QStringLiteral("detail"));
+  if (!detail.isString()) {
+    return std::nullopt;
+  }
+  return detail.toString();
+}
+
+std::optional<int> serviceStatus(const std::exception_ptr &failure) {
+  const std::optional<ServiceAnswer> answer = serviceAnswerOf(failure);
+  return answer ? std::optional<int>(answer->status) : std::nullopt;
+}

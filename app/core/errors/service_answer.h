@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+
+#include <exception>
+#include <optional>
+
+// What the service answered to a request that failed, for the screens that word their
+// failures themselves (the answer's "detail", a text of their own by status).
+struct ServiceAnswer {
+  int status = 0;
+  // The body as decoded: JSON when the answer was JSON, else its text.
+  QJsonValue body;
+};
+
+// Whether the failure is a failed request (answered or not), as opposed to any other failure.
+bool isRequestFailure(const std::exception_ptr &failure);
+// The answer of a failed request, when the service answered.
+std::optional<ServiceAnswer> serviceAnswerOf(const std::exception_ptr &failure);
+// The service's "detail" when the failure is an answer of the service whose body is a JSON
+// object with a "detail" text; none otherwise.
+std::optional<QString> serviceDetailText(const std::exception_ptr &failure);
+// The status of the service's answer, when the failure carries one.
+std::optional<int> serviceStatus(const std::exception_ptr &failure);

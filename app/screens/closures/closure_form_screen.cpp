@@ -1,0 +1,134 @@
+#include "screens/closures/closure_form_screen.h"
+
+#include "core/router/router.h"
+#include "core/theme/theme_tokens.h"
+#include "core/ui/clock.h"
+#include "providers/court_providers.h"
+#include "providers/selected_club_provider.h"
+#include "screens/closures/closures_screen.h"
+#include "widgets/app_bar.h"
+#include "widgets/court_drop_down.h"
+#include "widgets/date_time_pickers.h"
+#include "widgets/material_button.h"
+#include "widgets/settings_page_frame.h"
+#include "widgets/snack_bar.h"
+#include "widgets/switch_tile.h"
+#include "widgets/text_field.h"
+#include "widgets/value_tile.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int pickableDays = 365;
+
+} // namespace
+
+ClosureFormScreen::ClosureFormScreen(QWidget *parent)
+    : Screen(parent), start_(Clock::now().toLocalTime().addSecs(3600)),
+      end_(Clock::now().toLocalTime().addSecs(3 * 3600)) {
+  setObjectName(QStringLiteral("closureFormScreen"));
+  appBar_ = formAppBar(this, QStringLiteral("Nuevo cierre"), QStringLiteral("closureFormAppBar"));
+
+  auto *form = new QWidget();
+  auto *column = new QVBoxLayout(form);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  reasonField_ = new TextField(QStringLiteral("Motivo (opcional)"));
+  reasonField_->setObjectName(QStringLiteral("reasonTextField"));
+  reasonField_->setHint(QStringLiteral("Ej: Mantenimiento"));
+  column->addWidget(reasonField_);
+  column->addSpacing(theme::spacing::lg);
+
+  allCourtsSwitch_ = new SwitchTile(QStringLiteral("Todas las canchas"));
+  allCourtsSwitch_->setObjectName(QStringLiteral("allCourtsSwitch"));
+  allCourtsSwitch_->setChecked(true);
+  connect(allCourtsSwitch_, &SwitchTile::toggled, this, [this] { scheduleRender(); });
+  column->addWidget(allCourtsSwitch_);
+  courtBox_ = new CourtDropDown();
+  courtBox_->hide();
+  column->addWidget(courtBox_);
+  column->addSpacing(theme::spacing::lg);
+
+  startTile_ = new ValueTile(QStringLiteral("Desde"), QStringLiteral("edit_calendar"));
+  startTile_->setObjectName(QStringLiteral("startTile"));
+  connect(startTile_, &QPushButton::clicked, this, [this] { pickDateTime(true); });
+  column->addWidget(startTile_);
+  endTile_ = new ValueTile(QStringLiteral("Hasta"), QStringLiteral("edit_calendar"));
+  endTile_->setObjectName(QStringLiteral("endTile"));
+  connect(endTile_, &QPushButton::clicked, this, [this] { pickDateTime(false); });
+  column->addWidget(endTile_);
+  column->addSpacing(theme::spacing::xxl);
+
+  saveButton_ = addFormSaveButton(column, QStringLiteral("Crear cierre"), [this] { save(); });
+
+  installFormPage(body(), appBar_, form);
+}
+
+void ClosureFormScreen::render() {
+  const AsyncValue<QList<CourtOut>> courts = ref().watch(courtsListProvider);
+  courtBox_->setCourts(courts.valueOr(QList<CourtOut>()));
+  courtBox_->setVisible(!allCourtsSwitch_->isChecked() && courtBox_->hasCourts());
+  startTile_->setValue(closureMomentText(start_));
+  endTile_->setValue(closureMomentText(end_));
+  saveButton_->setBusy(saving_.isBusy());
+}
+
+void ClosureFormScreen::pickDateTime(bool start) {
+  if (saving_.isBusy()) {
+    return;
+  }
+  const QDateTime current = start ? start_ : end_;
+  const QDate today = Clock::today();
+  runAction(
+      this, picking_,
+      [this, current, today] {
+        return ::pickDateTime(this, current, today, today.addDays(pickableDays));
+      },
+      [this, start](const std::optional<QDateTime> &picked) {
+        // The two ends are not compared: the service decides.
+        if (picked) {
+          (start ? start_ : end_) = *picked;
+        }
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+      });
+}
+
+void ClosureFormScreen::save() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId || saving_.isBusy()) {
+    return;
+  }
+  const bool allCourts = allCourtsSwitch_->isChecked();
+  const std::optional<QString> courtId = allCourts ? std::nullopt : courtBox_->courtId();
+  // Without a court the service would close the whole club, which the switch said not to.
+  if (!allCourts && !courtId) {
+    showSnackBar(this, QStringLiteral("Elegí una cancha o activá \"Todas las canchas\"."));
+    return;
+  }
+  const QString reason = reasonField_->text().trimmed();
+  const ClosureInput closure{.courtId = courtId,
+                             .startsAt = start_,
+                             .endsAt = end_,
+                             .reason =
+                                 reason.isEmpty() ? std::nullopt : std::optional<QString>(reason)};
+  const auto repository = ref().read(closuresRepositoryProvider);
+  runAction(
+      this, saving_,
+      [repository, clubId = *clubId, closure] {
+        return repository->createClosure(clubId, closure);
+      },
+      [this](const CourtClosureOut &) {
+        ref().invalidate(closuresListProvider);
+        Router::of(this).pop();
+      },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        scheduleRender();
+      });
+  scheduleRender();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+// The bounds and quality a brand image is uploaded at.
+inline constexpr int brandImageMaxSide = 1024;
+inline constexpr int brandImageQuality = 88;
+
+// The image scaled down, its proportions kept, until it fits within maxWidth by maxHeight:
+// JPEG at `quality`, or PNG when it has transparency. An image that already fits, or bytes
+// that are no image, are handed back unchanged.
+QByteArray fitImageBytes(const QByteArray &bytes, int maxWidth = brandImageMaxSide,
+                         int maxHeight = brandImageMaxSide, int quality = brandImageQuality);

@@ -1,0 +1,114 @@
+#include "screens/onboarding/brand_image_preview.h"
+
+#include "core/branding/brand_image_fetch.h"
+#include "core/theme/material_icons.h"
+#include "core/theme/theme_tokens.h"
+#include "screens/onboarding/onboarding_style.h"
+
+#include <QCoroTask>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// The ticket is current only while the preview that began it lives and began no newer fetch.
+QCoro::Task<> fetchInto(LoadSequencer::Ticket ticket, QString url,
+                        std::function<void(std::optional<QByteArray>)> apply) {
+  QCoro::Task<std::optional<QByteArray>> fetching = fetchBrandImage(url);
+  const std::optional<QByteArray> bytes = co_await std::move(fetching);
+  if (ticket.isCurrent()) {
+    apply(bytes);
+  }
+}
+
+} // namespace
+
+BrandImagePreview::BrandImagePreview(Shape shape, const QString &placeholderIcon, QWidget *parent)
+    : QWidget(parent), shape_(shape), placeholderIcon_(placeholderIcon) {
+  setFixedSize(sizeHint());
+  setAccessibleName(QStringLiteral("Vista previa"));
+}
+
+QSize BrandImagePreview::sizeHint() const {
+  return {onboarding_style::brandPreviewSide, onboarding_style::brandPreviewSide};
+}
+
+void BrandImagePreview::update(const std::optional<QByteArray> &picked,
+                               const std::optional<QString> &storedUrl) {
+  const QString url = storedUrl.value_or(QString());
+  if (picked) {
+    if (picked_ != picked) {
+      picked_ = picked;
+      image_ = QImage::fromData(*picked);
+    }
+    shows_ = image_.isNull() ? Shows::broken : Shows::picked;
+  } else {
+    picked_.reset();
+    image_ = QImage();
+    if (url.isEmpty()) {
+      fetches_.cancel();
+      fetchedUrl_.clear();
+      shows_ = Shows::placeholder;
+    } else {
+      if (url != fetchedUrl_) {
+        fetch(url);
+      }
+      shows_ = !storedImage_.isNull() ? Shows::stored
+               : storedBroken_        ? Shows::broken
+                                      : Shows::fetching;
+    }
+  }
+  QWidget::update();
+}
+
+void BrandImagePreview::fetch(const QString &url) {
+  fetchedUrl_ = url;
+  storedImage_ = QImage();
+  storedBroken_ = false;
+  fetchInto(fetches_.begin(), url, [this](std::optional<QByteArray> bytes) {
+    storedImage_ = bytes ? QImage::fromData(*bytes) : QImage();
+    storedBroken_ = storedImage_.isNull();
+    if (!picked_) {
+      shows_ = storedBroken_ ? Shows::broken : Shows::stored;
+    }
+    QWidget::update();
+  });
+}
+
+void BrandImagePreview::paintEvent(QPaintEvent *) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const qreal border = onboarding_style::brandPreviewBorder;
+  const QRectF frame = QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2);
+  QPainterPath shape;
+  if (shape_ == Shape::circle) {
+    shape.addEllipse(frame);
+  } else {
+    shape.addRoundedRect(frame, onboarding_style::brandPreviewRadius,
+                         onboarding_style::brandPreviewRadius);
+  }
+  painter.fillPath(shape, theme::color(theme::colors::surface));
+  painter.save();
+  painter.setClipPath(shape);
+  const QImage &shown = shows_ == Shows::picked ? image_ : storedImage_;
+  if (shows_ == Shows::picked || shows_ == Shows::stored) {
+    QSize size = shown.size();
+    if (size.width() > width() || size.height() > height()) {
+      size.scale(this->size(), Qt::KeepAspectRatio);
+    }
+    QRect target(QPoint(), size);
+    target.moveCenter(rect().center());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, shown);
+  } else {
+    const bool broken = shows_ == Shows::broken;
+    painter.setFont(materialIconFont(broken ? onboarding_style::brandBrokenIcon
+                                            : onboarding_style::brandPlaceholderIcon));
+    painter.setPen(theme::color(theme::colors::hint));
+    painter.drawText(rect(), Qt::AlignCenter,
+                     materialIconText(broken ? QStringLiteral("broken_image") : placeholderIcon_));
+  }
+  painter.restore();
+  painter.setPen(QPen(theme::color(theme::colors::outline), border));
+  painter.drawPath(shape);
+}

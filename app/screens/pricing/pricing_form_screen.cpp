@@ -1,0 +1,295 @@
+#include "screens/pricing/pricing_form_screen.h"
+
+#include "core/router/router.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_tokens.h"
+#include "providers/court_providers.h"
+#include "providers/selected_club_provider.h"
+#include "screens/courts/court_time.h"
+#include "screens/pricing/pricing_question.h"
+#include "screens/pricing/pricing_rules.h"
+#include "widgets/app_bar.h"
+#include "widgets/chip.h"
+#include "widgets/court_drop_down.h"
+#include "widgets/date_time_pickers.h"
+#include "widgets/flow_layout.h"
+#include "widgets/material_button.h"
+#include "widgets/money_field.h"
+#include "widgets/settings_page_frame.h"
+#include "widgets/snack_bar.h"
+#include "widgets/switch_tile.h"
+#include "widgets/value_tile.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+struct Preset {
+  QString label;
+  QSet<int> days;
+};
+
+const QList<Preset> &presets() {
+  static const QList<Preset> all{{QStringLiteral("Todos los días"), {0, 1, 2, 3, 4, 5, 6}},
+                                 {QStringLiteral("Lun a Vie"), {0, 1, 2, 3, 4}},
+                                 {QStringLiteral("Fin de semana"), {5, 6}}};
+  return all;
+}
+
+int minuteOfDay(const QTime &time) {
+  return time.hour() * 60 + time.minute();
+}
+
+// Either side for every court, or both for the same court.
+bool sameScope(const std::optional<QString> &a, const std::optional<QString> &b) {
+  return !a || !b || *a == *b;
+}
+
+QList<int> overlappingDays(const QList<PricingRuleOut> &stored, const QList<int> &days,
+                           const std::optional<QString> &courtId, int start, int end) {
+  QList<int> overlapping;
+  for (const int day : days) {
+    const bool clash = std::any_of(stored.begin(), stored.end(), [&](const PricingRuleOut &rule) {
+      return rule.dayOfWeek == day && sameScope(rule.courtId, courtId) && start < rule.endMinute &&
+             rule.startMinute < end;
+    });
+    if (clash) {
+      overlapping.append(day);
+    }
+  }
+  return overlapping;
+}
+
+QString overlapQuestion(const QList<int> &days) {
+  QStringList names;
+  for (const int day : days) {
+    names.append(shortDayName(day));
+  }
+  return QStringLiteral("Ya existen reglas que se superponen en: ") +
+         names.join(QStringLiteral(", ")) + QStringLiteral(". ¿Crear de todos modos?");
+}
+
+Chip *chip(const QString &label, Chip::Kind kind, const QString &objectName) {
+  auto *made = new Chip(label, kind);
+  made->setObjectName(objectName);
+  made->setAccessibleName(label);
+  return made;
+}
+
+} // namespace
+
+PricingFormScreen::PricingFormScreen(QWidget *parent) : Screen(parent) {
+  setObjectName(QStringLiteral("pricingFormScreen"));
+  appBar_ = formAppBar(this, QStringLiteral("Nueva regla de precio"),
+                       QStringLiteral("pricingFormAppBar"));
+
+  auto *form = new QWidget();
+  auto *column = new QVBoxLayout(form);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(theme::spacing::lg);
+
+  auto *heading = new QLabel(QStringLiteral("Días"));
+  setTextStyle(heading, theme::TextStyle::titleMedium);
+  column->addWidget(heading);
+
+  auto *presetRow = new QWidget();
+  auto *presetFlow = new FlowLayout(presetRow, theme::spacing::sm, theme::spacing::sm);
+  for (int index = 0; index < presets().size(); ++index) {
+    Chip *preset =
+        chip(presets()[index].label, Chip::Kind::choice, QStringLiteral("presetChip%1").arg(index));
+    connect(preset, &Chip::clicked, this, [this, index] {
+      days_ = presets()[index].days;
+      scheduleRender();
+    });
+    presetFlow->addWidget(preset);
+    presetChips_.append(preset);
+  }
+  column->addWidget(presetRow);
+
+  auto *dayRow = new QWidget();
+  auto *dayFlow = new FlowLayout(dayRow, theme::spacing::sm, theme::spacing::sm);
+  for (int day = 0; day < 7; ++day) {
+    Chip *dayChip =
+        chip(shortDayName(day), Chip::Kind::filter, QStringLiteral("dayChip%1").arg(day));
+    connect(dayChip, &Chip::clicked, this, [this, day] {
+      if (!days_.remove(day)) {
+        days_.insert(day);
+      }
+      scheduleRender();
+    });
+    dayFlow->addWidget(dayChip);
+    dayChips_.append(dayChip);
+  }
+  column->addWidget(dayRow);
+
+  auto *times = new QHBoxLayout();
+  times->setSpacing(theme::spacing::md);
+  fromTile_ = new ValueTile(QStringLiteral("Desde"), QStringLiteral("schedule"));
+  fromTile_->setObjectName(QStringLiteral("fromTimeTile"));
+  connect(fromTile_, &QPushButton::clicked, this, [this] { pickTime(&from_); });
+  toTile_ = new ValueTile(QStringLiteral("Hasta"), QStringLiteral("schedule"));
+  toTile_->setObjectName(QStringLiteral("toTimeTile"));
+  connect(toTile_, &QPushButton::clicked, this, [this] { pickTime(&to_); });
+  times->addWidget(fromTile_, 1);
+  times->addWidget(toTile_, 1);
+  column->addLayout(times);
+
+  priceField_ = new MoneyField(QStringLiteral("Precio"), QStringLiteral("Ej: 8.000"), QString(),
+                               QStringLiteral("ARS"));
+  priceField_->setObjectName(QStringLiteral("priceMoneyField"));
+  column->addWidget(priceField_);
+
+  allCourtsSwitch_ = new SwitchTile(QStringLiteral("Todas las canchas"));
+  allCourtsSwitch_->setObjectName(QStringLiteral("allCourtsSwitch"));
+  allCourtsSwitch_->setChecked(true);
+  connect(allCourtsSwitch_, &SwitchTile::toggled, this, [this] { scheduleRender(); });
+  column->addWidget(allCourtsSwitch_);
+
+  courtBox_ = new CourtDropDown();
+  courtBox_->hide();
+  column->addWidget(courtBox_);
+
+  saveButton_ = addFormSaveButton(column, QStringLiteral("Crear reglas"), [this] { save(); });
+
+  installFormPage(body(), appBar_, form);
+}
+
+void PricingFormScreen::render() {
+  // The courts and the stored rules: the first for the drop-down, the second for the overlap
+  // warning; neither holds the form up while it loads.
+  const AsyncValue<QList<CourtOut>> courts = ref().watch(courtsListProvider);
+  (void)ref().watch(pricingRulesProvider);
+  courtBox_->setCourts(courts.valueOr(QList<CourtOut>()));
+  courtBox_->setVisible(!allCourtsSwitch_->isChecked() && courtBox_->hasCourts());
+
+  for (int index = 0; index < presetChips_.size(); ++index) {
+    presetChips_[index]->setChecked(days_ == presets()[index].days);
+  }
+  for (int day = 0; day < dayChips_.size(); ++day) {
+    dayChips_[day]->setChecked(days_.contains(day));
+  }
+  fromTile_->setValue(courtTimeText(from_));
+  toTile_->setValue(courtTimeText(to_));
+  saveButton_->setText(days_.size() < 2 ? QStringLiteral("Crear regla")
+                                        : QStringLiteral("Crear reglas"));
+  saveButton_->setBusy(saving_.isBusy());
+}
+
+void PricingFormScreen::pickTime(QTime *target) {
+  if (saving_.isBusy()) {
+    return;
+  }
+  const QTime initial = *target;
+  runAction(
+      this, picking_, [this, initial] { return ::pickTime(this, initial); },
+      [this, target](const std::optional<QTime> &picked) {
+        if (picked) {
+          *target = *picked;
+        }
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) { say(QStringLiteral("Error: ") + failure.message); });
+}
+
+void PricingFormScreen::save() {
+  if (saving_.isBusy() || confirming_.isBusy()) {
+    return;
+  }
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  if (days_.isEmpty()) {
+    say(QStringLiteral("Elegí al menos un día."));
+    return;
+  }
+  const std::optional<qint64> pesos = parseMoneyField(*priceField_);
+  if (!pesos) {
+    say(QStringLiteral("Ingresá un precio válido."));
+    return;
+  }
+  const Band band{.courtId = allCourtsSwitch_->isChecked() ? std::nullopt : courtBox_->courtId(),
+                  .startMinute = minuteOfDay(from_),
+                  .endMinute = minuteOfDay(to_),
+                  .priceCents = *pesos * 100};
+  if (band.startMinute >= band.endMinute) {
+    say(QStringLiteral("La hora de fin debe ser mayor que la de inicio."));
+    return;
+  }
+  if (!allCourtsSwitch_->isChecked() && !band.courtId) {
+    say(QStringLiteral("Elegí una cancha o activá \"Todas las canchas\"."));
+    return;
+  }
+  if (progress_ && !(progress_->band == band)) {
+    progress_.reset();
+  }
+  QList<int> days(days_.begin(), days_.end());
+  std::sort(days.begin(), days.end());
+  if (progress_) {
+    days.removeIf([this](int day) { return progress_->createdDays.contains(day); });
+  }
+  const AsyncValue<QList<PricingRuleOut>> stored = ref().read(pricingRulesProvider);
+  const QList<int> overlapping = overlappingDays(stored.valueOr(QList<PricingRuleOut>()), days,
+                                                 band.courtId, band.startMinute, band.endMinute);
+  if (overlapping.isEmpty()) {
+    create(band, days);
+    return;
+  }
+  const QString question = overlapQuestion(overlapping);
+  runAction(
+      this, confirming_,
+      [this, question] {
+        return askPricingQuestion(this, QStringLiteral("Horario superpuesto"), question,
+                                  QStringLiteral("Crear igual"));
+      },
+      [this, band, days](bool confirmed) {
+        if (confirmed) {
+          create(band, days);
+        }
+      },
+      [this](const ActionFailure &failure) { say(QStringLiteral("Error: ") + failure.message); });
+}
+
+void PricingFormScreen::create(const Band &band, const QList<int> &days) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  if (!progress_) {
+    progress_ = std::make_shared<Progress>(Progress{.band = band, .createdDays = {}});
+  }
+  const auto repository = ref().read(pricingRepositoryProvider);
+  runAction(
+      this, saving_,
+      [repository, clubId = *clubId, band, days, progress = progress_]() -> QCoro::Task<> {
+        for (const int day : days) {
+          const PricingRuleInput rule{.courtId = band.courtId,
+                                      .dayOfWeek = day,
+                                      .startMinute = band.startMinute,
+                                      .endMinute = band.endMinute,
+                                      .priceCents = band.priceCents};
+          QCoro::Task<PricingRuleOut> creating = repository->createRule(clubId, rule);
+          co_await std::move(creating);
+          progress->createdDays.insert(day);
+        }
+      },
+      [this] {
+        progress_.reset();
+        ref().invalidate(pricingRulesProvider);
+        Router::of(this).pop();
+      },
+      [this](const ActionFailure &failure) {
+        say(QStringLiteral("Error: ") + failure.message);
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void PricingFormScreen::say(const QString &text) {
+  showSnackBar(this, text);
+}

@@ -1,0 +1,66 @@
+#include "screens/schedule/schedule_days.h"
+
+#include "screens/courts/court_time.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int daysInWeek = 7;
+
+// The hour is the number before the first colon and the minute the one after it; an hour that
+// does not read takes the fallback, a minute that does not read is 0.
+QTime storedTime(const QString &text, int fallbackHour) {
+  const QStringList parts = text.split(QLatin1Char(':'));
+  bool hourRead = false;
+  int hour = parts.value(0).trimmed().toInt(&hourRead);
+  if (!hourRead || hour < 0 || hour > 23) {
+    hour = fallbackHour;
+  }
+  bool minuteRead = false;
+  int minute = parts.value(1).trimmed().toInt(&minuteRead);
+  if (!minuteRead || minute < 0 || minute > 59) {
+    minute = 0;
+  }
+  return QTime(hour, minute);
+}
+
+} // namespace
+
+QString scheduleDayName(int day) {
+  static const std::array<QString, daysInWeek> names{
+      QStringLiteral("Lunes"),  QStringLiteral("Martes"),  QStringLiteral("Miércoles"),
+      QStringLiteral("Jueves"), QStringLiteral("Viernes"), QStringLiteral("Sábado"),
+      QStringLiteral("Domingo")};
+  return day >= 0 && day < daysInWeek ? names[std::size_t(day)] : QString();
+}
+
+QList<DaySchedule> daysFromRows(const QList<ClubScheduleOut> &rows) {
+  QList<DaySchedule> days;
+  for (int day = 0; day < daysInWeek; ++day) {
+    DaySchedule schedule{.day = day};
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [day](const ClubScheduleOut &r) { return r.dayOfWeek == day; });
+    if (row != rows.end()) {
+      schedule.isOpen = row->isOpen;
+      schedule.openTime = storedTime(row->openTime, 8);
+      schedule.closeTime = storedTime(row->closeTime, 23);
+    }
+    days.append(schedule);
+  }
+  return days;
+}
+
+QList<ClubScheduleOut> rowsFromDays(const QList<DaySchedule> &days) {
+  QList<ClubScheduleOut> rows;
+  for (const DaySchedule &day : days) {
+    rows.append(ClubScheduleOut{.dayOfWeek = day.day,
+                                .openTime = courtTimeText(day.openTime),
+                                .closeTime = courtTimeText(day.closeTime),
+                                .isOpen = day.isOpen});
+  }
+  return rows;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "models/court_records.h"
+
+#include <QList>
+#include <QString>
+#include <QTime>
+
+// One weekday of the opening hours as the page edits it. Day 0 is Monday.
+struct DaySchedule {
+  int day = 0;
+  bool isOpen = true;
+  QTime openTime{8, 0};
+  QTime closeTime{23, 0};
+
+  friend bool operator==(const DaySchedule &, const DaySchedule &) = default;
+};
+
+// "Lunes" … "Domingo".
+QString scheduleDayName(int day);
+
+// The seven days, Monday first, from the stored rows: the first row of each day counts; a day
+// without a row, or a time that does not read, takes 08:00 to 23:00 and open.
+QList<DaySchedule> daysFromRows(const QList<ClubScheduleOut> &rows);
+
+// The seven rows that a save sends, in day order; closed days keep their times.
+QList<ClubScheduleOut> rowsFromDays(const QList<DaySchedule> &days);

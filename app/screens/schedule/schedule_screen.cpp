@@ -1,0 +1,147 @@
+#include "screens/schedule/schedule_screen.h"
+
+#include "core/router/router.h"
+#include "core/theme/theme_tokens.h"
+#include "providers/court_providers.h"
+#include "providers/selected_club_provider.h"
+#include "screens/schedule/schedule_day_card.h"
+#include "screens/schedule/schedule_style.h"
+#include "screens/settings/settings_routes.h"
+#include "widgets/async_content.h"
+#include "widgets/date_time_pickers.h"
+#include "widgets/material_button.h"
+#include "widgets/page_header.h"
+#include "widgets/screen_size.h"
+#include "widgets/settings_page_frame.h"
+#include "widgets/snack_bar.h"
+#include "widgets/tap_scale.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString saveLabel = QStringLiteral("Guardar horarios");
+constexpr int daysInWeek = 7;
+
+} // namespace
+
+ScheduleScreen::ScheduleScreen(QWidget *parent) : Screen(parent) {
+  setObjectName(QStringLiteral("scheduleScreen"));
+  frame_ = new SettingsPageFrame(
+      body(), SettingsPageSpec{.title = QStringLiteral("Horarios de apertura"),
+                               .maxWidth = schedule_style::pageMaxWidth,
+                               .onBack = [this] { Router::of(this).go(routes::settings()); },
+                               .actionLabel = saveLabel,
+                               .actionIcon = QStringLiteral("save"),
+                               .actionName = QStringLiteral("saveScheduleButton"),
+                               .onAction = [this] { save(); },
+                               .fabLabel = QString(),
+                               .fabName = QString(),
+                               .onReload = [this] { ref().invalidate(scheduleProvider); },
+                               .offerRefresh = false});
+  frame_->header()->setSubtitle(
+      QStringLiteral("Definí los días y horarios en los que opera el club"));
+  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
+
+  auto *cardsArea = new QWidget();
+  grid_ = new QGridLayout(cardsArea);
+  grid_->setContentsMargins(0, 0, 0, 0);
+  grid_->setHorizontalSpacing(schedule_style::gridSpacing);
+  grid_->setVerticalSpacing(schedule_style::gridSpacing);
+  for (int day = 0; day < daysInWeek; ++day) {
+    auto *card = new ScheduleDayCard(
+        ScheduleDayCard::Callbacks{.onOpenChanged =
+                                       [this, day](bool open) {
+                                         if (day < days_.size()) {
+                                           days_[day].isOpen = open;
+                                         }
+                                         scheduleRender();
+                                       },
+                                   .onPickOpening = [this, day] { pickTime(day, true); },
+                                   .onPickClosing = [this, day] { pickTime(day, false); }});
+    card->setObjectName(QStringLiteral("scheduleDayCard%1").arg(day));
+    cards_.append(card);
+  }
+  arrangeCards(2);
+  frame_->column()->addWidget(cardsArea);
+
+  bottomSave_ = filledButton(saveLabel, QStringLiteral("saveScheduleBottomButton"));
+  connect(bottomSave_, &QPushButton::clicked, this, [this] { save(); });
+  bottomSaveFrame_ = new TapScale(bottomSave_);
+  frame_->column()->addWidget(bottomSaveFrame_);
+  frame_->column()->addStretch(1);
+}
+
+void ScheduleScreen::arrangeCards(int columns) {
+  if (columns == columns_) {
+    return;
+  }
+  columns_ = columns;
+  for (ScheduleDayCard *card : cards_) {
+    grid_->removeWidget(card);
+  }
+  for (int index = 0; index < cards_.size(); ++index) {
+    grid_->addWidget(cards_[index], index / columns, index % columns);
+  }
+  for (int at = 0; at < 2; ++at) {
+    grid_->setColumnStretch(at, at < columns ? 1 : 0);
+  }
+}
+
+void ScheduleScreen::render() {
+  const AsyncValue<QList<ClubScheduleOut>> schedule = ref().watch(scheduleProvider);
+  bottomSaveFrame_->setVisible(frame_->arrange());
+  arrangeCards(isPhone(screenSizeOf(frame_->windowWidth())) ? 1 : 2);
+
+  fill_.apply(schedule, [this](const QList<ClubScheduleOut> &rows) { days_ = daysFromRows(rows); });
+  frame_->content()->render(schedule, [this](const QList<ClubScheduleOut> &) {
+    for (int day = 0; day < cards_.size() && day < days_.size(); ++day) {
+      cards_[day]->update(days_[day]);
+    }
+  });
+  const bool busy = saving_.isBusy();
+  frame_->actionButton()->setBusy(busy);
+  bottomSave_->setBusy(busy);
+}
+
+void ScheduleScreen::pickTime(int day, bool opening) {
+  if (day >= days_.size()) {
+    return;
+  }
+  const QTime initial = opening ? days_[day].openTime : days_[day].closeTime;
+  runAction(
+      this, picking_, [this, initial] { return ::pickTime(this, initial); },
+      [this, day, opening](const std::optional<QTime> &picked) {
+        // No order between the two times: the service takes what the club sets.
+        if (picked && day < days_.size()) {
+          (opening ? days_[day].openTime : days_[day].closeTime) = *picked;
+        }
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+      });
+}
+
+void ScheduleScreen::save() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId || days_.size() != daysInWeek) {
+    return;
+  }
+  const auto repository = ref().read(scheduleRepositoryProvider);
+  const QList<ClubScheduleOut> week = rowsFromDays(days_);
+  runAction(
+      this, saving_,
+      [repository, clubId = *clubId, week] { return repository->updateSchedule(clubId, week); },
+      [this](const QList<ClubScheduleOut> &) {
+        ref().invalidate(scheduleProvider);
+        showSnackBar(this, QStringLiteral("Horarios guardados"));
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        scheduleRender();
+      });
+  scheduleRender();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// Sizes of the opening hours page that the theme does not name.
+namespace schedule_style {
+// The page's widest.
+inline constexpr int pageMaxWidth = 960;
+// Every day card is this high, open or closed.
+inline constexpr int cardHeight = 120;
+// Between cards, across and down.
+inline constexpr int gridSpacing = 12;
+// The time chip: its background is the amber accent at this opacity.
+inline constexpr double chipTintOpacity = 0.18;
+inline constexpr int chipHeight = 36;
+} // namespace schedule_style

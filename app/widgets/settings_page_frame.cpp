@@ -1,0 +1,116 @@
+#include "widgets/settings_page_frame.h"
+
+#include "core/router/router.h"
+#include "core/theme/theme_tokens.h"
+#include "widgets/app_bar.h"
+#include "widgets/async_content.h"
+#include "widgets/floating_action_button.h"
+#include "widgets/material_button.h"
+#include "widgets/page_header.h"
+#include "widgets/refresh_action.h"
+#include "widgets/responsive_page.h"
+#include "widgets/screen_size.h"
+#include "widgets/tap_scale.h"
+#include "widgets/window_width_tracker.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+QScrollArea *scrolling(QWidget *page, AppBar *appBar) {
+  auto *scroll = new QScrollArea();
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(page);
+  appBar->followScroll(scroll);
+  return scroll;
+}
+
+void placeUnderBar(QWidget *body, AppBar *appBar, QWidget *below) {
+  auto *layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(appBar);
+  layout->addWidget(below, 1);
+}
+
+} // namespace
+
+SettingsPageFrame::SettingsPageFrame(QWidget *body, const SettingsPageSpec &spec) : QObject(body) {
+  appBar_ = new AppBar(spec.title);
+  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
+                      QStringLiteral("backButton"), spec.onBack);
+
+  auto *page = new QWidget();
+  column_ = new QVBoxLayout(page);
+  column_->setContentsMargins(0, 0, 0, 0);
+  column_->setSpacing(theme::spacing::xl);
+  auto *back = outlinedButton(QStringLiteral("Volver"), QStringLiteral("headerBackButton"));
+  back->setIconName(QStringLiteral("arrow_back"));
+  connect(back, &QPushButton::clicked, this, spec.onBack);
+  action_ = filledButton(spec.actionLabel, spec.actionName);
+  action_->setIconName(spec.actionIcon);
+  connect(action_, &QPushButton::clicked, this, spec.onAction);
+  header_ = new PageHeader(spec.title, QString(), {back, action_});
+  column_->addWidget(header_);
+
+  content_ = new AsyncContent(scrolling(new ResponsivePage(page, spec.maxWidth), appBar_));
+  content_->setOnRetry(spec.onReload);
+  placeUnderBar(body, appBar_, content_);
+
+  if (!spec.fabLabel.isEmpty()) {
+    fab_ = new FloatingActionButton(spec.actionIcon, spec.fabLabel, body);
+    fab_->setObjectName(spec.fabName);
+    connect(fab_, &QPushButton::clicked, this, spec.onAction);
+  }
+  if (spec.offerRefresh) {
+    // F5 takes the place of pulling the page down; the data reloads behind what is shown.
+    refresh_ = new RefreshAction(body, spec.onReload);
+    appBar_->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
+                       QStringLiteral("refreshButton"), [refresh = refresh_] {
+                         if (refresh->isEnabled()) {
+                           refresh->trigger();
+                         }
+                       });
+  }
+
+  width_ = new WindowWidthTracker(body);
+  connect(width_, &WindowWidthTracker::windowWidthChanged, this,
+          &SettingsPageFrame::windowWidthChanged);
+}
+
+bool SettingsPageFrame::arrange() {
+  const bool compact = isCompact(screenSizeOf(width_->windowWidth()));
+  appBar_->setVisible(compact);
+  header_->setVisible(!compact);
+  if (fab_) {
+    fab_->setVisible(compact);
+  }
+  return compact;
+}
+
+int SettingsPageFrame::windowWidth() const {
+  return width_->windowWidth();
+}
+
+void installFormPage(QWidget *body, AppBar *appBar, QWidget *form) {
+  placeUnderBar(body, appBar, scrolling(new ResponsiveForm(form), appBar));
+}
+
+AppBar *formAppBar(QWidget *screen, const QString &title, const QString &objectName) {
+  auto *appBar = new AppBar(title);
+  appBar->setObjectName(objectName);
+  appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
+                     QStringLiteral("backButton"), [screen] { Router::of(screen).pop(); });
+  return appBar;
+}
+
+MaterialButton *addFormSaveButton(QVBoxLayout *column, const QString &text,
+                                  std::function<void()> onSave) {
+  MaterialButton *button = filledButton(text, QStringLiteral("saveButton"));
+  QObject::connect(button, &QPushButton::clicked, button, std::move(onSave));
+  column->addWidget(new TapScale(button));
+  column->addStretch(1);
+  return button;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class AppBar;
+class AsyncContent;
+class FloatingActionButton;
+class MaterialButton;
+class PageHeader;
+class QVBoxLayout;
+class QWidget;
+class RefreshAction;
+class WindowWidthTracker;
+
+// What a settings page of one list or one set of values shows around its data.
+struct SettingsPageSpec {
+  QString title;
+  // The page's widest, its padding included.
+  int maxWidth = 960;
+  std::function<void()> onBack;
+  // The header's filled button beside "Volver".
+  QString actionLabel;
+  QString actionIcon;
+  QString actionName;
+  std::function<void()> onAction;
+  // On compact windows the same action floats at the corner; empty for none.
+  QString fabLabel;
+  QString fabName;
+  // Loads the data again: "Reintentar" after a failure, and F5 and the bar's refresh button
+  // when `offerRefresh`.
+  std::function<void()> onReload;
+  bool offerRefresh = true;
+};
+
+// The frame of such a page, built into a screen's body: on compact windows (narrower than
+// 1100) a top bar with a back arrow and the floating button, on wider ones the page header
+// with "Volver" and the action; under them a scrolling page, capped in width, holding the
+// header and whatever the screen puts in `column()`, inside an AsyncContent for its data.
+class SettingsPageFrame : public QObject {
+  Q_OBJECT
+
+public:
+  SettingsPageFrame(QWidget *body, const SettingsPageSpec &spec);
+
+  // The page's column, under the header.
+  QVBoxLayout *column() const { return column_; }
+  AppBar *appBar() const { return appBar_; }
+  PageHeader *header() const { return header_; }
+  MaterialButton *actionButton() const { return action_; }
+  AsyncContent *content() const { return content_; }
+  // Null without a floating button, or without a refresh offered.
+  FloatingActionButton *fab() const { return fab_; }
+  RefreshAction *refresh() const { return refresh_; }
+
+  // Shows the parts of the window's width class; true on compact windows.
+  bool arrange();
+  int windowWidth() const;
+
+signals:
+  void windowWidthChanged();
+
+private:
+  AppBar *appBar_;
+  PageHeader *header_;
+  MaterialButton *action_;
+  QVBoxLayout *column_;
+  AsyncContent *content_;
+  FloatingActionButton *fab_ = nullptr;
+  RefreshAction *refresh_ = nullptr;
+  WindowWidthTracker *width_;
+};
+
+// The frame of a form page: the top bar, then the form scrolling under it, capped at the
+// forms' width.
+void installFormPage(QWidget *body, AppBar *appBar, QWidget *form);
+
+// A form's top bar: its title and "Volver", back to the page the form was opened from.
+AppBar *formAppBar(QWidget *screen, const QString &title, const QString &objectName);
+
+// The filled save button at the foot of a form's column, with the room left below it.
+MaterialButton *addFormSaveButton(QVBoxLayout *column, const QString &text,
+                                  std::function<void()> onSave);

@@ -1,0 +1,546 @@
+// The price rules page and the price rule form on the real panel against the stand-in's demo
+// club, whose weekday evenings (Monday to Friday, 18:00 to 23:00, every court) cost more; and
+// the form's resumption after a failure part-way, against the fake service.
+#include "core/http/build_http_client.h"
+#include "core/router/router.h"
+#include "core/router/router_view.h"
+#include "core/theme/app_theme.h"
+#include "court_setup_fixture.h"
+#include "providers/court_providers.h"
+#include "providers/http_client_providers.h"
+#include "providers/secure_store_provider.h"
+#include "providers/selected_club_provider.h"
+#include "screens/pricing/pricing_form_screen.h"
+#include "screens/pricing/pricing_routes.h"
+#include "screens/pricing/pricing_screen.h"
+#include "support/fake_service.h"
+#include "support/in_memory_secure_storage.h"
+#include "support/task_runner.h"
+#include "widgets/async_content.h"
+#include "widgets/chip.h"
+#include "widgets/court_drop_down.h"
+#include "widgets/dialog_shell.h"
+#include "widgets/list_tile_card.h"
+#include "widgets/material_button.h"
+#include "widgets/money_field.h"
+#include "widgets/page_header.h"
+#include "widgets/snack_bar.h"
+#include "widgets/switch_tile.h"
+#include "widgets/value_drop_down.h"
+#include "widgets/value_tile.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace court_setup;
+
+namespace {
+
+const QString rulesPath = clubPath + QStringLiteral("/pricing-rules");
+const QString demoKey = QStringLiteral("all|1080|1380|3000000");
+
+QString rulePath(int day) {
+  return rulesPath + QStringLiteral("/club-demo-rule-%1").arg(day);
+}
+
+QJsonObject ruleJson(int day, int start, int end, qint64 cents,
+                     const QJsonValue &court = QJsonValue::Null) {
+  return {
+      {QStringLiteral("court_id"), court},     {QStringLiteral("day_of_week"), day},
+      {QStringLiteral("start_minute"), start}, {QStringLiteral("end_minute"), end},
+      {QStringLiteral("price_cents"), cents},  {QStringLiteral("currency"), QStringLiteral("ARS")}};
+}
+
+// What one card shows: title, subtitle and price.
+QStringList shown(ListTileCard *card) {
+  return {card->titleLabel()->text(), card->subtitleLabel()->text(), card->amountLabel()->text()};
+}
+
+} // namespace
+
+class TestPricingScreens : public QObject {
+  Q_OBJECT
+
+  Standin standin_;
+
+  void deleteDemoRules(const QList<int> &days) {
+    for (const int day : days) {
+      const StandinReply answer = standin_.send("DELETE", rulePath(day));
+      QVERIFY2(answer.status / 100 == 2, answer.body.constData());
+    }
+  }
+  void storeRule(const QJsonObject &rule) {
+    const StandinReply answer = standin_.send("POST", rulesPath, rule);
+    QVERIFY2(answer.status == 201, answer.body.constData());
+  }
+
+  static PricingScreen *openList(StandinPanel &panel) {
+    return waitForLoadedPage<PricingScreen>(panel);
+  }
+
+  static PricingFormScreen *openForm(StandinPanel &panel) {
+    return waitForPage<PricingFormScreen>(panel);
+  }
+
+  static void typePrice(PricingFormScreen *form, const QString &price) {
+    QTest::keyClicks(form->findChild<MoneyField *>(QStringLiteral("priceMoneyField"))->lineEdit(),
+                     price);
+  }
+  static void click(QWidget *parent, const QString &name) {
+    auto *target = parent->findChild<QWidget *>(name);
+    QVERIFY2(target, qPrintable(name));
+    QTest::mouseClick(target, Qt::LeftButton);
+  }
+  static void pickBand(StandinPanel &panel, PricingFormScreen *form, const QTime &from,
+                       const QTime &to) {
+    click(form, QStringLiteral("fromTimeTile"));
+    QVERIFY(chooseTime(panel.window(), from));
+    QTRY_VERIFY(!panel.window()->findChild<DialogShell *>());
+    click(form, QStringLiteral("toTimeTile"));
+    QVERIFY(chooseTime(panel.window(), to));
+    QTRY_VERIFY(!panel.window()->findChild<DialogShell *>());
+  }
+  static QString question(QWidget *window) {
+    auto *dialog = window->findChild<DialogShell *>(QStringLiteral("pricingQuestionDialog"));
+    if (!dialog) {
+      return {};
+    }
+    QStringList texts;
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+      texts << label->text();
+    }
+    return texts.join(QLatin1Char('\n'));
+  }
+
+private slots:
+  void initTestCase() { applyAppTheme(*qApp); }
+  void init() { QVERIFY(standin_.start()); }
+  void cleanup() { standin_.process.reset(); }
+
+  void aWeekdayBandShowsAsOneCard() {
+    auto panel = openAt(*standin_.process, routes::pricing());
+    QVERIFY(panel);
+    PricingScreen *screen = openList(*panel);
+    QVERIFY(screen);
+    QCOMPARE(screen->groups().size(), 1);
+    ListTileCard *card = screen->cardFor(demoKey);
+    QVERIFY(card);
+    QCOMPARE(shown(card), (QStringList{QStringLiteral("18:00 - 23:00"),
+                                       QStringLiteral("Lun a Vie · Todas las canchas"),
+                                       QStringLiteral("$30000")}));
+    QCOMPARE(screen->findChild<PageHeader *>()->subtitleLabel()->text(),
+             QStringLiteral("1 regla activa"));
+  }
+
+  void rulesGroupByCourtBandAndPrice() {
+    storeRule(ruleJson(5, 600, 720, 1250000, QStringLiteral("club-demo-court-1")));
+    storeRule(ruleJson(0, 480, 720, 500000));
+    storeRule(ruleJson(0, 480, 720, 500000)); // the same rule twice
+    for (const int day : {4, 0, 2}) {
+      storeRule(ruleJson(day, 720, 840, 600000));
+    }
+    for (const int day : {6, 5}) {
+      storeRule(ruleJson(day, 1080, 1380, 3000000, QStringLiteral("club-demo-court-2")));
+    }
+    storeRule(ruleJson(5, 1080, 1380, 3000000, QStringLiteral("club-demo-court-3")));
+    for (int day = 0; day < 7; ++day) {
+      storeRule(ruleJson(day, 0, 60, 100000));
+    }
+    auto panel = openAt(*standin_.process, routes::pricing());
+    QVERIFY(panel);
+    PricingScreen *screen = openList(*panel);
+    QVERIFY(screen);
+    QList<QStringList> cards;
+    for (const PricingRuleGroup &group : screen->groups()) {
+      ListTileCard *card = screen->cardFor(group.key);
+      QVERIFY(card);
+      cards << shown(card);
+    }
+    const QList<QStringList> expected{
+        {QStringLiteral("00:00 - 01:00"), QStringLiteral("Todos los días · Todas las canchas"),
+         QStringLiteral("$1000")},
+        {QStringLiteral("08:00 - 12:00"), QStringLiteral("Lun, Lun · Todas las canchas"),
+         QStringLiteral("$5000")},
+        {QStringLiteral("12:00 - 14:00"), QStringLiteral("Lun, Mié, Vie · Todas las canchas"),
+         QStringLiteral("$6000")},
+        {QStringLiteral("18:00 - 23:00"), QStringLiteral("Lun a Vie · Todas las canchas"),
+         QStringLiteral("$30000")},
+        {QStringLiteral("10:00 - 12:00"), QStringLiteral("Sáb · Cancha específica"),
+         QStringLiteral("$12500")},
+        {QStringLiteral("18:00 - 23:00"), QStringLiteral("Fin de semana · Cancha específica"),
+         QStringLiteral("$30000")},
+        {QStringLiteral("18:00 - 23:00"), QStringLiteral("Sáb · Cancha específica"),
+         QStringLiteral("$30000")}};
+    QCOMPARE(cards, expected);
+    // The layout holds the cards in the same order.
+    for (int index = 1; index < screen->groups().size(); ++index) {
+      QVERIFY(screen->cardFor(screen->groups()[index].key)->y() >
+              screen->cardFor(screen->groups()[index - 1].key)->y());
+    }
+    QCOMPARE(screen->findChild<PageHeader *>()->subtitleLabel()->text(),
+             QStringLiteral("7 reglas activas"));
+  }
+
+  void aGroupIsDeletedWholeAfterTheQuestion_data() {
+    QTest::addColumn<QList<int>>("left");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("deletes");
+    QTest::newRow("five, cancelled")
+        << QList<int>{0, 1, 2, 3, 4} << QStringLiteral("Se eliminarán 5 reglas (Lun a Vie).")
+        << QStringLiteral("cancelButton") << 0;
+    QTest::newRow("five, confirmed")
+        << QList<int>{0, 1, 2, 3, 4} << QStringLiteral("Se eliminarán 5 reglas (Lun a Vie).")
+        << QStringLiteral("confirmButton") << 5;
+    QTest::newRow("one, confirmed") << QList<int>{3} << QStringLiteral("¿Eliminar esta regla?")
+                                    << QStringLiteral("confirmButton") << 1;
+  }
+  void aGroupIsDeletedWholeAfterTheQuestion() {
+    QFETCH(QList<int>, left);
+    QFETCH(QString, asked);
+    QFETCH(QString, answer);
+    QFETCH(int, deletes);
+    QList<int> removed;
+    for (int day = 0; day < 5; ++day) {
+      if (!left.contains(day)) {
+        removed << day;
+      }
+    }
+    deleteDemoRules(removed);
+    standin_.process->clearRequests();
+    auto panel = openAt(*standin_.process, routes::pricing());
+    QVERIFY(panel);
+    PricingScreen *screen = openList(*panel);
+    QVERIFY(screen);
+    QCOMPARE(screen->groups().size(), 1);
+    ListTileCard *card = screen->cardFor(demoKey);
+    QTest::mouseClick(card->deleteButton(), Qt::LeftButton);
+    QTRY_VERIFY(question(panel->window()).contains(asked));
+    QVERIFY(question(panel->window()).contains(QStringLiteral("Eliminar regla")));
+    QVERIFY(answerDialog(panel->window(), answer, QStringLiteral("pricingQuestionDialog")));
+    if (deletes == 0) {
+      QTRY_VERIFY(!panel->window()->findChild<DialogShell *>());
+      QCOMPARE(screen->groups().size(), 1);
+    } else {
+      QTRY_COMPARE(screen->findChild<PageHeader *>()->subtitleLabel()->text(),
+                   QStringLiteral("Los precios usan el valor base de cada cancha"));
+      QVERIFY(screen->findChild<QWidget *>(QStringLiteral("noRulesCard"))->isVisible());
+    }
+    QCOMPARE(countOf(*standin_.process, QStringLiteral("DELETE"), rulesPath), deletes);
+    QList<QString> sent;
+    for (const QJsonValue &request : standin_.process->requests()) {
+      if (request[QStringLiteral("method")].toString() == QLatin1String("DELETE")) {
+        sent << request[QStringLiteral("path")].toString();
+      }
+    }
+    QList<QString> inOrder;
+    for (const int day : left.mid(0, deletes)) {
+      inOrder << rulePath(day);
+    }
+    QCOMPARE(sent, inOrder);
+  }
+
+  void aFailedDeletionStopsAndShowsWhatIsLeft() {
+    QVERIFY(standin_.process->fail(
+        rulePath(2), 503,
+        QJsonObject{{QStringLiteral("detail"), QStringLiteral("Servicio en pausa")}},
+        QStringLiteral("DELETE"), 1));
+    auto panel = openAt(*standin_.process, routes::pricing());
+    QVERIFY(panel);
+    PricingScreen *screen = openList(*panel);
+    QVERIFY(screen);
+    QTest::mouseClick(screen->cardFor(demoKey)->deleteButton(), Qt::LeftButton);
+    QTRY_VERIFY(answerDialog(panel->window(), QStringLiteral("confirmButton"),
+                             QStringLiteral("pricingQuestionDialog")));
+    QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
+                 QStringLiteral("Error: Servicio en pausa"));
+    QTRY_COMPARE(screen->findChild<PageHeader *>()->subtitleLabel()->text(),
+                 QStringLiteral("1 regla activa"));
+    QTRY_COMPARE(screen->cardFor(demoKey)->subtitleLabel()->text(),
+                 QStringLiteral("Mié, Jue, Vie · Todas las canchas"));
+    QCOMPARE(countOf(*standin_.process, QStringLiteral("DELETE"), rulesPath), 3);
+  }
+
+  void theDefaultFormWarnsOfOverlapsFirst_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("posts");
+    QTest::newRow("created anyway") << QStringLiteral("confirmButton") << 7;
+    QTest::newRow("cancelled") << QStringLiteral("cancelButton") << 0;
+  }
+  void theDefaultFormWarnsOfOverlapsFirst() {
+    QFETCH(QString, answer);
+    QFETCH(int, posts);
+    deleteDemoRules({1, 3, 4}); // Monday and Wednesday evenings stay
+    auto panel = openAt(*standin_.process, routes::newPriceRule());
+    QVERIFY(panel);
+    PricingFormScreen *form = openForm(*panel);
+    QVERIFY(form);
+    auto *save = form->findChild<MaterialButton *>(QStringLiteral("saveButton"));
+    QTRY_COMPARE(save->text(), QStringLiteral("Crear reglas"));
+    QTRY_VERIFY(form->findChild<Chip *>(QStringLiteral("presetChip0"))->isChecked());
+    // The stored rules are known before the save looks for overlaps.
+    QTRY_VERIFY(ProviderContainer::current().read(pricingRulesProvider).hasValue());
+    typePrice(form, QStringLiteral("8000"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_VERIFY(
+        question(panel->window())
+            .contains(QStringLiteral(
+                "Ya existen reglas que se superponen en: Lun, Mié. ¿Crear de todos modos?")));
+    QVERIFY(question(panel->window()).contains(QStringLiteral("Horario superpuesto")));
+    QVERIFY(answerDialog(panel->window(), answer, QStringLiteral("pricingQuestionDialog")));
+    if (posts == 0) {
+      QTRY_VERIFY(!panel->window()->findChild<DialogShell *>());
+      QVERIFY(!save->isBusy());
+      QCOMPARE(panel->topPage(), form);
+    } else {
+      QTRY_COMPARE(panel->router().location(), routes::pricing());
+    }
+    const QList<QJsonObject> sent = bodiesOf(*standin_.process, QStringLiteral("POST"), rulesPath);
+    QCOMPARE(sent.size(), posts);
+    for (int day = 0; day < posts; ++day) {
+      QCOMPARE(sent[day], ruleJson(day, 480, 1380, 800000));
+    }
+    if (posts > 0) {
+      PricingScreen *list = openList(*panel);
+      QVERIFY(list);
+      QTRY_VERIFY(list->cardFor(QStringLiteral("all|480|1380|800000")));
+      QCOMPARE(list->cardFor(QStringLiteral("all|480|1380|800000"))->subtitleLabel()->text(),
+               QStringLiteral("Todos los días · Todas las canchas"));
+    }
+  }
+
+  void aBandUpToTheLastMinuteForOneDay() {
+    auto panel = openAt(*standin_.process, routes::newPriceRule());
+    QVERIFY(panel);
+    PricingFormScreen *form = openForm(*panel);
+    QVERIFY(form);
+    click(form, QStringLiteral("presetChip2")); // the weekend
+    QTRY_VERIFY(form->findChild<Chip *>(QStringLiteral("presetChip2"))->isChecked());
+    click(form, QStringLiteral("dayChip6")); // Sunday off: Saturday alone
+    auto *save = form->findChild<MaterialButton *>(QStringLiteral("saveButton"));
+    QTRY_COMPARE(save->text(), QStringLiteral("Crear regla"));
+    QVERIFY(!form->findChild<Chip *>(QStringLiteral("presetChip2"))->isChecked());
+    pickBand(*panel, form, QTime(22, 0), QTime(23, 59));
+    QTRY_COMPARE(form->findChild<ValueTile *>(QStringLiteral("toTimeTile"))->value(),
+                 QStringLiteral("23:59"));
+    typePrice(form, QStringLiteral("0"));
+    // A court chosen, then every court again: the rule is for every court.
+    click(form, QStringLiteral("allCourtsSwitch"));
+    QTRY_VERIFY(form->findChild<CourtDropDown *>()->dropDown() != nullptr);
+    QTRY_VERIFY(form->findChild<CourtDropDown *>()->isVisible());
+    ValueDropDown *courts = form->findChild<CourtDropDown *>()->dropDown();
+    QCOMPARE(courts->comboBox()->currentIndex(), -1);
+    courts->comboBox()->setCurrentIndex(1);
+    emit courts->comboBox()->activated(1);
+    click(form, QStringLiteral("allCourtsSwitch"));
+    QTRY_VERIFY(!form->findChild<CourtDropDown *>()->isVisible());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(panel->router().location(), routes::pricing());
+    const QList<QJsonObject> sent = bodiesOf(*standin_.process, QStringLiteral("POST"), rulesPath);
+    QCOMPARE(sent, (QList<QJsonObject>{ruleJson(5, 1320, 1439, 0)}));
+  }
+
+  void aSaveIsRefusedBeforeItIsSent_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QTime>("to");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no day")
+        << QStringList{QStringLiteral("presetChip1"), QStringLiteral("dayChip0"),
+                       QStringLiteral("dayChip1"),    QStringLiteral("dayChip2"),
+                       QStringLiteral("dayChip3"),    QStringLiteral("dayChip4")}
+        << QStringLiteral("8000") << QTime(23, 0) << QStringLiteral("Elegí al menos un día.");
+    QTest::newRow("no price") << QStringList{} << QStringLiteral("$ -") << QTime(23, 0)
+                              << QStringLiteral("Ingresá un precio válido.");
+    QTest::newRow("empty band") << QStringList{} << QStringLiteral("8000") << QTime(8, 0)
+                                << QStringLiteral(
+                                       "La hora de fin debe ser mayor que la de inicio.");
+    QTest::newRow("no court") << QStringList{QStringLiteral("allCourtsSwitch")}
+                              << QStringLiteral("8000") << QTime(23, 0)
+                              << QStringLiteral("Elegí una cancha o activá \"Todas las canchas\".");
+  }
+  void aSaveIsRefusedBeforeItIsSent() {
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, price);
+    QFETCH(QTime, to);
+    QFETCH(QString, message);
+    auto panel = openAt(*standin_.process, routes::newPriceRule());
+    QVERIFY(panel);
+    PricingFormScreen *form = openForm(*panel);
+    QVERIFY(form);
+    for (const QString &name : clicks) {
+      click(form, name);
+    }
+    typePrice(form, price);
+    if (to != QTime(23, 0)) {
+      click(form, QStringLiteral("toTimeTile"));
+      QVERIFY(chooseTime(panel->window(), to));
+      QTRY_VERIFY(!panel->window()->findChild<DialogShell *>());
+    }
+    click(form, QStringLiteral("saveButton"));
+    QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(), message);
+    QCOMPARE(panel->topPage(), form);
+    QCOMPARE(bodiesOf(*standin_.process, QStringLiteral("POST"), rulesPath).size(), 0);
+    QVERIFY(!form->findChild<MaterialButton *>(QStringLiteral("saveButton"))->isBusy());
+  }
+
+  void screenshots() {
+    auto panel = openAt(*standin_.process, routes::pricing());
+    QVERIFY(panel);
+    QVERIFY(openList(*panel));
+    if (!saveShot(panel->window(), QStringLiteral("pricing_1280"))) {
+      QSKIP("QUORVANE_SCREENSHOT_DIR not set");
+    }
+    panel->router().go(routes::newPriceRule());
+    PricingFormScreen *form = openForm(*panel);
+    QVERIFY(form);
+    click(form, QStringLiteral("allCourtsSwitch"));
+    QTRY_VERIFY(form->findChild<CourtDropDown *>()->dropDown() != nullptr);
+    QTRY_VERIFY(form->findChild<Chip *>(QStringLiteral("presetChip0"))->isChecked());
+    QVERIFY(saveShot(panel->window(), QStringLiteral("pricing_form_1280")));
+  }
+};
+
+// The selected club c-1 over the fake service, without courts or rules, whose creations of a
+// Sunday rule fail while `sundayRefused` holds.
+struct FakeClub {
+  FakeService fake;
+  std::unique_ptr<ProviderContainer> container;
+  std::unique_ptr<ProviderScope> scope;
+  bool sundayRefused = true;
+
+  FakeClub() {
+    const QString address = fake.baseUrl();
+    container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+        secureStoreProvider.overrideWithValue(
+            std::make_shared<SecureStore>(std::make_shared<InMemorySecureStorage>())),
+        authedHttpClientProvider.overrideWith(
+            [address](Ref &) { return buildHttpClient(address, QStringLiteral("t1")); })});
+    scope = std::make_unique<ProviderScope>(*container);
+    runTask(container->notifier(selectedClubIdProvider).select(QStringLiteral("c-1")));
+    fake.on(QStringLiteral("GET"), QStringLiteral("/clubs/c-1/courts")).reply(200, QJsonArray{});
+    fake.on(QStringLiteral("GET"), QStringLiteral("/clubs/c-1/pricing-rules"))
+        .reply(200, QJsonArray{});
+    fake.on(QStringLiteral("POST"), QStringLiteral("/clubs/c-1/pricing-rules"))
+        .respond([this](const RecordedRequest &request, FakeAnswer &answer) {
+          QJsonObject rule = request.jsonObject();
+          if (rule.value(QStringLiteral("day_of_week")).toInt() == 6 && sundayRefused) {
+            answer.reply(503, QJsonObject{{QStringLiteral("detail"), QStringLiteral("En pausa")}});
+            return;
+          }
+          rule.insert(QStringLiteral("id"), QStringLiteral("r-%1").arg(posts().size()));
+          rule.insert(QStringLiteral("club_id"), QStringLiteral("c-1"));
+          rule.insert(QStringLiteral("created_at"), QStringLiteral("2026-03-01T12:00:00Z"));
+          answer.reply(201, rule);
+        });
+  }
+  ~FakeClub() {
+    scope.reset();
+    container.reset();
+  }
+  QList<QJsonObject> posts() const {
+    QList<QJsonObject> bodies;
+    for (const RecordedRequest &request :
+         fake.requestsTo(QStringLiteral("POST"), QStringLiteral("/clubs/c-1/pricing-rules"))) {
+      bodies << request.jsonObject();
+    }
+    return bodies;
+  }
+  QList<int> daysSent() const {
+    QList<int> days;
+    for (const QJsonObject &body : posts()) {
+      days << body.value(QStringLiteral("day_of_week")).toInt();
+    }
+    return days;
+  }
+};
+
+// The weekend at 9.000 pesos, saved once: Saturday is created, Sunday refused.
+void saveTheWeekendOnce(QWidget *window, PricingFormScreen *form) {
+  auto *save = form->findChild<MaterialButton *>(QStringLiteral("saveButton"));
+  QTest::mouseClick(form->findChild<QWidget *>(QStringLiteral("presetChip2")), Qt::LeftButton);
+  QTest::keyClicks(form->findChild<MoneyField *>()->lineEdit(), QStringLiteral("9000"));
+  QTest::mouseClick(save, Qt::LeftButton);
+  QTRY_COMPARE(SnackBarHost::of(window)->currentText(), QStringLiteral("Error: En pausa"));
+  QTRY_VERIFY(!save->isBusy());
+}
+
+// The form on its own over the fake service, whose answers say which creations fail.
+class TestPricingFormResumption : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { applyAppTheme(*qApp); }
+
+  void aSaveAfterAFailureSkipsTheDaysAlreadyCreated() {
+    FakeClub club;
+    RouterConfig config;
+    config.initialLocation = QStringLiteral("/rules/new");
+    config.routes.push_back(Route{QStringLiteral("/rules"),
+                                  [](const RouteState &) { return new QWidget(); },
+                                  nullptr,
+                                  {Route{QStringLiteral("new"),
+                                         [](const RouteState &) { return new PricingFormScreen(); },
+                                         nullptr,
+                                         {}}}});
+    Router router(std::move(config));
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(new RouterView(router));
+    window.resize(800, 700);
+    window.show();
+    PricingFormScreen *form = nullptr;
+    QTRY_VERIFY((form = window.findChild<PricingFormScreen *>()) != nullptr);
+
+    saveTheWeekendOnce(&window, form);
+    QCOMPARE(club.daysSent(), (QList<int>{5, 6}));
+    // Again: Saturday is there already, only Sunday is sent.
+    club.sundayRefused = false;
+    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
+                      Qt::LeftButton);
+    QTRY_COMPARE(router.location(), QStringLiteral("/rules"));
+    QCOMPARE(club.daysSent(), (QList<int>{5, 6, 6}));
+  }
+
+  void anotherPriceAfterAFailureIsCreatedWhole() {
+    FakeClub club;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *form = new PricingFormScreen();
+    layout->addWidget(form);
+    window.resize(800, 700);
+    window.show();
+    saveTheWeekendOnce(&window, form);
+    // Another price is another set of rules: both days go again.
+    QTest::keyClicks(form->findChild<MoneyField *>()->lineEdit(), QStringLiteral("0"));
+    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
+                      Qt::LeftButton);
+    QTRY_COMPARE(club.posts().size(), 4);
+    QCOMPARE(club.daysSent(), (QList<int>{5, 6, 5, 6}));
+    QCOMPARE(club.posts()[2].value(QStringLiteral("price_cents")).toInteger(), 9000000);
+  }
+};
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+
+  int status = 0;
+  {
+    TestPricingScreens screens;
+    status |= QTest::qExec(&screens, argc, argv);
+  }
+  {
+    TestPricingFormResumption resumption;
+    status |= QTest::qExec(&resumption, argc, argv);
+  }
+  return status;
+}
+#include "test_pricing_screens.moc"

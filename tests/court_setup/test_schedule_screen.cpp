@@ -1,0 +1,216 @@
+// The opening hours page on the real panel against the stand-in's demo club.
+#include "core/router/router.h"
+#include "court_setup_fixture.h"
+#include "screens/schedule/schedule_day_card.h"
+#include "screens/schedule/schedule_routes.h"
+#include "screens/schedule/schedule_screen.h"
+#include "widgets/app_bar.h"
+#include "widgets/async_content.h"
+#include "widgets/material_button.h"
+#include "widgets/page_header.h"
+#include "widgets/snack_bar.h"
+#include "widgets/switch_tile.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QTest>
+
+using namespace court_setup;
+
+namespace {
+
+const QString schedulePath = clubPath + QStringLiteral("/schedule");
+
+QJsonObject row(int day, const QString &open, const QString &close, bool isOpen = true) {
+  return {{QStringLiteral("day_of_week"), day},
+          {QStringLiteral("open_time"), open},
+          {QStringLiteral("close_time"), close},
+          {QStringLiteral("is_open"), isOpen}};
+}
+
+QString chipText(TimeChip *chip) {
+  return chip->findChild<QLabel *>(QStringLiteral("timeChipText"))->text();
+}
+
+} // namespace
+
+class TestScheduleScreen : public QObject {
+  Q_OBJECT
+
+  Standin standin_;
+
+  // Stores a week on the stand-in as another device of the club would.
+  void storeWeek(const QJsonArray &rows) {
+    const StandinReply answer =
+        standin_.send("PUT", schedulePath, QJsonObject{{QStringLiteral("schedules"), rows}});
+    QVERIFY2(answer.status == 200, answer.body.constData());
+  }
+
+  static ScheduleScreen *openSchedule(StandinPanel &panel) {
+    auto *screen = waitForPage<ScheduleScreen>(panel);
+    if (!screen || !QTest::qWaitFor([&] { return screen->days().size() == 7; }, 5000)) {
+      return nullptr;
+    }
+    return screen;
+  }
+
+  static void clickSave(ScheduleScreen *screen) {
+    auto *save = screen->findChild<MaterialButton *>(QStringLiteral("saveScheduleButton"));
+    QTest::mouseClick(save, Qt::LeftButton);
+  }
+
+private slots:
+  void init() { QVERIFY(standin_.start()); }
+  void cleanup() { standin_.process.reset(); }
+
+  void theStoredWeekIsShownAndSavedWhole() {
+    // Monday at half past, Tuesday's row without "is_open", Sunday closed; the others are the
+    // demo club's own.
+    QJsonObject tuesday = row(1, QStringLiteral("10:00"), QStringLiteral("20:00"));
+    tuesday.remove(QStringLiteral("is_open"));
+    storeWeek({row(0, QStringLiteral("08:30"), QStringLiteral("22:15")), tuesday,
+               row(2, QStringLiteral("08:00"), QStringLiteral("23:00")),
+               row(3, QStringLiteral("08:00"), QStringLiteral("23:00")),
+               row(4, QStringLiteral("08:00"), QStringLiteral("23:00")),
+               row(5, QStringLiteral("09:00"), QStringLiteral("23:00")),
+               row(6, QStringLiteral("09:00"), QStringLiteral("21:00"), false)});
+    standin_.process->clearRequests();
+    auto panel = openAt(*standin_.process, routes::schedule());
+    QVERIFY(panel);
+    ScheduleScreen *screen = openSchedule(*panel);
+    QVERIFY(screen);
+    ScheduleDayCard *monday = screen->cards().at(0);
+    QTRY_COMPARE(chipText(monday->openingChip()), QStringLiteral("08:30"));
+    QCOMPARE(chipText(monday->closingChip()), QStringLiteral("22:15"));
+    QVERIFY(screen->cards().at(1)->openSwitch()->isChecked());
+    ScheduleDayCard *sunday = screen->cards().at(6);
+    QVERIFY(!sunday->openSwitch()->isChecked());
+    QVERIFY(sunday->closedLabel()->isVisible());
+    QVERIFY(!sunday->openingChip()->isVisible());
+
+    // Saturday closed by the switch; Tuesday closing before it opens, taken as it is.
+    ScheduleDayCard *saturday = screen->cards().at(5);
+    QTest::mouseClick(saturday->openSwitch(), Qt::LeftButton);
+    QTRY_VERIFY(saturday->closedLabel()->isVisible());
+    QTest::mouseClick(screen->cards().at(1)->closingChip(), Qt::LeftButton);
+    QVERIFY(chooseTime(panel->window(), QTime(7, 0)));
+    QTRY_COMPARE(chipText(screen->cards().at(1)->closingChip()), QStringLiteral("07:00"));
+
+    clickSave(screen);
+    QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
+                 QStringLiteral("Horarios guardados"));
+    const QList<QJsonObject> puts =
+        bodiesOf(*standin_.process, QStringLiteral("PUT"), schedulePath);
+    QCOMPARE(puts.size(), 1);
+    const QJsonArray sent = puts.first().value(QStringLiteral("schedules")).toArray();
+    const QJsonArray expected{row(0, QStringLiteral("08:30"), QStringLiteral("22:15")),
+                              row(1, QStringLiteral("10:00"), QStringLiteral("07:00")),
+                              row(2, QStringLiteral("08:00"), QStringLiteral("23:00")),
+                              row(3, QStringLiteral("08:00"), QStringLiteral("23:00")),
+                              row(4, QStringLiteral("08:00"), QStringLiteral("23:00")),
+                              row(5, QStringLiteral("09:00"), QStringLiteral("23:00"), false),
+                              row(6, QStringLiteral("09:00"), QStringLiteral("21:00"), false)};
+    QCOMPARE(sent, expected);
+
+    // The schedule is fetched again; the page keeps what it shows.
+    QTRY_COMPARE(bodiesOf(*standin_.process, QStringLiteral("GET"), schedulePath).size(), 2);
+    QTRY_VERIFY(!screen->findChild<AsyncContent *>()->isRefreshing());
+    QCOMPARE(chipText(screen->cards().at(1)->closingChip()), QStringLiteral("07:00"));
+    QVERIFY(saturday->closedLabel()->isVisible());
+  }
+
+  void missingOrUnreadableHoursStartAtTheDefaults_data() {
+    QTest::addColumn<QJsonArray>("stored");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("closing");
+    QTest::newRow("nothing stored")
+        << QJsonArray{} << QStringLiteral("08:00") << QStringLiteral("23:00");
+    QTest::newRow("unreadable hours")
+        << QJsonArray{row(0, QStringLiteral("temprano"), QStringLiteral("x:15"))}
+        << QStringLiteral("08:00") << QStringLiteral("23:15");
+    QTest::newRow("hour only") << QJsonArray{row(0, QStringLiteral("7"), QStringLiteral("21:xx"))}
+                               << QStringLiteral("07:00") << QStringLiteral("21:00");
+  }
+  void missingOrUnreadableHoursStartAtTheDefaults() {
+    QFETCH(QJsonArray, stored);
+    QFETCH(QString, opening);
+    QFETCH(QString, closing);
+    storeWeek(stored);
+    auto panel = openAt(*standin_.process, routes::schedule());
+    QVERIFY(panel);
+    ScheduleScreen *screen = openSchedule(*panel);
+    QVERIFY(screen);
+    QTRY_COMPARE(chipText(screen->cards().at(0)->openingChip()), opening);
+    QCOMPARE(chipText(screen->cards().at(0)->closingChip()), closing);
+    // The days without a row: open, 08:00 to 23:00.
+    for (int day = 1; day < 7; ++day) {
+      QVERIFY(screen->cards().at(day)->openSwitch()->isChecked());
+      QCOMPARE(chipText(screen->cards().at(day)->openingChip()), QStringLiteral("08:00"));
+      QCOMPARE(chipText(screen->cards().at(day)->closingChip()), QStringLiteral("23:00"));
+    }
+  }
+
+  void aFailedSaveKeepsTheEdits() {
+    QVERIFY(standin_.process->fail(
+        schedulePath, 503,
+        QJsonObject{{QStringLiteral("detail"), QStringLiteral("Servicio en pausa")}},
+        QStringLiteral("PUT"), 1));
+    auto panel = openAt(*standin_.process, routes::schedule());
+    QVERIFY(panel);
+    ScheduleScreen *screen = openSchedule(*panel);
+    QVERIFY(screen);
+    ScheduleDayCard *monday = screen->cards().at(0);
+    QTRY_VERIFY(monday->openSwitch()->isChecked());
+    QTest::mouseClick(monday->openSwitch(), Qt::LeftButton);
+    clickSave(screen);
+    QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
+                 QStringLiteral("Error: Servicio en pausa"));
+    auto *save = screen->findChild<MaterialButton *>(QStringLiteral("saveScheduleButton"));
+    QTRY_VERIFY(!save->isBusy());
+    QVERIFY(monday->closedLabel()->isVisible());
+    QVERIFY(!screen->days().at(0).isOpen);
+    // Saved again, it goes through.
+    clickSave(screen);
+    QTRY_COMPARE(bodiesOf(*standin_.process, QStringLiteral("PUT"), schedulePath).size(), 2);
+    QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
+                 QStringLiteral("Horarios guardados"));
+  }
+
+  void thePageFollowsTheWindowWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("compact");
+    QTest::newRow("phone") << 699 << 1 << true;
+    QTest::newRow("tablet") << 1099 << 2 << true;
+    QTest::newRow("desktop") << 1280 << 2 << false;
+  }
+  void thePageFollowsTheWindowWidth() {
+    QFETCH(int, width);
+    QFETCH(int, columns);
+    QFETCH(bool, compact);
+    auto panel = openAt(*standin_.process, routes::schedule(), width);
+    QVERIFY(panel);
+    ScheduleScreen *screen = openSchedule(*panel);
+    QVERIFY(screen);
+    QTRY_COMPARE(screen->columns(), columns);
+    QTRY_VERIFY(screen->cards().at(0)->width() > 0);
+    QCOMPARE(screen->cards().at(0)->height(), 120);
+    QCOMPARE(screen->cards().at(columns)->x(), screen->cards().at(0)->x());
+    QCOMPARE(screen->findChild<AppBar *>()->isVisible(), compact);
+    QCOMPARE(screen->findChild<PageHeader *>()->isVisible(), !compact);
+    auto *bottom = screen->findChild<MaterialButton *>(QStringLiteral("saveScheduleBottomButton"));
+    QCOMPARE(bottom->isVisible(), compact);
+    if (compact) {
+      QTest::mouseClick(bottom, Qt::LeftButton);
+      QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
+                   QStringLiteral("Horarios guardados"));
+    }
+    const QString shot = QStringLiteral("schedule_%1").arg(width);
+    if (!saveShot(panel->window(), shot)) {
+      qDebug("no screenshot: QUORVANE_SCREENSHOT_DIR not set");
+    }
+  }
+};
+
+QTEST_MAIN(TestScheduleScreen)
+#include "test_schedule_screen.moc"

@@ -1,0 +1,73 @@
+// The manual booking form on the real panel against the stand-in's demo club: the free slots
+// it offers come from the club's opening hours, and a booking made on one is stored.
+#include "core/router/router.h"
+#include "core/ui/clock.h"
+#include "screens/bookings/bookings_routes.h"
+#include "screens/bookings/manual_booking_form_screen.h"
+#include "support/standin_panel.h"
+#include "support/standin_process.h"
+#include "widgets/material_button.h"
+#include "widgets/text_field.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString adminEmail = QStringLiteral("admin@clubdemo.com.ar");
+const QString manualPath = QStringLiteral("/api/clubs/club-demo/bookings/manual");
+
+QList<QJsonObject> bodiesOf(StandinProcess &standin, const QString &method, const QString &path) {
+  QList<QJsonObject> bodies;
+  for (const QJsonValue &request : standin.requests()) {
+    if (request[QStringLiteral("method")].toString() == method &&
+        request[QStringLiteral("path")].toString() == path) {
+      bodies
+          << QJsonDocument::fromJson(request[QStringLiteral("body")].toString().toUtf8()).object();
+    }
+  }
+  return bodies;
+}
+
+} // namespace
+
+class ManualBookingStandinTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void aFreeSlotOfTheDemoClubIsBooked() {
+    StandinProcess standin;
+    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+    // A morning a week ahead: the whole day is still to come, for the panel and the stand-in.
+    PinnedClock clock(QDateTime(QDate::currentDate().addDays(7), QTime(8, 0)));
+    StandinPanel panel(standin);
+    QVERIFY(panel.signedInAs(adminEmail));
+    panel.start();
+    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/today"), 10000);
+    panel.router().go(routes::newBooking());
+    ManualBookingFormScreen *form = nullptr;
+    QTRY_VERIFY((form = qobject_cast<ManualBookingFormScreen *>(panel.topPage())) != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(form->courtId().has_value(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->isLoadingSlots() && !form->offeredSlots().isEmpty(), 10000);
+    QCOMPARE(form->chosenSlot(), std::optional(form->offeredSlots().first()));
+
+    form->findChild<TextField *>(QStringLiteral("customerNameTextField"))
+        ->setText(QStringLiteral("Ana Pérez"));
+    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
+                      Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), routes::bookingsHub(), 10000);
+    const QList<QJsonObject> sent = bodiesOf(standin, QStringLiteral("POST"), manualPath);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().value(QStringLiteral("external_customer_name")).toString(),
+             QStringLiteral("Ana Pérez"));
+    QVERIFY(!sent.first().contains(QStringLiteral("recurrence_enabled")));
+    standin.stop();
+  }
+};
+
+QTEST_MAIN(ManualBookingStandinTest)
+#include "test_manual_booking_standin.moc"
