@@ -16,6 +16,9 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QDate gridDay(2026, 3, 5);
@@ -174,6 +177,19 @@ private slots:
              firstGap);
   }
 
+  // The time of now sits over the axis, never over the time of the block in play.
+  void nowLabelLeavesTheBlockInPlayFree() {
+    const PinnedClock clock(at(10, 40));
+    Window window(1280);
+    window.grid()->setInput(dayOf(twoCourts(), {booking("b1", "k1", at(10, 0), at(11, 30))}));
+    const std::optional<QRectF> label = window.grid()->nowLabelRect();
+    QVERIFY(label);
+    QVERIFY(!label->intersects(window.grid()->blockRect("b1")));
+    QVERIFY(label->right() <= window.grid()->columnRect(0).left());
+    QCOMPARE(label->bottom(), window.grid()->bandTop() + *window.grid()->nowLineTop() - 1);
+    QVERIFY(label->left() >= 0);
+  }
+
   void summaryRail_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("shown");
@@ -206,7 +222,6 @@ private slots:
   void ghost() {
     QFETCH(bool, conflict);
     QFETCH(QRgb, colour);
-    Q_UNUSED(colour);
     const PinnedClock clock(at(7, 0, -1));
     Window window(1280);
     QVERIFY(QTest::qWaitForWindowExposed(&window.page));
@@ -218,10 +233,30 @@ private slots:
                             .hasConflict = conflict};
     };
     grid->setInput(dayOf(twoCourts(), {}, previewAt(10, 90)));
+    // The scrolling area gives the grid its new height (and its scroll bar) on its next layout.
+    QTRY_VERIFY(grid->height() >= grid->ghostRect()->bottom());
     const QRectF column = grid->columnRect(1);
     QCOMPARE(*grid->ghostRect(),
              QRectF(column.left() + 4, column.top() + 172, column.width() - 8, 120));
     QCOMPARE(grid->ghostDashAnimation()->state(), QAbstractAnimation::Running);
+    // Its label and outline are drawn in its colour and in no other strong one.
+    const QColor expected = QColor::fromRgba(colour);
+    const QImage drawn = grid->grab(grid->ghostRect()->toAlignedRect()).toImage();
+    int inColour = 0;
+    int otherStrong = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) {
+        const QColor pixel = drawn.pixelColor(x, y);
+        if (pixel.saturation() < 90 || pixel.value() > 245) {
+          continue;
+        }
+        const int apart = std::abs(pixel.hue() - expected.hue());
+        (std::min(apart, 360 - apart) < 20 ? inColour : otherStrong)++;
+      }
+    }
+    // A few pixels where the outline's edge meets the bands may lean another way.
+    QVERIFY2(inColour > 50 && otherStrong * 20 < inColour,
+             qPrintable(QStringLiteral("%1 / %2").arg(inColour).arg(otherStrong)));
 
     // A new pending booking: the ghost glides there over 220 ms, eased out.
     grid->setInput(dayOf(twoCourts(), {}, previewAt(12, 60)));

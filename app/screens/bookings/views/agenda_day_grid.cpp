@@ -4,6 +4,7 @@
 #include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/clock.h"
+#include "screens/bookings/views/agenda_booking_text.h"
 #include "screens/bookings/views/agenda_dashed_border.h"
 
 #include <QAccessible>
@@ -41,15 +42,7 @@ QColor withAlpha(QRgb rgb, double alpha) {
 }
 
 QColor paletteColor(int position) {
-  return QColor::fromRgba(courtPalette.at(std::size_t(AgendaDayModel::colorIndex(position))));
-}
-
-QString tournamentHeading(const BookingOut &booking, bool compact) {
-  QString title = booking.tournamentName.value_or(QStringLiteral("Torneo"));
-  if (booking.tournamentRoundLabel && !booking.tournamentRoundLabel->isEmpty()) {
-    title += QStringLiteral(" · ") + *booking.tournamentRoundLabel;
-  }
-  return compact ? title : QStringLiteral("🏆 ") + title;
+  return QColor::fromRgba(AgendaDayModel::courtColor(position));
 }
 
 // Minutes of the day as "HH:mm"; the midnight that ends the day is "24:00".
@@ -57,10 +50,6 @@ QString minuteText(int minutes) {
   return QStringLiteral("%1:%2")
       .arg(minutes / 60, 2, 10, QLatin1Char('0'))
       .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-}
-
-QString localHm(const QDateTime &instant) {
-  return instant.toLocalTime().toString(QStringLiteral("HH:mm"));
 }
 
 // Each block and free gap of a grid is a child of its accessible interface, with its text.
@@ -317,17 +306,17 @@ void AgendaDayGrid::layoutItems() {
       const int index = int(std::find_if(input_.bookings.begin(), input_.bookings.end(),
                                          [&](const BookingOut &b) { return b.id == booking.id; }) -
                             input_.bookings.begin());
-      const QString title =
-          booking.tournamentId ? tournamentHeading(booking, true) : booking.displayName();
-      items_ << AgendaGridItem{
-          .kind = AgendaGridItem::Kind::booking,
-          .column = c,
-          .rect = QRectF(column.left() + itemInset, column.top() + metrics.topInset + top,
-                         column.width() - 2 * itemInset, height),
-          .booking = index,
-          .gap = {},
-          .text = QStringLiteral("%1, %2, %3 – %4")
-                      .arg(title, courtName, localHm(booking.startsAt), localHm(booking.endsAt))};
+      const QString title = agendaBookingTitle(booking, false);
+      items_ << AgendaGridItem{.kind = AgendaGridItem::Kind::booking,
+                               .column = c,
+                               .rect = QRectF(column.left() + itemInset,
+                                              column.top() + metrics.topInset + top,
+                                              column.width() - 2 * itemInset, height),
+                               .booking = index,
+                               .gap = {},
+                               .text = QStringLiteral("%1, %2, %3 – %4")
+                                           .arg(title, courtName, agendaLocalTime(booking.startsAt),
+                                                agendaLocalTime(booking.endsAt))};
     }
   }
 }
@@ -356,6 +345,20 @@ QRectF AgendaDayGrid::ghostRectFor(const GhostTarget &target) const {
   const QRectF column = columnRect(target.column);
   return {column.left() + ghostInset, column.top() + target.ghost.top,
           column.width() - 2 * ghostInset, target.ghost.height};
+}
+
+std::optional<QRectF> AgendaDayGrid::nowLabelRect() const {
+  if (!nowTop_ || kind_ == Kind::phone) {
+    return std::nullopt;
+  }
+  // Over the time axis, ending where the columns begin: inside the first column it would
+  // cover the time of the block in play there.
+  const QFontMetricsF metrics(theme::font(theme::TextStyle::labelSmall));
+  const QString label = AgendaDayModel::formatTimeOfDay(now_.toLocalTime().time());
+  const double width = metrics.horizontalAdvance(label) + 8;
+  const double height = metrics.height() + 2;
+  const double lineY = bandTop() + *nowTop_;
+  return QRectF(columnsLeft() - width - 1, lineY - height - 1, width, height);
 }
 
 std::optional<QRectF> AgendaDayGrid::ghostRect() const {
@@ -653,16 +656,14 @@ void AgendaDayGrid::paintEvent(QPaintEvent *) {
                        compact ? QStringLiteral("EN JUEGO") : QStringLiteral("● EN JUEGO"));
       y += timeMetrics.height();
     }
-    const QString title = tournament ? tournamentHeading(booking, compact) : booking.displayName();
+    const QString title = agendaBookingTitle(booking, !compact);
     painter.setFont(titleFont);
     painter.setPen(titleColor);
     painter.drawText(QRectF(textLeft, y, textWidth, titleMetrics.height()), Qt::AlignLeft,
                      titleMetrics.elidedText(title, Qt::ElideRight, textWidth));
     y += titleMetrics.height();
     if (!(compact && inPlayNow)) {
-      const QString time =
-          compact ? localHm(booking.startsAt)
-                  : localHm(booking.startsAt) + QStringLiteral(" – ") + localHm(booking.endsAt);
+      const QString time = compact ? agendaLocalTime(booking.startsAt) : agendaTimeSpan(booking);
       QColor faded = timeColor;
       faded.setAlphaF(0.7f);
       painter.setFont(timeFont);
@@ -686,16 +687,12 @@ void AgendaDayGrid::paintEvent(QPaintEvent *) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(red);
     painter.drawEllipse(QPointF(left, lineY), 4, 4);
-    if (!compact) {
-      const QFont labelFont = theme::font(theme::TextStyle::labelSmall);
-      const QFontMetricsF labelMetrics(labelFont);
-      const QString label = AgendaDayModel::formatTimeOfDay(now_.toLocalTime().time());
-      const QRectF pill(left + 8, lineY - labelMetrics.height() - 4,
-                        labelMetrics.horizontalAdvance(label) + 10, labelMetrics.height() + 2);
-      painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
-      painter.setFont(labelFont);
+    if (const auto pill = nowLabelRect()) {
+      painter.drawRoundedRect(*pill, pill->height() / 2, pill->height() / 2);
+      painter.setFont(theme::font(theme::TextStyle::labelSmall));
       painter.setPen(QColor::fromRgba(onNowLine));
-      painter.drawText(pill, Qt::AlignCenter, label);
+      const QString label = AgendaDayModel::formatTimeOfDay(now_.toLocalTime().time());
+      painter.drawText(*pill, Qt::AlignCenter, label);
     }
   }
 }

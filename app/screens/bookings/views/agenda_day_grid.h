@@ -67,6 +67,8 @@ public:
   QRectF blockRect(const QString &bookingId) const;
   // The now line's offset from the band's top, when today's grid shows one.
   std::optional<double> nowLineTop() const { return nowTop_; }
+  // The pill with the time of now, on the desktop grid's now line.
+  std::optional<QRectF> nowLabelRect() const;
   // Where the ghost is drawn now (it moves to a new pending booking over a short time).
   std::optional<QRectF> ghostRect() const;
   // The 220-ms move of the ghost and its repeating 3-second dash run.

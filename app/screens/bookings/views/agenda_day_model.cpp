@@ -1,5 +1,7 @@
 #include "screens/bookings/views/agenda_day_model.h"
 
+#include "core/theme/booking_colors.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -193,4 +195,8 @@ QString AgendaDayModel::formatTimeOfDay(const QTime &time) {
 
 int AgendaDayModel::colorIndex(int position) {
   return ((position % 8) + 8) % 8;
+}
+
+QRgb AgendaDayModel::courtColor(int position) {
+  return theme::bookings::courtPalette.at(std::size_t(colorIndex(position)));
 }

@@ -4,6 +4,7 @@
 #include "models/court_records.h"
 #include "providers/bookings_state_providers.h"
 
+#include <QColor>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -123,6 +124,8 @@ public:
   static QString formatTimeOfDay(const QTime &time);
   // The court palette's place for a court at `position` of its list: 0..7.
   static int colorIndex(int position);
+  // The court palette's colour for a court at `position` of its list.
+  static QRgb courtColor(int position);
 
 private:
   double offsetOfMinutes(double minutesFromStart) const;
