@@ -54,6 +54,7 @@ inline constexpr QRgb railBooked = 0xff1b7a3d;
 inline constexpr QRgb railFree = 0xfff5a300;
 // The court filter chips: "Todas" and a chip that is not chosen.
 inline constexpr QRgb filterAll = 0xff0b2b5c;
+inline constexpr QRgb filterIdleFill = 0x00ffffff;
 inline constexpr QRgb filterBorder = 0xffd7e3d7;
 inline constexpr QRgb filterIdle = 0xff4a6654;
 inline constexpr QRgb onFilterSelected = 0xffffffff;

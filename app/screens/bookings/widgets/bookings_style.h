@@ -25,6 +25,8 @@ inline constexpr int retryMinWidth = 140;
 inline constexpr int retryMinHeight = 40;
 // The day heading of a multi-day list: the room between the day and its count.
 inline constexpr int dayHeaderSpacing = 8;
+// The agenda's row of court chips.
+inline constexpr int courtFilterHeight = 44;
 // The day summary beside a wide agenda grid.
 inline constexpr int summaryRailWidth = 188;
 } // namespace bookings_style

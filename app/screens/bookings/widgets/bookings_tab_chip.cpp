@@ -55,6 +55,11 @@ void BookingsTabChip::setSelected(bool selected) {
   }
 }
 
+void BookingsTabChip::setLook(const BookingsChipLook &look) {
+  look_ = look;
+  update();
+}
+
 void BookingsTabChip::setShowIcon(bool show) {
   if (show == showIcon_) {
     return;
@@ -85,16 +90,15 @@ void BookingsTabChip::paintEvent(QPaintEvent *) {
   const double s = selection_;
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   const double radius = box.height() / 2;
-  p.setBrush(blend(colors::surface, bookings::tabSelected, s));
-  QColor border = blend(colors::outline, bookings::tabSelected, s);
+  p.setBrush(blend(look_.idleFill, look_.selectedFill, s));
+  QColor border = blend(look_.idleBorder, look_.selectedFill, s);
   if (hasFocus()) {
     border = color(colors::primary);
   }
   p.setPen(QPen(border, hasFocus() ? 2 : 1));
   p.drawRoundedRect(box, radius, radius);
 
-  const QColor ink =
-      !isEnabled() ? color(colors::hint) : blend(colors::onSurface, bookings::onTabSelected, s);
+  const QColor ink = !isEnabled() ? color(colors::hint) : blend(look_.idleInk, look_.onSelected, s);
   p.setPen(ink);
   const QFont font = labelFont(s >= 0.5);
   const int label = QFontMetrics(font).horizontalAdvance(text());

@@ -1,8 +1,20 @@
 #pragma once
 
+#include "core/theme/booking_colors.h"
+#include "core/theme/theme_tokens.h"
+
 #include <QAbstractButton>
 
 class QVariantAnimation;
+
+// The two looks of a chip; by default the brand green over the surface.
+struct BookingsChipLook {
+  QRgb selectedFill = theme::bookings::tabSelected;
+  QRgb onSelected = theme::bookings::onTabSelected;
+  QRgb idleFill = theme::colors::surface;
+  QRgb idleBorder = theme::colors::outline;
+  QRgb idleInk = theme::colors::onSurface;
+};
 
 // A rounded pill of the hub's view tabs and range pills: filled in the brand green with white
 // bold text when selected, outlined with medium text when not; the change of look is animated.
@@ -14,6 +26,8 @@ public:
 
   void setSelected(bool selected);
   bool isSelected() const { return isChecked(); }
+  void setLook(const BookingsChipLook &look);
+  const BookingsChipLook &look() const { return look_; }
   void setShowIcon(bool show);
   bool showsIcon() const { return showIcon_; }
   const QString &iconName() const { return iconName_; }
@@ -32,6 +46,7 @@ private:
   QFont labelFont(bool bold) const;
 
   QString iconName_;
+  BookingsChipLook look_;
   bool showIcon_ = true;
   // 0 unselected to 1 selected, moving while the look changes.
   double selection_ = 0;
