@@ -47,6 +47,10 @@ AgendaCourtFilterBar::AgendaCourtFilterBar(std::function<void(const QString &)> 
   setWidget(strip);
 }
 
+void AgendaCourtFilterBar::setHorizontalPadding(int padding) {
+  row_->setContentsMargins(padding, 0, padding, 0);
+}
+
 void AgendaCourtFilterBar::setCourts(const QList<CourtOut> &courts,
                                      const std::optional<QString> &selectedCourtId) {
   QList<QString> ids;

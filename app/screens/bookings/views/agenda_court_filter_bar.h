@@ -21,6 +21,7 @@ public:
   explicit AgendaCourtFilterBar(std::function<void(const QString &courtId)> onChanged,
                                 QWidget *parent = nullptr);
 
+  void setHorizontalPadding(int padding);
   void setCourts(const QList<CourtOut> &courts, const std::optional<QString> &selectedCourtId);
 
   BookingsTabChip *allChip() const { return all_; }

@@ -14,6 +14,8 @@ namespace {
 constexpr int rowPadding = 10;
 constexpr int barWidth = 4;
 constexpr int captionIcon = 14;
+// Between the time column and the title, so that a long time never touches it.
+constexpr int timeGap = 8;
 constexpr double radius = 10;
 const QString inPlayText = QStringLiteral("En juego");
 
@@ -75,9 +77,10 @@ void AgendaListRow::paintEvent(QPaintEvent *) {
   const QFont timeFont = boldFont(TextStyle::bodySmall);
   p.setFont(timeFont);
   p.setPen(color(colors::onSurface));
-  p.drawText(QRectF(x, 0, content_.timeWidth, height()), Qt::AlignLeft | Qt::AlignVCenter,
-             content_.time);
-  x += content_.timeWidth;
+  const double timeWidth = std::max<double>(
+      content_.timeWidth, QFontMetricsF(timeFont).horizontalAdvance(content_.time));
+  p.drawText(QRectF(x, 0, timeWidth, height()), Qt::AlignLeft | Qt::AlignVCenter, content_.time);
+  x += timeWidth + timeGap;
 
   double right = width() - rowPadding;
   if (content_.inPlay) {

@@ -70,7 +70,8 @@ void AgendaWeekList::setBookings(const QList<BookingOut> &bookings, const QList<
   auto *page = new QWidget();
   page->setObjectName(QStringLiteral("agendaWeekPage"));
   auto *column = new QVBoxLayout(page);
-  column->setContentsMargins(0, theme::spacing::sm, 0, bottomRoom);
+  column->setContentsMargins(theme::spacing::lg, theme::spacing::sm, theme::spacing::lg,
+                             bottomRoom);
   column->setSpacing(theme::spacing::sm);
   headers_.clear();
   rows_.clear();

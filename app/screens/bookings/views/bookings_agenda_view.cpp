@@ -175,7 +175,9 @@ void BookingsAgendaView::render() {
     courtFilter_.reset();
   }
   rangeSelector_->setSelected(range_);
-  rangeSelector_->setHorizontalPadding(responsivePadding(screenSizeOf(this)));
+  const int padding = responsivePadding(screenSizeOf(this));
+  rangeSelector_->setHorizontalPadding(padding);
+  filterBar_->setHorizontalPadding(padding);
   filterBar_->setCourts(shown, courtFilter_);
   if (range_ == BookingsRange::day) {
     renderDay(shown);
