@@ -1,4 +1,5 @@
 #include "screens/today/cancellation_announcer.h"
+#include "screens/today/today_money.h"
 #include "screens/today/today_refresh_policy.h"
 #include "screens/today/today_text.h"
 
@@ -63,6 +64,8 @@ private slots:
   void newDaySeedsAgain();
   void capitalizes_data();
   void capitalizes();
+  void dateLineIsSpanishAndCapitalised();
+  void tabTotalsAndMethodLabels();
 };
 
 void TestTodayLogic::countedTicks_data() {
@@ -211,6 +214,29 @@ void TestTodayLogic::capitalizes() {
   QFETCH(QString, text);
   QFETCH(QString, expected);
   QCOMPARE(today::capitalize(text), expected);
+}
+
+void TestTodayLogic::dateLineIsSpanishAndCapitalised() {
+  QCOMPARE(today::dateLine(QDateTime(day, QTime(9, 30))), QStringLiteral("Lunes 10 de marzo"));
+  QCOMPARE(today::dateLine(QDateTime(QDate(2025, 3, 12), QTime(0, 0))),
+           QStringLiteral("Miércoles 12 de marzo"));
+  QCOMPARE(today::hhmm(QDateTime(day, QTime(21, 0)).toUTC()), QStringLiteral("21:00"));
+}
+
+void TestTodayLogic::tabTotalsAndMethodLabels() {
+  TabSummaryOut pesos;
+  pesos.totalCents = 150000;
+  pesos.paidCents = 50000;
+  TabSummaryOut dollars;
+  dollars.currency = QStringLiteral("USD");
+  dollars.totalCents = 2000;
+  QCOMPARE(today::tabsTotal({pesos, dollars, pesos}), QStringLiteral("$3.000 + US$20"));
+  QCOMPARE(today::tabsTotal({pesos, dollars, pesos}, true), QStringLiteral("$2.000 + US$20"));
+  QCOMPARE(today::tabsTotal({}), QStringLiteral("$0"));
+  QCOMPARE(today::paymentMethodLabel(QStringLiteral("cash")), QStringLiteral("Efectivo"));
+  QCOMPARE(today::paymentMethodLabel(QStringLiteral("mercadopago")), QStringLiteral("MP"));
+  QCOMPARE(today::paymentMethodLabel(QStringLiteral("transfer")), QStringLiteral("Transf."));
+  QCOMPARE(today::paymentMethodLabel(QStringLiteral("card")), QStringLiteral("card"));
 }
 
 QTEST_GUILESS_MAIN(TestTodayLogic)

@@ -22,6 +22,9 @@ public:
   // announced at most once per day.
   QStringList feed(const QDate &day, const QList<BookingOut> &bookings, const CourtName &courtName);
 
+  // The day whose list was seen last, none before the first.
+  std::optional<QDate> day() const { return day_; }
+
 private:
   std::optional<QDate> day_{};
   QList<BookingOut> snapshot_{};

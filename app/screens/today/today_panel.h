@@ -1,0 +1,26 @@
+#pragma once
+
+#include "widgets/card_frame.h"
+
+#include <QMargins>
+
+class QVBoxLayout;
+
+// The white card every section of the day view sits in, its content inset 16 on every side.
+class TodayPanel : public CardFrame {
+  Q_OBJECT
+public:
+  explicit TodayPanel(QWidget *parent = nullptr, const QMargins &inset = QMargins(16, 16, 16, 16));
+  QVBoxLayout *column() const { return column_; }
+
+private:
+  QVBoxLayout *column_;
+};
+
+// A section the day view already places but whose content comes later: its panel and title.
+class TodaySectionFrame : public TodayPanel {
+  Q_OBJECT
+public:
+  TodaySectionFrame(const QString &objectName, const QString &iconName, const QString &title,
+                    QWidget *parent = nullptr);
+};
