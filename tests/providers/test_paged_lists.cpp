@@ -158,14 +158,18 @@ private slots:
     QTest::addColumn<int>("items");
     QTest::addColumn<bool>("hasMore");
     for (const QString &list : {QStringLiteral("directory"), QStringLiteral("ranking")}) {
-      const auto name = [&](const char *text) { return qPrintable(list + ": " + text); };
-      QTest::newRow(name("49 end the list")) << list << 49 << 0 << QList<int>{0} << 49 << false;
-      QTest::newRow(name("an empty first page")) << list << 0 << 0 << QList<int>{0} << 0 << false;
-      QTest::newRow(name("50 and nothing more"))
+      // The row's name must outlive the call that takes it: a QByteArray, not its data.
+      const auto name = [&](const char *text) { return (list + ": " + text).toUtf8(); };
+      QTest::newRow(name("49 end the list").constData())
+          << list << 49 << 0 << QList<int>{0} << 49 << false;
+      QTest::newRow(name("an empty first page").constData())
+          << list << 0 << 0 << QList<int>{0} << 0 << false;
+      QTest::newRow(name("50 and nothing more").constData())
           << list << 50 << 0 << QList<int>{0, 50} << 50 << false;
-      QTest::newRow(name("50 and a short page"))
+      QTest::newRow(name("50 and a short page").constData())
           << list << 50 << 20 << QList<int>{0, 50} << 70 << false;
-      QTest::newRow(name("50 and 50")) << list << 50 << 50 << QList<int>{0, 50} << 100 << true;
+      QTest::newRow(name("50 and 50").constData())
+          << list << 50 << 50 << QList<int>{0, 50} << 100 << true;
     }
   }
   void pages() {

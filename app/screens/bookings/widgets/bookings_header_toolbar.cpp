@@ -130,9 +130,7 @@ void BookingsHeaderToolbar::pickDate() {
       std::clamp(ref().read(bookingsSelectedDateProvider).date(), firstPickable, lastPickable);
   runAction(
       this, picking_,
-      [anchor = QPointer<QWidget>(this), initial] {
-        return ::pickDate(anchor, initial, firstPickable, lastPickable);
-      },
+      [this, initial] { return ::pickDate(this, initial, firstPickable, lastPickable); },
       [this](const std::optional<QDate> &picked) {
         if (picked) {
           ref().notifier(bookingsSelectedDateProvider).set(localMidnight(*picked));
