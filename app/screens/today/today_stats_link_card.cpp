@@ -1,23 +1,21 @@
 #include "screens/today/today_stats_link_card.h"
 
 #include "core/theme/app_theme.h"
+#include "core/theme/status_colors.h"
 #include "widgets/icon_label.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 TodayStatsLinkCard::TodayStatsLinkCard(QWidget *parent)
     : TodayPanel(parent), caption_(new QLabel(this)) {
   setObjectName(QStringLiteral("todayStatsLink"));
-  setCursor(Qt::PointingHandCursor);
-  setFocusPolicy(Qt::StrongFocus);
+  setTappable(true);
   setAccessibleName(QStringLiteral("Estadísticas completas"));
   auto *row = new QHBoxLayout();
   row->addWidget(
-      new IconLabel(QStringLiteral("bar_chart"), 24, theme::color(theme::colors::primary), this));
+      new IconLabel(QStringLiteral("bar_chart"), 24, theme::color(theme::status::brand), this));
   auto *texts = new QVBoxLayout();
   auto *title = new QLabel(QStringLiteral("Estadísticas completas"), this);
   setTextStyle(title, theme::TextStyle::titleMedium);
@@ -37,19 +35,4 @@ void TodayStatsLinkCard::setOccupancy(std::optional<int> occupancyPct) {
                         ? QStringLiteral("Ocupación de hoy: %1% · ingresos, no-shows y ranking")
                               .arg(*occupancyPct)
                         : QStringLiteral("Ingresos, ocupación, no-shows y ranking"));
-}
-
-void TodayStatsLinkCard::mouseReleaseEvent(QMouseEvent *event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    emit activated();
-  TodayPanel::mouseReleaseEvent(event);
-}
-
-void TodayStatsLinkCard::keyPressEvent(QKeyEvent *event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-      event->key() == Qt::Key_Space) {
-    emit activated();
-    return;
-  }
-  TodayPanel::keyPressEvent(event);
 }

@@ -14,13 +14,6 @@ public:
   void setOccupancy(std::optional<int> occupancyPct);
   QLabel *captionLabel() const { return caption_; }
 
-signals:
-  void activated();
-
-protected:
-  void mouseReleaseEvent(QMouseEvent *event) override;
-  void keyPressEvent(QKeyEvent *event) override;
-
 private:
   QLabel *caption_;
 };
