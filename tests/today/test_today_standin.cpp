@@ -2,15 +2,22 @@
 // by width, a booking cancelled elsewhere, and what each refresh pass asks the service for.
 #include "core/router/router.h"
 #include "core/ui/clock.h"
+#include "screens/today/today_court_card.h"
+#include "screens/today/today_header.h"
 #include "screens/today/today_screen.h"
 #include "support/standin_panel.h"
 #include "support/standin_process.h"
 #include "widgets/app_bar.h"
+#include "widgets/refresh_action.h"
 #include "widgets/snack_bar.h"
+#include "widgets/status_badge.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -37,6 +44,72 @@ bool fetchedAny(StandinProcess &standin, const QString &prefix) {
   return false;
 }
 
+// What every pass reloads that the page shows today.
+const QStringList lightPaths{api + QStringLiteral("/bookings"),
+                             api + QStringLiteral("/admin/analytics/revenue"),
+                             api + QStringLiteral("/tabs"), api + QStringLiteral("/tournaments"),
+                             api + QStringLiteral("/whatsapp/conversations")};
+const QString dashboardPath = api + QStringLiteral("/dashboard");
+
+// The day view of the demo club, signed in as its admin, with its first loads in.
+TodayScreen *openDay(StandinProcess &standin, StandinPanel &panel) {
+  if (!panel.signedInAs(adminEmail))
+    return nullptr;
+  panel.start(1280, 720);
+  TodayScreen *screen = nullptr;
+  const bool shown = QTest::qWaitFor(
+      [&] {
+        screen = panel.window()->findChild<TodayScreen *>();
+        return panel.router().location() == QStringLiteral("/today") && screen &&
+               screen->bookingsSeenFor().has_value();
+      },
+      10000);
+  if (!shown)
+    return nullptr;
+  const bool loaded = QTest::qWaitFor(
+      [&] {
+        const auto *caption = screen->findChild<QLabel *>(QStringLiteral("todayStatsCaption"));
+        if (!caption || !caption->text().startsWith(QStringLiteral("Ocupación de hoy")))
+          return false;
+        for (const QString &path : lightPaths)
+          if (!fetchedAny(standin, path))
+            return false;
+        return !screen->isRefreshing();
+      },
+      10000);
+  return loaded ? screen : nullptr;
+}
+
+// The day view at noon, opened on a stand-in of its own.
+struct StandinDay {
+  StandinProcess standin;
+  PinnedClock clock{QDateTime(QDate::currentDate(), QTime(12, 0))};
+  std::unique_ptr<StandinPanel> panel;
+  TodayScreen *screen = nullptr;
+
+  bool open() {
+    if (!standin.start())
+      return false;
+    panel = std::make_unique<StandinPanel>(standin);
+    screen = openDay(standin, *panel);
+    return screen != nullptr;
+  }
+};
+
+// Counts the layouts of one widget.
+class LayoutCounter : public QObject {
+public:
+  explicit LayoutCounter(QWidget *watched) { watched->installEventFilter(this); }
+  int count = 0;
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::LayoutRequest)
+      ++count;
+    return false;
+  }
+};
+
 } // namespace
 
 class TodayStandinTest : public QObject {
@@ -47,7 +120,7 @@ private slots:
     StandinProcess standin;
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
     const QDate day = QDate::currentDate().addDays(7);
-    PinnedClock clock(QDateTime(day, QTime(17, 0)));
+    PinnedClock clock(QDateTime(day, QTime(18, 30)));
     const std::optional<QJsonObject> token = standin.signIn(adminEmail);
     QVERIFY(token);
     const QString access = token->value(QStringLiteral("access_token")).toString();
@@ -79,8 +152,41 @@ private slots:
     auto *topBar = screen->findChild<AppBar *>(QStringLiteral("todayTopBar"));
     QVERIFY(!topBar->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(screen->bookingsSeenFor(), std::optional<QDate>(day), 10000);
-    if (const QByteArray dir = qgetenv("TODAY_SCREENSHOT_DIR"); !dir.isEmpty())
-      panel.window()->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/today.png"));
+    // Ana plays on the first court: its card says so, with the hour left.
+    TodayCourtCard *first = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+          for (TodayCourtCard *card : screen->findChildren<TodayCourtCard *>())
+            if (card->court().id == QStringLiteral("club-demo-court-1"))
+              first = card;
+          return first && first->statusPill()->label() == QStringLiteral("En juego");
+        }(),
+        10000);
+    QCOMPARE(first->playerChips(), QStringList{QStringLiteral("Ana")});
+    QCOMPARE(first->minutesLabel()->text(), QStringLiteral("quedan 60′"));
+    // The WhatsApp button floats over the charge button only while the club has conversations.
+    const bool talking = !standin.client()
+                              .get(api + QStringLiteral("/whatsapp/conversations"), access)
+                              .json()
+                              .toArray()
+                              .isEmpty();
+    auto *whatsapp = screen->findChild<QPushButton *>(QStringLiteral("todayWhatsappButton"));
+    auto *charge = screen->findChild<QPushButton *>(QStringLiteral("todayChargeButton"));
+    QTRY_COMPARE(whatsapp->isVisible(), talking);
+    QVERIFY(charge->isVisible());
+    QCOMPARE(charge->accessibleName(), QStringLiteral("Cargar consumo"));
+    if (talking) {
+      QVERIFY(whatsapp->geometry().bottom() < charge->geometry().top());
+      QCOMPARE(whatsapp->geometry().right(), charge->geometry().right());
+    }
+    if (const QByteArray dir = qgetenv("TODAY_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      const QString folder = QString::fromLocal8Bit(dir);
+      panel.window()->grab().save(folder + QStringLiteral("/today.png"));
+      screen->findChild<QScrollArea *>(QStringLiteral("todayScroll"))
+          ->widget()
+          ->grab()
+          .save(folder + QStringLiteral("/today_page.png"));
+    }
 
     // Cancelled elsewhere between two ticks: one red message, once.
     const StandinReply cancelled = standin.client().sendJson(
@@ -124,6 +230,79 @@ private slots:
       QVERIFY(!tick.first().toBool());
     QVERIFY(!fetchedAny(standin, api + QStringLiteral("/transfer-activity")));
     QVERIFY(!fetchedAny(standin, api + QStringLiteral("/tabs")));
+    standin.stop();
+  }
+
+  // A light pass reloads the lists the page shows; a heavy one also the day's figures.
+  void eachPassFetchesWhatItShows() {
+    StandinDay day;
+    QVERIFY2(day.open(), qPrintable(day.standin.errorString()));
+    TodayScreen *screen = day.screen;
+    StandinProcess &standin = day.standin;
+
+    QVERIFY(standin.clearRequests());
+    screen->refresh(false);
+    for (const QString &path : lightPaths)
+      QTRY_VERIFY2_WITH_TIMEOUT(fetchedAny(standin, path), qPrintable(path), 10000);
+    QVERIFY(!fetchedAny(standin, dashboardPath));
+
+    QVERIFY(standin.clearRequests());
+    screen->refresh(true);
+    for (const QString &path : lightPaths + QStringList{dashboardPath})
+      QTRY_VERIFY2_WITH_TIMEOUT(fetchedAny(standin, path), qPrintable(path), 10000);
+    standin.stop();
+  }
+
+  // F5 waits as the top bar's button does: both held until the day's bookings, revenue and
+  // open tabs are in, and a second F5 meanwhile starts nothing.
+  void f5WaitsLikeTheButton() {
+    StandinDay day;
+    QVERIFY2(day.open(), qPrintable(day.standin.errorString()));
+    TodayScreen *screen = day.screen;
+    StandinProcess &standin = day.standin;
+    day.panel->window()->resize(1099, 720);
+    auto *button = screen->findChild<QToolButton *>(QStringLiteral("todayRefreshButton"));
+    QTRY_VERIFY(button->isVisible());
+    day.panel->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(day.panel->window()));
+    screen->findChild<QScrollArea *>(QStringLiteral("todayScroll"))->setFocus();
+    auto *action = screen->findChild<RefreshAction *>();
+    QVERIFY(action);
+
+    QSignalSpy finished(screen, &TodayScreen::refreshFinished);
+    QVERIFY(standin.clearRequests());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    QVERIFY(screen->isRefreshing());
+    QVERIFY(!action->isEnabled());
+    QVERIFY(!button->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+    QVERIFY(!screen->isRefreshing());
+    QVERIFY(action->isEnabled());
+    QVERIFY(button->isEnabled());
+    QVERIFY(fetchedAny(standin, dashboardPath));
+    standin.stop();
+  }
+
+  // The providers a pass invalidates all change at once: the page is brought up to date and
+  // laid out once for them, not once each.
+  void aPassLaysThePageOutOnce() {
+    StandinDay day;
+    QVERIFY2(day.open(), qPrintable(day.standin.errorString()));
+    TodayScreen *screen = day.screen;
+    StandinProcess &standin = day.standin;
+    QWidget *column = screen->findChild<TodayHeader *>()->parentWidget();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    LayoutCounter layouts(column);
+    const int renders = screen->renderCount();
+
+    day.clock.advanceSecs(60);
+    screen->refresh(true);
+    screen->flushRender();
+    QCOMPARE(screen->renderCount(), renders + 1);
+    screen->flushRender();
+    QCOMPARE(screen->renderCount(), renders + 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(layouts.count <= 1);
     standin.stop();
   }
 };

@@ -1,24 +1,29 @@
 #include "screens/today/today_screen.h"
 
 #include "core/router/router.h"
+#include "core/theme/status_colors.h"
+#include "core/ui/action.h"
 #include "core/ui/clock.h"
-#include "models/tournament_live.h"
 #include "providers/bookings_state_providers.h"
 #include "providers/club_providers.h"
 #include "providers/shop_providers.h"
 #include "providers/tabs_providers.h"
 #include "providers/today_providers.h"
 #include "providers/tournament_providers.h"
+#include "screens/settings/settings_routes.h"
 #include "screens/stats/stats_routes.h"
 #include "screens/today/today_alerts_section.h"
 #include "screens/today/today_cash_section.h"
 #include "screens/today/today_header.h"
+#include "screens/today/today_live_courts_rules.h"
 #include "screens/today/today_live_courts_section.h"
+#include "screens/today/today_live_tournaments_rules.h"
 #include "screens/today/today_live_tournaments_section.h"
 #include "screens/today/today_open_tabs_section.h"
 #include "screens/today/today_stats_link_card.h"
 #include "screens/today/today_transfers_section.h"
 #include "screens/today/today_upcoming_section.h"
+#include "screens/tournaments/tournaments_routes.h"
 #include "widgets/app_bar.h"
 #include "widgets/floating_action_button.h"
 #include "widgets/refresh_action.h"
@@ -30,6 +35,7 @@
 #include <QGuiApplication>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,6 +52,26 @@ DateRange dayRange(const QDate &day) {
   return DateRange{from, from.addSecs(24 * 3600)};
 }
 
+FabMetrics chargeButtonMetrics() {
+  FabMetrics metrics;
+  metrics.extended = true;
+  return metrics;
+}
+
+// Stacked above the charge button, both aligned to the right edge.
+FabMetrics whatsappButtonMetrics() {
+  FabMetrics metrics;
+  metrics.background = theme::color(theme::status::whatsapp);
+  metrics.lift = metrics.size + theme::spacing::md;
+  return metrics;
+}
+
+// A list that failed counts as empty, as one still on its way with nothing earlier does.
+template <class T> QList<T> listOrEmpty(const AsyncValue<QList<T>> &value) {
+  const QList<T> *list = value.valueOrNull();
+  return list && !value.hasError() ? *list : QList<T>();
+}
+
 // Background and suspended are the only states in which nobody sees the page: a desktop window
 // that merely lost the focus is still in front of the desk.
 bool applicationActive() {
@@ -60,9 +86,14 @@ TodayScreen::TodayScreen(QWidget *parent)
       topBar_(new AppBar(QStringLiteral("Hoy"), body())),
       refreshAction_(new RefreshAction(this, [this] { refreshByHand(); })),
       scroll_(new QScrollArea(body())), header_(new TodayHeader()),
-      statsLink_(new TodayStatsLinkCard()),
+      statsLink_(new TodayStatsLinkCard()), liveCourts_(new TodayLiveCourtsSection()),
+      liveTournaments_(new TodayLiveTournamentsSection()),
       chargeButton_(new FloatingActionButton(QStringLiteral("shopping_cart"),
-                                             QStringLiteral("Cargar consumo"), body())) {
+                                             QStringLiteral("Cargar consumo"), body(),
+                                             chargeButtonMetrics())),
+      whatsappButton_(new FloatingActionButton(QStringLiteral("chat"),
+                                               QStringLiteral("Conversaciones de WhatsApp"), body(),
+                                               whatsappButtonMetrics())) {
   setObjectName(QStringLiteral("TodayScreen"));
   auto *outer = new QVBoxLayout(body());
   outer->setContentsMargins(0, 0, 0, 0);
@@ -81,13 +112,13 @@ TodayScreen::TodayScreen(QWidget *parent)
   column->addWidget(new TodayCashSection(content));
   column->addWidget(new TodayAlertsSection(content));
   column->addWidget(new TodayTransfersSection(content));
-  column->addWidget(new TodayLiveCourtsSection(content));
-  column->addWidget(new TodayLiveTournamentsSection(content));
+  column->addWidget(liveCourts_);
+  column->addWidget(liveTournaments_);
   column->addWidget(new TodayOpenTabsSection(content));
   column->addWidget(new TodayUpcomingSection(content));
   column->addWidget(statsLink_);
-  // Room under the last card so that the floating button never hides it.
-  column->addSpacing(theme::sizes::fab + theme::spacing::lg);
+  // Room under the last card so that the two floating buttons never hide it.
+  column->addSpacing(2 * theme::sizes::fab + theme::spacing::md + theme::spacing::lg);
   column->addStretch(1);
   scroll_->setObjectName(QStringLiteral("todayScroll"));
   scroll_->setWidgetResizable(true);
@@ -96,9 +127,14 @@ TodayScreen::TodayScreen(QWidget *parent)
   topBar_->followScroll(scroll_);
   chargeButton_->setObjectName(QStringLiteral("todayChargeButton"));
   chargeButton_->raise();
+  whatsappButton_->setObjectName(QStringLiteral("todayWhatsappButton"));
+  whatsappButton_->hide();
+  connect(whatsappButton_, &QPushButton::clicked, this, &TodayScreen::openWhatsappConversations);
 
   connect(statsLink_, &TodayStatsLinkCard::activated, this,
           [this] { Router::of(this).go(routes::stats()); });
+  connect(liveTournaments_, &TodayLiveTournamentsSection::tournamentOpened, this,
+          [this](const QString &id) { Router::of(this).go(routes::tournamentDetail(id)); });
   connect(new WindowWidthTracker(this), &WindowWidthTracker::windowWidthChanged, this,
           [this] { scheduleRender(); });
   connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -125,9 +161,16 @@ void TodayScreen::onApplicationStateChanged(Qt::ApplicationState state) {
 }
 
 void TodayScreen::refreshByHand() {
-  waiting_ = true;
-  refreshAction_->setBusy(true);
+  setWaiting(true);
   refresh(true);
+}
+
+// F5 and the top bar's button wait together: neither starts another pass meanwhile.
+void TodayScreen::setWaiting(bool waiting) {
+  waiting_ = waiting;
+  refreshAction_->setBusy(waiting);
+  if (auto *button = topBar_->findChild<QToolButton *>(QStringLiteral("todayRefreshButton")))
+    button->setEnabled(!waiting);
 }
 
 void TodayScreen::refresh(bool heavy) {
@@ -194,24 +237,50 @@ void TodayScreen::render() {
   statsLink_->setOccupancy(figures && *figures ? std::optional<int>((*figures)->occupancyPct)
                                                : std::nullopt);
 
-  const auto tournaments = ref().watch(tournamentsListProvider);
-  if (const auto *list = tournaments.valueOrNull()) {
-    liveTournamentIds_.clear();
-    for (const TournamentOut &tournament : *list)
-      if (isTournamentLive(tournament, referenceTime_))
-        liveTournamentIds_ << tournament.id;
-  }
-
   announce(day);
+  renderLive(day);
+
+  // Loading or failed, the conversations count as none: the button shows only with some.
+  whatsappButton_->setVisible(
+      !listOrEmpty(ref().watch(whatsappTodayConversationsProvider)).isEmpty());
 
   const bool loading = ref().watch(bookingsForDateProvider(dayKey(day))).isLoading() ||
                        ref().watch(revenueProvider(dayRange(day))).isLoading() ||
                        ref().watch(openTabsProvider).isLoading();
   if (waiting_ && !loading) {
-    waiting_ = false;
-    refreshAction_->setBusy(false);
+    setWaiting(false);
     emit refreshFinished();
   }
+}
+
+void TodayScreen::renderLive(const QDate &day) {
+  const QList<BookingOut> bookings = listOrEmpty(ref().watch(bookingsForDateProvider(dayKey(day))));
+  const QList<CourtOut> courts = ref().watch(activeCourtsSortedProvider);
+  renderSection(liveCourts_, [&] {
+    liveCourts_->update(courts, bookings, referenceTime_, today::courtColumns(window()->width()));
+  });
+
+  const auto tournaments = ref().watch(tournamentsListProvider);
+  if (const auto *list = tournaments.valueOrNull()) {
+    liveTournamentIds_.clear();
+    for (const TournamentOut &tournament : today::liveTournaments(*list, referenceTime_))
+      liveTournamentIds_ << tournament.id;
+  }
+  QList<TodayLiveTournament> live;
+  for (const TournamentOut &tournament :
+       today::liveTournaments(listOrEmpty(tournaments), referenceTime_)) {
+    const auto matches = ref().watch(tournamentMatchesProvider(tournament.id));
+    live << TodayLiveTournament{tournament, listOrEmpty(matches),
+                                matches.isLoading() && !matches.hasValue()};
+  }
+  renderSection(liveTournaments_, [&] { liveTournaments_->update(live, referenceTime_); });
+}
+
+void TodayScreen::openWhatsappConversations() {
+  Router *router = &Router::of(this);
+  runAction(
+      this, [router] { return router->push(routes::whatsappConversations()); },
+      [](const QVariant &) {}, [](const ActionFailure &) {});
 }
 
 void TodayScreen::announce(const QDate &day) {

@@ -12,6 +12,8 @@ class QScrollArea;
 class QTimer;
 class RefreshAction;
 class TodayHeader;
+class TodayLiveCourtsSection;
+class TodayLiveTournamentsSection;
 class TodayStatsLinkCard;
 
 // The front desk's day "Hoy": one scrolling page with the day's sections, kept current by a
@@ -49,7 +51,10 @@ private:
   void onTick();
   void onApplicationStateChanged(Qt::ApplicationState state);
   void refreshByHand();
+  void setWaiting(bool waiting);
   void announce(const QDate &day);
+  void renderLive(const QDate &day);
+  void openWhatsappConversations();
 
   TodayRefreshPolicy policy_;
   CancellationAnnouncer announcer_;
@@ -60,7 +65,10 @@ private:
   QScrollArea *scroll_;
   TodayHeader *header_;
   TodayStatsLinkCard *statsLink_;
+  TodayLiveCourtsSection *liveCourts_;
+  TodayLiveTournamentsSection *liveTournaments_;
   FloatingActionButton *chargeButton_;
+  FloatingActionButton *whatsappButton_;
   // The latest tournament list seen, for the matches of those being played.
   QList<QString> liveTournamentIds_;
   bool waiting_ = false;
