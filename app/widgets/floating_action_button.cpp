@@ -1,5 +1,6 @@
 #include "widgets/floating_action_button.h"
 
+#include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
 
 #include <QEvent>
@@ -25,7 +26,19 @@ FloatingActionButton::FloatingActionButton(const QString &iconName, const QStrin
 
 QSize FloatingActionButton::sizeHint() const {
   const int side = metrics_.size + 2 * metrics_.shadow;
-  return {side, side};
+  if (!metrics_.extended) {
+    return {side, side};
+  }
+  const int label = QFontMetrics(labelFont()).horizontalAdvance(accessibleName());
+  return {2 * metrics_.extendedPaddingX + metrics_.iconSize + metrics_.extendedGap + label +
+              2 * metrics_.shadow,
+          side};
+}
+
+QFont FloatingActionButton::labelFont() const {
+  QFont font = theme::font(theme::TextStyle::labelLarge);
+  font.setWeight(QFont::DemiBold);
+  return font;
 }
 
 QRect FloatingActionButton::buttonRect() const {
@@ -50,7 +63,8 @@ void FloatingActionButton::place() {
   const QSize size = sizeHint();
   // The margin is measured to the painted button, not to the shadow's room.
   const int inset = metrics_.margin - metrics_.shadow;
-  move(page->width() - size.width() - inset, page->height() - size.height() - inset);
+  move(page->width() - size.width() - inset,
+       page->height() - size.height() - inset - metrics_.lift);
 }
 
 void FloatingActionButton::enterEvent(QEnterEvent *event) {
@@ -88,5 +102,17 @@ void FloatingActionButton::paintEvent(QPaintEvent *) {
   p.drawRoundedRect(button, metrics_.radius, metrics_.radius);
   const QIcon icon = materialIcon(iconName_, metrics_.foreground);
   const QRect iconRect(QPoint(0, 0), QSize(metrics_.iconSize, metrics_.iconSize));
-  icon.paint(&p, QRect(button.center().toPoint() - iconRect.center(), iconRect.size()));
+  if (!metrics_.extended) {
+    icon.paint(&p, QRect(button.center().toPoint() - iconRect.center(), iconRect.size()));
+    return;
+  }
+  const QPoint iconAt(int(button.left()) + metrics_.extendedPaddingX,
+                      int(button.center().y()) - metrics_.iconSize / 2);
+  icon.paint(&p, QRect(iconAt, iconRect.size()));
+  p.setPen(metrics_.foreground);
+  p.setFont(labelFont());
+  const double textLeft = iconAt.x() + metrics_.iconSize + metrics_.extendedGap;
+  const QRectF text(textLeft, button.top(), button.right() - metrics_.extendedPaddingX - textLeft,
+                    button.height());
+  p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, accessibleName());
 }

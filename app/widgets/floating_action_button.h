@@ -17,6 +17,12 @@ struct FabMetrics {
   QColor background = theme::color(theme::colors::primary);
   QColor foreground = theme::color(theme::colors::onPrimary);
   QColor shadowColor = theme::color(theme::colors::cardShadow);
+  // An extended button shows its label beside the icon, as a pill as wide as both need.
+  bool extended = false;
+  int extendedPaddingX = 20;
+  int extendedGap = 10;
+  // Extra room below it, to stack it above another floating button of the page.
+  int lift = 0;
 };
 
 // The page's main action as a round green button that floats over the content at the page's
@@ -44,6 +50,7 @@ protected:
 
 private:
   void place();
+  QFont labelFont() const;
 
   QString iconName_;
   FabMetrics metrics_;

@@ -99,7 +99,9 @@ void SnackBarHost::showNext() {
   }
   current_ = queue_.takeFirst();
   label_->setText(current_->text);
-  setProperty("tone", current_->success ? QStringLiteral("success") : QString());
+  setProperty("tone", current_->success ? QStringLiteral("success")
+                      : current_->error ? QStringLiteral("error")
+                                        : QString());
   repolish(this);
   icon_->setVisible(current_->success);
   if (current_->action) {

@@ -26,6 +26,8 @@ struct SnackBarMessage {
   std::optional<SnackBarAction> action;
   // Green, with a check mark: something the person did went through.
   bool success = false;
+  // Red: something happened that needs the desk's attention now.
+  bool error = false;
 };
 
 // The transient message bar of a window: floating above the bottom of the content with rounded

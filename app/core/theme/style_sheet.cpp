@@ -234,6 +234,7 @@ QLabel[role="stepPill"] { background: %{successTint}; color: %{primary}; font-we
   border-radius: 12px; padding: 4px 12px; }
 QLabel[role="wizardBrand"] { color: %{navy}; font-weight: 700; }
 QFrame#snackBar[tone="success"] { background: %{primary}; }
+QFrame#snackBar[tone="error"] { background: %{error}; }
 QLabel#snackBarIcon { color: %{onPrimary}; }
 )";
 

@@ -1,6 +1,7 @@
 #include "screens/today/today_routes.h"
 
 #include "screens/route_building.h"
+#include "screens/today/today_screen.h"
 
 namespace routes {
 
@@ -12,7 +13,7 @@ QString today() {
 
 std::vector<Route> todayRoutes() {
   std::vector<Route> table;
-  table.push_back(
-      standIn(QStringLiteral("/today"), QStringLiteral("TodayScreen"), QStringLiteral("Hoy")));
+  table.push_back(page(QStringLiteral("/today"), QStringLiteral("TodayScreen"),
+                       [](const RouteState &) { return new TodayScreen(); }));
   return table;
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/theme/theme_tokens.h"
+
+// What the day view's colours mean: each state of a court, a transfer, an alert or a tab has
+// one, the same in every section.
+namespace theme::status {
+// The club's accent: section icons, cash figures, match court badges.
+inline constexpr QRgb brand = colors::primary;
+// Done or in play: a court in play, a confirmed transfer, a tab settled today.
+inline constexpr QRgb inPlay = 0xff16a34a;
+// Needs action now: critical alerts, load errors, the cancelled-booking message.
+inline constexpr QRgb alert = colors::error;
+// Needs attention: warnings, transfers to verify.
+inline constexpr QRgb attention = 0xfff59e0b;
+// Tournaments and tabs: tournament tags, tab initials, open-tab icons.
+inline constexpr QRgb tournament = 0xfff5a300;
+// Idle or waiting: a free court, a transfer waiting for its proof, captions.
+inline constexpr QRgb idle = colors::hint;
+// The WhatsApp button while no customer is waiting, and its count badge.
+inline constexpr QRgb whatsapp = 0xff25d366;
+inline constexpr QRgb whatsappBadge = colors::navy;
+} // namespace theme::status

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "widgets/card_frame.h"
+
+#include <QMargins>
+
+class QVBoxLayout;
+
+// The white card every section of the day view sits in, its content inset 16 on every side.
+// A tappable one answers a click or Return, Enter or Space with activated().
+class TodayPanel : public CardFrame {
+  Q_OBJECT
+public:
+  explicit TodayPanel(QWidget *parent = nullptr, const QMargins &inset = QMargins(16, 16, 16, 16));
+  QVBoxLayout *column() const { return column_; }
+  void setTappable(bool tappable);
+  bool isTappable() const { return tappable_; }
+
+signals:
+  void activated();
+
+protected:
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+
+private:
+  QVBoxLayout *column_;
+  bool tappable_ = false;
+};
+
+// A section the day view already places but whose content comes later: its panel and title.
+class TodaySectionFrame : public TodayPanel {
+  Q_OBJECT
+public:
+  TodaySectionFrame(const QString &objectName, const QString &iconName, const QString &title,
+                    QWidget *parent = nullptr);
+};

@@ -1,0 +1,309 @@
+#include "screens/today/today_screen.h"
+
+#include "core/router/router.h"
+#include "core/theme/status_colors.h"
+#include "core/ui/action.h"
+#include "core/ui/clock.h"
+#include "providers/bookings_state_providers.h"
+#include "providers/club_providers.h"
+#include "providers/shop_providers.h"
+#include "providers/tabs_providers.h"
+#include "providers/today_providers.h"
+#include "providers/tournament_providers.h"
+#include "screens/settings/settings_routes.h"
+#include "screens/stats/stats_routes.h"
+#include "screens/today/today_alerts_section.h"
+#include "screens/today/today_cash_section.h"
+#include "screens/today/today_header.h"
+#include "screens/today/today_live_courts_rules.h"
+#include "screens/today/today_live_courts_section.h"
+#include "screens/today/today_live_tournaments_rules.h"
+#include "screens/today/today_live_tournaments_section.h"
+#include "screens/today/today_open_tabs_section.h"
+#include "screens/today/today_stats_link_card.h"
+#include "screens/today/today_transfers_section.h"
+#include "screens/today/today_upcoming_section.h"
+#include "screens/tournaments/tournaments_routes.h"
+#include "widgets/app_bar.h"
+#include "widgets/floating_action_button.h"
+#include "widgets/refresh_action.h"
+#include "widgets/responsive_page.h"
+#include "widgets/screen_size.h"
+#include "widgets/snack_bar.h"
+#include "widgets/window_width_tracker.h"
+
+#include <QGuiApplication>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int maxContentWidth = 1100;
+constexpr std::chrono::milliseconds announcementDuration{8000};
+
+QDateTime dayKey(const QDate &day) {
+  return QDateTime(day, QTime(0, 0));
+}
+
+DateRange dayRange(const QDate &day) {
+  const QDateTime from = dayKey(day);
+  return DateRange{from, from.addSecs(24 * 3600)};
+}
+
+FabMetrics chargeButtonMetrics() {
+  FabMetrics metrics;
+  metrics.extended = true;
+  return metrics;
+}
+
+// Stacked above the charge button, both aligned to the right edge.
+FabMetrics whatsappButtonMetrics() {
+  FabMetrics metrics;
+  metrics.background = theme::color(theme::status::whatsapp);
+  metrics.lift = metrics.size + theme::spacing::md;
+  return metrics;
+}
+
+// A list that failed counts as empty, as one still on its way with nothing earlier does.
+template <class T> QList<T> listOrEmpty(const AsyncValue<QList<T>> &value) {
+  const QList<T> *list = value.valueOrNull();
+  return list && !value.hasError() ? *list : QList<T>();
+}
+
+// Background and suspended are the only states in which nobody sees the page: a desktop window
+// that merely lost the focus is still in front of the desk.
+bool applicationActive() {
+  const Qt::ApplicationState state = QGuiApplication::applicationState();
+  return state != Qt::ApplicationHidden && state != Qt::ApplicationSuspended;
+}
+
+} // namespace
+
+TodayScreen::TodayScreen(QWidget *parent)
+    : Screen(parent), referenceTime_(Clock::now()), timer_(new QTimer(this)),
+      topBar_(new AppBar(QStringLiteral("Hoy"), body())),
+      refreshAction_(new RefreshAction(this, [this] { refreshByHand(); })),
+      scroll_(new QScrollArea(body())), header_(new TodayHeader()),
+      statsLink_(new TodayStatsLinkCard()), liveCourts_(new TodayLiveCourtsSection()),
+      liveTournaments_(new TodayLiveTournamentsSection()),
+      chargeButton_(new FloatingActionButton(QStringLiteral("shopping_cart"),
+                                             QStringLiteral("Cargar consumo"), body(),
+                                             chargeButtonMetrics())),
+      whatsappButton_(new FloatingActionButton(QStringLiteral("chat"),
+                                               QStringLiteral("Conversaciones de WhatsApp"), body(),
+                                               whatsappButtonMetrics())) {
+  setObjectName(QStringLiteral("TodayScreen"));
+  auto *outer = new QVBoxLayout(body());
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  topBar_->setObjectName(QStringLiteral("todayTopBar"));
+  topBar_->addAction(QStringLiteral("refresh"), QStringLiteral("Refrescar"),
+                     QStringLiteral("todayRefreshButton"), [this] { refreshByHand(); });
+  outer->addWidget(topBar_);
+  outer->addWidget(scroll_, 1);
+
+  auto *content = new QWidget();
+  auto *column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(16);
+  column->addWidget(header_);
+  column->addWidget(new TodayCashSection(content));
+  column->addWidget(new TodayAlertsSection(content));
+  column->addWidget(new TodayTransfersSection(content));
+  column->addWidget(liveCourts_);
+  column->addWidget(liveTournaments_);
+  column->addWidget(new TodayOpenTabsSection(content));
+  column->addWidget(new TodayUpcomingSection(content));
+  column->addWidget(statsLink_);
+  // Room under the last card so that the two floating buttons never hide it.
+  column->addSpacing(2 * theme::sizes::fab + theme::spacing::md + theme::spacing::lg);
+  column->addStretch(1);
+  scroll_->setObjectName(QStringLiteral("todayScroll"));
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidget(new ResponsivePage(content, maxContentWidth));
+  topBar_->followScroll(scroll_);
+  chargeButton_->setObjectName(QStringLiteral("todayChargeButton"));
+  chargeButton_->raise();
+  whatsappButton_->setObjectName(QStringLiteral("todayWhatsappButton"));
+  whatsappButton_->hide();
+  connect(whatsappButton_, &QPushButton::clicked, this, &TodayScreen::openWhatsappConversations);
+
+  connect(statsLink_, &TodayStatsLinkCard::activated, this,
+          [this] { Router::of(this).go(routes::stats()); });
+  connect(liveTournaments_, &TodayLiveTournamentsSection::tournamentOpened, this,
+          [this](const QString &id) { Router::of(this).go(routes::tournamentDetail(id)); });
+  connect(new WindowWidthTracker(this), &WindowWidthTracker::windowWidthChanged, this,
+          [this] { scheduleRender(); });
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          &TodayScreen::onApplicationStateChanged);
+  timer_->setInterval(tickIntervalMs);
+  connect(timer_, &QTimer::timeout, this, &TodayScreen::onTick);
+  timer_->start();
+}
+
+void TodayScreen::setTickInterval(int milliseconds) {
+  timer_->start(milliseconds);
+}
+
+void TodayScreen::onTick() {
+  const std::optional<bool> heavy = policy_.tick({true, isVisible(), applicationActive()});
+  if (heavy)
+    refresh(*heavy);
+  emit ticked(heavy.has_value());
+}
+
+void TodayScreen::onApplicationStateChanged(Qt::ApplicationState state) {
+  if (state == Qt::ApplicationActive && isVisible())
+    refresh(true);
+}
+
+void TodayScreen::refreshByHand() {
+  setWaiting(true);
+  refresh(true);
+}
+
+// F5 and the top bar's button wait together: neither starts another pass meanwhile.
+void TodayScreen::setWaiting(bool waiting) {
+  waiting_ = waiting;
+  refreshAction_->setBusy(waiting);
+  if (auto *button = topBar_->findChild<QToolButton *>(QStringLiteral("todayRefreshButton")))
+    button->setEnabled(!waiting);
+}
+
+void TodayScreen::refresh(bool heavy) {
+  const QDateTime now = Clock::now();
+  const QDate day = now.toLocalTime().date();
+  for (const TodayRefreshTarget target : TodayRefreshPolicy::targets(now, heavy)) {
+    switch (target) {
+    case TodayRefreshTarget::bookingsToday:
+      ref().invalidate(bookingsForDateProvider(dayKey(day)));
+      break;
+    case TodayRefreshTarget::bookingsTomorrow:
+      ref().invalidate(bookingsForDateProvider(dayKey(day.addDays(1))));
+      break;
+    case TodayRefreshTarget::revenueToday:
+      ref().invalidate(revenueProvider(dayRange(day)));
+      break;
+    case TodayRefreshTarget::tournaments:
+      ref().invalidate(tournamentsListProvider);
+      break;
+    case TodayRefreshTarget::liveTournamentMatches:
+      for (const QString &id : std::as_const(liveTournamentIds_))
+        ref().invalidate(tournamentMatchesProvider(id));
+      break;
+    case TodayRefreshTarget::storeProducts:
+      ref().invalidate(storeProductsProvider);
+      break;
+    case TodayRefreshTarget::openTabs:
+      ref().invalidate(openTabsProvider);
+      break;
+    case TodayRefreshTarget::settledTodayTabs:
+      ref().invalidate(settledTodayTabsProvider);
+      break;
+    case TodayRefreshTarget::transferActivity:
+      ref().invalidate(transferActivityProvider);
+      break;
+    case TodayRefreshTarget::whatsappConversations:
+      ref().invalidate(whatsappTodayConversationsProvider);
+      break;
+    case TodayRefreshTarget::dashboard:
+      ref().invalidate(dashboardProvider);
+      break;
+    case TodayRefreshTarget::fiscalBillingStatus:
+      ref().invalidate(fiscalBillingStatusProvider);
+      break;
+    }
+  }
+  referenceTime_ = now;
+  scheduleRender();
+}
+
+void TodayScreen::render() {
+  ++renders_;
+  const QDate day = referenceTime_.toLocalTime().date();
+  topBar_->setVisible(isCompact(screenSizeOf(this)));
+
+  const auto club = ref().watch(clubDetailProvider);
+  const auto *clubRecord = club.valueOrNull();
+  header_->show(clubRecord && *clubRecord ? std::optional<QString>((*clubRecord)->name)
+                                          : std::nullopt,
+                referenceTime_);
+
+  const auto dashboard = ref().watch(dashboardProvider);
+  const auto *figures = dashboard.valueOrNull();
+  statsLink_->setOccupancy(figures && *figures ? std::optional<int>((*figures)->occupancyPct)
+                                               : std::nullopt);
+
+  announce(day);
+  renderLive(day);
+
+  // Loading or failed, the conversations count as none: the button shows only with some.
+  whatsappButton_->setVisible(
+      !listOrEmpty(ref().watch(whatsappTodayConversationsProvider)).isEmpty());
+
+  const bool loading = ref().watch(bookingsForDateProvider(dayKey(day))).isLoading() ||
+                       ref().watch(revenueProvider(dayRange(day))).isLoading() ||
+                       ref().watch(openTabsProvider).isLoading();
+  if (waiting_ && !loading) {
+    setWaiting(false);
+    emit refreshFinished();
+  }
+}
+
+void TodayScreen::renderLive(const QDate &day) {
+  const QList<BookingOut> bookings = listOrEmpty(ref().watch(bookingsForDateProvider(dayKey(day))));
+  const QList<CourtOut> courts = ref().watch(activeCourtsSortedProvider);
+  renderSection(liveCourts_, [&] {
+    liveCourts_->update(courts, bookings, referenceTime_, today::courtColumns(window()->width()));
+  });
+
+  const auto tournaments = ref().watch(tournamentsListProvider);
+  if (const auto *list = tournaments.valueOrNull()) {
+    liveTournamentIds_.clear();
+    for (const TournamentOut &tournament : today::liveTournaments(*list, referenceTime_))
+      liveTournamentIds_ << tournament.id;
+  }
+  QList<TodayLiveTournament> live;
+  for (const TournamentOut &tournament :
+       today::liveTournaments(listOrEmpty(tournaments), referenceTime_)) {
+    const auto matches = ref().watch(tournamentMatchesProvider(tournament.id));
+    live << TodayLiveTournament{tournament, listOrEmpty(matches),
+                                matches.isLoading() && !matches.hasValue()};
+  }
+  renderSection(liveTournaments_, [&] { liveTournaments_->update(live, referenceTime_); });
+}
+
+void TodayScreen::openWhatsappConversations() {
+  Router *router = &Router::of(this);
+  runAction(
+      this, [router] { return router->push(routes::whatsappConversations()); },
+      [](const QVariant &) {}, [](const ActionFailure &) {});
+}
+
+void TodayScreen::announce(const QDate &day) {
+  const auto bookings = ref().watch(bookingsForDateProvider(dayKey(day)));
+  // A list still on its way or that failed says nothing about cancellations.
+  if (bookings.isLoading() || bookings.hasError())
+    return;
+  const auto *list = bookings.valueOrNull();
+  if (!list)
+    return;
+  const CourtMap courts = ref().read(courtMapProvider);
+  const QStringList messages =
+      announcer_.feed(day, *list, [&courts](const QString &id) -> std::optional<QString> {
+        const CourtOut *court = courts.find(id);
+        return court ? std::optional<QString>(court->name) : std::nullopt;
+      });
+  if (!isVisible())
+    return;
+  for (const QString &text : messages) {
+    SnackBarMessage message;
+    message.text = text;
+    message.duration = announcementDuration;
+    message.error = true;
+    SnackBarHost::of(this)->enqueue(message);
+  }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/ui/screen.h"
+#include "screens/today/cancellation_announcer.h"
+#include "screens/today/today_refresh_policy.h"
+
+#include <QDateTime>
+
+class AppBar;
+class FloatingActionButton;
+class QScrollArea;
+class QTimer;
+class RefreshAction;
+class TodayHeader;
+class TodayLiveCourtsSection;
+class TodayLiveTournamentsSection;
+class TodayStatsLinkCard;
+
+// The front desk's day "Hoy": one scrolling page with the day's sections, kept current by a
+// pass every minute it is seen, a heavier one every fifth of those and on coming back to the
+// foreground, and telling the desk of the day's bookings cancelled elsewhere.
+class TodayScreen : public Screen {
+  Q_OBJECT
+public:
+  static constexpr int tickIntervalMs = 60 * 1000;
+
+  explicit TodayScreen(QWidget *parent = nullptr);
+
+  // One refresh pass: it only invalidates, and never waits or fails.
+  void refresh(bool heavy = true);
+  // The timer's interval (tests shorten it).
+  void setTickInterval(int milliseconds);
+  int countedTicks() const { return policy_.countedTicks(); }
+  QDateTime referenceTime() const { return referenceTime_; }
+  // The day whose bookings the page has seen, none before its first list.
+  std::optional<QDate> bookingsSeenFor() const { return announcer_.day(); }
+  // Whether a refresh asked for by hand is still waiting for the day's main figures.
+  bool isRefreshing() const { return waiting_; }
+  // How many times the page was brought up to date: a pass that changes many providers at
+  // once brings it up to date once.
+  int renderCount() const { return renders_; }
+
+signals:
+  void ticked(bool counted);
+  void refreshFinished();
+
+protected:
+  void render() override;
+
+private:
+  void onTick();
+  void onApplicationStateChanged(Qt::ApplicationState state);
+  void refreshByHand();
+  void setWaiting(bool waiting);
+  void announce(const QDate &day);
+  void renderLive(const QDate &day);
+  void openWhatsappConversations();
+
+  TodayRefreshPolicy policy_;
+  CancellationAnnouncer announcer_;
+  QDateTime referenceTime_;
+  QTimer *timer_;
+  AppBar *topBar_;
+  RefreshAction *refreshAction_;
+  QScrollArea *scroll_;
+  TodayHeader *header_;
+  TodayStatsLinkCard *statsLink_;
+  TodayLiveCourtsSection *liveCourts_;
+  TodayLiveTournamentsSection *liveTournaments_;
+  FloatingActionButton *chargeButton_;
+  FloatingActionButton *whatsappButton_;
+  // The latest tournament list seen, for the matches of those being played.
+  QList<QString> liveTournamentIds_;
+  bool waiting_ = false;
+  int renders_ = 0;
+};

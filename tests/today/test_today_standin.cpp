@@ -1,0 +1,311 @@
+// The day view on the real panel against the stand-in's demo club: the greeting, the top bar
+// by width, a booking cancelled elsewhere, and what each refresh pass asks the service for.
+#include "core/router/router.h"
+#include "core/ui/clock.h"
+#include "screens/today/today_court_card.h"
+#include "screens/today/today_header.h"
+#include "screens/today/today_screen.h"
+#include "support/standin_panel.h"
+#include "support/standin_process.h"
+#include "widgets/app_bar.h"
+#include "widgets/refresh_action.h"
+#include "widgets/snack_bar.h"
+#include "widgets/status_badge.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString adminEmail = QStringLiteral("admin@clubdemo.com.ar");
+const QString api = QStringLiteral("/api/clubs/club-demo");
+
+// The paths of the GET requests the stand-in saw, without their queries.
+QStringList fetched(StandinProcess &standin) {
+  QStringList paths;
+  for (const QJsonValue &request : standin.requests())
+    if (request[QStringLiteral("method")].toString() == QStringLiteral("GET"))
+      paths << request[QStringLiteral("path")].toString().section(QLatin1Char('?'), 0, 0);
+  return paths;
+}
+
+bool fetchedAny(StandinProcess &standin, const QString &prefix) {
+  const QStringList seen = fetched(standin);
+  for (const QString &path : seen)
+    if (path.startsWith(prefix))
+      return true;
+  return false;
+}
+
+// What every pass reloads that the page shows today.
+const QStringList lightPaths{api + QStringLiteral("/bookings"),
+                             api + QStringLiteral("/admin/analytics/revenue"),
+                             api + QStringLiteral("/tabs"), api + QStringLiteral("/tournaments"),
+                             api + QStringLiteral("/whatsapp/conversations")};
+const QString dashboardPath = api + QStringLiteral("/dashboard");
+
+// The day view of the demo club, signed in as its admin, with its first loads in.
+TodayScreen *openDay(StandinProcess &standin, StandinPanel &panel) {
+  if (!panel.signedInAs(adminEmail))
+    return nullptr;
+  panel.start(1280, 720);
+  TodayScreen *screen = nullptr;
+  const bool shown = QTest::qWaitFor(
+      [&] {
+        screen = panel.window()->findChild<TodayScreen *>();
+        return panel.router().location() == QStringLiteral("/today") && screen &&
+               screen->bookingsSeenFor().has_value();
+      },
+      10000);
+  if (!shown)
+    return nullptr;
+  const bool loaded = QTest::qWaitFor(
+      [&] {
+        const auto *caption = screen->findChild<QLabel *>(QStringLiteral("todayStatsCaption"));
+        if (!caption || !caption->text().startsWith(QStringLiteral("Ocupación de hoy")))
+          return false;
+        for (const QString &path : lightPaths)
+          if (!fetchedAny(standin, path))
+            return false;
+        return !screen->isRefreshing();
+      },
+      10000);
+  return loaded ? screen : nullptr;
+}
+
+// The day view at noon, opened on a stand-in of its own.
+struct StandinDay {
+  StandinProcess standin;
+  PinnedClock clock{QDateTime(QDate::currentDate(), QTime(12, 0))};
+  std::unique_ptr<StandinPanel> panel;
+  TodayScreen *screen = nullptr;
+
+  bool open() {
+    if (!standin.start())
+      return false;
+    panel = std::make_unique<StandinPanel>(standin);
+    screen = openDay(standin, *panel);
+    return screen != nullptr;
+  }
+};
+
+// Counts the layouts of one widget.
+class LayoutCounter : public QObject {
+public:
+  explicit LayoutCounter(QWidget *watched) { watched->installEventFilter(this); }
+  int count = 0;
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::LayoutRequest)
+      ++count;
+    return false;
+  }
+};
+
+} // namespace
+
+class TodayStandinTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void theDeskSeesItsDay() {
+    StandinProcess standin;
+    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+    const QDate day = QDate::currentDate().addDays(7);
+    PinnedClock clock(QDateTime(day, QTime(18, 30)));
+    const std::optional<QJsonObject> token = standin.signIn(adminEmail);
+    QVERIFY(token);
+    const QString access = token->value(QStringLiteral("access_token")).toString();
+    // Ana's booking at 18:00 on the first court, made at the desk.
+    const StandinReply made = standin.client().sendJson(
+        "POST", QStringLiteral("/api") + QStringLiteral("/clubs/club-demo/bookings/manual"),
+        QJsonObject{{QStringLiteral("court_id"), QStringLiteral("club-demo-court-1")},
+                    {QStringLiteral("starts_at"),
+                     QDateTime(day, QTime(18, 0)).toUTC().toString(Qt::ISODate)},
+                    {QStringLiteral("ends_at"),
+                     QDateTime(day, QTime(19, 30)).toUTC().toString(Qt::ISODate)},
+                    {QStringLiteral("external_customer_name"), QStringLiteral("Ana")}},
+        access);
+    QVERIFY2(made.status == 201, made.body.constData());
+    const QString bookingId = made.object().value(QStringLiteral("id")).toString();
+    QVERIFY(!bookingId.isEmpty());
+
+    StandinPanel panel(standin);
+    QVERIFY(panel.signedInAs(adminEmail));
+    panel.start(1280, 720);
+    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/today"), 10000);
+    TodayScreen *screen = nullptr;
+    QTRY_VERIFY((screen = panel.window()->findChild<TodayScreen *>()) != nullptr);
+    auto *greeting = screen->findChild<QLabel *>(QStringLiteral("todayGreeting"));
+    QTRY_VERIFY_WITH_TIMEOUT(greeting->text().startsWith(QStringLiteral("Hola, ")) &&
+                                 greeting->text() != QStringLiteral("Hola, tu club 👋"),
+                             10000);
+    QVERIFY(greeting->text().endsWith(QStringLiteral(" 👋")));
+    auto *topBar = screen->findChild<AppBar *>(QStringLiteral("todayTopBar"));
+    QVERIFY(!topBar->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(screen->bookingsSeenFor(), std::optional<QDate>(day), 10000);
+    // Ana plays on the first court: its card says so, with the hour left.
+    TodayCourtCard *first = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+          for (TodayCourtCard *card : screen->findChildren<TodayCourtCard *>())
+            if (card->court().id == QStringLiteral("club-demo-court-1"))
+              first = card;
+          return first && first->statusPill()->label() == QStringLiteral("En juego");
+        }(),
+        10000);
+    QCOMPARE(first->playerChips(), QStringList{QStringLiteral("Ana")});
+    QCOMPARE(first->minutesLabel()->text(), QStringLiteral("quedan 60′"));
+    // The WhatsApp button floats over the charge button only while the club has conversations.
+    const bool talking = !standin.client()
+                              .get(api + QStringLiteral("/whatsapp/conversations"), access)
+                              .json()
+                              .toArray()
+                              .isEmpty();
+    auto *whatsapp = screen->findChild<QPushButton *>(QStringLiteral("todayWhatsappButton"));
+    auto *charge = screen->findChild<QPushButton *>(QStringLiteral("todayChargeButton"));
+    QTRY_COMPARE(whatsapp->isVisible(), talking);
+    QVERIFY(charge->isVisible());
+    QCOMPARE(charge->accessibleName(), QStringLiteral("Cargar consumo"));
+    if (talking) {
+      QVERIFY(whatsapp->geometry().bottom() < charge->geometry().top());
+      QCOMPARE(whatsapp->geometry().right(), charge->geometry().right());
+    }
+    if (const QByteArray dir = qgetenv("TODAY_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      const QString folder = QString::fromLocal8Bit(dir);
+      panel.window()->grab().save(folder + QStringLiteral("/today.png"));
+      screen->findChild<QScrollArea *>(QStringLiteral("todayScroll"))
+          ->widget()
+          ->grab()
+          .save(folder + QStringLiteral("/today_page.png"));
+    }
+
+    // Cancelled elsewhere between two ticks: one red message, once.
+    const StandinReply cancelled = standin.client().sendJson(
+        "POST", api + QStringLiteral("/bookings/") + bookingId + QStringLiteral("/cancel"),
+        QJsonObject{}, access);
+    QVERIFY2(cancelled.status / 100 == 2, cancelled.body.constData());
+    SnackBarHost *host = nullptr;
+    screen->setTickInterval(50);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (host = SnackBarHost::of(screen, false)) != nullptr && host->isShowing(), 10000);
+    QCOMPARE(host->currentText(),
+             QStringLiteral("Se canceló una reserva de hoy: Cancha 1 18:00 · Ana"));
+    QCOMPARE(host->property("tone").toString(), QStringLiteral("error"));
+    QSignalSpy ticks(screen, &TodayScreen::ticked);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 3, 10000);
+    QVERIFY(host->pendingTexts().isEmpty());
+    screen->setTickInterval(TodayScreen::tickIntervalMs);
+
+    // By hand: waiting until the day's bookings, revenue and open tabs are in.
+    QSignalSpy finished(screen, &TodayScreen::refreshFinished);
+    panel.window()->resize(1099, 720);
+    QTRY_VERIFY(topBar->isVisible());
+    topBar->findChild<QToolButton *>(QStringLiteral("todayRefreshButton"))->click();
+    QVERIFY(screen->isRefreshing());
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 10000);
+    QVERIFY(!screen->isRefreshing());
+    panel.window()->resize(1100, 720);
+    QTRY_VERIFY(!topBar->isVisible());
+
+    // Another section of the shell on screen: ticks reload nothing and do not count.
+    const int counted = screen->countedTicks();
+    panel.router().go(QStringLiteral("/dashboard/bookings"));
+    QTRY_VERIFY(!screen->isVisible());
+    QVERIFY(standin.clearRequests());
+    QSignalSpy hiddenTicks(screen, &TodayScreen::ticked);
+    screen->setTickInterval(20);
+    QTRY_VERIFY_WITH_TIMEOUT(hiddenTicks.size() >= 5, 10000);
+    screen->setTickInterval(TodayScreen::tickIntervalMs);
+    QCOMPARE(screen->countedTicks(), counted);
+    for (const QVariantList &tick : std::as_const(hiddenTicks))
+      QVERIFY(!tick.first().toBool());
+    QVERIFY(!fetchedAny(standin, api + QStringLiteral("/transfer-activity")));
+    QVERIFY(!fetchedAny(standin, api + QStringLiteral("/tabs")));
+    standin.stop();
+  }
+
+  // A light pass reloads the lists the page shows; a heavy one also the day's figures.
+  void eachPassFetchesWhatItShows() {
+    StandinDay day;
+    QVERIFY2(day.open(), qPrintable(day.standin.errorString()));
+    TodayScreen *screen = day.screen;
+    StandinProcess &standin = day.standin;
+
+    QVERIFY(standin.clearRequests());
+    screen->refresh(false);
+    for (const QString &path : lightPaths)
+      QTRY_VERIFY2_WITH_TIMEOUT(fetchedAny(standin, path), qPrintable(path), 10000);
+    QVERIFY(!fetchedAny(standin, dashboardPath));
+
+    QVERIFY(standin.clearRequests());
+    screen->refresh(true);
+    for (const QString &path : lightPaths + QStringList{dashboardPath})
+      QTRY_VERIFY2_WITH_TIMEOUT(fetchedAny(standin, path), qPrintable(path), 10000);
+    standin.stop();
+  }
+
+  // F5 waits as the top bar's button does: both held until the day's bookings, revenue and
+  // open tabs are in, and a second F5 meanwhile starts nothing.
+  void f5WaitsLikeTheButton() {
+    StandinDay day;
+    QVERIFY2(day.open(), qPrintable(day.standin.errorString()));
+    TodayScreen *screen = day.screen;
+    StandinProcess &standin = day.standin;
+    day.panel->window()->resize(1099, 720);
+    auto *button = screen->findChild<QToolButton *>(QStringLiteral("todayRefreshButton"));
+    QTRY_VERIFY(button->isVisible());
+    day.panel->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(day.panel->window()));
+    screen->findChild<QScrollArea *>(QStringLiteral("todayScroll"))->setFocus();
+    auto *action = screen->findChild<RefreshAction *>();
+    QVERIFY(action);
+
+    QSignalSpy finished(screen, &TodayScreen::refreshFinished);
+    QVERIFY(standin.clearRequests());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    QVERIFY(screen->isRefreshing());
+    QVERIFY(!action->isEnabled());
+    QVERIFY(!button->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+    QVERIFY(!screen->isRefreshing());
+    QVERIFY(action->isEnabled());
+    QVERIFY(button->isEnabled());
+    QVERIFY(fetchedAny(standin, dashboardPath));
+    standin.stop();
+  }
+
+  // The providers a pass invalidates all change at once: the page is brought up to date and
+  // laid out once for them, not once each.
+  void aPassLaysThePageOutOnce() {
+    StandinDay day;
+    QVERIFY2(day.open(), qPrintable(day.standin.errorString()));
+    TodayScreen *screen = day.screen;
+    StandinProcess &standin = day.standin;
+    QWidget *column = screen->findChild<TodayHeader *>()->parentWidget();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    LayoutCounter layouts(column);
+    const int renders = screen->renderCount();
+
+    day.clock.advanceSecs(60);
+    screen->refresh(true);
+    screen->flushRender();
+    QCOMPARE(screen->renderCount(), renders + 1);
+    screen->flushRender();
+    QCOMPARE(screen->renderCount(), renders + 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(layouts.count <= 1);
+    standin.stop();
+  }
+};
+
+QTEST_MAIN(TodayStandinTest)
+#include "test_today_standin.moc"
