@@ -5,6 +5,7 @@
 #include "screens/courts/court_surfaces.h"
 #include "screens/courts/courts_style.h"
 #include "widgets/card_frame.h"
+#include "widgets/elided_label.h"
 #include "widgets/icon_label.h"
 #include "widgets/tap_scale.h"
 
@@ -41,30 +42,6 @@ protected:
 
 private:
   QColor tint_;
-};
-
-// A label of one line that ends in "…" when the text does not fit.
-class ElidedLabel : public QLabel {
-public:
-  using QLabel::QLabel;
-  void setFullText(const QString &text) {
-    full_ = text;
-    setAccessibleName(text);
-    setToolTip(text);
-    elide();
-  }
-  QString fullText() const { return full_; }
-  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-
-protected:
-  void resizeEvent(QResizeEvent *event) override {
-    QLabel::resizeEvent(event);
-    elide();
-  }
-
-private:
-  void elide() { setText(fontMetrics().elidedText(full_, Qt::ElideRight, qMax(0, width()))); }
-  QString full_;
 };
 
 } // namespace
