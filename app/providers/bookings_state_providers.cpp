@@ -7,10 +7,10 @@
 #include <algorithm>
 
 QTime BookingPreview::endTime() const {
+  constexpr int minutesPerDay = 24 * 60;
   const int total = start.hour() * 60 + start.minute() + durationMinutes;
-  const int hour = std::clamp(total / 60, 0, 23);
-  const int minute = ((total % 60) + 60) % 60;
-  return QTime(hour, minute);
+  const int minute = ((total % minutesPerDay) + minutesPerDay) % minutesPerDay;
+  return QTime(minute / 60, minute % 60);
 }
 
 QDateTime localMidnight(QDate day) {

@@ -34,8 +34,8 @@ struct BookingPreview {
   // It overlaps a booked booking on the same court.
   bool hasConflict = false;
 
-  // The start plus the length, with the hour held to 0..23 and the minutes the remainder: a
-  // preview from 23:00 for 90 minutes ends at 23:30, so its label never wraps to the morning.
+  // The time of day the booking really ends: from 23:00 for 90 minutes that is 00:30 of the
+  // next day, the end the service is sent.
   QTime endTime() const;
 
   friend bool operator==(const BookingPreview &, const BookingPreview &) = default;

@@ -229,10 +229,10 @@ private slots:
         << std::optional<AgendaGhost>({12, 80, false, "07:00", "08:00"});
     QTest::newRow("past the last line")
         << "k1" << QTime(23, 30) << 120 << false
-        << std::optional<AgendaGhost>({1252, 40, false, "23:30", "23:30"});
+        << std::optional<AgendaGhost>({1252, 40, false, "23:30", "01:30"});
     QTest::newRow("at the very bottom")
         << "k1" << QTime(23, 55) << 10 << false
-        << std::optional<AgendaGhost>({1272, 20, false, "23:55", "23:05"});
+        << std::optional<AgendaGhost>({1272, 20, false, "23:55", "00:05"});
     QTest::newRow("shorter than the smallest ghost")
         << "k1" << QTime(12, 0) << 5 << false
         << std::optional<AgendaGhost>({332, 20, false, "12:00", "12:05"});

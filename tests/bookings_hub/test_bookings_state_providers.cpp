@@ -224,16 +224,18 @@ private slots:
     QVERIFY(!container_->read(bookingPreviewProvider));
   }
 
-  void aPreviewEndsWithinTheDay_data() {
+  void aPreviewEndsWhenTheBookingDoes_data() {
     QTest::addColumn<QTime>("start");
     QTest::addColumn<int>("minutes");
     QTest::addColumn<QTime>("end");
-    QTest::newRow("22:30 for 120") << QTime(22, 30) << 120 << QTime(23, 30);
+    QTest::newRow("21:30 for 120") << QTime(21, 30) << 120 << QTime(23, 30);
+    QTest::newRow("22:30 for 120") << QTime(22, 30) << 120 << QTime(0, 30);
     QTest::newRow("10:50 for 20") << QTime(10, 50) << 20 << QTime(11, 10);
-    QTest::newRow("23:00 for 90") << QTime(23, 0) << 90 << QTime(23, 30);
+    QTest::newRow("23:00 for 90, past midnight") << QTime(23, 0) << 90 << QTime(0, 30);
+    QTest::newRow("23:50 for 240") << QTime(23, 50) << 240 << QTime(3, 50);
     QTest::newRow("no length") << QTime(8, 0) << 0 << QTime(8, 0);
   }
-  void aPreviewEndsWithinTheDay() {
+  void aPreviewEndsWhenTheBookingDoes() {
     QFETCH(QTime, start);
     QFETCH(int, minutes);
     QFETCH(QTime, end);

@@ -21,18 +21,6 @@ namespace {
 const QString adminEmail = QStringLiteral("admin@clubdemo.com.ar");
 const QString manualPath = QStringLiteral("/api/clubs/club-demo/bookings/manual");
 
-QList<QJsonObject> bodiesOf(StandinProcess &standin, const QString &method, const QString &path) {
-  QList<QJsonObject> bodies;
-  for (const QJsonValue &request : standin.requests()) {
-    if (request[QStringLiteral("method")].toString() == method &&
-        request[QStringLiteral("path")].toString() == path) {
-      bodies
-          << QJsonDocument::fromJson(request[QStringLiteral("body")].toString().toUtf8()).object();
-    }
-  }
-  return bodies;
-}
-
 } // namespace
 
 class ManualBookingStandinTest : public QObject {
@@ -60,7 +48,7 @@ private slots:
     QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
                       Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), routes::bookingsHub(), 10000);
-    const QList<QJsonObject> sent = bodiesOf(standin, QStringLiteral("POST"), manualPath);
+    const QList<QJsonObject> sent = standin.requestBodies(QStringLiteral("POST"), manualPath);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.first().value(QStringLiteral("external_customer_name")).toString(),
              QStringLiteral("Ana Pérez"));

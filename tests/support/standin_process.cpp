@@ -198,6 +198,18 @@ QJsonArray StandinProcess::requests() {
   return client_.get(QStringLiteral("/__standin/requests")).json().toArray();
 }
 
+QList<QJsonObject> StandinProcess::requestBodies(const QString &method, const QString &path) {
+  QList<QJsonObject> bodies;
+  for (const QJsonValue &request : requests()) {
+    if (request[QStringLiteral("method")].toString() == method &&
+        request[QStringLiteral("path")].toString() == path) {
+      bodies
+          << QJsonDocument::fromJson(request[QStringLiteral("body")].toString().toUtf8()).object();
+    }
+  }
+  return bodies;
+}
+
 bool StandinProcess::clearRequests() {
   return client_.send("DELETE", QStringLiteral("/__standin/requests")).status == 204;
 }

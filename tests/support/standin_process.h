@@ -80,6 +80,8 @@ public:
   bool clearRules();
   bool expireAccessTokens();
   QJsonArray requests();
+  // The JSON bodies of the logged requests of one method and full path, oldest first.
+  QList<QJsonObject> requestBodies(const QString &method, const QString &path);
   bool clearRequests();
   // A Token for any account of the demo data, without its club's password.
   std::optional<QJsonObject> signIn(const QString &email);

@@ -1,7 +1,6 @@
 #include "screens/bookings/manual_booking_form_screen.h"
 
 #include "core/errors/exception_text.h"
-#include "core/errors/service_answer.h"
 #include "core/router/router.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
@@ -9,6 +8,7 @@
 #include "providers/booking_providers.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
+#include "screens/bookings/booking_failure_text.h"
 #include "screens/bookings/bookings_routes.h"
 #include "screens/bookings/manual_booking_invalidation.h"
 #include "widgets/app_bar.h"
@@ -23,8 +23,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -53,34 +51,6 @@ void showFieldError(QLabel *label, const QString &text) {
 QString slotText(const CourtSlotOut &slot) {
   return slot.startsAt.toLocalTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(" - ") +
          slot.endsAt.toLocalTime().toString(QStringLiteral("HH:mm"));
-}
-
-// The service's "detail" as text (a list or an object in its JSON form), when its answer is
-// an object that has one; else `fallback`. Failures that are no answer of the service get
-// none.
-std::optional<QString> requestFailureText(const std::exception_ptr &failure,
-                                          const QString &fallback) {
-  if (!isRequestFailure(failure)) {
-    return std::nullopt;
-  }
-  const std::optional<ServiceAnswer> answer = serviceAnswerOf(failure);
-  if (!answer || !answer->body.isObject()) {
-    return fallback;
-  }
-  const QJsonValue detail = answer->body.toObject().value(QStringLiteral("detail"));
-  if (detail.isString()) {
-    return detail.toString();
-  }
-  if (detail.isArray()) {
-    return QString::fromUtf8(QJsonDocument(detail.toArray()).toJson(QJsonDocument::Compact));
-  }
-  if (detail.isObject()) {
-    return QString::fromUtf8(QJsonDocument(detail.toObject()).toJson(QJsonDocument::Compact));
-  }
-  if (detail.isUndefined() || detail.isNull()) {
-    return fallback;
-  }
-  return detail.toVariant().toString();
 }
 
 std::optional<QString> trimmedOrNone(const TextField *field) {

@@ -1,0 +1,17 @@
+#pragma once
+
+// Sizes of the quick booking dialog that the theme does not name.
+namespace quick_booking_style {
+inline constexpr int dialogMaxWidth = 480;
+inline constexpr int dialogMaxHeight = 700;
+// The value between a stepper's minus and plus.
+inline constexpr int stepperLabelMinWidth = 64;
+// Court chips and selected-player chips, between them and between their lines.
+inline constexpr int chipSpacing = 6;
+inline constexpr int resultsMaxHeight = 140;
+inline constexpr int reserveMinWidth = 120;
+inline constexpr int reserveMinHeight = 44;
+inline constexpr int avatarSize = 28;
+inline constexpr int sectionIcon = 18;
+inline constexpr double headerTintOpacity = 0.06;
+} // namespace quick_booking_style

@@ -1,0 +1,290 @@
+// The quick booking on the demo club of the stand-in, opened the way the hub opens it: from a
+// tap on a free place of the day grid, with the grid drawing the dialog's ghost beside it.
+#include "core/http/build_http_client.h"
+#include "core/json/iso_time.h"
+#include "core/state/state.h"
+#include "core/theme/app_theme.h"
+#include "core/ui/clock.h"
+#include "providers/bookings_state_providers.h"
+#include "providers/http_client_providers.h"
+#include "providers/secure_store_provider.h"
+#include "screens/bookings/quick_booking/quick_booking_dialog.h"
+#include "screens/bookings/views/agenda_day_grid.h"
+#include "support/in_memory_secure_storage.h"
+#include "support/service_container.h"
+#include "support/standin_process.h"
+#include "support/task_runner.h"
+#include "widgets/chip.h"
+#include "widgets/material_button.h"
+#include "widgets/snack_bar.h"
+#include "widgets/text_field.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace {
+
+const QString adminEmail = QStringLiteral("admin@clubdemo.com.ar");
+const QString clubPath = QStringLiteral("/api/clubs/club-demo");
+
+QCoro::Task<> openInto(QWidget *anchor, QuickBookingInput input, std::optional<bool> &result) {
+  QCoro::Task<bool> opening = showQuickBookingDialog(anchor, std::move(input));
+  result = co_await std::move(opening);
+}
+
+// The panel's state over the stand-in and a window with the day grid of a day a week ahead,
+// whose free places open the quick booking as the hub does.
+struct Agenda {
+  QDate day = QDate::currentDate().addDays(7);
+  PinnedClock clock{QDateTime(day, QTime(8, 0))};
+  std::unique_ptr<ProviderContainer> container;
+  std::unique_ptr<ProviderScope> scope;
+  std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+  AgendaDayGrid *grid = nullptr;
+  AgendaDayGridInput input;
+  QList<BookingOut> dayBookings;
+  ProviderSubscription ghost;
+  std::optional<bool> result;
+
+  Agenda(const QString &baseUrl, const QString &token) {
+    std::vector<ProviderOverride> overrides;
+    overrides.push_back(secureStoreProvider.overrideWithValue(
+        std::make_shared<SecureStore>(std::make_shared<InMemorySecureStorage>())));
+    overrides.push_back(authedHttpClientProvider.overrideWith(
+        [baseUrl, token](Ref &) { return buildHttpClient(baseUrl, token); }));
+    container = std::make_unique<ProviderContainer>(std::move(overrides));
+    scope = std::make_unique<ProviderScope>(*container);
+    selectClub(*container, QStringLiteral("club-demo"));
+  }
+  ~Agenda() {
+    window.reset();
+    ghost = {};
+    scope.reset();
+    container.reset();
+  }
+
+  QDateTime date() const { return localMidnight(day); }
+
+  // Loads the courts and the day as the hub holds them, and shows the grid.
+  void show() {
+    runTask(container->future(courtsListProvider));
+    input.courts = container->read(activeCourtsSortedProvider);
+    input.date = day;
+    for (int i = 0; i < input.courts.size(); ++i) {
+      input.colorPositions << i;
+    }
+    reloadDay();
+    grid = new AgendaDayGrid(AgendaDayGrid::Kind::desktop);
+    auto *row = new QHBoxLayout(window.get());
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(grid);
+    grid->setInput(input);
+    grid->setOnFreeSlotTap(
+        [this](const QString &courtId, const QTime &time) { open(courtId, time); });
+    ghost = container->listen(bookingPreviewProvider,
+                              [this](const std::optional<BookingPreview> &preview) {
+                                input.preview = preview;
+                                grid->setInput(input);
+                              });
+    window->resize(1280, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  }
+  void reloadDay() {
+    container->invalidate(bookingsForDateProvider(date()));
+    dayBookings = runTask(container->future(bookingsForDateProvider(date())));
+    input.bookings.clear();
+    for (const BookingOut &booking : std::as_const(dayBookings)) {
+      if (booking.status == QStringLiteral("booked")) {
+        input.bookings << booking;
+      }
+    }
+  }
+  QuickBookingDialog *open(const QString &courtId, const QTime &start) {
+    openInto(window.get(),
+             QuickBookingInput{.courts = input.courts,
+                               .initialCourtId = courtId,
+                               .initialStart = start,
+                               .date = date(),
+                               .dayBookings = dayBookings},
+             result);
+    return dialog();
+  }
+  // The start of the first free place of the court's column that holds `minutes`.
+  QTime freeStart(int column, int minutes) const {
+    for (const auto &[at, gap] : grid->freeGaps()) {
+      if (at == column && gap.minutes >= minutes && gap.time.minute() % 10 == 0) {
+        return gap.time;
+      }
+    }
+    return {};
+  }
+  QuickBookingDialog *dialog() const { return window->findChild<QuickBookingDialog *>(); }
+  const CourtOut &court(int index) const { return input.courts.at(index); }
+  QString message() const { return SnackBarHost::of(window.get())->currentText(); }
+};
+
+} // namespace
+
+class QuickBookingStandinTest : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<StandinProcess> standin_;
+  QString token_;
+
+  std::unique_ptr<Agenda> agenda() {
+    auto made = std::make_unique<Agenda>(standin_->apiBaseUrl(), token_);
+    made->show();
+    return made;
+  }
+
+  // Books a court as another desk would, straight on the service.
+  void bookElsewhere(const Agenda &agenda, int court, QTime from, QTime to, const QString &name) {
+    const StandinReply reply = standin_->client().sendJson(
+        "POST", clubPath + QStringLiteral("/bookings/manual"),
+        QJsonObject{{QStringLiteral("court_id"), agenda.court(court).id},
+                    {QStringLiteral("starts_at"), toUtcIsoString(QDateTime(agenda.day, from))},
+                    {QStringLiteral("ends_at"), toUtcIsoString(QDateTime(agenda.day, to))},
+                    {QStringLiteral("external_customer_name"), name}},
+        token_);
+    QCOMPARE(reply.status, 201);
+  }
+
+private slots:
+  void initTestCase() {
+    applyAppTheme(*qApp);
+    standin_ = std::make_unique<StandinProcess>();
+    QVERIFY2(standin_->start(), qPrintable(standin_->errorString()));
+    const std::optional<QJsonObject> token = standin_->signIn(adminEmail);
+    QVERIFY(token);
+    token_ = token->value(QStringLiteral("access_token")).toString();
+  }
+  void cleanupTestCase() { standin_.reset(); }
+  void init() { QVERIFY(standin_->clearRequests()); }
+
+  void aTapOnTheGridOpensTheDialogAndItsGhostFollowsTheCourt() {
+    const auto shown = agenda();
+    QVERIFY(shown->input.courts.size() >= 2);
+    const AgendaGridItem *gap = nullptr;
+    for (const AgendaGridItem &item : shown->grid->items()) {
+      if (item.kind == AgendaGridItem::Kind::freeGap && item.column == 0 && !gap) {
+        gap = &item;
+      }
+    }
+    QVERIFY(gap);
+    QTest::mouseClick(shown->grid, Qt::LeftButton, {}, gap->rect.center().toPoint());
+    QuickBookingDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = shown->dialog()) != nullptr);
+    QCOMPARE(dialog->courtId(), shown->court(0).id);
+    QTRY_VERIFY(dialog->findChild<QLineEdit *>(QStringLiteral("bookingTitleLineEdit"))->hasFocus());
+
+    QTRY_COMPARE(shown->container->read(bookingPreviewProvider), std::optional(dialog->preview()));
+    QTRY_VERIFY(shown->grid->ghostRect().has_value());
+    QTRY_VERIFY(shown->grid->columnRect(0).contains(shown->grid->ghostRect()->center()));
+
+    QTest::mouseClick(dialog->findChildren<Chip *>(QStringLiteral("courtChip")).at(1),
+                      Qt::LeftButton);
+    QTRY_COMPARE(shown->container->read(bookingPreviewProvider)->courtId, shown->court(1).id);
+    QTRY_VERIFY(shown->grid->ghostMoveAnimation()->state() == QAbstractAnimation::Stopped &&
+                shown->grid->columnRect(1).contains(shown->grid->ghostRect()->center()));
+
+    const QString folder = QDir::current().filePath(QStringLiteral("quick_booking_shots"));
+    QDir().mkpath(folder);
+    QVERIFY(shown->window->grab().save(folder + QStringLiteral("/dialog_over_grid.png")));
+
+    QTest::mouseClick(dialog->findChild<MaterialButton *>(QStringLiteral("cancelButton")),
+                      Qt::LeftButton);
+    QTRY_COMPARE(shown->result, std::optional(false));
+    QTRY_VERIFY(!shown->grid->ghostRect().has_value());
+  }
+
+  void anOverlapNamesTheBookingAndDisablesReservar() {
+    const auto shown = agenda();
+    const QTime free = shown->freeStart(0, 180);
+    QVERIFY(free.isValid());
+    bookElsewhere(*shown, 0, free, free.addSecs(90 * 60), QStringLiteral("Ana"));
+    shown->reloadDay();
+    QuickBookingDialog *dialog = shown->open(shown->court(0).id, free.addSecs(80 * 60));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("conflictLabel"))->text(),
+             QStringLiteral("Se superpone con \"Ana\" en esta cancha"));
+    QVERIFY(!dialog->findChild<MaterialButton *>(QStringLiteral("reserveButton"))->isEnabled());
+    QTRY_VERIFY(shown->container->read(bookingPreviewProvider) &&
+                shown->container->read(bookingPreviewProvider)->hasConflict);
+  }
+
+  void aManualBookingIsStoredAndTheDayReloads() {
+    const auto shown = agenda();
+    const QTime free = shown->freeStart(0, 90);
+    QVERIFY(free.isValid());
+    QuickBookingDialog *dialog = shown->open(shown->court(0).id, free);
+    QVERIFY(dialog);
+    dialog->findChild<QLineEdit *>(QStringLiteral("bookingTitleLineEdit"))
+        ->insert(QStringLiteral("Ana Pérez"));
+    QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("moreDetailsButton")),
+                      Qt::LeftButton);
+    QTest::keyClicks(dialog->findChild<TextField *>(QStringLiteral("phoneTextField"))->lineEdit(),
+                     "  ");
+    // What the hub watches: a reload of the day after the booking.
+    ProviderSubscription hubDay =
+        shown->container->listen(bookingsForDateProvider(shown->date()), [](const auto &) {});
+    QTest::mouseClick(dialog->findChild<MaterialButton *>(QStringLiteral("reserveButton")),
+                      Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(shown->result, std::optional(true), 10000);
+    QVERIFY(!shown->container->read(bookingPreviewProvider).has_value());
+
+    const QList<QJsonObject> sent = standin_->requestBodies(
+        QStringLiteral("POST"), clubPath + QStringLiteral("/bookings/manual"));
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().value(QStringLiteral("external_customer_name")).toString(),
+             QStringLiteral("Ana Pérez"));
+    QVERIFY(sent.first().contains(QStringLiteral("external_customer_phone")));
+    QVERIFY(sent.first().value(QStringLiteral("external_customer_phone")).isNull());
+    QCOMPARE(sent.first().value(QStringLiteral("starts_at")).toString(),
+             toUtcIsoString(QDateTime(shown->day, free)));
+    QCOMPARE(sent.first().value(QStringLiteral("ends_at")).toString(),
+             toUtcIsoString(QDateTime(shown->day, free).addSecs(90 * 60)));
+
+    const auto madeIt = [&] {
+      const AsyncValue<QList<BookingOut>> day =
+          shown->container->read(bookingsForDateProvider(shown->date()));
+      const QList<BookingOut> *list = day.valueOrNull();
+      return list && !day.isLoading() &&
+             std::any_of(list->cbegin(), list->cend(), [](const BookingOut &booking) {
+               return booking.displayName() == QStringLiteral("Ana Pérez");
+             });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(madeIt(), 10000);
+  }
+
+  void aBookingTakenMeanwhileShowsTheServicesDetail() {
+    const auto shown = agenda();
+    const QTime free = shown->freeStart(0, 90);
+    QVERIFY(free.isValid());
+    QuickBookingDialog *dialog = shown->open(shown->court(0).id, free);
+    QVERIFY(dialog);
+    bookElsewhere(*shown, 0, free, free.addSecs(60 * 60), QStringLiteral("Otra caja"));
+    QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("bookingTitleLineEdit")), "Luz");
+    QTest::mouseClick(dialog->findChild<MaterialButton *>(QStringLiteral("reserveButton")),
+                      Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(shown->message(),
+                              QStringLiteral("La cancha ya está reservada en ese horario"), 10000);
+    QVERIFY(!dialog->isSaving());
+    QVERIFY(!dialog->isFinished());
+    QVERIFY(!shown->result.has_value());
+  }
+};
+
+QTEST_MAIN(QuickBookingStandinTest)
+#include "test_quick_booking_standin.moc"
