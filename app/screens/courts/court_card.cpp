@@ -1,10 +1,12 @@
 #include "screens/courts/court_card.h"
 
+#include "core/format/money_format.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/courts/court_surfaces.h"
 #include "screens/courts/courts_style.h"
 #include "widgets/card_frame.h"
+#include "widgets/elided_label.h"
 #include "widgets/icon_label.h"
 #include "widgets/tap_scale.h"
 
@@ -14,8 +16,6 @@
 #include <QPainterPath>
 #include <QStringList>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -43,30 +43,6 @@ private:
   QColor tint_;
 };
 
-// A label of one line that ends in "…" when the text does not fit.
-class ElidedLabel : public QLabel {
-public:
-  using QLabel::QLabel;
-  void setFullText(const QString &text) {
-    full_ = text;
-    setAccessibleName(text);
-    setToolTip(text);
-    elide();
-  }
-  QString fullText() const { return full_; }
-  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-
-protected:
-  void resizeEvent(QResizeEvent *event) override {
-    QLabel::resizeEvent(event);
-    elide();
-  }
-
-private:
-  void elide() { setText(fontMetrics().elidedText(full_, Qt::ElideRight, qMax(0, width()))); }
-  QString full_;
-};
-
 } // namespace
 
 QString courtSubtitle(const QString &surfaceType, bool covered, bool active) {
@@ -81,7 +57,7 @@ QString courtSubtitle(const QString &surfaceType, bool covered, bool active) {
 }
 
 QString courtPriceText(qint64 cents) {
-  return QStringLiteral("$") + QString::number(std::llround(static_cast<double>(cents) / 100.0));
+  return formatWholePesos(cents);
 }
 
 CourtCard::CourtCard(std::function<void()> onTap, QWidget *parent) : QWidget(parent) {
