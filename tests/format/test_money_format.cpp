@@ -68,6 +68,23 @@ private slots:
     QCOMPARE(formatArs(cents), expected);
   }
 
+  void formatsWholePesos_data() {
+    QTest::addColumn<qint64>("cents");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("zero") << qint64(0) << "$0";
+    QTest::newRow("no thousands separator") << qint64(150000) << "$1500";
+    QTest::newRow("rounded, not cut") << qint64(1234567) << "$12346";
+    QTest::newRow("half a peso rounds up") << qint64(150) << "$2";
+    QTest::newRow("just under half rounds down") << qint64(149) << "$1";
+    QTest::newRow("negative") << qint64(-150) << "$-2";
+    QTest::newRow("most negative") << std::numeric_limits<qint64>::min() << "$-92233720368547758";
+  }
+  void formatsWholePesos() {
+    QFETCH(qint64, cents);
+    QFETCH(QString, expected);
+    QCOMPARE(formatWholePesos(cents), expected);
+  }
+
   void formatsTotalsByCurrency_data() {
     QTest::addColumn<Totals>("totals");
     QTest::addColumn<QString>("expected");

@@ -72,6 +72,12 @@ QString formatArs(qint64 cents) {
          QStringLiteral("%1").arg(abs % 100, 2, 10, QLatin1Char('0'));
 }
 
+QString formatWholePesos(qint64 cents) {
+  // Half a peso goes away from zero, in integers so that no amount loses a cent to rounding.
+  const quint64 pesos = (magnitude(cents) + 50) / 100;
+  return (cents < 0 ? QStringLiteral("$-") : QStringLiteral("$")) + QString::number(pesos);
+}
+
 QString formatMoneyByCurrency(const QMap<QString, qint64> &totals) {
   if (totals.isEmpty()) {
     return formatMoneyCents(0);

@@ -32,5 +32,9 @@ QString formatMoneyInput(qint64 pesos);
 // "-$ 1,50", "$ 0,00".
 QString formatArs(qint64 cents);
 
+// Whole pesos after a "$", half a peso rounding up, with no separators or decimals: 150000
+// cents give "$1500", 1234567 give "$12346".
+QString formatWholePesos(qint64 cents);
+
 // The digits of a whole number with a "." between groups of three ("1234567" -> "1.234.567").
 QString groupThousands(const QString &digits);

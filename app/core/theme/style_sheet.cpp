@@ -1,5 +1,6 @@
 #include "core/theme/style_sheet.h"
 
+#include "core/theme/booking_style_sheet.h"
 #include "core/theme/theme_tokens.h"
 
 #include <QStringList>
@@ -242,7 +243,7 @@ QLabel#snackBarIcon { color: %{onPrimary}; }
 
 QString buildStyleSheet() {
   // Text styles first: the rules after them (muted, error) override their colour.
-  return textStyleRules() + fill(QString::fromLatin1(rules)) +
+  return textStyleRules() + fill(QString::fromLatin1(rules)) + bookingStyleRules() +
          fill(QStringLiteral("QLabel[muted=\"true\"] { color: %{secondaryText}; }\n"
                              "QLabel[role=\"error\"] { color: %{error}; }\n"));
 }

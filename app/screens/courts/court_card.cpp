@@ -1,5 +1,6 @@
 #include "screens/courts/court_card.h"
 
+#include "core/format/money_format.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/courts/court_surfaces.h"
@@ -15,8 +16,6 @@
 #include <QPainterPath>
 #include <QStringList>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -58,7 +57,7 @@ QString courtSubtitle(const QString &surfaceType, bool covered, bool active) {
 }
 
 QString courtPriceText(qint64 cents) {
-  return QStringLiteral("$") + QString::number(std::llround(static_cast<double>(cents) / 100.0));
+  return formatWholePesos(cents);
 }
 
 CourtCard::CourtCard(std::function<void()> onTap, QWidget *parent) : QWidget(parent) {
