@@ -11,6 +11,7 @@
 #include "screens/bookings/views/bookings_status_chip.h"
 #include "screens/bookings/views/bookings_tile_list.h"
 #include "screens/bookings/views/bookings_view_states.h"
+#include "screens/bookings/widgets/booking_compact_tile.h"
 #include "screens/bookings/widgets/bookings_day_header.h"
 #include "screens/bookings/widgets/bookings_range_selector.h"
 #include "screens/bookings/widgets/bookings_states.h"
@@ -254,7 +255,9 @@ private slots:
     auto *ana = qobject_cast<BookingsListTile *>(view->tileList()->shownWidgets().at(1));
     // Cancha 1, Cancha 2, Central by name: the second colour of the palette.
     QCOMPARE(ana->values().accent, QColor::fromRgba(0xff2563eb));
-    QTest::mouseClick(ana->tile(), Qt::LeftButton);
+    auto *anaTile = ana->tile()->findChild<BookingCompactTile *>();
+    QVERIFY(anaTile);
+    QTest::mouseClick(anaTile, Qt::LeftButton);
     QCOMPARE(opened_, QStringList{"ana"});
   }
 

@@ -1,21 +1,11 @@
 #include "screens/bookings/views/bookings_list_tile.h"
 
-#include <QContextMenuEvent>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
+#include "screens/bookings/widgets/booking_compact_tile.h"
+#include "screens/bookings/widgets/booking_context_menu.h"
+#include "screens/bookings/widgets/booking_origin_chip.h"
+#include "screens/bookings/widgets/booking_status_badge.h"
+
 #include <QVBoxLayout>
-
-namespace {
-
-QString tileText(const BookingsListTile::Values &values) {
-  const QString hm = QStringLiteral("HH:mm");
-  return values.booking.startsAt.toLocalTime().toString(hm) + QStringLiteral("–") +
-         values.booking.endsAt.toLocalTime().toString(hm) + QStringLiteral("  ") +
-         values.booking.displayName() + QStringLiteral(" · ") + values.courtName;
-}
-
-} // namespace
 
 BookingsListTile::BookingsListTile(Values values, std::function<void(const BookingOut &)> onOpen,
                                    std::function<void(const BookingOut &)> onCancel,
@@ -38,34 +28,27 @@ void BookingsListTile::update(const Values &values) {
 
 void BookingsListTile::build() {
   delete tile_;
-  auto *button = new QPushButton(tileText(values_), this);
-  button->setObjectName(QStringLiteral("bookingTileButton"));
-  button->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(button, &QPushButton::clicked, this, [this] {
-    if (onOpen_) {
-      onOpen_(values_.booking);
+  const BookingOut booking = values_.booking;
+  const auto open = [onOpen = onOpen_, booking] {
+    if (onOpen) {
+      onOpen(booking);
     }
-  });
-  connect(button, &QWidget::customContextMenuRequested, this, [this, button](const QPoint &at) {
-    QMenu menu(this);
-    menu.addAction(QStringLiteral("Ver detalle"), this, [this] { onOpen_(values_.booking); });
-    if (values_.booking.status == u"booked") {
-      menu.addAction(QStringLiteral("Cancelar"), this, [this] { onCancel_(values_.booking); });
+  };
+  const auto cancel = [onCancel = onCancel_, booking] {
+    if (onCancel) {
+      onCancel(booking);
     }
-    menu.exec(button->mapToGlobal(at));
-  });
-  layout()->addWidget(button);
-  tile_ = button;
+  };
+  auto *compact = new BookingCompactTile(booking, values_.courtName, open, values_.accent);
+  auto *menu = new BookingContextMenu(booking, cancel, open, compact, this);
+  layout()->addWidget(menu);
+  tile_ = menu;
 }
 
 QWidget *makeBookingsListStatusCell(const QString &status, QWidget *parent) {
-  auto *label = new QLabel(status, parent);
-  label->setTextFormat(Qt::PlainText);
-  return label;
+  return new BookingStatusBadge(status, parent);
 }
 
 QWidget *makeBookingsListOriginCell(const QString &origin, QWidget *parent) {
-  auto *label = new QLabel(origin, parent);
-  label->setTextFormat(Qt::PlainText);
-  return label;
+  return new BookingOriginChip(origin, parent);
 }
