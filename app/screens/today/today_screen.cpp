@@ -19,6 +19,7 @@
 #include "screens/today/today_stats_link_card.h"
 #include "screens/today/today_transfers_section.h"
 #include "screens/today/today_upcoming_section.h"
+#include "screens/today/walk_in_charge.h"
 #include "widgets/app_bar.h"
 #include "widgets/floating_action_button.h"
 #include "widgets/refresh_action.h"
@@ -96,6 +97,9 @@ TodayScreen::TodayScreen(QWidget *parent)
   topBar_->followScroll(scroll_);
   chargeButton_->setObjectName(QStringLiteral("todayChargeButton"));
   chargeButton_->raise();
+  connect(chargeButton_, &QAbstractButton::clicked, this, [this] {
+    startWalkInCharge(this, [this](const QString &tabId) { emit tabDetailRequested(tabId); });
+  });
 
   connect(statsLink_, &TodayStatsLinkCard::activated, this,
           [this] { Router::of(this).go(routes::stats()); });
