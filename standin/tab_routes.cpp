@@ -149,7 +149,7 @@ StandinResponse charge(StandinState &state, RouteContext &context) {
   }
   const std::optional<QString> productId = body.optionalText(QStringLiteral("product_id"));
   std::optional<qint64> unitPrice = body.optionalInteger(QStringLiteral("unit_price_cents"));
-  const QString products = clubPath(clubId, QStringLiteral("products"));
+  const QString products = clubPath(clubId, QStringLiteral("store-products"));
   std::optional<QJsonObject> product;
   if (productId) {
     product = state.store.get(products, *productId);

@@ -3,11 +3,14 @@
 #include "demo_data.h"
 #include "repositories/clubs_repository.h"
 #include "repositories/fiscal_reports_repository.h"
+#include "repositories/shop_repository.h"
 #include "repositories/tabs_repository.h"
 #include "support/standin_fixture.h"
 #include "support/task_runner.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 // The desk's money flows through the panel's own repositories against the stand-in, which
 // owns the totals as the service does.
@@ -77,6 +80,33 @@ private slots:
     const TabOut still = runTask(tabs().getTab(club_, tab.id));
     QVERIFY(still.isOpen());
     QCOMPARE(still.paidCents, 0);
+  }
+
+  // A shop product charged to a tab is the shop's own product: its price, and its stock goes.
+  void aShopProductChargeTakesItsStock() {
+    const ShopRepository shop(client_);
+    NewProductInput input;
+    input.name = QStringLiteral("Gatorade");
+    input.priceCents = 250000;
+    input.stockQty = 3;
+    const ProductOut product = runTask(shop.createProduct(club_, input));
+    const TabOut tab = runTask(tabs().charge(club_, {.name = product.name,
+                                                     .qty = 2,
+                                                     .customerName = QString("Mesa 5"),
+                                                     .productId = product.id}));
+    QCOMPARE(tab.totalCents, 500000);
+    const QList<ProductOut> products = runTask(shop.listProducts(club_));
+    const auto kept = std::find_if(products.begin(), products.end(),
+                                   [&](const ProductOut &p) { return p.id == product.id; });
+    QVERIFY(kept != products.end());
+    QCOMPARE(kept->stockQty, std::optional<int>(1));
+    // More than what is left is refused with the service's reason.
+    QCOMPARE(
+        statusOf([&] {
+          runTask(tabs().charge(
+              club_, {.name = product.name, .qty = 2, .tabId = tab.id, .productId = product.id}));
+        }),
+        409);
   }
 
   void partialPaymentsUpToTheBalance() {

@@ -17,6 +17,7 @@ public:
   void flush();
   void cancel();
   bool isPending() const { return timer_.isActive(); }
+  int intervalMs() const { return timer_.interval(); }
 
 private:
   QTimer timer_;

@@ -23,6 +23,7 @@
 #include "screens/today/today_stats_link_card.h"
 #include "screens/today/today_transfers_section.h"
 #include "screens/today/today_upcoming_section.h"
+#include "screens/today/walk_in_charge.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "widgets/app_bar.h"
 #include "widgets/floating_action_button.h"
@@ -130,6 +131,9 @@ TodayScreen::TodayScreen(QWidget *parent)
   whatsappButton_->setObjectName(QStringLiteral("todayWhatsappButton"));
   whatsappButton_->hide();
   connect(whatsappButton_, &QPushButton::clicked, this, &TodayScreen::openWhatsappConversations);
+  connect(chargeButton_, &QAbstractButton::clicked, this, [this] {
+    startWalkInCharge(this, [this](const QString &tabId) { emit tabDetailRequested(tabId); });
+  });
 
   connect(statsLink_, &TodayStatsLinkCard::activated, this,
           [this] { Router::of(this).go(routes::stats()); });

@@ -43,6 +43,8 @@ public:
 signals:
   void ticked(bool counted);
   void refreshFinished();
+  // The tab to show in its detail sheet, asked for by the add-consumption sheet.
+  void tabDetailRequested(const QString &tabId);
 
 protected:
   void render() override;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/ui/action.h"
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <utility>
+
+// An action whose outcome matters beyond the widget that started it: a charge that the service
+// took must still refresh the shared lists and print its ticket when its sheet was closed while
+// it waited. The effects are captured before the first wait and hold only values (the
+// container, a service, ids), never the widget; the two callbacks of runAction stay the only
+// way back to the widget, and run only while it exists.
+//
+//   runLastingAction(this, charging_,
+//                    [repository, input] { return repository->charge(clubId, input); },
+//                    LastingEffects<TabOut>{.succeeded = [container](const TabOut &) { ... },
+//                                           .failed = [container](std::exception_ptr) { ... }},
+//                    [this](const TabOut &tab) { ... },                  // the widget, if alive
+//                    [this](const ActionFailure &failure) { ... });
+template <class T> struct LastingEffects {
+  std::function<void(const T &)> succeeded{};
+  std::function<void(std::exception_ptr)> failed{};
+};
+
+namespace lasting_detail {
+
+void logEffectFailure(std::exception_ptr error);
+
+template <class Effect, class... Args> void runEffect(const Effect &effect, Args &&...args) {
+  if (!effect) {
+    return;
+  }
+  try {
+    effect(std::forward<Args>(args)...);
+  } catch (...) {
+    logEffectFailure(std::current_exception());
+  }
+}
+
+template <class T> QCoro::Task<T> withEffects(QCoro::Task<T> running, LastingEffects<T> effects) {
+  std::optional<T> value;
+  std::exception_ptr error;
+  try {
+    T result = co_await std::move(running);
+    value.emplace(std::move(result));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    runEffect(effects.failed, error);
+    std::rethrow_exception(error);
+  }
+  runEffect(effects.succeeded, std::as_const(*value));
+  co_return std::move(*value);
+}
+
+} // namespace lasting_detail
+
+// runAction with effects that run when the work ends, whether or not the owner still exists
+// (before the owner's callbacks, when it does).
+template <class Start, class T, class OnResult, class OnFailure>
+bool runLastingAction(QObject *owner, ActionBusy &busy, Start start, LastingEffects<T> effects,
+                      OnResult onResult, OnFailure onFailure) {
+  auto lasting = [start = std::move(start), effects = std::move(effects)]() mutable {
+    return lasting_detail::withEffects<T>(start(), effects);
+  };
+  return runAction(owner, busy, std::move(lasting), std::move(onResult), std::move(onFailure));
+}

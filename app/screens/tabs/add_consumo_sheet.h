@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/ui/action.h"
+#include "core/ui/screen.h"
+#include "models/shop_records.h"
+#include "screens/tabs/consumo_target.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class Chip;
+class MaterialButton;
+class ProductRow;
+class QButtonGroup;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+class StatusBadge;
+class TextField;
+
+// Charges bar and shop consumption, one line at a time, to the target's tab. The first charge
+// of a target without a tab fixes the tab the service opened or found, so that every later
+// line goes to that same tab by its id.
+class AddConsumoSheet : public Screen {
+  Q_OBJECT
+public:
+  explicit AddConsumoSheet(ConsumoTarget target, QWidget *parent = nullptr);
+
+  const ConsumoTarget &target() const { return target_; }
+  std::optional<QString> currentTabId() const { return tabId_; }
+  qint64 tabTotalCents() const { return totalCents_; }
+  int chargeCount() const { return charges_; }
+  bool isBusy() const { return charging_.isBusy(); }
+  QString errorText() const { return error_; }
+
+  void charge(const ChargeLine &line);
+  void chargeWithQuantity(const ProductOut &product);
+  void addManual();
+
+signals:
+  // "Ver / Cobrar": the sheet is done and the tab is to be opened for payment.
+  void openTabRequested(const QString &tabId);
+  void closeRequested();
+
+protected:
+  void render() override;
+
+private:
+  void renderChips(const QList<ProductCategoryOut> &active);
+  void renderProducts(const QList<ProductOut> &visible, const QList<ProductOut> &all);
+
+  ConsumoTarget target_;
+  std::optional<QString> tabId_;
+  qint64 totalCents_ = 0;
+  QString currency_ = QStringLiteral("ARS");
+  int charges_ = 0;
+  ActionBusy charging_;
+  QString error_;
+  QString search_;
+  std::optional<QString> categoryId_;
+
+  QLabel *label_;
+  StatusBadge *total_;
+  TextField *searchField_;
+  QScrollArea *chipsScroll_;
+  QWidget *chipsRow_;
+  QHBoxLayout *chipsLayout_;
+  QButtonGroup *chipGroup_;
+  QList<ProductCategoryOut> chipCategories_;
+  QVBoxLayout *productsLayout_;
+  QList<ProductRow *> rows_;
+  QList<QString> rowIds_;
+  QLabel *emptyLabel_;
+  QFrame *errorBox_;
+  QLabel *errorLabel_;
+  MaterialButton *manualButton_;
+  MaterialButton *closeButton_;
+  MaterialButton *openTabButton_;
+};
+
+// Shows the sheet for the target and completes when it closes: with the tab to open for
+// payment when "Ver / Cobrar" closed it, else with nothing.
+QCoro::Task<std::optional<QString>> showAddConsumoSheet(QWidget *anchor, ConsumoTarget target);

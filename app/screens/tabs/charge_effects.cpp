@@ -1,0 +1,49 @@
+#include "screens/tabs/charge_effects.h"
+
+#include "core/errors/exception_text.h"
+#include "core/errors/service_answer.h"
+#include "providers/printer_providers.h"
+#include "providers/shop_providers.h"
+#include "providers/tabs_providers.h"
+
+#include <QDebug>
+
+namespace {
+
+// Started and left running: the printer's own queue reports what goes wrong with it.
+QCoro::Task<> printKitchenTicket(std::shared_ptr<PrinterService> printer, QString tabLabel,
+                                 QString itemName, int quantity, std::optional<QString> note) {
+  try {
+    QCoro::Task<> printing =
+        printer->printComanda(std::move(tabLabel), std::move(itemName), quantity, std::move(note));
+    co_await std::move(printing);
+  } catch (...) {
+    qWarning().noquote() << "[Printer] kitchen ticket not queued:"
+                         << describeException(std::current_exception());
+  }
+}
+
+} // namespace
+
+LastingEffects<TabOut> chargeEffects(ProviderContainer &container,
+                                     std::shared_ptr<PrinterService> printer, ChargeLine line,
+                                     std::optional<QString> note) {
+  ProviderContainer *shared = &container;
+  return LastingEffects<TabOut>{.succeeded =
+                                    [shared, printer, line, note](const TabOut &tab) {
+                                      shared->invalidate(openTabsProvider);
+                                      if (line.productId) {
+                                        shared->invalidate(storeProductsProvider);
+                                      }
+                                      if (printer) {
+                                        printKitchenTicket(printer, tab.displayName, line.name,
+                                                           line.qty, note);
+                                      }
+                                    },
+                                .failed =
+                                    [shared](std::exception_ptr error) {
+                                      if (serviceStatus(error) == 409) {
+                                        shared->invalidate(openTabsProvider);
+                                      }
+                                    }};
+}

@@ -1,0 +1,267 @@
+// The add-consumption sheet as a real widget against the fake service: the shop's list by its
+// size, the quantity asked by a long press, the running total in the tab's own currency, and a
+// charge answered after its sheet was closed.
+#include "charging_fixture.h"
+#include "printing/test_printer.h"
+#include "providers/printer_providers.h"
+#include "providers/printer_service.h"
+#include "providers/shop_providers.h"
+#include "providers/tabs_providers.h"
+#include "screens/tabs/product_row.h"
+#include "support/fake_service.h"
+#include "support/task_runner.h"
+#include "widgets/chip.h"
+#include "widgets/dialog_shell.h"
+#include "widgets/material_button.h"
+#include "widgets/status_badge.h"
+#include "widgets/text_field.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+const QString club = QStringLiteral("/clubs/c1");
+
+QJsonArray someProducts(int count) {
+  QJsonArray list;
+  for (int i = 0; i < count; ++i) {
+    list.append(productJson(QStringLiteral("p-%1").arg(i), QStringLiteral("Producto %1").arg(i),
+                            100000 + i * 100, std::nullopt, true,
+                            i % 2 ? QStringLiteral("cat-b") : QStringLiteral("cat-a")));
+  }
+  return list;
+}
+
+QJsonArray someCategories(int count) {
+  QJsonArray list;
+  for (int i = 0; i < count; ++i) {
+    list.append(QJsonObject{{"id", i ? "cat-b" : "cat-a"},
+                            {"name", i ? "Comida" : "Bebidas"},
+                            {"kind", i ? "comida" : "bebida"},
+                            {"active", true},
+                            {"created_at", "2026-03-01T10:00:00Z"}});
+  }
+  return list;
+}
+
+QJsonObject printerSettings(quint16 port, bool printOnCharge) {
+  return QJsonObject{{"enabled", true},
+                     {"transport", "network"},
+                     {"host", "127.0.0.1"},
+                     {"port", port},
+                     {"printer_name", QJsonValue()},
+                     {"paper_width_mm", 58},
+                     {"print_on_charge", printOnCharge},
+                     {"print_on_settle", false},
+                     {"copies", 1},
+                     {"kick_drawer", false}};
+}
+
+void scriptShop(FakeService &fake, const QJsonArray &products, const QJsonArray &categories) {
+  fake.on("GET", club + "/store-products/manage").reply(200, products);
+  fake.on("GET", club + "/store-categories/manage").reply(200, categories);
+  fake.on("GET", club + "/tabs").reply(200, QJsonArray{});
+  fake.on("GET", club).reply(200, QJsonObject{{"id", "c1"}, {"name", "Club Demo"}});
+}
+
+QList<ProductRow *> rowsOf(AddConsumoSheet *sheet) {
+  return sheet->findChildren<ProductRow *>();
+}
+
+ProductRow *rowNamed(AddConsumoSheet *sheet, const QString &name) {
+  for (ProductRow *row : rowsOf(sheet)) {
+    if (row->titleLabel()->text() == name) {
+      return row;
+    }
+  }
+  return nullptr;
+}
+
+DialogShell *openDialog(QWidget *window, const QString &name) {
+  for (ModalOverlay *overlay : ModalOverlay::openOverlays(window)) {
+    if (overlay->objectName() == name && !overlay->isFinished()) {
+      return qobject_cast<DialogShell *>(overlay);
+    }
+  }
+  return nullptr;
+}
+
+} // namespace
+
+class AddConsumoSheetTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void theShopByItsSize_data() {
+    QTest::addColumn<int>("products");
+    QTest::addColumn<int>("categories");
+    QTest::addColumn<bool>("search");
+    QTest::addColumn<int>("chips");
+    QTest::newRow("six products, one category") << 6 << 1 << false << 0;
+    QTest::newRow("seven products, two categories") << 7 << 2 << true << 3;
+  }
+  void theShopByItsSize() {
+    QFETCH(int, products);
+    QFETCH(int, categories);
+    QFETCH(bool, search);
+    QFETCH(int, chips);
+    FakeService fake;
+    scriptShop(fake, someProducts(products), someCategories(categories));
+    ChargingDesk desk(fake.baseUrl(), "tok", "c1");
+    AddConsumoSheet *sheet = desk.openSheet(ConsumoTarget{.label = "Mesa 4"});
+    QTRY_COMPARE(rowsOf(sheet).size(), products);
+    auto *field = sheet->findChild<TextField *>("productSearchTextField");
+    QTRY_COMPARE(field->isVisible(), search);
+    QList<Chip *> shown;
+    for (Chip *chip : sheet->findChildren<Chip *>("categoryChip")) {
+      if (chip->isVisible()) {
+        shown << chip;
+      }
+    }
+    QTRY_COMPARE(shown.size(), chips);
+    if (chips > 0) {
+      QCOMPARE(shown.first()->text(), QStringLiteral("Todas"));
+      QVERIFY(shown.first()->isChecked());
+      QTest::mouseClick(shown.at(1), Qt::LeftButton);
+      QTRY_COMPARE(rowsOf(sheet).size(), (products + 1) / 2);
+      QTest::mouseClick(shown.first(), Qt::LeftButton);
+      QTRY_COMPARE(rowsOf(sheet).size(), products);
+    }
+    if (search) {
+      QTest::keyClicks(field->lineEdit(), "to 3");
+      QTRY_COMPARE(rowsOf(sheet).size(), 1);
+      QCOMPARE(rowsOf(sheet).first()->titleLabel()->text(), QStringLiteral("Producto 3"));
+    }
+    QVERIFY(sheet->findChild<MaterialButton *>("closeButton")->isVisible());
+    QVERIFY(!sheet->findChild<MaterialButton *>("openTabButton")->isVisible());
+  }
+
+  void outOfStockCannotBeCharged() {
+    FakeService fake;
+    scriptShop(fake,
+               QJsonArray{productJson("p-1", "Gatorade", 250000, 0),
+                          productJson("p-2", "Agua", 150000, 12), productJson("p-3", "Café", 90000),
+                          productJson("p-4", "Vieja", 1000, 5, false)},
+               QJsonArray{});
+    ChargingDesk desk(fake.baseUrl(), "tok", "c1");
+    AddConsumoSheet *sheet = desk.openSheet(ConsumoTarget{.label = "Mesa 4"});
+    QTRY_COMPARE(rowsOf(sheet).size(), 3);
+    ProductRow *gone = rowNamed(sheet, "Gatorade");
+    QCOMPARE(gone->subtitleLabel()->text(), QStringLiteral("Sin stock"));
+    QVERIFY(!gone->addButton()->isEnabled());
+    QTest::mouseClick(gone->addButton(), Qt::LeftButton);
+    QCOMPARE(rowNamed(sheet, "Agua")->subtitleLabel()->text(),
+             QStringLiteral("$1.500 · 12 en stock"));
+    QCOMPARE(rowNamed(sheet, "Café")->subtitleLabel()->text(), QStringLiteral("$900"));
+    QVERIFY(rowNamed(sheet, "Café")->addButton()->isEnabled());
+    QVERIFY(fake.requestsTo("POST", club + "/tabs/charge").isEmpty());
+  }
+
+  // A long press asks how many, from 2; what is not 1 to 999 is refused without closing.
+  void aLongPressAsksTheQuantity() {
+    FakeService fake;
+    scriptShop(fake, QJsonArray{productJson("p-1", "Agua", 150000)}, QJsonArray{});
+    fake.on("GET", club + "/printer-config").reply(404, QJsonObject{{"detail", "Sin impresora"}});
+    fake.on("POST", club + "/tabs/charge").reply(200, tabJson("tab-1", 150000 * 999));
+    ChargingDesk desk(fake.baseUrl(), "tok", "c1");
+    AddConsumoSheet *sheet =
+        desk.openSheet(ConsumoTarget{.customerName = "Mesa 4", .label = "Mesa 4"});
+    QTRY_COMPARE(rowsOf(sheet).size(), 1);
+    MaterialButton *add = rowsOf(sheet).first()->addButton();
+    QTest::mousePress(add, Qt::LeftButton);
+    DialogShell *dialog = nullptr;
+    QTRY_VERIFY((dialog = openDialog(desk.window.get(), "quantityDialog")) != nullptr);
+    QTest::mouseRelease(add, Qt::LeftButton);
+    auto *field = dialog->findChild<TextField *>("quantityTextField");
+    QCOMPARE(field->text(), QStringLiteral("2"));
+    QCOMPARE(dialog->titleLabel()->text(), QStringLiteral("Agua"));
+    auto *confirm = dialog->findChild<MaterialButton *>("addButton");
+    for (const QString &refused : {QStringLiteral("0"), QStringLiteral("1000"), QString()}) {
+      field->setText(refused);
+      QTest::mouseClick(confirm, Qt::LeftButton);
+      QVERIFY(!dialog->isFinished());
+    }
+    field->setText("999");
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QTRY_COMPARE(fake.requestsTo("POST", club + "/tabs/charge").size(), 1);
+    // The press that opened the dialog did not also charge one unit.
+    const QJsonObject body = fake.requestsTo("POST", club + "/tabs/charge").first().jsonObject();
+    QCOMPARE(body.value("qty").toInt(), 999);
+    QCOMPARE(body.value("product_id").toString(), QStringLiteral("p-1"));
+  }
+
+  // The running total follows the tab's own currency, not the club's default one.
+  void theTotalInTheTabsCurrency() {
+    FakeService fake;
+    scriptShop(fake, QJsonArray{productJson("p-1", "Agua", 150000)}, QJsonArray{});
+    fake.on("GET", club + "/printer-config").reply(404, QJsonObject{{"detail", "Sin impresora"}});
+    fake.on("POST", club + "/tabs/charge").reply(200, tabJson("tab-1", 1234500, "USD"));
+    ChargingDesk desk(fake.baseUrl(), "tok", "c1");
+    AddConsumoSheet *sheet = desk.openSheet(ConsumoTarget{.tabId = "tab-1", .label = "Mesa 4"});
+    auto *total = sheet->findChild<StatusBadge *>("tabTotalBadge");
+    QVERIFY(!total->isVisible());
+    QVERIFY(sheet->findChild<MaterialButton *>("openTabButton")->isVisible());
+    QTRY_COMPARE(rowsOf(sheet).size(), 1);
+    QTest::mouseClick(rowsOf(sheet).first()->addButton(), Qt::LeftButton);
+    QTRY_VERIFY(total->isVisible());
+    QCOMPARE(total->label(), QStringLiteral("US$12.345"));
+    QCOMPARE(sheet->chargeCount(), 1);
+    QTest::mouseClick(sheet->findChild<MaterialButton *>("openTabButton"), Qt::LeftButton);
+    QTRY_VERIFY(desk.sheetClosed());
+    QCOMPARE(desk.sheetResult(), std::optional<QString>("tab-1"));
+  }
+
+  // Closed while its charge waited: the lists still reload and the kitchen ticket still goes
+  // out as the club's settings say, and nothing touches the sheet that is gone.
+  void aChargeEndingAfterTheSheetClosed_data() {
+    QTest::addColumn<bool>("printOnCharge");
+    QTest::newRow("kitchen tickets on") << true;
+    QTest::newRow("kitchen tickets off") << false;
+  }
+  void aChargeEndingAfterTheSheetClosed() {
+    QFETCH(bool, printOnCharge);
+    TestPrinter printer;
+    QVERIFY(printer.listenOn());
+    FakeService fake;
+    scriptShop(fake, QJsonArray{productJson("p-1", "Milanesa", 650000, 8)}, QJsonArray{});
+    fake.on("GET", club + "/printer-config")
+        .reply(200, printerSettings(printer.serverPort(), printOnCharge));
+    fake.on("POST", club + "/tabs/charge").hold().reply(200, tabJson("tab-1", 650000));
+    ChargingDesk desk(fake.baseUrl(), "tok", "c1");
+    // The day view keeps watching both lists after the sheet went.
+    ProviderSubscription tabs = desk.container->listen(openTabsProvider, [](const auto &) {});
+    ProviderSubscription shop = desk.container->listen(storeProductsProvider, [](const auto &) {});
+    QCOMPARE(runTask(desk.container->future(printerConfigProvider))->printOnCharge, printOnCharge);
+    QPointer<AddConsumoSheet> sheet = desk.openSheet(
+        ConsumoTarget{.customerName = "Mesa 4", .note = "Cancha 1", .label = "Mesa 4"});
+    QTRY_COMPARE(rowsOf(sheet).size(), 1);
+    const int tabLoads = fake.requestsTo("GET", club + "/tabs").size();
+    const int productLoads = fake.requestsTo("GET", club + "/store-products/manage").size();
+    QTest::mouseClick(rowsOf(sheet).first()->addButton(), Qt::LeftButton);
+    QTRY_COMPARE(fake.heldCount(), 1);
+    QVERIFY(sheet->isBusy());
+    QTest::mouseClick(sheet->findChild<MaterialButton *>("closeButton"), Qt::LeftButton);
+    QTRY_VERIFY(desk.sheetClosed());
+    QTRY_VERIFY(sheet.isNull());
+
+    fake.release();
+    QTRY_COMPARE(fake.requestsTo("GET", club + "/tabs").size(), tabLoads + 1);
+    QTRY_COMPARE(fake.requestsTo("GET", club + "/store-products/manage").size(), productLoads + 1);
+    const std::shared_ptr<PrinterService> service = desk.container->read(printerServiceProvider);
+    if (printOnCharge) {
+      QTRY_COMPARE(printer.jobs().size(), 1);
+      QVERIFY(printer.jobs().first().contains("Milanesa"));
+      QVERIFY(printer.jobs().first().contains("Cancha 1"));
+      QTRY_COMPARE(service->pendingCount(), 0);
+    } else {
+      QCOMPARE(service->pendingCount(), 0);
+      QCOMPARE(printer.connectionCount(), 0);
+    }
+  }
+};
+
+QTEST_MAIN(AddConsumoSheetTest)
+#include "test_add_consumo_sheet.moc"

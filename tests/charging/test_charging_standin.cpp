@@ -1,0 +1,143 @@
+// Charging from the sheet against the stand-in, read from its request log: the first line of a
+// target names its owner and every later one only the tab, a product charge reloads the shop's
+// products, and a 409 shows the service's reason and reloads the open tabs.
+#include "charging_fixture.h"
+#include "demo_data.h"
+#include "providers/tabs_providers.h"
+#include "screens/tabs/product_row.h"
+#include "support/standin_fixture.h"
+#include "widgets/material_button.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+const QString api = QStringLiteral("/api/clubs/") + demo::demoClubId;
+
+QList<QJsonObject> logged(StandinFixture &standin, const QString &method, const QString &path) {
+  QList<QJsonObject> found;
+  const QJsonArray log = standin.client.get(QStringLiteral("/__standin/requests")).json().toArray();
+  for (const QJsonValue &entry : log) {
+    const QJsonObject request = entry.toObject();
+    if (request.value("method").toString() == method &&
+        request.value("path").toString().section(QLatin1Char('?'), 0, 0) == path) {
+      found << request;
+    }
+  }
+  return found;
+}
+
+QJsonObject bodyOf(const QJsonObject &request) {
+  return QJsonDocument::fromJson(request.value("body").toString().toUtf8()).object();
+}
+
+} // namespace
+
+class ChargingStandinTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<StandinFixture> standin_;
+  QString token_;
+  QString productId_;
+
+  std::unique_ptr<ChargingDesk> desk() {
+    return std::make_unique<ChargingDesk>(standin_->server->baseUrl() + QStringLiteral("/api"),
+                                          token_, demo::demoClubId);
+  }
+
+  static ProductRow *firstRow(AddConsumoSheet *sheet) {
+    ProductRow *row = nullptr;
+    [&] { QTRY_VERIFY((row = sheet->findChild<ProductRow *>()) != nullptr); }();
+    return row;
+  }
+
+private slots:
+  void init() {
+    standin_ = std::make_unique<StandinFixture>();
+    token_ = standin_->demoToken();
+    QVERIFY(!token_.isEmpty());
+    const StandinReply made = standin_->client.sendJson(
+        "POST", api + "/store-products",
+        QJsonObject{{"name", "Gatorade"}, {"price_cents", 250000}, {"stock_qty", 10}}, token_);
+    QVERIFY2(made.status == 201, made.body.constData());
+    productId_ = made.object().value("id").toString();
+    standin_->client.send("DELETE", QStringLiteral("/__standin/requests"));
+  }
+  void cleanup() { standin_.reset(); }
+
+  void theFirstChargeFixesTheTab() {
+    auto charging = desk();
+    AddConsumoSheet *sheet = charging->openSheet(ConsumoTarget{.userId = QString("player-1"),
+                                                               .bookingId = QString("b-77"),
+                                                               .note = QString("Cancha 1"),
+                                                               .label = "Lucía Gómez"});
+    ProductRow *row = firstRow(sheet);
+    QTRY_VERIFY(row->addButton()->isEnabled());
+    const int productLoads = logged(*standin_, "GET", api + "/store-products/manage").size();
+    QTest::mouseClick(row->addButton(), Qt::LeftButton);
+    QTRY_VERIFY(sheet->currentTabId().has_value());
+    const QString tabId = *sheet->currentTabId();
+    // The units left changed: the products are read again.
+    QTRY_COMPARE(logged(*standin_, "GET", api + "/store-products/manage").size(), productLoads + 1);
+    QTRY_VERIFY(row->addButton()->isEnabled());
+    QTest::mouseClick(row->addButton(), Qt::LeftButton);
+    QTRY_COMPARE(sheet->chargeCount(), 2);
+
+    const QList<QJsonObject> charges = logged(*standin_, "POST", api + "/tabs/charge");
+    QCOMPARE(charges.size(), 2);
+    const QJsonObject first = bodyOf(charges.at(0));
+    QCOMPARE(first.value("user_id").toString(), QStringLiteral("player-1"));
+    QCOMPARE(first.value("booking_id").toString(), QStringLiteral("b-77"));
+    QVERIFY(!first.contains("tab_id"));
+    QVERIFY(!first.contains("customer_name"));
+    QCOMPARE(first.value("product_id").toString(), productId_);
+    const QJsonObject second = bodyOf(charges.at(1));
+    QCOMPARE(second.value("tab_id").toString(), tabId);
+    for (const char *owner : {"user_id", "customer_name", "booking_id", "tournament_id"}) {
+      QVERIFY2(!second.contains(QLatin1String(owner)), owner);
+    }
+    QCOMPARE(second.value("qty").toInt(), 1);
+    QCOMPARE(sheet->tabTotalCents(), 500000);
+  }
+
+  void aConflictShowsTheServicesReason_data() {
+    QTest::addColumn<QJsonValue>("answer");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("with a detail")
+        << QJsonValue(QJsonObject{{"detail", "La cuenta cambió"}}) << "La cuenta cambió";
+    QTest::newRow("without one") << QJsonValue(QJsonObject{})
+                                 << "No se pudo cargar. Probá de nuevo.";
+  }
+  void aConflictShowsTheServicesReason() {
+    QFETCH(QJsonValue, answer);
+    QFETCH(QString, shown);
+    const StandinReply rule = standin_->client.sendJson(
+        "POST", QStringLiteral("/__standin/fail"),
+        QJsonObject{
+            {"path", api + "/tabs/charge"}, {"status", 409}, {"body", answer}, {"times", 1}});
+    QCOMPARE(rule.status, 204);
+    auto charging = desk();
+    // The day view watches the open tabs.
+    ProviderSubscription tabs = charging->container->listen(openTabsProvider, [](const auto &) {});
+    QTRY_COMPARE(logged(*standin_, "GET", api + "/tabs").size(), 1);
+    AddConsumoSheet *sheet =
+        charging->openSheet(ConsumoTarget{.tabId = QString("tab-x"), .label = "Mesa 4"});
+    ProductRow *row = firstRow(sheet);
+    QTRY_VERIFY(row->addButton()->isEnabled());
+    QTest::mouseClick(row->addButton(), Qt::LeftButton);
+    auto *error = sheet->findChild<QLabel *>("chargeErrorLabel");
+    QTRY_COMPARE(error->text(), shown);
+    QVERIFY(error->isVisible());
+    QTRY_COMPARE(logged(*standin_, "GET", api + "/tabs").size(), 2);
+    QCOMPARE(sheet->currentTabId(), std::optional<QString>("tab-x"));
+    QCOMPARE(sheet->chargeCount(), 0);
+    QVERIFY(row->addButton()->isEnabled());
+  }
+};
+
+QTEST_MAIN(ChargingStandinTest)
+#include "test_charging_standin.moc"
