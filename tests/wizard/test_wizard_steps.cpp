@@ -3,18 +3,21 @@
 #include "core/router/router.h"
 #include "screens/onboarding/club_onboarding_wizard_screen.h"
 #include "screens/onboarding/opening_hours_step.h"
+#include "screens/onboarding/payments_socials_step.h"
 #include "screens/schedule/schedule_day_card.h"
 #include "support/standin_panel.h"
 #include "support/standin_process.h"
 #include "widgets/async_content.h"
 #include "widgets/material_button.h"
 #include "widgets/switch_tile.h"
+#include "widgets/text_field.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTest>
 
 #include <memory>
@@ -175,6 +178,42 @@ private slots:
     QVERIFY(!hours()->week().anyOpen());
     QTest::mouseClick(hours()->dayCard(3)->openSwitch(), Qt::LeftButton);
     QTRY_VERIFY(primary()->isEnabled());
+  }
+
+  void finishingSendsTheChoiceAndOpensTheDayView() {
+    QVERIFY(walkTo(4));
+    auto *step = static_cast<PaymentsSocialsStep *>(wizard()->step(4));
+    // Credentials typed under another mode stay in their fields but never leave with cash only.
+    QTest::mouseClick(step->findChild<QRadioButton *>(QStringLiteral("mp_onlyRadioButton")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!primary()->isEnabled());
+    step->findChild<TextField *>(QStringLiteral("accessTokenTextField"))
+        ->setText(QStringLiteral("APP_USR-1"));
+    step->findChild<TextField *>(QStringLiteral("publicKeyTextField"))
+        ->setText(QStringLiteral("APP_USR-pub"));
+    QTRY_VERIFY(primary()->isEnabled());
+    QTest::mouseClick(step->findChild<QRadioButton *>(QStringLiteral("cash_onlyRadioButton")),
+                      Qt::LeftButton);
+    step->findChild<TextField *>(QStringLiteral("instagramTextField"))
+        ->setText(QStringLiteral(" @padelsur "));
+    QDir().mkpath(QStringLiteral("wizard_shots"));
+    QTRY_VERIFY(!step->findChild<TextField *>(QStringLiteral("accessTokenTextField"))->isVisible());
+    QVERIFY(panel_->window()->grab().save(QStringLiteral("wizard_shots/payments.png")));
+    QVERIFY(standin_->clearRequests());
+    QTRY_COMPARE(primary()->text(), QStringLiteral("Finalizar"));
+    QTRY_VERIFY(primary()->isEnabled());
+    QTest::mouseClick(primary(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(panel_->router().location(), QStringLiteral("/today"), 10000);
+    const QJsonArray requests = standin_->requests();
+    QCOMPARE(clubWrites(requests, clubId_), QStringList{QStringLiteral("PUT /onboarding")});
+    const QJsonObject sent =
+        lastBodyTo(requests, QStringLiteral("PUT"), apiPath(QStringLiteral("/onboarding")));
+    QCOMPARE(sent.value(QStringLiteral("payment_mode")).toString(), QStringLiteral("cash_only"));
+    QVERIFY(!sent.contains(QStringLiteral("mp_access_token")));
+    QVERIFY(!sent.contains(QStringLiteral("mp_public_key")));
+    QVERIFY(!sent.contains(QStringLiteral("booking_deposit_cents")));
+    QCOMPARE(sent.value(QStringLiteral("instagram")).toString(), QStringLiteral("@padelsur"));
+    QVERIFY(sent.value(QStringLiteral("facebook")).isNull());
   }
 
   // A picture of the step, for a person to look at, in wizard_shots/.
