@@ -83,19 +83,40 @@ struct DemoPlayer {
   const char *gender;
 };
 
-void seedPlayers(StandinState &state, const QString &clubId, const QList<DemoPlayer> &players) {
+// Figures the service keeps of every player: ratings from the players they met and a ranking
+// score from the club's scored events, higher for the better categories (1 is the best).
+QJsonObject playerFigures(int category, int index) {
+  const int ratings = 3 + (index * 5) % 11;
+  return {{QStringLiteral("rating_count"), ratings},
+          {QStringLiteral("avg_skill_rating"), 3.0 + (8 - category) * 0.25},
+          {QStringLiteral("avg_fair_play_rating"), 4.0 + (index % 3) * 0.3},
+          {QStringLiteral("avg_punctuality_rating"), 3.6 + (index % 4) * 0.35},
+          {QStringLiteral("ranking_score"), 9.5 - category * 0.8 + (index % 3) * 0.35},
+          {QStringLiteral("ranking_events"), 4 + index * 2},
+          {QStringLiteral("dominant_hand"),
+           index % 4 == 3 ? QStringLiteral("left") : QStringLiteral("right")},
+          {QStringLiteral("preferred_side"),
+           index % 2 == 0 ? QStringLiteral("drive") : QStringLiteral("reves")}};
+}
+
+void seedPlayers(StandinState &state, const QString &clubId, const QString &province,
+                 const QList<DemoPlayer> &players) {
+  int index = 0;
   for (const DemoPlayer &player : players) {
     const QString id = QString::fromUtf8(player.id);
     const QString name = QString::fromUtf8(player.name);
-    state.store.insert(QStringLiteral("players"),
-                       {{QStringLiteral("id"), id},
-                        {QStringLiteral("user_id"), id},
-                        {QStringLiteral("display_name"), name},
-                        {QStringLiteral("avatar_url"), QJsonValue::Null},
-                        {QStringLiteral("city"), QString::fromUtf8(player.city)},
-                        {QStringLiteral("province"), QStringLiteral("Buenos Aires")},
-                        {QStringLiteral("category_level"), player.category},
-                        {QStringLiteral("gender"), QString::fromUtf8(player.gender)}});
+    QJsonObject stored{{QStringLiteral("id"), id},
+                       {QStringLiteral("user_id"), id},
+                       {QStringLiteral("display_name"), name},
+                       {QStringLiteral("avatar_url"), QJsonValue::Null},
+                       {QStringLiteral("city"), QString::fromUtf8(player.city)},
+                       {QStringLiteral("province"), province},
+                       {QStringLiteral("category_level"), player.category},
+                       {QStringLiteral("gender"), QString::fromUtf8(player.gender)}};
+    const QJsonObject figures = playerFigures(player.category, ++index);
+    for (auto it = figures.begin(); it != figures.end(); ++it)
+      stored.insert(it.key(), it.value());
+    state.store.insert(QStringLiteral("players"), stored);
     state.store.insert(clubPath(clubId, QStringLiteral("players")),
                        {{QStringLiteral("id"), id},
                         {QStringLiteral("user_id"), id},
@@ -104,24 +125,46 @@ void seedPlayers(StandinState &state, const QString &clubId, const QList<DemoPla
   }
 }
 
+struct DemoNotification {
+  const char *type;
+  QString body;
+  QJsonObject data;
+};
+
 // Each account has notifications of its own; the first of the admin's is already read.
-void seedNotifications(StandinState &state, const QString &userId, const QStringList &bodies) {
+void seedNotifications(StandinState &state, const QString &userId,
+                       const QList<DemoNotification> &notifications) {
+  const qsizetype count = notifications.size();
   int number = 0;
-  for (const QString &body : bodies) {
+  for (const DemoNotification &notification : notifications) {
     ++number;
     state.store.insert(
         QStringLiteral("users/%1/notifications").arg(userId),
         {{QStringLiteral("id"), QStringLiteral("%1-notification-%2").arg(userId).arg(number)},
          {QStringLiteral("user_id"), userId},
-         {QStringLiteral("type"), QStringLiteral("whatsapp_handoff")},
-         {QStringLiteral("body"), body},
-         {QStringLiteral("data"), QJsonObject{}},
+         {QStringLiteral("type"), QString::fromUtf8(notification.type)},
+         {QStringLiteral("body"), notification.body},
+         {QStringLiteral("data"), notification.data},
          {QStringLiteral("created_at"),
-          isoUtc(QDateTime::currentDateTimeUtc().addSecs(-3600 * (bodies.size() - number)))},
-         {QStringLiteral("read_at"), number == 1 && bodies.size() > 1
+          isoUtc(QDateTime::currentDateTimeUtc().addSecs(-3600 * (count - number)))},
+         {QStringLiteral("read_at"), number == 1 && count > 1
                                          ? QJsonValue(isoUtc(QDateTime::currentDateTimeUtc()))
                                          : QJsonValue(QJsonValue::Null)}});
   }
+}
+
+// A staff note, as the desk leaves them after a match.
+void seedPlayerNote(StandinState &state, const QString &clubId, const QString &userId,
+                    const QString &content) {
+  state.store.insert(
+      clubPath(clubId, QStringLiteral("player-notes")),
+      {{QStringLiteral("club_id"), clubId},
+       {QStringLiteral("user_id"), userId},
+       {QStringLiteral("author_user_id"), QStringLiteral("user-demo-admin")},
+       {QStringLiteral("author_name"), QStringLiteral("Marina Sosa")},
+       {QStringLiteral("content"), content},
+       {QStringLiteral("created_at"), isoUtc(QDateTime::currentDateTimeUtc().addDays(-12))}},
+      clubId + QStringLiteral("-note"));
 }
 
 } // namespace
@@ -152,19 +195,32 @@ void seedDemoData(StandinState &state) {
               {"Cancha Central", false, "carpet", 2800000}});
   seedWeek(state, demo::demoClubId, true);
   seedNotifications(state, demoClub.ownerUserId,
-                    {QStringLiteral("Lucía Gómez pidió hablar con una persona del club"),
-                     QStringLiteral("Martín Ruiz mandó el comprobante de una transferencia"),
-                     QStringLiteral("Sofía Álvarez pidió hablar con una persona del club")});
-  seedNotifications(state, coachId, {QStringLiteral("Tenés una clase nueva mañana a las 10")});
+                    {{"whatsapp_handoff",
+                      QStringLiteral("Lucía Gómez pidió hablar con una persona del club"),
+                      {{QStringLiteral("wa_phone"), QStringLiteral("5492215550131")}}},
+                     {"whatsapp_transfer_proof",
+                      QStringLiteral("Sofía Álvarez mandó el comprobante de la seña de su reserva"),
+                      {{QStringLiteral("payment_id"), QStringLiteral("club-demo-payment-5")},
+                       {QStringLiteral("wa_phone"), QStringLiteral("5492215550163")}}},
+                     {"whatsapp_handoff",
+                      QStringLiteral("Martín Ruiz pidió hablar con una persona del club"),
+                      {{QStringLiteral("wa_phone"), QStringLiteral("5492215550145")}}}});
+  seedNotifications(
+      state, coachId,
+      {{"class_booked", QStringLiteral("Tenés una clase nueva mañana a las 10"), {}}});
   seedPrices(state, demo::demoClubId, 3000000);
   seedMoneyDemo(state, demo::demoClubId);
-  seedPlayers(state, demo::demoClubId,
+  seedPlayers(state, demo::demoClubId, QStringLiteral("Buenos Aires"),
               {{"player-1", "Lucía Gómez", "lucia.gomez@example.com", "La Plata", 5, "female"},
                {"player-2", "Martín Ruiz", "martin.ruiz@example.com", "La Plata", 4, "male"},
                {"player-3", "Sofía Álvarez", "sofia.alvarez@example.com", "City Bell", 6, "female"},
                {"player-4", "Juan Pérez", "juan.perez@example.com", "Berisso", 7, "male"},
                {"player-5", "Camila Torres", "camila.torres@example.com", "Ensenada", 3, "female"},
                {"player-6", "Nicolás Díaz", "nicolas.diaz@example.com", "La Plata", 5, "male"}});
+  seedPlayerNote(state, demo::demoClubId, QStringLiteral("player-1"),
+                 QStringLiteral("Juega de revés; prefiere los turnos de la mañana"));
+  seedPlayerNote(state, demo::demoClubId, QStringLiteral("player-4"),
+                 QStringLiteral("Avisó que llega tarde los martes por el trabajo"));
   seedBookingDemo(state, demo::demoClubId);
   seedTournaments(state, demo::demoClubId, demoClub.ownerUserId);
   seedMatchDemo(state, demo::demoClubId);
@@ -187,7 +243,7 @@ void seedDemoData(StandinState &state) {
   seedWeek(state, demo::newClubId, false);
   seedPrices(state, demo::newClubId, 2200000);
   seedPlayers(
-      state, demo::newClubId,
+      state, demo::newClubId, QStringLiteral("Córdoba"),
       {{"player-7", "Valentina Romero", "valen.romero@example.com", "Córdoba", 6, "female"},
        {"player-8", "Tomás Herrera", "tomas.herrera@example.com", "Villa Allende", 5, "male"}});
 }

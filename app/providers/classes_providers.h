@@ -44,6 +44,10 @@ inline const auto classStudentsProvider = clubScopedFamily<ClassStudentsQuery>(
 inline const auto classSessionBookingsProvider =
     clubScopedFamily<QString>(classesRepositoryProvider, &ClassesRepository::listSessionBookings);
 
+// Keyed by the session id; released once no screen watches it.
+inline const auto classSessionWaitlistProvider = clubScopedFamily<QString>(
+    classesRepositoryProvider, &ClassesRepository::listSessionWaitlist, Retention::autoDispose);
+
 // Keyed by the student's user id; released once no screen watches it.
 inline const auto classStudentDetailProvider = clubScopedFamily<QString>(
     classesRepositoryProvider, &ClassesRepository::getClassStudent, Retention::autoDispose);

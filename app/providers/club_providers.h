@@ -1,11 +1,19 @@
 #pragma once
 
 #include "core/state/state.h"
+#include "models/analytics_records.h"
 #include "models/club_records.h"
 #include "models/club_settings_records.h"
+#include "models/fiscal_records.h"
 #include "providers/club_scoped.h"
 #include "providers/http_client_providers.h"
 #include "repositories/clubs_repository.h"
+#include "repositories/date_range.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QList>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -48,3 +56,55 @@ inline const auto clubPolicyProvider =
     clubScopedProvider(clubsRepositoryProvider, &ClubsRepository::getPolicy);
 inline const auto clubCheckoutConfigProvider =
     clubScopedProvider(clubsRepositoryProvider, &ClubsRepository::getCheckoutConfig);
+
+// How near each emitter is to its yearly cap. Only a warning rides on it, so a failure of any
+// kind reads as no emitter at all rather than an error on the page.
+inline const auto fiscalBillingStatusProvider =
+    clubScopedProvider(clubsRepositoryProvider,
+                       [](const ClubsRepository &clubs,
+                          const QString &clubId) -> QCoro::Task<QList<FiscalBillingStatus>> {
+                         try {
+                           co_return co_await clubs.getFiscalBillingStatus(clubId);
+                         } catch (...) {
+                           co_return QList<FiscalBillingStatus>{};
+                         }
+                       });
+
+// The statistics page's figures. The periods are keys: each one asked for stays for the
+// process; a UTC and a local bound of the same instant are two periods.
+inline const auto dashboardProvider =
+    clubScopedProvider(clubsRepositoryProvider, &ClubsRepository::getDashboard);
+
+inline const auto revenueProvider = clubScopedFamily<DateRange>(
+    clubsRepositoryProvider,
+    [](const ClubsRepository &clubs, const QString &clubId, const DateRange &range) {
+      return clubs.getRevenue(clubId, range.from, range.to);
+    });
+
+inline const auto noShowProvider = clubScopedFamily<DateRange>(
+    clubsRepositoryProvider,
+    [](const ClubsRepository &clubs, const QString &clubId, const DateRange &range) {
+      return clubs.getNoShow(clubId, range.from, range.to);
+    });
+
+inline const auto occupancyProvider = clubScopedFamily<DateRange>(
+    clubsRepositoryProvider,
+    [](const ClubsRepository &clubs, const QString &clubId, const DateRange &range) {
+      return clubs.getOccupancy(clubId, range.from, range.to);
+    });
+
+// One day of the last week's revenue: every total of the day, whatever its purpose or
+// currency, from the day's start.
+struct DailyRevenue {
+  qint64 amountCents = 0;
+  QDateTime day{};
+
+  friend bool operator==(const DailyRevenue &, const DailyRevenue &) = default;
+};
+
+// Seven days of 24 hours each, ending with today (from its local midnight), oldest first;
+// empty without a club. The seven requests run at once; one failed day fails the whole week,
+// once every day has answered. Released once no screen watches it.
+QCoro::Task<QList<DailyRevenue>> lastSevenDaysRevenue(Ref &ref);
+inline const auto last7DaysRevenueProvider =
+    FutureProvider<QList<DailyRevenue>>(lastSevenDaysRevenue, Retention::autoDispose);

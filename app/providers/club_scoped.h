@@ -39,6 +39,10 @@ template <class T> struct TaskValue<QCoro::Task<T>> { using Type = T; };
 // optional (none without a club).
 template <class Answer> struct Scoped { using Value = std::optional<Answer>; };
 template <class Item> struct Scoped<QList<Item>> { using Value = QList<Item>; };
+// An answer that may be none already says "nothing" by itself.
+template <class Answer> struct Scoped<std::optional<Answer>> {
+  using Value = std::optional<Answer>;
+};
 
 template <class Value, class Repository, class Call>
 QCoro::Task<Value> fetch(Ref &ref, Provider<std::shared_ptr<Repository>> repository, Call call) {

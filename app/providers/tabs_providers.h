@@ -8,7 +8,6 @@
 #include "repositories/tabs_repository.h"
 
 #include <QHash>
-#include <QTime>
 
 #include <memory>
 
@@ -26,8 +25,7 @@ inline const auto openTabsProvider = clubScopedProvider(
 // "Today" is the local date when the provider runs; it moves on only when invalidated.
 inline const auto settledTodayTabsProvider = clubScopedProvider(
     tabsRepositoryProvider, [](const TabsRepository &tabs, const QString &clubId) {
-      const QDateTime localMidnight(Clock::today(), QTime(0, 0));
-      return tabs.listTabs(clubId, QStringLiteral("settled"), localMidnight);
+      return tabs.listTabs(clubId, QStringLiteral("settled"), Clock::startOfToday());
     });
 
 // Open tabs by their user; a later tab of the same user wins. Empty until the first list.

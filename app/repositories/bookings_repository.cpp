@@ -3,6 +3,7 @@
 #include "core/http/url_building.h"
 #include "core/json/iso_time.h"
 #include "core/json/json_reader.h"
+#include "repositories/player_search.h"
 #include "repositories/service_call.h"
 
 #include <utility>
@@ -126,10 +127,7 @@ BookingsRepository::cancelFixedSlotOccurrence(const QString &clubId, const QStri
 
 QCoro::Task<QList<PlayerSearchResult>>
 BookingsRepository::searchPlayers(const QString &clubId, const QString &text) const {
-  return ServiceCall::get(client_,
-                          clubPath(clubId, {QStringLiteral("players"), QStringLiteral("search")}))
-      .query(RequestQuery().always("q", text))
-      .list<PlayerSearchResult>();
+  return searchClubPlayers(client_, clubId, text);
 }
 
 QCoro::Task<QList<WaitlistEntryOut>> BookingsRepository::listWaitlist(const QString &clubId) const {

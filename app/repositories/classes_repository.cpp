@@ -114,6 +114,13 @@ ClassesRepository::listSessionBookings(const QString &clubId, const QString &ses
       .list<ClassBookingOut>();
 }
 
+QCoro::Task<QList<WaitlistEntryOut>>
+ClassesRepository::listSessionWaitlist(const QString &clubId, const QString &sessionId) const {
+  return ServiceCall::get(client_, clubPath(clubId, {QStringLiteral("class-sessions"), sessionId,
+                                                     QStringLiteral("waitlist")}))
+      .list<WaitlistEntryOut>();
+}
+
 QCoro::Task<ClassBookingOut> ClassesRepository::actOnBooking(const QString &clubId,
                                                              const QString &classBookingId,
                                                              const QString &action) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/http/http_client.h"
+#include "models/booking_records.h"
 #include "models/class_records.h"
 
 #include <QCoroTask>
@@ -78,6 +79,9 @@ public:
   QCoro::Task<QList<ClassSessionWithStatsOut>> listUpcomingSessions(const QString &clubId) const;
   QCoro::Task<QList<ClassBookingOut>> listSessionBookings(const QString &clubId,
                                                           const QString &sessionId) const;
+  // The players waiting for a place in the session.
+  QCoro::Task<QList<WaitlistEntryOut>> listSessionWaitlist(const QString &clubId,
+                                                           const QString &sessionId) const;
   // `action` is "attended" or "no_show".
   QCoro::Task<ClassBookingOut> actOnBooking(const QString &clubId, const QString &classBookingId,
                                             const QString &action) const;

@@ -1,5 +1,6 @@
 #include "repositories/matches_repository.h"
 
+#include "repositories/player_search.h"
 #include "repositories/service_call.h"
 
 #include <utility>
@@ -25,4 +26,9 @@ QCoro::Task<MatchOut> MatchesRepository::createMatchAdmin(const QString &clubId,
                 .whenGiven("starts_at", match.startsAt)
                 .whenGiven("ends_at", match.endsAt))
       .record<MatchOut>();
+}
+
+QCoro::Task<QList<PlayerSearchResult>> MatchesRepository::searchPlayers(const QString &clubId,
+                                                                        const QString &text) const {
+  return searchClubPlayers(client_, clubId, text);
 }

@@ -2,6 +2,7 @@
 
 #include "core/http/http_client.h"
 #include "models/match_records.h"
+#include "models/player_records.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -28,6 +29,9 @@ public:
 
   QCoro::Task<QList<MatchOut>> listMatches(const QString &clubId) const;
   QCoro::Task<MatchOut> createMatchAdmin(const QString &clubId, const MatchAdminInput &match) const;
+  // The club's players whose name matches the text, sent as typed.
+  QCoro::Task<QList<PlayerSearchResult>> searchPlayers(const QString &clubId,
+                                                       const QString &text) const;
 
 private:
   std::shared_ptr<HttpClient> client_{};

@@ -8,7 +8,6 @@
 namespace {
 
 const QString players = QStringLiteral("players");
-constexpr int pageSize = 50;
 
 // A filter the user left empty is no filter at all.
 std::optional<QString> unlessEmpty(const std::optional<QString> &text) {
@@ -25,7 +24,7 @@ QCoro::Task<QList<PlayerDirectoryItem>>
 PlayersRepository::listPlayers(const PlayerDirectoryQuery &query) const {
   return ServiceCall::get(client_, apiPath({players}))
       .query(RequestQuery()
-                 .always("limit", pageSize)
+                 .always("limit", PlayersRepository::pageSize)
                  .always("offset", query.offset)
                  .whenGiven("q", unlessEmpty(query.search))
                  .whenGiven("city", unlessEmpty(query.city)))
@@ -73,7 +72,7 @@ QCoro::Task<QList<PlayerRankingEntry>>
 PlayersRepository::getClubRanking(const QString &clubId, const ClubRankingQuery &query) const {
   return ServiceCall::get(client_, clubPath(clubId, {QStringLiteral("rankings"), players}))
       .query(RequestQuery()
-                 .always("limit", pageSize)
+                 .always("limit", PlayersRepository::pageSize)
                  .always("offset", query.offset)
                  .whenGiven("category", query.categoryLevel)
                  .whenGiven("gender", unlessEmpty(query.gender)))

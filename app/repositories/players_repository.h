@@ -27,6 +27,9 @@ struct ClubRankingQuery {
 
 class PlayersRepository {
 public:
+  // The paged lists ask for this many at a time; a shorter page is the last.
+  static constexpr int pageSize = 50;
+
   explicit PlayersRepository(std::shared_ptr<HttpClient> client);
 
   // Fifty players from the offset; not scoped to a club.

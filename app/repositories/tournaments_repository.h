@@ -5,6 +5,7 @@
 #include "models/tournament_records.h"
 #include "models/tournament_standing_records.h"
 #include "models/tournament_story_records.h"
+#include "repositories/date_range.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -97,18 +98,12 @@ struct CandidatesQuery {
 
   friend bool operator==(const CandidatesQuery &a, const CandidatesQuery &b) {
     return a.categoryMin == b.categoryMin && a.categoryMax == b.categoryMax &&
-           a.gender == b.gender && sameTime(a.startDate, b.startDate) &&
-           sameTime(a.endDate, b.endDate);
+           a.gender == b.gender && sameKeyTime(a.startDate, b.startDate) &&
+           sameKeyTime(a.endDate, b.endDate);
   }
   friend size_t qHash(const CandidatesQuery &query, size_t seed = 0) {
     return qHashMulti(seed, query.categoryMin, query.categoryMax, query.gender.has_value(),
                       query.gender.value_or(QString()), query.startDate, query.endDate);
-  }
-
-private:
-  // The same instant, and both local or both UTC.
-  static bool sameTime(const QDateTime &a, const QDateTime &b) {
-    return a == b && a.timeSpec() == b.timeSpec();
   }
 };
 

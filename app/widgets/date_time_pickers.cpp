@@ -4,6 +4,7 @@
 
 #include <QCalendarWidget>
 #include <QLocale>
+#include <QPointer>
 #include <QTextCharFormat>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -76,4 +77,22 @@ QCoro::Task<std::optional<QTime>> pickTime(QWidget *anchor, const QTime &initial
     co_return std::nullopt;
   }
   co_return result.toTime();
+}
+
+QCoro::Task<std::optional<QDateTime>> pickDateTime(QWidget *anchor, const QDateTime &initial,
+                                                   const QDate &minimum, const QDate &maximum) {
+  // The time is asked over the same anchor after a wait, so the anchor may be gone by then.
+  const QPointer<QWidget> alive(anchor);
+  QCoro::Task<std::optional<QDate>> choosingDay =
+      pickDate(anchor, initial.date(), minimum, maximum);
+  const std::optional<QDate> day = co_await std::move(choosingDay);
+  if (!day || !alive) {
+    co_return std::nullopt;
+  }
+  QCoro::Task<std::optional<QTime>> choosingTime = pickTime(anchor, initial.time());
+  const std::optional<QTime> time = co_await std::move(choosingTime);
+  if (!time) {
+    co_return std::nullopt;
+  }
+  co_return QDateTime(*day, QTime(time->hour(), time->minute()));
 }

@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QDate>
+#include <QDateTime>
 #include <QTime>
 
 #include <optional>
@@ -18,3 +19,9 @@ pickDate(QWidget *anchor, const QDate &initial, const QDate &minimum = QDate(),
 QCoro::Task<std::optional<QTime>>
 pickTime(QWidget *anchor, const QTime &initial,
          const QString &title = QStringLiteral("Elegí un horario"));
+
+// A day, then a time of day on it (to the minute); nothing when either is cancelled, or when the
+// anchor went away while the day was being chosen.
+QCoro::Task<std::optional<QDateTime>> pickDateTime(QWidget *anchor, const QDateTime &initial,
+                                                   const QDate &minimum = QDate(),
+                                                   const QDate &maximum = QDate());

@@ -1,5 +1,6 @@
 #include "widgets/settings_page_frame.h"
 
+#include "core/router/router.h"
 #include "core/theme/theme_tokens.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
@@ -9,6 +10,7 @@
 #include "widgets/refresh_action.h"
 #include "widgets/responsive_page.h"
 #include "widgets/screen_size.h"
+#include "widgets/tap_scale.h"
 #include "widgets/window_width_tracker.h"
 
 #include <QScrollArea>
@@ -94,4 +96,21 @@ int SettingsPageFrame::windowWidth() const {
 
 void installFormPage(QWidget *body, AppBar *appBar, QWidget *form) {
   placeUnderBar(body, appBar, scrolling(new ResponsiveForm(form), appBar));
+}
+
+AppBar *formAppBar(QWidget *screen, const QString &title, const QString &objectName) {
+  auto *appBar = new AppBar(title);
+  appBar->setObjectName(objectName);
+  appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
+                     QStringLiteral("backButton"), [screen] { Router::of(screen).pop(); });
+  return appBar;
+}
+
+MaterialButton *addFormSaveButton(QVBoxLayout *column, const QString &text,
+                                  std::function<void()> onSave) {
+  MaterialButton *button = filledButton(text, QStringLiteral("saveButton"));
+  QObject::connect(button, &QPushButton::clicked, button, std::move(onSave));
+  column->addWidget(new TapScale(button));
+  column->addStretch(1);
+  return button;
 }

@@ -43,6 +43,13 @@ const QJsonObject bookingAnswer{
     {"id", "b1"},      {"club_id", clubId},    {"class_session_id", "s1"},
     {"user_id", "u1"}, {"status", "attended"}, {"booked_at", "2025-03-01T10:00:00"}};
 
+const QJsonObject waitlistAnswer{{"id", "w1"},
+                                 {"club_id", clubId},
+                                 {"user_id", "u1"},
+                                 {"kind", "class_session"},
+                                 {"starts_at", "2025-03-01T19:00:00"},
+                                 {"ends_at", "2025-03-01T20:00:00"}};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Call)
@@ -135,6 +142,11 @@ private slots:
         << operation<ClassesRepository>([](auto &r) { return r.listSessionBookings(clubId, "s1"); })
         << "GET" << club + "/class-sessions/s1/bookings" << SentBody::nothing << none
         << QJsonValue(QJsonArray{bookingAnswer});
+    QTest::newRow("listSessionWaitlist") << operation<ClassesRepository>([](auto &r) {
+      return r.listSessionWaitlist(clubId, "s 1");
+    }) << "GET" << club + "/class-sessions/s%201/waitlist"
+                                         << SentBody::nothing << none
+                                         << QJsonValue(QJsonArray{waitlistAnswer});
     QTest::newRow("actOnBooking") << operation<ClassesRepository>([](auto &r) {
       return r.actOnBooking(clubId, "b1", "no_show");
     }) << "POST" << club + "/class-bookings/b1/act"

@@ -5,9 +5,9 @@
 #include "core/state/state.h"
 #include "core/theme/app_theme.h"
 #include "core/ui/clock.h"
+#include "providers/bookings_state_providers.h"
 #include "screens/bookings/bookings_routes.h"
 #include "screens/bookings/manual_booking_form_screen.h"
-#include "screens/bookings/manual_booking_invalidation.h"
 #include "support/fake_service.h"
 #include "support/service_container.h"
 #include "widgets/material_button.h"
@@ -92,7 +92,8 @@ struct Form {
   std::unique_ptr<ProviderScope> scope = std::make_unique<ProviderScope>(*container);
   std::unique_ptr<Router> router;
   std::unique_ptr<RouterView> view;
-  QList<QDate> invalidatedDays;
+  // The hub's bookings of the day, watched as the hub watches them.
+  ProviderSubscription hubDay;
 
   Form() {
     fake.on(QStringLiteral("GET"), courtsPath)
@@ -100,11 +101,11 @@ struct Form {
                                courtJson(QStringLiteral("k1"), QStringLiteral("Cancha 1")),
                                courtJson(QStringLiteral("k2"), QStringLiteral("Cancha 2"))});
     selectClub(*container, QStringLiteral("c-1"));
-    setManualBookingInvalidation(
-        [this](WidgetRef &, const QDate &day) { invalidatedDays.append(day); });
+    fake.on(QStringLiteral("GET"), QStringLiteral("/clubs/c-1/bookings")).reply(200, QJsonArray{});
+    hubDay = container->listen(bookingsForDateProvider(localMidnight(today)), [](const auto &) {});
   }
   ~Form() {
-    setManualBookingInvalidation({});
+    hubDay = {};
     view.reset();
     router.reset();
     scope.reset();
@@ -136,6 +137,9 @@ struct Form {
   QString snack() const { return SnackBarHost::of(view.get())->currentText(); }
   QList<RecordedRequest> posts() const {
     return fake.requestsTo(QStringLiteral("POST"), QStringLiteral("/clubs/c-1/bookings/manual"));
+  }
+  qsizetype hubDayLoads() const {
+    return fake.requestsTo(QStringLiteral("GET"), QStringLiteral("/clubs/c-1/bookings")).size();
   }
   // Opens the form with these free slots for the first active court and waits for them.
   void openWithSlots(const QJsonObject &freeSlots) {
@@ -259,7 +263,7 @@ private slots:
     QCOMPARE(form.snack(), QStringLiteral("¡Reserva creada con éxito!"));
     QCOMPARE(SnackBarHost::of(form.view.get())->property("tone").toString(),
              QStringLiteral("success"));
-    QCOMPARE(form.invalidatedDays, QList<QDate>{today});
+    QTRY_COMPARE(form.hubDayLoads(), 2);
   }
 
   void aRefusedBookingSaysWhy_data() {
@@ -287,7 +291,7 @@ private slots:
     QTRY_VERIFY(form.child<QPushButton>(QStringLiteral("saveButton"))->isEnabled());
     QCOMPARE(form.child<TextField>(QStringLiteral("customerNameTextField"))->text(),
              QStringLiteral("Ana"));
-    QVERIFY(form.invalidatedDays.isEmpty());
+    QTRY_COMPARE(form.hubDayLoads(), 1);
   }
 
   void aLateAnswerForAnEarlierCourtIsDropped() {

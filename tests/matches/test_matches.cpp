@@ -160,6 +160,10 @@ private slots:
                        {"starts_at", "2025-03-01T13:00:00.000Z"},
                        {"ends_at", "2025-03-01T14:30:00.000Z"}}
         << QJsonValue(matchAnswer);
+    QTest::newRow("searchPlayers sends the text as typed")
+        << row<MatchesRepository>([](auto &r) { return r.searchPlayers(clubId, "Ana María+"); })
+        << "GET" << club + "/players/search?q=Ana%20Mar%C3%ADa%2B" << SentBody::nothing << none
+        << QJsonValue(QJsonArray{QJsonObject{{"user_id", "u1"}, {"display_name", "Ana"}}});
     QTest::newRow("listOpenMatches")
         << row<OpenMatchesRepository>([](auto &r) { return r.listOpenMatches(clubId); }) << "GET"
         << club + "/open-matches" << SentBody::nothing << none

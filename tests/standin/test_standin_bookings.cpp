@@ -4,6 +4,8 @@
 #include "demo_data.h"
 #include "repositories/bookings_repository.h"
 #include "repositories/courts_repository.h"
+#include "repositories/payments_repository.h"
+#include "repositories/players_repository.h"
 #include "support/standin_fixture.h"
 #include "support/task_runner.h"
 
@@ -362,6 +364,67 @@ private slots:
                runTask(demoBookings.confirmManualPayment(*cash->depositPaymentId));
              }).status,
              409);
+  }
+
+  // The desk rejects a transfer whose money never came: the court time it held is free again
+  // and the day's transfers no longer wait for it.
+  void aRejectedTransferReleasesItsCourt() {
+    const auto demoClient = buildHttpClient(fixture_->server->baseUrl() + QStringLiteral("/api"),
+                                            fixture_->demoToken());
+    const BookingsRepository demoBookings(demoClient);
+    const PaymentsRepository payments(demoClient);
+    const QList<BookingOut> all = runTask(demoBookings.listBookings(demo::demoClubId));
+    const auto held = std::find_if(all.begin(), all.end(), [](const BookingOut &item) {
+      return item.canConfirmManualPayment() && item.depositPaymentMethod == u"transfer";
+    });
+    QVERIFY(held != all.end());
+    QVERIFY(held->depositProofUrl);
+    const QString paymentId = *held->depositPaymentId;
+    const QDateTime dayAgo = QDateTime::currentDateTimeUtc().addDays(-1);
+    const auto waiting = [&] {
+      for (const TransferActivityOut &entry :
+           runTask(payments.listTransferActivity(demo::demoClubId, dayAgo))) {
+        if (entry.id == paymentId)
+          return entry.needsVerification();
+      }
+      return false;
+    };
+    QVERIFY(waiting());
+    const QDate day = held->startsAt.toTimeZone(clubZone).date();
+    const auto isFree = [&] {
+      const CourtAvailableSlotsOut free = runTask(
+          CourtsRepository(demoClient).getAvailableSlots(demo::demoClubId, held->courtId, day));
+      return std::any_of(free.freeSlots.begin(), free.freeSlots.end(),
+                         [&](const CourtSlotOut &slot) { return slot.startsAt == held->startsAt; });
+    };
+    QVERIFY(!isFree());
+
+    const PaymentOut rejected = runTask(payments.rejectTransfer(paymentId));
+    QVERIFY(!rejected.isPending());
+    QVERIFY(isFree());
+    QVERIFY(!waiting());
+    QCOMPARE(refusalOf([&] { runTask(payments.confirmPayment(paymentId)); }).status, 409);
+  }
+
+  void aPlayersNotesAndCategoryShowInTheirDetail() {
+    const PlayersRepository players(client_);
+    const PlayerNote note =
+        runTask(players.addPlayerNote(club, "player-7", "Pide siempre la cancha techada"));
+    QCOMPARE(note.userId, QStringLiteral("player-7"));
+    runTask(players.setClubCategory(club, "player-7", 4));
+    PlayerDetail detail = runTask(players.getPlayerDetail(club, "player-7"));
+    QCOMPARE(detail.clubNotes, QList<PlayerNote>{note});
+    QVERIFY(detail.clubStats);
+    QCOMPARE(detail.clubStats->clubAssignedCategoryLevel, 4);
+    // A note is deleted from the player it is about, and from no other.
+    QCOMPARE(
+        refusalOf([&] { runTask(players.deletePlayerNote(club, "player-8", note.id)); }).status,
+        404);
+    runTask(players.deletePlayerNote(club, "player-7", note.id));
+    detail = runTask(players.getPlayerDetail(club, "player-7"));
+    QVERIFY(detail.clubNotes.isEmpty());
+    QCOMPARE(refusalOf([&] { runTask(players.addPlayerNote(club, "player-7", "   ")); }).status,
+             422);
   }
 
   void aDayThatIsNotADateIsRefused() {

@@ -59,6 +59,7 @@ const QStringList builtAreas{QStringLiteral("auth"),
                              QStringLiteral("bookings"),
                              QStringLiteral("players"),
                              QStringLiteral("payments"),
+                             QStringLiteral("opening-hours"),
                              QStringLiteral("notifications")};
 
 struct Endpoint {
@@ -322,6 +323,9 @@ QList<ReadRow> readRows() {
        {},
        anything},
       {"courts", Caller::demoAdmin, get, demo + "/courts", {}, list<CourtOut>()},
+      {"opening hours", Caller::demoAdmin, get, demo + "/schedule", {}, list<ClubScheduleOut>()},
+      {"price rules", Caller::demoAdmin, get, demo + "/pricing-rules", {}, list<PricingRuleOut>()},
+      {"closures", Caller::demoAdmin, get, demo + "/closures", {}, list<CourtClosureOut>()},
       {"open tabs", Caller::demoAdmin, get, demo + "/tabs?status=open", {}, list<TabSummaryOut>()},
       {"tab", Caller::demoAdmin, get, demo + "/tabs/club-demo-tab-1", {}, record<TabOut>()},
       {"receipt", Caller::demoAdmin, get, demo + "/tabs/club-demo-tab-3/receipt", {}, anything},

@@ -1,8 +1,7 @@
 #include "core/errors/detail_or_failure_text.h"
 
+#include "core/errors/service_answer.h"
 #include "core/http/request_failure.h"
-
-#include <QJsonObject>
 
 namespace {
 
@@ -21,11 +20,9 @@ QString detailOrFailureText(const std::exception_ptr &failure) {
   try {
     std::rethrow_exception(failure);
   } catch (const RequestFailure &request) {
-    if (request.response() && request.response()->data.isObject()) {
-      const QJsonValue detail = request.response()->data.toObject().value(QStringLiteral("detail"));
-      if (detail.isString() && !detail.toString().isEmpty()) {
-        return detail.toString();
-      }
+    const std::optional<QString> detail = serviceDetailText(failure);
+    if (detail && !detail->isEmpty()) {
+      return *detail;
     }
     return withoutExceptionPrefix(request.text());
   } catch (const std::exception &other) {

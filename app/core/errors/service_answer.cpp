@@ -2,6 +2,8 @@
 
 #include "core/http/request_failure.h"
 
+#include <QJsonObject>
+
 bool isRequestFailure(const std::exception_ptr &failure) {
   if (!failure) {
     return false;
@@ -29,4 +31,21 @@ std::optional<ServiceAnswer> serviceAnswerOf(const std::exception_ptr &failure) 
   } catch (...) {
     return std::nullopt;
   }
+}
+
+std::optional<QString> serviceDetailText(const std::exception_ptr &failure) {
+  const std::optional<ServiceAnswer> answer = serviceAnswerOf(failure);
+  if (!answer || !answer->body.isObject()) {
+    return std::nullopt;
+  }
+  const QJsonValue detail = answer->body.toObject().value(QStringLiteral("detail"));
+  if (!detail.isString()) {
+    return std::nullopt;
+  }
+  return detail.toString();
+}
+
+std::optional<int> serviceStatus(const std::exception_ptr &failure) {
+  const std::optional<ServiceAnswer> answer = serviceAnswerOf(failure);
+  return answer ? std::optional<int>(answer->status) : std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonValue>
+#include <QString>
 
 #include <exception>
 #include <optional>
@@ -17,3 +18,8 @@ struct ServiceAnswer {
 bool isRequestFailure(const std::exception_ptr &failure);
 // The answer of a failed request, when the service answered.
 std::optional<ServiceAnswer> serviceAnswerOf(const std::exception_ptr &failure);
+// The service's "detail" when the failure is an answer of the service whose body is a JSON
+// object with a "detail" text; none otherwise.
+std::optional<QString> serviceDetailText(const std::exception_ptr &failure);
+// The status of the service's answer, when the failure carries one.
+std::optional<int> serviceStatus(const std::exception_ptr &failure);

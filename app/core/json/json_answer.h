@@ -28,17 +28,19 @@ template <typename T> QList<T> readList(const QJsonValue &body) {
   const QJsonArray items = requireListAnswer(body);
   QList<T> result;
   result.reserve(items.size());
-  for (qsizetype i = 0; i < items.size(); ++i) {
-    const QJsonValue item = items.at(i);
-    const QString where = u'[' + QString::number(i) + u']';
+  qsizetype index = 0;
+  for (const QJsonValueConstRef item : items) {
+    // Spelled out only for a failure: building it for every item cost more than the item.
+    const auto where = [&] { return u'[' + QString::number(index) + u']'; };
     if (!item.isObject()) {
-      throw FormatError(QStringLiteral("answer"), where, QStringLiteral("must be an object"));
+      throw FormatError(QStringLiteral("answer"), where(), QStringLiteral("must be an object"));
     }
     try {
       result.append(T::fromJson(item.toObject()));
     } catch (const FormatError &inner) {
-      throw FormatError(QStringLiteral("answer"), where, QStringLiteral("> ") + inner.message());
+      throw FormatError(QStringLiteral("answer"), where(), QStringLiteral("> ") + inner.message());
     }
+    ++index;
   }
   return result;
 }

@@ -11,6 +11,10 @@ QString expected(const char *what, const QJsonValue &value) {
          jsonTypeName(value);
 }
 
+QString itemPlace(const char *key, qsizetype index) {
+  return QString::fromLatin1(key) + u'[' + QString::number(index) + u']';
+}
+
 } // namespace
 
 QString jsonTypeName(const QJsonValue &value) {
@@ -37,23 +41,31 @@ QString jsonTypeName(const QJsonValue &value) {
 JsonReader::JsonReader(const QJsonObject &json, const char *record) : json_(json), record_(record) {
 }
 
+QJsonObject::const_iterator JsonReader::find(const char *key) const {
+  return key == hintKey_ ? hintAt_ : json_.constFind(QLatin1StringView(key));
+}
+
 QJsonValue JsonReader::value(const char *key) const {
-  return json_.value(QLatin1StringView(key));
+  const auto it = find(key);
+  return it == json_.constEnd() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(*it);
 }
 
 void JsonReader::fail(const char *key, const QString &problem) const {
   throw FormatError(QString::fromLatin1(record_), QString::fromLatin1(key), problem);
 }
 
-std::optional<QJsonValue> JsonReader::present(const char *key, bool required) const {
-  const QJsonValue v = value(key);
-  if (v.isUndefined() || v.isNull()) {
+// A reference into the object, not a copy: copying a text value out of Qt's JSON builds a
+// container of its own, which made reading a long answer mostly allocation.
+std::optional<QJsonValueConstRef> JsonReader::present(const char *key, bool required) const {
+  const auto it = find(key);
+  const bool missing = it == json_.constEnd();
+  if (missing || it->isNull()) {
     if (required) {
-      fail(key, v.isNull() ? QStringLiteral("is null") : QStringLiteral("is missing"));
+      fail(key, missing ? QStringLiteral("is missing") : QStringLiteral("is null"));
     }
     return std::nullopt;
   }
-  return v;
+  return it.value();
 }
 
 std::optional<QString> JsonReader::readString(const char *key, bool required) const {
@@ -85,9 +97,10 @@ std::optional<qint64> JsonReader::readInteger(const char *key, bool required) co
   }
   // Qt's parser keeps integers that fit in 64 bits apart from fractions; a larger integer
   // arrives as a fraction and is refused too, since it cannot be held exactly.
-  const QCborValue cbor = QCborValue::fromJsonValue(*v);
+  const QJsonValue number = *v;
+  const QCborValue cbor = QCborValue::fromJsonValue(number);
   if (!cbor.isInteger()) {
-    fail(key, expected("an integer", *v));
+    fail(key, expected("an integer", number));
   }
   return cbor.toInteger();
 }
@@ -239,14 +252,14 @@ QStringList JsonReader::stringList(const char *key) const {
   const QJsonArray items = array(key);
   QStringList result;
   result.reserve(items.size());
-  for (qsizetype i = 0; i < items.size(); ++i) {
-    const QJsonValue item = items.at(i);
+  qsizetype index = 0;
+  for (const QJsonValueConstRef item : items) {
     if (!item.isString()) {
-      throw FormatError(QString::fromLatin1(record_),
-                        QString::fromLatin1(key) + u'[' + QString::number(i) + u']',
+      throw FormatError(QString::fromLatin1(record_), itemPlace(key, index),
                         expected("a text", item));
     }
     result.append(item.toString());
+    ++index;
   }
   return result;
 }

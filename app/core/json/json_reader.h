@@ -86,9 +86,16 @@ public:
 
   const QJsonObject &json() const { return json_; }
 
+  // Where `key` sits in json() (or its end when absent), found beforehand by a reader that
+  // reads many keys; the next reading of that same key then needs no search.
+  void hint(const char *key, QJsonObject::const_iterator at) {
+    hintKey_ = key;
+    hintAt_ = at;
+  }
+
 private:
   // The value when present and not null; fails when `required` and it is not.
-  std::optional<QJsonValue> present(const char *key, bool required) const;
+  std::optional<QJsonValueConstRef> present(const char *key, bool required) const;
   std::optional<QString> readString(const char *key, bool required) const;
   std::optional<bool> readBool(const char *key, bool required) const;
   std::optional<qint64> readInteger(const char *key, bool required) const;
@@ -97,25 +104,32 @@ private:
   std::optional<QDateTime> readTime(const char *key, TimeZoneRule rule, bool required) const;
   std::optional<QDate> readDate(const char *key, bool required) const;
   std::optional<QJsonObject> readObject(const char *key, bool required) const;
-  template <typename T> T nested(const QJsonObject &item, const QString &where) const;
+  // `where` spells out the place only when reading fails.
+  template <typename T, typename Where> T nested(const QJsonObject &item, Where where) const;
+
+  QJsonObject::const_iterator find(const char *key) const;
 
   QJsonObject json_;
   const char *record_;
+  const char *hintKey_ = nullptr;
+  QJsonObject::const_iterator hintAt_{};
 };
 
 // The name of a JSON value's type, for error texts ("a number", "a list").
 QString jsonTypeName(const QJsonValue &value);
 
-template <typename T> T JsonReader::nested(const QJsonObject &item, const QString &where) const {
+template <typename T, typename Where>
+T JsonReader::nested(const QJsonObject &item, Where where) const {
   try {
     return T::fromJson(item);
   } catch (const FormatError &inner) {
-    throw FormatError(QString::fromLatin1(record_), where, QStringLiteral("> ") + inner.message());
+    throw FormatError(QString::fromLatin1(record_), where(),
+                      QStringLiteral("> ") + inner.message());
   }
 }
 
 template <typename T> T JsonReader::record(const char *key) const {
-  return nested<T>(*readObject(key, true), QString::fromLatin1(key));
+  return nested<T>(*readObject(key, true), [key] { return QString::fromLatin1(key); });
 }
 
 template <typename T> std::optional<T> JsonReader::optionalRecord(const char *key) const {
@@ -123,21 +137,25 @@ template <typename T> std::optional<T> JsonReader::optionalRecord(const char *ke
   if (!item) {
     return std::nullopt;
   }
-  return nested<T>(*item, QString::fromLatin1(key));
+  return nested<T>(*item, [key] { return QString::fromLatin1(key); });
 }
 
 template <typename T> QList<T> JsonReader::list(const char *key) const {
   const QJsonArray items = array(key);
   QList<T> result;
   result.reserve(items.size());
-  for (qsizetype i = 0; i < items.size(); ++i) {
-    const QString where = QString::fromLatin1(key) + u'[' + QString::number(i) + u']';
-    const QJsonValue item = items.at(i);
+  qsizetype index = 0;
+  for (const QJsonValueConstRef item : items) {
+    // The place is spelled out only for a failure: most lists read without one.
+    const auto where = [&] {
+      return QString::fromLatin1(key) + u'[' + QString::number(index) + u']';
+    };
     if (!item.isObject()) {
-      throw FormatError(QString::fromLatin1(record_), where,
+      throw FormatError(QString::fromLatin1(record_), where(),
                         QStringLiteral("must be an object, not ") + jsonTypeName(item));
     }
     result.append(nested<T>(item.toObject(), where));
+    ++index;
   }
   return result;
 }

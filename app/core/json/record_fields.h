@@ -3,10 +3,13 @@
 #include "core/json/json_reader.h"
 #include "core/json/json_value.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -72,16 +75,34 @@ template <class T> struct RecordField {
 template <class T> class RecordFields {
 public:
   RecordFields(const char *record, std::initializer_list<RecordField<T>> fields)
-      : record_(record), fields_(fields) {}
+      : record_(record), fields_(fields) {
+    for (qsizetype i = 0; i < fields_.size(); ++i) {
+      fieldsOfKey_[QString::fromLatin1(fields_[i].info.key)].append(i);
+    }
+  }
 
   const char *record() const { return record_; }
 
-  // Starts from the struct's own initialisers and reads every key of the table.
+  // Starts from the struct's own initialisers and reads every key of the table. One pass over
+  // the object finds where each key sits: searching the object once per key of the table cost
+  // more than the rest of the reading in long answers.
   T read(const QJsonObject &json) const {
-    const JsonReader reader(json, record_);
+    JsonReader reader(json, record_);
+    const QJsonObject &object = reader.json();
+    QVarLengthArray<QJsonObject::const_iterator, 48> at(fields_.size());
+    std::fill(at.begin(), at.end(), object.constEnd());
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+      const auto found = fieldsOfKey_.constFind(it.key());
+      if (found != fieldsOfKey_.constEnd()) {
+        for (const qsizetype index : *found) {
+          at[index] = it;
+        }
+      }
+    }
     T value{};
-    for (const RecordField<T> &field : fields_) {
-      field.read(reader, value);
+    for (qsizetype i = 0; i < fields_.size(); ++i) {
+      reader.hint(fields_[i].info.key, at[i]);
+      fields_[i].read(reader, value);
     }
     return value;
   }
@@ -108,6 +129,7 @@ public:
 private:
   const char *record_;
   QList<RecordField<T>> fields_;
+  QHash<QString, QList<qsizetype>> fieldsOfKey_;
 };
 
 namespace field_detail {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QTime>
 
 #include <optional>
 
@@ -9,7 +10,10 @@
 class Clock {
 public:
   static QDateTime now();
-  static QDate today() { return now().date(); }
+  // The local date, also when the pinned "now" is given in another zone.
+  static QDate today() { return now().toLocalTime().date(); }
+  // Today's local midnight.
+  static QDateTime startOfToday() { return QDateTime(today(), QTime(0, 0)); }
 };
 
 // Pins Clock::now() for its lifetime (tests), restoring what was before.

@@ -15,10 +15,9 @@
 #include "widgets/date_time_pickers.h"
 #include "widgets/material_button.h"
 #include "widgets/picker_row.h"
-#include "widgets/responsive_page.h"
+#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
-#include "widgets/tap_scale.h"
 #include "widgets/text_field.h"
 #include "widgets/value_drop_down.h"
 
@@ -30,7 +29,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -95,10 +93,8 @@ std::optional<QString> trimmedOrNone(const TextField *field) {
 ManualBookingFormScreen::ManualBookingFormScreen(QWidget *parent)
     : Screen(parent), day_(Clock::today()) {
   setObjectName(QStringLiteral("manualBookingFormScreen"));
-  appBar_ = new AppBar(QStringLiteral("Reserva manual"));
-  appBar_->setObjectName(QStringLiteral("manualBookingAppBar"));
-  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), [this] { Router::of(this).pop(); });
+  appBar_ =
+      formAppBar(this, QStringLiteral("Reserva manual"), QStringLiteral("manualBookingAppBar"));
 
   auto *form = new QWidget();
   auto *column = new QVBoxLayout(form);
@@ -167,22 +163,9 @@ ManualBookingFormScreen::ManualBookingFormScreen(QWidget *parent)
           [this](bool checked) { recurrence_ = RecurrenceConfig{.enabled = checked}; });
   column->addWidget(fixedSlotSwitch_);
 
-  saveButton_ = filledButton(QStringLiteral("Crear reserva"), QStringLiteral("saveButton"));
-  connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
-  column->addWidget(new TapScale(saveButton_));
-  column->addStretch(1);
+  saveButton_ = addFormSaveButton(column, QStringLiteral("Crear reserva"), [this] { save(); });
 
-  auto *scroll = new QScrollArea();
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(new ResponsiveForm(form));
-  appBar_->followScroll(scroll);
-
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar_);
-  layout->addWidget(scroll, 1);
+  installFormPage(body(), appBar_, form);
 }
 
 void ManualBookingFormScreen::render() {

@@ -1,20 +1,11 @@
 #include "screens/bookings/manual_booking_invalidation.h"
 
-namespace {
-
-ManualBookingInvalidation &registered() {
-  static ManualBookingInvalidation invalidate;
-  return invalidate;
-}
-
-} // namespace
-
-void setManualBookingInvalidation(ManualBookingInvalidation invalidate) {
-  registered() = std::move(invalidate);
-}
+#include "providers/booking_providers.h"
+#include "providers/bookings_state_providers.h"
 
 void invalidateAfterManualBooking(WidgetRef &ref, const QDate &day) {
-  if (registered()) {
-    registered()(ref, day);
-  }
+  ref.invalidate(bookingsListProvider);
+  // The hub keys its day by that day's local midnight.
+  ref.invalidate(bookingsForDateProvider(localMidnight(day)));
+  ref.invalidate(bookingsForRangeProvider);
 }

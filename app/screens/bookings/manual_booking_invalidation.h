@@ -4,12 +4,6 @@
 
 #include <QDate>
 
-#include <functional>
-
 // What a created manual booking makes stale besides the form: the club's undated list of
-// bookings and the hub's bookings of the booking's day. Their providers belong to the bookings
-// hub, which registers here how to invalidate them; with nothing registered nothing is.
-using ManualBookingInvalidation = std::function<void(WidgetRef &ref, const QDate &day)>;
-
-void setManualBookingInvalidation(ManualBookingInvalidation invalidate);
+// bookings, the hub's bookings of the booking's day and every span of days shown.
 void invalidateAfterManualBooking(WidgetRef &ref, const QDate &day);

@@ -13,21 +13,14 @@
 #include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
-#include "widgets/tap_scale.h"
 #include "widgets/text_field.h"
 #include "widgets/value_tile.h"
 
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int pickableDays = 365;
-
-// The chosen day and time in local time, with nothing below the minute.
-QDateTime pickedMoment(QDate day, QTime time) {
-  return QDateTime(day, QTime(time.hour(), time.minute()));
-}
 
 } // namespace
 
@@ -35,10 +28,7 @@ ClosureFormScreen::ClosureFormScreen(QWidget *parent)
     : Screen(parent), start_(Clock::now().toLocalTime().addSecs(3600)),
       end_(Clock::now().toLocalTime().addSecs(3 * 3600)) {
   setObjectName(QStringLiteral("closureFormScreen"));
-  appBar_ = new AppBar(QStringLiteral("Nuevo cierre"));
-  appBar_->setObjectName(QStringLiteral("closureFormAppBar"));
-  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), [this] { Router::of(this).pop(); });
+  appBar_ = formAppBar(this, QStringLiteral("Nuevo cierre"), QStringLiteral("closureFormAppBar"));
 
   auto *form = new QWidget();
   auto *column = new QVBoxLayout(form);
@@ -71,10 +61,7 @@ ClosureFormScreen::ClosureFormScreen(QWidget *parent)
   column->addWidget(endTile_);
   column->addSpacing(theme::spacing::xxl);
 
-  saveButton_ = filledButton(QStringLiteral("Crear cierre"), QStringLiteral("saveButton"));
-  connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
-  column->addWidget(new TapScale(saveButton_));
-  column->addStretch(1);
+  saveButton_ = addFormSaveButton(column, QStringLiteral("Crear cierre"), [this] { save(); });
 
   installFormPage(body(), appBar_, form);
 }
@@ -96,20 +83,8 @@ void ClosureFormScreen::pickDateTime(bool start) {
   const QDate today = Clock::today();
   runAction(
       this, picking_,
-      [this, current, today]() -> QCoro::Task<std::optional<QDateTime>> {
-        const QPointer<ClosureFormScreen> alive(this);
-        QCoro::Task<std::optional<QDate>> choosingDay =
-            ::pickDate(this, current.date(), today, today.addDays(pickableDays));
-        const std::optional<QDate> day = co_await std::move(choosingDay);
-        if (!day || !alive) {
-          co_return std::nullopt;
-        }
-        QCoro::Task<std::optional<QTime>> choosingTime = ::pickTime(this, current.time());
-        const std::optional<QTime> time = co_await std::move(choosingTime);
-        if (!time) {
-          co_return std::nullopt;
-        }
-        co_return pickedMoment(*day, *time);
+      [this, current, today] {
+        return ::pickDateTime(this, current, today, today.addDays(pickableDays));
       },
       [this, start](const std::optional<QDateTime> &picked) {
         // The two ends are not compared: the service decides.

@@ -15,9 +15,9 @@
 #include "widgets/money_field.h"
 #include "widgets/picker_row.h"
 #include "widgets/responsive_page.h"
+#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
-#include "widgets/tap_scale.h"
 #include "widgets/text_field.h"
 #include "widgets/value_drop_down.h"
 
@@ -80,11 +80,9 @@ const CourtOut *findCourt(const QList<CourtOut> *courts, const QString &courtId)
 CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent)
     : Screen(parent), courtId_(std::move(courtId)) {
   setObjectName(QStringLiteral("courtFormScreen"));
-  appBar_ =
-      new AppBar(isEditing() ? QStringLiteral("Editar cancha") : QStringLiteral("Nueva cancha"));
-  appBar_->setObjectName(QStringLiteral("courtFormAppBar"));
-  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), [this] { Router::of(this).pop(); });
+  appBar_ = formAppBar(
+      this, isEditing() ? QStringLiteral("Editar cancha") : QStringLiteral("Nueva cancha"),
+      QStringLiteral("courtFormAppBar"));
   if (isEditing()) {
     deleteButton_ =
         appBar_->addAction(QStringLiteral("delete_outline"), QStringLiteral("Eliminar cancha"),
@@ -138,12 +136,9 @@ CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent
     column->addWidget(tile);
   }
 
-  saveButton_ =
-      filledButton(isEditing() ? QStringLiteral("Guardar cambios") : QStringLiteral("Crear cancha"),
-                   QStringLiteral("saveButton"));
-  connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
-  column->addWidget(new TapScale(saveButton_));
-  column->addStretch(1);
+  saveButton_ = addFormSaveButton(
+      column, isEditing() ? QStringLiteral("Guardar cambios") : QStringLiteral("Crear cancha"),
+      [this] { save(); });
 
   auto *scroll = new QScrollArea();
   scroll->setWidgetResizable(true);

@@ -8,15 +8,15 @@
 #include <QCoroTask>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 
 namespace {
 
-QCoro::Task<> fetchInto(QPointer<BrandImagePreview> preview, LoadSequencer::Ticket ticket,
-                        QString url, std::function<void(std::optional<QByteArray>)> apply) {
+// The ticket is current only while the preview that began it lives and began no newer fetch.
+QCoro::Task<> fetchInto(LoadSequencer::Ticket ticket, QString url,
+                        std::function<void(std::optional<QByteArray>)> apply) {
   QCoro::Task<std::optional<QByteArray>> fetching = fetchBrandImage(url);
   const std::optional<QByteArray> bytes = co_await std::move(fetching);
-  if (preview && ticket.isCurrent()) {
+  if (ticket.isCurrent()) {
     apply(bytes);
   }
 }
@@ -65,15 +65,14 @@ void BrandImagePreview::fetch(const QString &url) {
   fetchedUrl_ = url;
   storedImage_ = QImage();
   storedBroken_ = false;
-  fetchInto(QPointer<BrandImagePreview>(this), fetches_.begin(), url,
-            [this](std::optional<QByteArray> bytes) {
-              storedImage_ = bytes ? QImage::fromData(*bytes) : QImage();
-              storedBroken_ = storedImage_.isNull();
-              if (!picked_) {
-                shows_ = storedBroken_ ? Shows::broken : Shows::stored;
-              }
-              QWidget::update();
-            });
+  fetchInto(fetches_.begin(), url, [this](std::optional<QByteArray> bytes) {
+    storedImage_ = bytes ? QImage::fromData(*bytes) : QImage();
+    storedBroken_ = storedImage_.isNull();
+    if (!picked_) {
+      shows_ = storedBroken_ ? Shows::broken : Shows::stored;
+    }
+    QWidget::update();
+  });
 }
 
 void BrandImagePreview::paintEvent(QPaintEvent *) {

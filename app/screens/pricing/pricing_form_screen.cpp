@@ -18,7 +18,6 @@
 #include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
-#include "widgets/tap_scale.h"
 #include "widgets/value_tile.h"
 
 #include <QHBoxLayout>
@@ -86,10 +85,8 @@ Chip *chip(const QString &label, Chip::Kind kind, const QString &objectName) {
 
 PricingFormScreen::PricingFormScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("pricingFormScreen"));
-  appBar_ = new AppBar(QStringLiteral("Nueva regla de precio"));
-  appBar_->setObjectName(QStringLiteral("pricingFormAppBar"));
-  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), [this] { Router::of(this).pop(); });
+  appBar_ = formAppBar(this, QStringLiteral("Nueva regla de precio"),
+                       QStringLiteral("pricingFormAppBar"));
 
   auto *form = new QWidget();
   auto *column = new QVBoxLayout(form);
@@ -157,10 +154,7 @@ PricingFormScreen::PricingFormScreen(QWidget *parent) : Screen(parent) {
   courtBox_->hide();
   column->addWidget(courtBox_);
 
-  saveButton_ = filledButton(QStringLiteral("Crear reglas"), QStringLiteral("saveButton"));
-  connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
-  column->addWidget(new TapScale(saveButton_));
-  column->addStretch(1);
+  saveButton_ = addFormSaveButton(column, QStringLiteral("Crear reglas"), [this] { save(); });
 
   installFormPage(body(), appBar_, form);
 }

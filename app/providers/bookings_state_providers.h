@@ -1,0 +1,131 @@
+#pragma once
+
+#include "core/state/state.h"
+#include "core/ui/clock.h"
+#include "models/booking_records.h"
+#include "models/court_records.h"
+#include "providers/booking_providers.h"
+#include "providers/club_scoped.h"
+#include "providers/court_providers.h"
+#include "repositories/bookings_repository.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+// The shared state of the bookings hub: the bookings of a day or of a span of days, the club's
+// courts by id and the active ones by name, the view and the day that staff chose, and the
+// booking the quick-booking dialog is composing. Everything is kept for the life of the process;
+// a change is always a fetch again, never a patch.
+
+// The hub's views, in the order of its tabs.
+enum class BookingsView { now, agenda, list, occupancy };
+
+// A booking the quick-booking dialog is composing, drawn by the agenda as a ghost block.
+struct BookingPreview {
+  QString courtId{};
+  QTime start{};
+  int durationMinutes = 0;
+  // It overlaps a booked booking on the same court.
+  bool hasConflict = false;
+
+  // The start plus the length, with the hour held to 0..23 and the minutes the remainder: a
+  // preview from 23:00 for 90 minutes ends at 23:30, so its label never wraps to the morning.
+  QTime endTime() const;
+
+  friend bool operator==(const BookingPreview &, const BookingPreview &) = default;
+};
+
+// Calendar days in local time. A day is stepped on the calendar, never by 24 hours, so that a
+// change to or from summer time neither repeats nor skips a day and every step lands on the
+// local midnight that is the day's key.
+
+// The first moment of the local day (midnight, or the first valid time where the clocks jump
+// forward at midnight).
+QDateTime localMidnight(QDate day);
+// The local midnight `days` calendar days after (or before) the day of `day`.
+QDateTime stepDays(const QDateTime &day, int days);
+// The bounds of a list of bookings: from the first millisecond of `from` to the last of `to`,
+// local days written in UTC.
+BookingsQuery bookingsQueryForDays(QDate from, QDate to);
+
+// A span of days of bookings; its two ends tell members of the family apart exactly.
+struct BookingsDateRange {
+  QDateTime from{};
+  QDateTime to{};
+
+  friend bool operator==(const BookingsDateRange &, const BookingsDateRange &) = default;
+};
+size_t qHash(const BookingsDateRange &range, size_t seed = 0);
+
+// The courts by id in the service's order; a later court with an id already there takes its
+// place.
+class CourtMap {
+public:
+  CourtMap() = default;
+  explicit CourtMap(const QList<CourtOut> &courts);
+
+  const CourtOut *find(const QString &id) const;
+  bool contains(const QString &id) const { return index_.contains(id); }
+  // Each id once, where it first came.
+  const QList<CourtOut> &courts() const { return courts_; }
+  qsizetype size() const { return courts_.size(); }
+  bool isEmpty() const { return courts_.isEmpty(); }
+
+  friend bool operator==(const CourtMap &a, const CourtMap &b) { return a.courts_ == b.courts_; }
+
+private:
+  QList<CourtOut> courts_{};
+  QHash<QString, qsizetype> index_{};
+};
+
+// The active courts sorted by name in plain character-code order (capitals first).
+QList<CourtOut> activeCourtsByName(const QList<CourtOut> &courts);
+
+// The selected club's bookings of the key's local calendar day (its time of day plays no part
+// in the request, but each exact key is a member of its own); empty without a club.
+inline const auto bookingsForDateProvider = clubScopedFamily<QDateTime>(
+    bookingsRepositoryProvider,
+    [](const BookingsRepository &repository, const QString &clubId, const QDateTime &day) {
+      return repository.listBookings(clubId, bookingsQueryForDays(day.date(), day.date()));
+    });
+
+// The selected club's bookings from the start of `from`'s day to the end of `to`'s day.
+inline const auto bookingsForRangeProvider = clubScopedFamily<BookingsDateRange>(
+    bookingsRepositoryProvider, [](const BookingsRepository &repository, const QString &clubId,
+                                   const BookingsDateRange &range) {
+      return repository.listBookings(clubId,
+                                     bookingsQueryForDays(range.from.date(), range.to.date()));
+    });
+
+// Every court, active or not; empty while the courts first load or when they failed.
+inline const auto courtMapProvider = Provider<CourtMap>([](Ref &ref) {
+  const AsyncValue<QList<CourtOut>> courts = ref.watch(courtsListProvider);
+  const QList<CourtOut> *list = courts.valueOrNull();
+  return list ? CourtMap(*list) : CourtMap();
+});
+
+// The active courts by name; empty while the courts first load or when they failed.
+inline const auto activeCourtsSortedProvider = Provider<QList<CourtOut>>([](Ref &ref) {
+  const AsyncValue<QList<CourtOut>> courts = ref.watch(courtsListProvider);
+  const QList<CourtOut> *list = courts.valueOrNull();
+  return list ? activeCourtsByName(*list) : QList<CourtOut>();
+});
+
+// Written only by the toolbar's view tabs.
+inline const auto bookingsSelectedViewProvider =
+    StateProvider<BookingsView>([](Ref &) { return BookingsView::now; });
+
+// The chosen day as its local midnight; written only by the toolbar's date navigator. Taken
+// once, on first read: it does not move on at midnight by itself.
+inline const auto bookingsSelectedDateProvider =
+    StateProvider<QDateTime>([](Ref &) { return localMidnight(Clock::today()); });
+
+// Set by the quick-booking dialog while it is open, cleared by the hub when it closes.
+inline const auto bookingPreviewProvider = StateProvider<std::optional<BookingPreview>>(
+    [](Ref &) { return std::optional<BookingPreview>(); });

@@ -1,0 +1,59 @@
+#include "providers/club_providers.h"
+
+#include "core/ui/clock.h"
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int daysInWeek = 7;
+constexpr qint64 secondsPerDay = 24 * 60 * 60;
+
+qint64 totalCents(const RevenueOut &revenue) {
+  qint64 cents = 0;
+  for (const RevenueByPurposeOut &total : revenue.totals) {
+    cents += total.amountCents;
+  }
+  return cents;
+}
+
+} // namespace
+
+QCoro::Task<QList<DailyRevenue>> lastSevenDaysRevenue(Ref &ref) {
+  const std::optional<QString> clubId = ref.watch(selectedClubIdProvider);
+  if (!clubId) {
+    co_return QList<DailyRevenue>{};
+  }
+  const std::shared_ptr<ClubsRepository> clubs = ref.read(clubsRepositoryProvider);
+  const QDateTime midnight = Clock::startOfToday();
+
+  // Fixed spans of hours back from midnight, not calendar days: a change of the clocks moves
+  // the bounds, never the span.
+  QList<QDateTime> starts;
+  std::vector<QCoro::Task<RevenueOut>> answers;
+  answers.reserve(daysInWeek);
+  for (int i = 0; i < daysInWeek; ++i) {
+    const QDateTime start = midnight.addSecs(-qint64(daysInWeek - 1 - i) * secondsPerDay);
+    starts.append(start);
+    answers.push_back(clubs->getRevenue(*clubId, start, start.addSecs(secondsPerDay)));
+  }
+
+  QList<DailyRevenue> days;
+  std::exception_ptr firstFailure;
+  for (int i = 0; i < daysInWeek; ++i) {
+    try {
+      const RevenueOut revenue = co_await std::move(answers[std::size_t(i)]);
+      days.append(DailyRevenue{.amountCents = totalCents(revenue), .day = starts.at(i)});
+    } catch (...) {
+      if (!firstFailure) {
+        firstFailure = std::current_exception();
+      }
+    }
+  }
+  if (firstFailure) {
+    std::rethrow_exception(firstFailure);
+  }
+  co_return days;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// Sizes of the bookings hub that the theme does not name.
+namespace bookings_style {
+// The view tabs and the range pills: their height, the room between them, and how long a
+// chip takes to change between selected and not.
+inline constexpr int tabChipHeight = 34;
+inline constexpr int tabChipSpacing = 6;
+inline constexpr int tabChipIcon = 18;
+inline constexpr int tabChipAnimationMs = 200;
+// The range pills sit this far below what is above them.
+inline constexpr int rangeSelectorTop = 8;
+// A figure card on a phone, in the scrolling strip, and the room between the cards.
+inline constexpr int kpiCompactWidth = 130;
+inline constexpr int kpiSpacing = 8;
+inline constexpr int kpiIconTile = 36;
+inline constexpr int kpiIcon = 20;
+inline constexpr double kpiTintOpacity = 0.08;
+inline constexpr double kpiBorderOpacity = 0.2;
+inline constexpr double kpiIconTileOpacity = 0.15;
+// The large icon of the empty and error states.
+inline constexpr int stateIcon = 56;
+// The retry button of the error state, at least this large.
+inline constexpr int retryMinWidth = 140;
+inline constexpr int retryMinHeight = 40;
+// The day heading of a multi-day list: the room between the day and its count.
+inline constexpr int dayHeaderSpacing = 8;
+} // namespace bookings_style
