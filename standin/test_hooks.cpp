@@ -60,6 +60,10 @@ HookAction TestHooks::actionFor(const StandinRequest &request) {
   for (Rule &rule : rules_) {
     if (rule.remaining == 0 || !matches(rule, request))
       continue;
+    if (rule.skip > 0) {
+      --rule.skip;
+      continue;
+    }
     if (rule.remaining > 0)
       --rule.remaining;
     combined.delayMs += rule.action.delayMs;
@@ -86,6 +90,10 @@ StandinResponse TestHooks::addRule(const StandinRequest &, const QJsonValue &bod
   if (times && *times < 1)
     throw HttpError(422, QStringLiteral("El campo \"times\" debe ser al menos 1"));
   rule.remaining = times ? static_cast<int>(qMin<qint64>(*times, 1 << 30)) : -1;
+  const qint64 skip = reader.optionalInteger(QStringLiteral("skip")).value_or(0);
+  if (skip < 0)
+    throw HttpError(422, QStringLiteral("El campo \"skip\" no puede ser negativo"));
+  rule.skip = static_cast<int>(qMin<qint64>(skip, 1 << 30));
   if (failure) {
     rule.action.drop = reader.optionalBool(QStringLiteral("drop")).value_or(false);
     if (!rule.action.drop) {

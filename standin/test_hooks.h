@@ -35,6 +35,7 @@ private:
     QString path;
     bool prefix = false;
     int remaining = -1; // -1 for until cleared
+    int skip = 0;       // matching requests still to let through before the rule applies
     HookAction action;
   };
 

@@ -5,6 +5,7 @@
 #include "core/theme/theme_tokens.h"
 #include "widgets/card_frame.h"
 #include "widgets/icon_badge.h"
+#include "widgets/icon_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +22,8 @@ ListTileCard::ListTileCard(const QString &iconName, const QColor &iconColor,
   metrics.padding =
       QMargins(theme::spacing::lg, theme::spacing::md, theme::spacing::sm, theme::spacing::md);
   auto *card = new CardFrame(metrics);
-  auto *row = new QHBoxLayout(card);
+  row_ = new QHBoxLayout(card);
+  QHBoxLayout *row = row_;
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(theme::spacing::lg);
   row->addWidget(new IconBadge(iconName, iconColor, 40, card), 0, Qt::AlignVCenter);
@@ -75,4 +77,15 @@ void ListTileCard::setTexts(const QString &title, const QString &subtitle) {
 void ListTileCard::setAmount(const QString &amount) {
   amount_->setText(amount);
   amount_->setVisible(!amount.isEmpty());
+}
+
+void ListTileCard::setTrailingIcon(const QString &iconName, const QColor &color) {
+  delete_->hide();
+  if (!trailing_) {
+    trailing_ = new IconLabel(iconName, theme::sizes::icon, color);
+    trailing_->setObjectName(QStringLiteral("tileTrailingIcon"));
+    row_->addWidget(trailing_, 0, Qt::AlignVCenter);
+  }
+  trailing_->setIconName(iconName);
+  trailing_->setColor(color);
 }

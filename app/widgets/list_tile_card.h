@@ -6,6 +6,8 @@
 #include <functional>
 
 class IconBadge;
+class IconLabel;
+class QHBoxLayout;
 class QLabel;
 class QToolButton;
 
@@ -20,6 +22,8 @@ public:
   void setTexts(const QString &title, const QString &subtitle);
   // An empty amount hides it.
   void setAmount(const QString &amount);
+  // A mark at the end in place of the delete button, for a row that cannot be deleted here.
+  void setTrailingIcon(const QString &iconName, const QColor &color);
 
   QLabel *titleLabel() const { return title_; }
   QLabel *subtitleLabel() const { return subtitle_; }
@@ -31,4 +35,6 @@ private:
   QLabel *subtitle_;
   QLabel *amount_;
   QToolButton *delete_;
+  QHBoxLayout *row_;
+  IconLabel *trailing_ = nullptr;
 };

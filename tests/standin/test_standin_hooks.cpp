@@ -24,6 +24,7 @@ private slots:
   void failAnswersTheScriptedStatus_data();
   void failAnswersTheScriptedStatus();
   void failRuleCountsItsUses();
+  void failRuleLetsTheSkippedRequestsThrough();
   void droppedConnectionGivesNoAnswer();
   void delayedAnswerComesAfterLaterRequests();
   void expiringTokensGivesUnauthorizedUntilRefresh();
@@ -95,6 +96,25 @@ void TestStandinHooks::failRuleCountsItsUses() {
   QVERIFY(fixture.login(demo::demoClubName, demo::demoClubPassword).isEmpty());
   QVERIFY(fixture.login(demo::demoClubName, demo::demoClubPassword).isEmpty());
   QVERIFY(!fixture.login(demo::demoClubName, demo::demoClubPassword).isEmpty());
+}
+
+void TestStandinHooks::failRuleLetsTheSkippedRequestsThrough() {
+  StandinFixture fixture;
+  QCOMPARE(fixture.client
+               .sendJson("POST", "/__standin/fail",
+                         rule("/api/auth/club-login", {{"status", 500}, {"times", 1}, {"skip", 2}}))
+               .status,
+           204);
+
+  QVERIFY(!fixture.login(demo::demoClubName, demo::demoClubPassword).isEmpty());
+  QVERIFY(!fixture.login(demo::demoClubName, demo::demoClubPassword).isEmpty());
+  QVERIFY(fixture.login(demo::demoClubName, demo::demoClubPassword).isEmpty());
+  QVERIFY(!fixture.login(demo::demoClubName, demo::demoClubPassword).isEmpty());
+  QCOMPARE(fixture.client
+               .sendJson("POST", "/__standin/fail",
+                         rule("/api/auth/club-login", {{"status", 500}, {"skip", -1}}))
+               .status,
+           422);
 }
 
 void TestStandinHooks::droppedConnectionGivesNoAnswer() {

@@ -160,11 +160,13 @@ QString StandinProcess::apiBaseUrl() const {
 }
 
 bool StandinProcess::addRule(const QString &kind, QJsonObject rule, const QString &method,
-                             int times) {
+                             int times, int skip) {
   if (!method.isEmpty())
     rule.insert(QStringLiteral("method"), method);
   if (times > 0)
     rule.insert(QStringLiteral("times"), times);
+  if (skip > 0)
+    rule.insert(QStringLiteral("skip"), skip);
   return client_.sendJson("POST", QStringLiteral("/__standin/") + kind, rule).status == 204;
 }
 
@@ -174,11 +176,11 @@ bool StandinProcess::delay(const QString &path, int ms, const QString &method, i
 }
 
 bool StandinProcess::fail(const QString &path, int status, const QJsonValue &body,
-                          const QString &method, int times) {
+                          const QString &method, int times, int skip) {
   QJsonObject rule{{QStringLiteral("path"), path}, {QStringLiteral("status"), status}};
   if (!body.isUndefined())
     rule.insert(QStringLiteral("body"), body);
-  return addRule(QStringLiteral("fail"), rule, method, times);
+  return addRule(QStringLiteral("fail"), rule, method, times, skip);
 }
 
 bool StandinProcess::dropConnection(const QString &path, const QString &method, int times) {

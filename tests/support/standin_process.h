@@ -72,10 +72,11 @@ public:
   StandinClient &client() { return client_; }
 
   // Test controls. A path is the full one the stand-in sees ("/api/auth/me"); a trailing "*"
-  // makes it a prefix. times 0 means until clearRules().
+  // makes it a prefix. times 0 means until clearRules(); the first `skip` matching requests
+  // pass untouched.
   bool delay(const QString &path, int ms, const QString &method = {}, int times = 0);
   bool fail(const QString &path, int status, const QJsonValue &body = QJsonValue::Undefined,
-            const QString &method = {}, int times = 0);
+            const QString &method = {}, int times = 0, int skip = 0);
   bool dropConnection(const QString &path, const QString &method = {}, int times = 0);
   bool clearRules();
   bool expireAccessTokens();
@@ -87,7 +88,8 @@ public:
   std::optional<QJsonObject> signIn(const QString &email);
 
 private:
-  bool addRule(const QString &kind, QJsonObject rule, const QString &method, int times);
+  bool addRule(const QString &kind, QJsonObject rule, const QString &method, int times,
+               int skip = 0);
 
   QString executable_;
   std::unique_ptr<QProcess> process_;

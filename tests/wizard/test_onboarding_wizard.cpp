@@ -7,6 +7,7 @@
 #include "screens/onboarding/brand_asset_section.h"
 #include "screens/onboarding/brand_images_step.h"
 #include "screens/onboarding/club_onboarding_wizard_screen.h"
+#include "screens/onboarding/opening_hours_week.h"
 #include "screens/onboarding/wizard_steps_header.h"
 #include "support/fake_service.h"
 #include "support/service_container.h"
@@ -43,6 +44,15 @@ QJsonObject withLogo(QJsonObject club, const QString &url) {
   return club;
 }
 
+QJsonObject courtJson() {
+  return QJsonObject{{QStringLiteral("id"), QStringLiteral("k-1")},
+                     {QStringLiteral("club_id"), QStringLiteral("c-1")},
+                     {QStringLiteral("name"), QStringLiteral("Cancha Central")},
+                     {QStringLiteral("first_slot_time"), QStringLiteral("08:00")},
+                     {QStringLiteral("last_slot_end_time"), QStringLiteral("23:00")},
+                     {QStringLiteral("slot_duration_minutes"), 90}};
+}
+
 QByteArray pngOf(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(Qt::darkGreen);
@@ -73,12 +83,18 @@ struct Wizard {
   std::unique_ptr<ClubOnboardingWizardScreen> screen;
 
   // With no club, the test scripts the club's answers itself.
-  explicit Wizard(const std::optional<QJsonObject> &club = clubJson()) {
+  // With no stored hours scripted, the test scripts them too.
+  explicit Wizard(const std::optional<QJsonObject> &club = clubJson(), bool scriptHours = true,
+                  const QJsonArray &courts = {}) {
     platform::registry().set<ImagePicker>(picker);
     if (club) {
       fake.on(QStringLiteral("GET"), clubPath).reply(200, *club);
     }
-    fake.on(QStringLiteral("GET"), clubPath + QStringLiteral("/courts")).reply(200, QJsonArray());
+    fake.on(QStringLiteral("GET"), clubPath + QStringLiteral("/courts")).reply(200, courts);
+    if (scriptHours) {
+      fake.on(QStringLiteral("GET"), clubPath + QStringLiteral("/schedule"))
+          .reply(200, QJsonArray());
+    }
     selectClub(*container, QStringLiteral("c-1"));
   }
   ~Wizard() {
@@ -115,6 +131,11 @@ struct Wizard {
     QTRY_COMPARE(screen->currentStep(), 1);
     waitForSteps();
   }
+  void toOpeningHours() {
+    toBrandImages();
+    QTest::mouseClick(primary(), Qt::LeftButton);
+    QTRY_COMPARE(screen->currentStep(), 2);
+  }
 };
 
 QString uploadPath(const QString &asset) {
@@ -130,7 +151,9 @@ private slots:
   void initTestCase() { applyAppTheme(*qApp); }
 
   void headerAndFooterFollowTheStep() {
-    Wizard wizard;
+    Wizard wizard(clubJson(), true, QJsonArray{courtJson()});
+    wizard.fake.on(QStringLiteral("PUT"), clubPath + QStringLiteral("/schedule"))
+        .reply(200, QJsonArray());
     wizard.open();
     wizard.waitForSteps();
     auto *header = wizard.child<WizardStepsHeader>(QStringLiteral("wizardStepsHeader"));
@@ -141,7 +164,7 @@ private slots:
     QVERIFY(!wizard.back()->isVisibleTo(wizard.screen.get()));
     QCOMPARE(wizard.primary()->text(), QStringLiteral("Continuar"));
 
-    // Every later step sends nothing yet: walk to the last one.
+    // The hours are saved as stored and the club has a court already: walk to the last step.
     wizard.toBrandImages();
     for (int step = 2; step < ClubOnboardingWizardScreen::stepCount; ++step) {
       QTest::mouseClick(wizard.primary(), Qt::LeftButton);
@@ -263,8 +286,17 @@ private slots:
     wizard.fake.on(QStringLiteral("GET"), clubPath).reply(200, clubJson());
     wizard.open();
     QTRY_COMPARE(wizard.content()->phase(), AsyncContent::Phase::error);
-    auto *retry = wizard.child<QPushButton>(QStringLiteral("retryButton"));
-    QTRY_VERIFY(retry->isVisible());
+    // The hours step has a retry of its own, hidden: the one shown is the club's.
+    QPushButton *retry = nullptr;
+    QTRY_VERIFY([&] {
+      for (auto *button :
+           wizard.content()->findChildren<QPushButton *>(QStringLiteral("retryButton"))) {
+        if (button->isVisible()) {
+          retry = button;
+        }
+      }
+      return retry != nullptr;
+    }());
     QTest::mouseClick(retry, Qt::LeftButton);
     wizard.waitForSteps();
     QCOMPARE(wizard.pill(), QStringLiteral("Paso 1 de 5"));
@@ -397,6 +429,104 @@ private slots:
     QTRY_COMPARE(wizard.section(BrandImagesStep::Asset::logo)->preview()->shows(),
                  BrandImagePreview::Shows::broken);
     QCOMPARE(field->text(), QStringLiteral("  ") + url + QStringLiteral(" "));
+  }
+
+  void aStoredTimeReadsAsHourAndMinute_data() {
+    QTest::addColumn<std::optional<QString>>("stored");
+    QTest::addColumn<std::optional<QTime>>("read");
+    const auto text = [](const char *value) {
+      return std::optional<QString>(QString::fromUtf8(value));
+    };
+    QTest::newRow("one-digit hour") << text("8:30") << std::optional<QTime>(QTime(8, 30));
+    QTest::newRow("seconds dropped") << text("08:00:00") << std::optional<QTime>(QTime(8, 0));
+    QTest::newRow("blanks around") << text(" 9 : 05 ") << std::optional<QTime>(QTime(9, 5));
+    QTest::newRow("no colon") << text("0800") << std::optional<QTime>();
+    QTest::newRow("letters") << text("ocho:media") << std::optional<QTime>();
+    QTest::newRow("empty") << text("") << std::optional<QTime>();
+    QTest::newRow("no text") << std::optional<QString>() << std::optional<QTime>();
+    QTest::newRow("beyond the day") << text("25:00") << std::optional<QTime>();
+  }
+  void aStoredTimeReadsAsHourAndMinute() {
+    QFETCH(std::optional<QString>, stored);
+    QFETCH(std::optional<QTime>, read);
+    QCOMPARE(parseTime(stored), read);
+  }
+
+  void theWeekIsCopiedOnceFromTheStoredHours_data() {
+    QTest::addColumn<QList<ClubScheduleOut>>("stored");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QTime>("opening");
+    QTest::addColumn<QTime>("closing");
+    const ClubScheduleOut closedTuesday{.dayOfWeek = 1,
+                                        .openTime = QStringLiteral("8:30"),
+                                        .closeTime = QStringLiteral("21:00:00"),
+                                        .isOpen = false};
+    const ClubScheduleOut unreadable{.dayOfWeek = 2,
+                                     .openTime = QStringLiteral("x"),
+                                     .closeTime = QStringLiteral(""),
+                                     .isOpen = true};
+    const ClubScheduleOut firstFriday{.dayOfWeek = 4,
+                                      .openTime = QStringLiteral("10:00"),
+                                      .closeTime = QStringLiteral("02:00"),
+                                      .isOpen = true};
+    const ClubScheduleOut secondFriday{.dayOfWeek = 4,
+                                       .openTime = QStringLiteral("12:00"),
+                                       .closeTime = QStringLiteral("13:00"),
+                                       .isOpen = false};
+    const QList<ClubScheduleOut> rows{firstFriday, closedTuesday, unreadable, secondFriday};
+    QTest::newRow("nothing stored")
+        << QList<ClubScheduleOut>() << 6 << true << QTime(8, 0) << QTime(23, 0);
+    QTest::newRow("closed, times kept") << rows << 1 << false << QTime(8, 30) << QTime(21, 0);
+    QTest::newRow("unreadable times") << rows << 2 << true << QTime(8, 0) << QTime(23, 0);
+    QTest::newRow("first entry of a day") << rows << 4 << true << QTime(10, 0) << QTime(2, 0);
+    QTest::newRow("day not stored") << rows << 0 << true << QTime(8, 0) << QTime(23, 0);
+  }
+  void theWeekIsCopiedOnceFromTheStoredHours() {
+    QFETCH(QList<ClubScheduleOut>, stored);
+    QFETCH(int, day);
+    QFETCH(bool, open);
+    QFETCH(QTime, opening);
+    QFETCH(QTime, closing);
+    WizardWeek week;
+    QVERIFY(!week.exists());
+    QVERIFY(week.syncFromRemote(stored));
+    QCOMPARE(week.days().size(), 7);
+    for (int index = 0; index < 7; ++index) {
+      QCOMPARE(week.days()[index].day, index);
+    }
+    QCOMPARE(week.days()[day].isOpen, open);
+    QCOMPARE(week.days()[day].openTime, opening);
+    QCOMPARE(week.days()[day].closeTime, closing);
+    // A later answer (the reload after the save) leaves the edited week alone.
+    DaySchedule edited = week.days()[day];
+    edited.openTime = QTime(6, 15);
+    week.replace(edited);
+    const QList<ClubScheduleOut> other{
+        {.dayOfWeek = day, .openTime = QStringLiteral("11:00"), .isOpen = !open}};
+    QVERIFY(!week.syncFromRemote(other));
+    QCOMPARE(week.days()[day].openTime, QTime(6, 15));
+    QCOMPARE(week.days()[day].isOpen, open);
+  }
+
+  void aFailedHoursLoadOffersRetry() {
+    Wizard wizard(clubJson(), false);
+    const QString schedulePath = clubPath + QStringLiteral("/schedule");
+    wizard.fake.on(QStringLiteral("GET"), schedulePath)
+        .reply(500, QByteArray(R"({"detail":"caído"})"), "application/json");
+    wizard.fake.on(QStringLiteral("GET"), schedulePath).reply(200, QJsonArray());
+    wizard.open();
+    wizard.toOpeningHours();
+    auto *hours = wizard.child<AsyncContent>(QStringLiteral("openingHoursContent"));
+    QTRY_COMPARE(hours->phase(), AsyncContent::Phase::error);
+    QTRY_VERIFY(!wizard.primary()->isEnabled());
+    auto *retry = hours->findChild<QPushButton *>(QStringLiteral("retryButton"));
+    QVERIFY(retry);
+    QCOMPARE(retry->text(), QStringLiteral("Reintentar"));
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QTRY_COMPARE(hours->phase(), AsyncContent::Phase::data);
+    QTRY_VERIFY(wizard.primary()->isEnabled());
+    QCOMPARE(wizard.fake.requestsTo(QStringLiteral("GET"), schedulePath).size(), 2);
   }
 
   // Pictures of the first two steps, for a person to look at, in wizard_shots/.

@@ -39,22 +39,6 @@ void showTime(PickerRow *row, const QTime &time) {
   row->setValue(courtTimeText(time));
 }
 
-QList<ValueDropDown::Choice> surfaceChoices() {
-  QList<ValueDropDown::Choice> choices;
-  for (const CourtSurface &surface : courtSurfaces()) {
-    choices.append({surface.value, surface.label});
-  }
-  return choices;
-}
-
-QList<ValueDropDown::Choice> slotLengthChoices() {
-  QList<ValueDropDown::Choice> choices;
-  for (const int minutes : courtSlotLengths()) {
-    choices.append({minutes, QString::number(minutes) + QStringLiteral(" min")});
-  }
-  return choices;
-}
-
 SwitchTile *switchTile(const QString &title, const QString &objectName,
                        const QString &subtitle = QString()) {
   auto *tile = new SwitchTile(title, subtitle);
@@ -100,7 +84,7 @@ CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent
   nameField_->setHint(QStringLiteral("Ej: Cancha 1"));
   column->addWidget(nameField_);
 
-  surfaceBox_ = new ValueDropDown(QStringLiteral("Superficie"), surfaceChoices());
+  surfaceBox_ = new ValueDropDown(QStringLiteral("Superficie"), courtSurfaceChoices());
   surfaceBox_->setObjectName(QStringLiteral("surfaceDropDown"));
   column->addWidget(surfaceBox_);
   connect(nameField_, &TextField::returnPressed, this,
@@ -117,7 +101,7 @@ CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent
   connect(firstSlotRow_, &QPushButton::clicked, this, [this] { pickTime(&firstSlot_); });
   column->addWidget(firstSlotRow_);
 
-  slotLengthBox_ = new ValueDropDown(QStringLiteral("Duración de turno"), slotLengthChoices());
+  slotLengthBox_ = new ValueDropDown(QStringLiteral("Duración de turno"), courtSlotLengthChoices());
   slotLengthBox_->setObjectName(QStringLiteral("slotLengthDropDown"));
   slotLengthBox_->setValue(90);
   column->addWidget(slotLengthBox_);
@@ -167,10 +151,7 @@ CourtInput CourtFormScreen::draft() const {
   court.isCovered = coveredSwitch_->isChecked();
   court.hasSyntheticGrass = grassSwitch_->isChecked();
   court.hasBlindex = blindexSwitch_->isChecked();
-  court.surfaceType = surfaceBox_->value().toString();
-  if (court.surfaceType.isEmpty()) {
-    court.surfaceType = QStringLiteral("synthetic_grass");
-  }
+  court.surfaceType = chosenCourtSurface(*surfaceBox_);
   if (priceEdited_ || !fill_.isDone()) {
     const std::optional<qint64> pesos = parseMoneyField(*priceField_);
     court.pricePerSlotCents = pesos ? std::optional<qint64>(*pesos * 100) : std::nullopt;
@@ -179,9 +160,7 @@ CourtInput CourtFormScreen::draft() const {
   }
   court.isActive = activeSwitch_->isChecked();
   court.firstSlotTime = courtTimeText(firstSlot_);
-  bool whole = false;
-  const int minutes = slotLengthBox_->value().toInt(&whole);
-  court.slotDurationMinutes = whole ? minutes : 90;
+  court.slotDurationMinutes = chosenSlotLength(*slotLengthBox_);
   court.lastSlotEndTime = courtTimeText(closing_);
   return court;
 }

@@ -25,3 +25,8 @@ std::optional<QTime> parseCourtTime(const QString &text) {
 QString courtTimeText(const QTime &time) {
   return time.toString(QStringLiteral("HH:mm"));
 }
+
+int endMinuteOfDay(const QTime &time) {
+  const int minutes = time.hour() * 60 + time.minute();
+  return minutes == 0 ? 24 * 60 : minutes;
+}

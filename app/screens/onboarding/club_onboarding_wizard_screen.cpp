@@ -188,7 +188,8 @@ void ClubOnboardingWizardScreen::advance() {
         }
         scheduleRender();
       },
-      [this](const ActionFailure &failure) {
+      [this, from](const ActionFailure &failure) {
+        steps_[from]->saveFailed();
         errorText_ =
             wizardFailureText(failure.error, QStringLiteral("Error al guardar, intentá de nuevo"));
         scheduleRender();

@@ -16,6 +16,10 @@ QString clubOnboarding() {
 
 } // namespace routes
 
+QString routes::afterOnboarding() {
+  return QStringLiteral("/dashboard");
+}
+
 std::vector<Route> onboardingRoutes() {
   const PageBuilder wizard = [](const RouteState &) { return new ClubOnboardingWizardScreen(); };
   const PageBuilder setup = [](const RouteState &) { return new ClubSetupScreen(); };

@@ -11,6 +11,8 @@ namespace routes {
 QString onboarding();
 // The onboarding wizard of the selected club.
 QString clubOnboarding();
+// Where a finished onboarding goes; the table sends it on to the day view.
+QString afterOnboarding();
 } // namespace routes
 
 // One address, two screens: the query tells an existing club's onboarding from the creation

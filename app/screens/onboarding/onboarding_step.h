@@ -49,6 +49,8 @@ public:
   virtual SaveStart saveStart() { return {}; }
   // After that save succeeded, while the wizard is still shown.
   virtual void saved() {}
+  // After that save failed, while the wizard is still shown.
+  virtual void saveFailed() {}
 
 protected:
   OnboardingWizard &wizard() const { return wizard_; }
@@ -56,15 +58,4 @@ protected:
 
 private:
   OnboardingWizard &wizard_;
-};
-
-// The body of a step that is still to come: a short note in its place.
-class PendingOnboardingStep : public OnboardingStep {
-  Q_OBJECT
-
-public:
-  PendingOnboardingStep(OnboardingWizard &wizard, const QString &objectName,
-                        QWidget *parent = nullptr);
-
-  void render(const ClubOut &) override {}
 };

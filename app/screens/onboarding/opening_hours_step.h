@@ -1,12 +1,36 @@
 #pragma once
 
+#include "core/ui/action.h"
 #include "screens/onboarding/onboarding_step.h"
+#include "screens/onboarding/opening_hours_week.h"
 
-// The wizard's step for the weekly opening hours; for now a note in its place that sends nothing.
-class OpeningHoursStep : public PendingOnboardingStep {
+#include <QList>
+
+class AsyncContent;
+class ScheduleDayCard;
+
+// The wizard's step for the weekly opening hours: one card per weekday, the whole week saved in
+// one request on "Continuar".
+class OpeningHoursStep : public OnboardingStep {
   Q_OBJECT
 
 public:
-  explicit OpeningHoursStep(OnboardingWizard &wizard, QWidget *parent = nullptr)
-      : PendingOnboardingStep(wizard, QStringLiteral("openingHoursStep"), parent) {}
+  explicit OpeningHoursStep(OnboardingWizard &wizard, QWidget *parent = nullptr);
+
+  void watchData() override;
+  void render(const ClubOut &club) override;
+  bool isValid() const override;
+  SaveStart saveStart() override;
+  void saved() override;
+
+  const WizardWeek &week() const { return week_; }
+  ScheduleDayCard *dayCard(int day) const { return cards_.value(day); }
+
+private:
+  void pickTime(int day, bool opening);
+
+  WizardWeek week_;
+  ActionBusy picking_;
+  AsyncContent *content_;
+  QList<ScheduleDayCard *> cards_;
 };

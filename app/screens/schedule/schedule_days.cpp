@@ -38,13 +38,17 @@ QString scheduleDayName(int day) {
   return day >= 0 && day < daysInWeek ? names[std::size_t(day)] : QString();
 }
 
+const ClubScheduleOut *firstRowOfDay(const QList<ClubScheduleOut> &rows, int day) {
+  const auto row = std::find_if(rows.begin(), rows.end(),
+                                [day](const ClubScheduleOut &r) { return r.dayOfWeek == day; });
+  return row != rows.end() ? &*row : nullptr;
+}
+
 QList<DaySchedule> daysFromRows(const QList<ClubScheduleOut> &rows) {
   QList<DaySchedule> days;
   for (int day = 0; day < daysInWeek; ++day) {
     DaySchedule schedule{.day = day};
-    const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [day](const ClubScheduleOut &r) { return r.dayOfWeek == day; });
-    if (row != rows.end()) {
+    if (const ClubScheduleOut *row = firstRowOfDay(rows, day)) {
       schedule.isOpen = row->isOpen;
       schedule.openTime = storedTime(row->openTime, 8);
       schedule.closeTime = storedTime(row->closeTime, 23);

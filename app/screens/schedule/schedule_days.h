@@ -19,6 +19,9 @@ struct DaySchedule {
 // "Lunes" … "Domingo".
 QString scheduleDayName(int day);
 
+// The first stored row of a day, or none.
+const ClubScheduleOut *firstRowOfDay(const QList<ClubScheduleOut> &rows, int day);
+
 // The seven days, Monday first, from the stored rows: the first row of each day counts; a day
 // without a row, or a time that does not read, takes 08:00 to 23:00 and open.
 QList<DaySchedule> daysFromRows(const QList<ClubScheduleOut> &rows);

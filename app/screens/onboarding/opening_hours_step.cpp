@@ -1,0 +1,106 @@
+#include "screens/onboarding/opening_hours_step.h"
+
+#include "core/theme/theme_tokens.h"
+#include "providers/court_providers.h"
+#include "providers/selected_club_provider.h"
+#include "screens/schedule/schedule_day_card.h"
+#include "widgets/async_content.h"
+#include "widgets/date_time_pickers.h"
+
+#include <QVBoxLayout>
+
+OpeningHoursStep::OpeningHoursStep(OnboardingWizard &wizard, QWidget *parent)
+    : OnboardingStep(wizard, parent) {
+  setObjectName(QStringLiteral("openingHoursStep"));
+  auto *days = new QWidget();
+  auto *column = new QVBoxLayout(days);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(theme::spacing::sm);
+  for (int day = 0; day < 7; ++day) {
+    auto *card = new ScheduleDayCard(
+        ScheduleDayCard::Callbacks{.onOpenChanged =
+                                       [this, day](bool open) {
+                                         if (!week_.exists()) {
+                                           return;
+                                         }
+                                         DaySchedule changed = week_.days()[day];
+                                         changed.isOpen = open;
+                                         week_.replace(changed);
+                                         this->wizard().stepChanged();
+                                       },
+                                   .onPickOpening = [this, day] { pickTime(day, true); },
+                                   .onPickClosing = [this, day] { pickTime(day, false); }},
+        days);
+    card->setObjectName(QStringLiteral("wizardDayCard%1").arg(day));
+    cards_.append(card);
+    column->addWidget(card);
+  }
+  // A failed load says so and offers "Reintentar": an empty step would leave the person with a
+  // disabled "Continuar" and no reason.
+  content_ = new AsyncContent(days, AsyncContentEmpty{}, this);
+  content_->setObjectName(QStringLiteral("openingHoursContent"));
+  content_->setOnRetry([this] { ref().invalidate(scheduleProvider); });
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(content_);
+}
+
+void OpeningHoursStep::watchData() {
+  const AsyncValue<QList<ClubScheduleOut>> schedule = ref().watch(scheduleProvider);
+  if (const QList<ClubScheduleOut> *rows = schedule.valueOrNull()) {
+    week_.syncFromRemote(*rows);
+  }
+}
+
+void OpeningHoursStep::render(const ClubOut &) {
+  const AsyncValue<QList<ClubScheduleOut>> schedule = ref().watch(scheduleProvider);
+  if (week_.exists()) {
+    content_->render(AsyncValue<bool>::data(true), [](bool) {});
+    for (int day = 0; day < cards_.size(); ++day) {
+      cards_[day]->update(week_.days()[day]);
+    }
+  } else {
+    content_->render(schedule, [](const QList<ClubScheduleOut> &) {});
+  }
+}
+
+bool OpeningHoursStep::isValid() const {
+  return week_.exists() && week_.anyOpen();
+}
+
+void OpeningHoursStep::pickTime(int day, bool opening) {
+  if (!week_.exists() || wizard().savingFlag().isBusy()) {
+    return;
+  }
+  const DaySchedule current = week_.days()[day];
+  const QTime initial = opening ? current.openTime : current.closeTime;
+  runAction(
+      this, picking_, [this, initial] { return ::pickTime(this, initial); },
+      [this, day, opening](const std::optional<QTime> &picked) {
+        // No order between the two times: a club open past midnight keeps what it set.
+        if (picked) {
+          DaySchedule changed = week_.days()[day];
+          (opening ? changed.openTime : changed.closeTime) = *picked;
+          week_.replace(changed);
+          wizard().stepChanged();
+        }
+      },
+      [](const ActionFailure &) {});
+}
+
+OnboardingStep::SaveStart OpeningHoursStep::saveStart() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId || !week_.exists()) {
+    return {};
+  }
+  const QList<ClubScheduleOut> rows = rowsFromDays(week_.days());
+  const auto repository = ref().read(scheduleRepositoryProvider);
+  return [repository, id = *clubId, rows]() -> QCoro::Task<> {
+    QCoro::Task<QList<ClubScheduleOut>> saving = repository->updateSchedule(id, rows);
+    co_await std::move(saving);
+  };
+}
+
+void OpeningHoursStep::saved() {
+  ref().invalidate(scheduleProvider);
+}
