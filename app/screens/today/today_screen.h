@@ -11,8 +11,11 @@ class FloatingActionButton;
 class QScrollArea;
 class QTimer;
 class RefreshAction;
+class TodayAlertsSection;
+class TodayCashSection;
 class TodayHeader;
 class TodayStatsLinkCard;
+class TodayTransfersSection;
 
 // The front desk's day "Hoy": one scrolling page with the day's sections, kept current by a
 // pass every minute it is seen, a heavier one every fifth of those and on coming back to the
@@ -50,6 +53,10 @@ private:
   void onApplicationStateChanged(Qt::ApplicationState state);
   void refreshByHand();
   void announce(const QDate &day);
+  void renderMoney(const QDate &day);
+  void renderAlerts();
+  void openInbox();
+  void silenceMonotributo(const QString &emitterKey, bool over);
 
   TodayRefreshPolicy policy_;
   CancellationAnnouncer announcer_;
@@ -59,6 +66,9 @@ private:
   RefreshAction *refreshAction_;
   QScrollArea *scroll_;
   TodayHeader *header_;
+  TodayCashSection *cash_;
+  TodayAlertsSection *alerts_;
+  TodayTransfersSection *transfers_;
   TodayStatsLinkCard *statsLink_;
   FloatingActionButton *chargeButton_;
   // The latest tournament list seen, for the matches of those being played.
