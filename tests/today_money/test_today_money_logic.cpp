@@ -65,7 +65,7 @@ private slots:
     QTest::newRow("pesos first, then dollars") << revenue({{"booking_deposit", 1500000, "USD"},
                                                            {"store_tab", 250000, "ARS"},
                                                            {"class_pack", 50000, "ARS"}})
-                                               << QStringLiteral("$30.000 + US$15.000");
+                                               << QStringLiteral("$3.000 + US$15.000");
     QTest::newRow("nothing taken yet") << revenue({}) << QStringLiteral("$0");
     QTest::newRow("centavos kept")
         << revenue({{"store_tab", 150050, "ARS"}}) << QStringLiteral("$1.500,50");

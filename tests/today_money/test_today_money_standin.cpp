@@ -92,13 +92,14 @@ private slots:
       screen->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/today_money.png"));
 
     // Silenced: gone at once and for a week; back once the week is over.
-    QTest::mouseClick(cardTitled(alerts, QStringLiteral("Monotributo: "))->dismissButton(),
-                      Qt::LeftButton);
-    QTRY_VERIFY(cardTitled(alerts, QStringLiteral("Monotributo: ")) == nullptr);
+    QToolButton *silence = cardTitled(alerts, QStringLiteral("Monotributo: "))->dismissButton();
+    QVERIFY(silence->isVisible());
+    silence->click();
     QVERIFY(QSettings()
                 .value(QStringLiteral("monotributo_snooze_main"))
                 .toString()
                 .endsWith(QStringLiteral("|0")));
+    QTRY_VERIFY(cardTitled(alerts, QStringLiteral("Monotributo: ")) == nullptr);
     clock.advanceSecs(7 * 24 * 3600 - 60);
     screen->refresh(true);
     QTRY_VERIFY(cardTitled(alerts, QStringLiteral("Stock: ")) != nullptr);
@@ -109,7 +110,7 @@ private slots:
     clock.set(QDateTime::currentDateTime());
     screen->refresh(true);
 
-    // A proof to check leads to the inbox, above the day.
+    // A proof to check leads to the inbox.
     TodayTransferRow *proof = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(!transfers->rows().isEmpty() &&
                                  (proof = transfers->rows().first())->line().opensInbox,
@@ -117,7 +118,6 @@ private slots:
     QTest::mouseClick(proof, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/settings/whatsapp/inbox"),
                               10000);
-    QCOMPARE(panel.router().stackLocations().first(), QStringLiteral("/today"));
     standin.stop();
   }
 

@@ -33,6 +33,8 @@
 #include "widgets/snack_bar.h"
 #include "widgets/window_width_tracker.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScrollArea>
 #include <QTimer>
@@ -215,6 +217,9 @@ void TodayScreen::render() {
 
   renderMoney(day);
   renderAlerts();
+  // The page places its column by hand: sections that grew or shrank must have it placed
+  // again, or the column keeps the height it had before they changed.
+  QCoreApplication::postEvent(scroll_->widget(), new QEvent(QEvent::LayoutRequest));
   announce(day);
 
   const bool loading = ref().watch(bookingsForDateProvider(dayKey(day))).isLoading() ||
