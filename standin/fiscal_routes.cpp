@@ -249,10 +249,14 @@ QJsonObject revenue(const StandinState &state, const QString &clubId, const Peri
       continue;
     }
     const qint64 cents = payment.value(QStringLiteral("amount_cents")).toInteger();
+    // Amounts in different currencies are never added up: each pair keeps its own entry.
+    const QString currency =
+        payment.value(QStringLiteral("currency")).toString(QStringLiteral("ARS"));
     const QString purpose =
-        payment.value(QStringLiteral("purpose")).toString(QStringLiteral("otro"));
+        payment.value(QStringLiteral("purpose")).toString(QStringLiteral("otro")) + u'|' + currency;
     const QString method =
-        payment.value(QStringLiteral("payment_method")).toString(QStringLiteral("otro"));
+        payment.value(QStringLiteral("payment_method")).toString(QStringLiteral("otro")) + u'|' +
+        currency;
     if (!byPurpose.contains(purpose)) {
       purposes.append(purpose);
     }
@@ -264,15 +268,15 @@ QJsonObject revenue(const StandinState &state, const QString &clubId, const Peri
   }
   QJsonArray totals;
   for (const QString &purpose : purposes) {
-    totals.append(QJsonObject{{QStringLiteral("purpose"), purpose},
+    totals.append(QJsonObject{{QStringLiteral("purpose"), purpose.section(u'|', 0, 0)},
                               {QStringLiteral("amount_cents"), byPurpose.value(purpose)},
-                              {QStringLiteral("currency"), QStringLiteral("ARS")}});
+                              {QStringLiteral("currency"), purpose.section(u'|', 1)}});
   }
   QJsonArray perMethod;
   for (const QString &method : methods) {
-    perMethod.append(QJsonObject{{QStringLiteral("payment_method"), method},
+    perMethod.append(QJsonObject{{QStringLiteral("payment_method"), method.section(u'|', 0, 0)},
                                  {QStringLiteral("amount_cents"), byMethod.value(method)},
-                                 {QStringLiteral("currency"), QStringLiteral("ARS")}});
+                                 {QStringLiteral("currency"), method.section(u'|', 1)}});
   }
   QJsonObject answer = periodJson(period);
   answer.insert(QStringLiteral("totals"), totals);
@@ -574,8 +578,9 @@ void addFiscalRoutes(RouteTable &routes, StandinState &state) {
          }
        }
        const QJsonValue cap = config.value(QStringLiteral("monotributo_tope_anual_cents"));
-       const double percent =
-           cap.isDouble() && cap.toInteger() > 0 ? 100.0 * total / cap.toInteger() : 0.0;
+       // A fraction of the cap, 1.0 being the cap itself, as the panel reads it.
+       const double share =
+           cap.isDouble() && cap.toInteger() > 0 ? double(total) / cap.toInteger() : 0.0;
        return StandinResponse::json(
            200, QJsonArray{
                     QJsonObject{{QStringLiteral("emitter_id"), QJsonValue::Null},
@@ -584,8 +589,8 @@ void addFiscalRoutes(RouteTable &routes, StandinState &state) {
                                 {QStringLiteral("total_12m_cents"), total},
                                 {QStringLiteral("cap_cents"), cap.isDouble() ? cap : QJsonValue()},
                                 {QStringLiteral("percent_of_cap"),
-                                 cap.isDouble() ? QJsonValue(percent) : QJsonValue()},
-                                {QStringLiteral("near_cap"), percent >= 80.0}}});
+                                 cap.isDouble() ? QJsonValue(share) : QJsonValue()},
+                                {QStringLiteral("near_cap"), share >= 0.8}}});
      });
   on("GET", clubPattern + QStringLiteral("/fiscal-documents-export"), RouteAccess::ClubRead,
      [&state](RouteContext &context) {

@@ -55,12 +55,12 @@ QJsonObject demoTab(const QString &clubId, int number, const QString &name,
 }
 
 QJsonObject payment(const QString &clubId, int number, qint64 cents, const char *method,
-                    const char *purpose, const QDateTime &paidAt) {
+                    const char *purpose, const QDateTime &paidAt, const char *currency = "ARS") {
   return {{QStringLiteral("id"), QStringLiteral("%1-payment-%2").arg(clubId).arg(number)},
           {QStringLiteral("club_id"), clubId},
           {QStringLiteral("user_id"), QJsonValue::Null},
           {QStringLiteral("amount_cents"), cents},
-          {QStringLiteral("currency"), QStringLiteral("ARS")},
+          {QStringLiteral("currency"), QString::fromLatin1(currency)},
           {QStringLiteral("status"), QStringLiteral("paid")},
           {QStringLiteral("payment_method"), QString::fromUtf8(method)},
           {QStringLiteral("purpose"), QString::fromUtf8(purpose)},
@@ -91,6 +91,12 @@ QJsonObject document(const QString &clubId, int number, const char *status, qint
           {QStringLiteral("error_class"), QJsonValue::Null}};
 }
 
+// Some hours before now, but never before today's midnight: the day's cash holds it whenever
+// the demo starts.
+QDateTime earlierToday(const QDateTime &now, int hours) {
+  return qMax(QDateTime(QDate::currentDate(), QTime(0, 0)).toUTC(), now.addSecs(-hours * 3600));
+}
+
 } // namespace
 
 void seedMoneyDemo(StandinState &state, const QString &clubId) {
@@ -110,15 +116,26 @@ void seedMoneyDemo(StandinState &state, const QString &clubId) {
   settled.insert(QStringLiteral("settled_at"), isoUtc(now.addSecs(-4 * 3600)));
   settled.insert(QStringLiteral("payment_method"), QStringLiteral("cash"));
   state.store.insert(tabs, settled);
+  // Left open last night: the day view warns about it.
+  state.store.insert(tabs,
+                     demoTab(clubId, 4, QStringLiteral("Grupo de los jueves"), QJsonValue::Null,
+                             {{"Cerveza tirada", 6, 300000}}, 0, now.addSecs(-26 * 3600)));
 
   const QString payments = clubPath(clubId, QStringLiteral("payments"));
   state.store.insert(payments,
-                     payment(clubId, 1, 1200000, "cash", "consumo", now.addSecs(-4 * 3600)));
+                     payment(clubId, 1, 1200000, "cash", "store_tab", now.addSecs(-4 * 3600)));
+  state.store.insert(
+      payments, payment(clubId, 2, 2400000, "transfer", "booking_balance", now.addSecs(-3 * 3600)));
+  state.store.insert(
+      payments, payment(clubId, 3, 2400000, "mercadopago", "booking_deposit", now.addSecs(-7200)));
+  state.store.insert(payments, payment(clubId, 4, 500000, "cash", "store_tab", now.addSecs(-1800)));
+  // Numbered far from the payments other demos add one by one.
   state.store.insert(payments,
-                     payment(clubId, 2, 2400000, "transfer", "booking", now.addSecs(-3 * 3600)));
-  state.store.insert(payments,
-                     payment(clubId, 3, 2400000, "mercadopago", "booking", now.addSecs(-7200)));
-  state.store.insert(payments, payment(clubId, 4, 500000, "cash", "consumo", now.addSecs(-1800)));
+                     payment(clubId, 101, 800000, "cash", "class_session", earlierToday(now, 5)));
+  state.store.insert(
+      payments, payment(clubId, 102, 3200000, "mercadopago", "class_pack", earlierToday(now, 6)));
+  state.store.insert(payments, payment(clubId, 103, 4000, "otro", "tournament_registration",
+                                       earlierToday(now, 2), "USD"));
 
   state.store.setDocument(
       clubPath(clubId, QStringLiteral("fiscal-config")),
@@ -136,7 +153,7 @@ void seedMoneyDemo(StandinState &state, const QString &clubId) {
                     {QStringLiteral("transfer"), true}}},
        {QStringLiteral("enabled_purposes"), QJsonArray{QStringLiteral("booking")}},
        {QStringLiteral("monotributo_tope_anual_cents"), qint64(6828760000)},
-       {QStringLiteral("facturacion_externa_12m_cents"), qint64(5400000000)},
+       {QStringLiteral("facturacion_externa_12m_cents"), qint64(5800000000)},
        {QStringLiteral("has_certificate"), true}});
   const QString documents = clubPath(clubId, QStringLiteral("fiscal-documents"));
   const QDate today = QDate::currentDate();

@@ -118,7 +118,7 @@ struct FiscalBillingStatus {
   QString label = QStringLiteral("Emisor");
   qint64 total12mCents = 0;
   std::optional<qint64> capCents;
-  // Per cent of the cap used.
+  // The share of the cap used: 1.0 is the cap itself.
   std::optional<double> percentOfCap;
   bool nearCap = false;
 

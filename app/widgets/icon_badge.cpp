@@ -20,6 +20,10 @@ void IconBadge::setColor(const QColor &color) {
   update();
 }
 
+void IconBadge::setIconName(const QString &iconName) {
+  icon_->setIconName(iconName);
+}
+
 void IconBadge::paintEvent(QPaintEvent *) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);

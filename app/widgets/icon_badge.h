@@ -13,6 +13,7 @@ public:
             QWidget *parent = nullptr);
 
   void setColor(const QColor &color);
+  void setIconName(const QString &iconName);
   QColor color() const { return color_; }
   QSize sizeHint() const override { return {diameter_, diameter_}; }
   QSize minimumSizeHint() const override { return sizeHint(); }

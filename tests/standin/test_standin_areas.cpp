@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
+#include <QUrl>
 
 // What the panel relies on from the shop, classes, WhatsApp, event-hall and open-match routes
 // of the stand-in.
@@ -178,6 +179,52 @@ private slots:
                  full.value("external_guests").toArray().size(),
              4);
     QCOMPARE(send("POST", add, QJsonObject{{"player_ids", QJsonArray{"player-4"}}}).status, 409);
+  }
+
+  void theDemoDayHasMoneyToShow() {
+    // Today's revenue, split by purpose and method, in pesos and in dollars.
+    const QDateTime midnight(QDate::currentDate(), QTime(0, 0));
+    const QString range = QStringLiteral("?from_at=%1&to_at=%2")
+                              .arg(QString::fromLatin1(QUrl::toPercentEncoding(
+                                       midnight.toUTC().toString(Qt::ISODateWithMs))),
+                                   QString::fromLatin1(QUrl::toPercentEncoding(
+                                       midnight.addDays(1).toUTC().toString(Qt::ISODateWithMs))));
+    const QJsonObject revenue = get("/admin/analytics/revenue" + range).object();
+    QStringList purposes;
+    QStringList currencies;
+    for (const QJsonValue &entry : revenue.value("totals").toArray()) {
+      purposes << entry["purpose"].toString();
+      currencies << entry["currency"].toString();
+    }
+    QVERIFY2(purposes.contains("class_session") && purposes.contains("class_pack"),
+             qPrintable(purposes.join(',')));
+    QVERIFY(currencies.contains("ARS") && currencies.contains("USD"));
+    QStringList methods;
+    for (const QJsonValue &entry : revenue.value("by_method").toArray())
+      methods << entry["payment_method"].toString() + ' ' + entry["currency"].toString();
+    QVERIFY2(methods.contains("cash ARS") && methods.contains("otro USD"),
+             qPrintable(methods.join(',')));
+
+    // A proof waiting for the desk, among the transfers of the day.
+    bool proofToCheck = false;
+    for (const QJsonValue &entry : listOf(get("/transfer-activity")))
+      proofToCheck =
+          proofToCheck || (entry["status"].toString() == "pending" && entry["has_proof"].toBool());
+    QVERIFY(proofToCheck);
+
+    // The monotributo share is a fraction of the cap.
+    const QJsonObject billing = listOf(get("/fiscal-billing-status")).at(0).toObject();
+    QVERIFY(billing.value("near_cap").toBool());
+    QVERIFY2(billing.value("percent_of_cap").toDouble() > 0.8 &&
+                 billing.value("percent_of_cap").toDouble() < 1.0,
+             qPrintable(QString::number(billing.value("percent_of_cap").toDouble())));
+
+    // A tab left open since before today.
+    bool overdue = false;
+    for (const QJsonValue &entry : listOf(get("/tabs?status=open")))
+      overdue =
+          overdue || QDateTime::fromString(entry["opened_at"].toString(), Qt::ISODate) < midnight;
+    QVERIFY(overdue);
   }
 };
 

@@ -20,4 +20,9 @@ inline constexpr QRgb idle = colors::hint;
 // The WhatsApp button while no customer is waiting, and its count badge.
 inline constexpr QRgb whatsapp = 0xff25d366;
 inline constexpr QRgb whatsappBadge = colors::navy;
+
+// How strongly a state's colour tints the card or pill it fills, and the card's border.
+inline constexpr double tintOpacity = 0.12;
+inline constexpr double cardTintOpacity = 0.08;
+inline constexpr double cardBorderOpacity = 0.35;
 } // namespace theme::status

@@ -1,12 +1,35 @@
 #pragma once
 
+#include "screens/today/cash_summary.h"
 #include "screens/today/today_panel.h"
 
-// The day's takings by payment method.
-class TodayCashSection : public TodaySectionFrame {
+#include <QList>
+
+#include <optional>
+
+class CircularProgress;
+class FlowLayout;
+class QLabel;
+class TodayMoneyPill;
+
+// "Caja del día": the day's takings in total, by payment method and by what was paid for.
+class TodayCashSection : public TodayPanel {
   Q_OBJECT
 public:
-  explicit TodayCashSection(QWidget *parent = nullptr)
-      : TodaySectionFrame(QStringLiteral("todayCashSection"), QStringLiteral("payments"),
-                          QStringLiteral("Caja de hoy"), parent) {}
+  explicit TodayCashSection(QWidget *parent = nullptr);
+
+  // None while the first revenue of the day is on its way: a ring stands in for the total.
+  void update(const std::optional<today::CashSummary> &summary);
+
+  QLabel *totalLabel() const { return total_; }
+  QList<TodayMoneyPill *> methodChips() const { return methodChips_; }
+  QList<TodayMoneyPill *> purposeChips() const { return purposeChips_; }
+
+private:
+  QLabel *total_;
+  CircularProgress *loading_;
+  QWidget *methodRow_;
+  QWidget *purposeRow_;
+  QList<TodayMoneyPill *> methodChips_;
+  QList<TodayMoneyPill *> purposeChips_;
 };

@@ -1,17 +1,21 @@
 #include "screens/today/today_screen.h"
 
 #include "core/router/router.h"
+#include "core/storage/monotributo_snooze_store.h"
 #include "core/theme/status_colors.h"
 #include "core/ui/action.h"
 #include "core/ui/clock.h"
 #include "providers/bookings_state_providers.h"
 #include "providers/club_providers.h"
+#include "providers/preferences_providers.h"
 #include "providers/shop_providers.h"
 #include "providers/tabs_providers.h"
 #include "providers/today_providers.h"
 #include "providers/tournament_providers.h"
 #include "screens/settings/settings_routes.h"
 #include "screens/stats/stats_routes.h"
+#include "screens/today/alert_cards.h"
+#include "screens/today/cash_summary.h"
 #include "screens/today/today_alerts_section.h"
 #include "screens/today/today_cash_section.h"
 #include "screens/today/today_header.h"
@@ -33,6 +37,8 @@
 #include "widgets/snack_bar.h"
 #include "widgets/window_width_tracker.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScrollArea>
 #include <QTimer>
@@ -86,7 +92,8 @@ TodayScreen::TodayScreen(QWidget *parent)
     : Screen(parent), referenceTime_(Clock::now()), timer_(new QTimer(this)),
       topBar_(new AppBar(QStringLiteral("Hoy"), body())),
       refreshAction_(new RefreshAction(this, [this] { refreshByHand(); })),
-      scroll_(new QScrollArea(body())), header_(new TodayHeader()),
+      scroll_(new QScrollArea(body())), header_(new TodayHeader()), cash_(new TodayCashSection()),
+      alerts_(new TodayAlertsSection()), transfers_(new TodayTransfersSection()),
       statsLink_(new TodayStatsLinkCard()), liveCourts_(new TodayLiveCourtsSection()),
       liveTournaments_(new TodayLiveTournamentsSection()),
       chargeButton_(new FloatingActionButton(QStringLiteral("shopping_cart"),
@@ -110,9 +117,9 @@ TodayScreen::TodayScreen(QWidget *parent)
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(16);
   column->addWidget(header_);
-  column->addWidget(new TodayCashSection(content));
-  column->addWidget(new TodayAlertsSection(content));
-  column->addWidget(new TodayTransfersSection(content));
+  column->addWidget(cash_);
+  column->addWidget(alerts_);
+  column->addWidget(transfers_);
   column->addWidget(liveCourts_);
   column->addWidget(liveTournaments_);
   column->addWidget(new TodayOpenTabsSection(content));
@@ -139,6 +146,10 @@ TodayScreen::TodayScreen(QWidget *parent)
           [this] { Router::of(this).go(routes::stats()); });
   connect(liveTournaments_, &TodayLiveTournamentsSection::tournamentOpened, this,
           [this](const QString &id) { Router::of(this).go(routes::tournamentDetail(id)); });
+  connect(transfers_, &TodayTransfersSection::inboxRequested, this, &TodayScreen::openInbox);
+  connect(alerts_, &TodayAlertsSection::actionRequested, this,
+          [this](const QString &route) { Router::of(this).go(route); });
+  connect(alerts_, &TodayAlertsSection::silenceRequested, this, &TodayScreen::silenceMonotributo);
   connect(new WindowWidthTracker(this), &WindowWidthTracker::windowWidthChanged, this,
           [this] { scheduleRender(); });
   connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -241,6 +252,8 @@ void TodayScreen::render() {
   statsLink_->setOccupancy(figures && *figures ? std::optional<int>((*figures)->occupancyPct)
                                                : std::nullopt);
 
+  renderMoney(day);
+  renderAlerts();
   announce(day);
   renderLive(day);
 
@@ -310,4 +323,59 @@ void TodayScreen::announce(const QDate &day) {
     message.error = true;
     SnackBarHost::of(this)->enqueue(message);
   }
+}
+
+void TodayScreen::renderMoney(const QDate &day) {
+  const auto revenue = ref().watch(revenueProvider(dayRange(day)));
+  renderSection(cash_, [&] {
+    const auto *record = revenue.valueOrNull();
+    if (!record && revenue.isLoading()) {
+      cash_->update(std::nullopt);
+      return;
+    }
+    cash_->update(today::cashSummary(record && *record ? &**record : nullptr));
+  });
+  const auto transfers = ref().watch(transferActivityProvider);
+  renderSection(transfers_, [&] {
+    const auto *list = transfers.hasError() ? nullptr : transfers.valueOrNull();
+    transfers_->update(list ? *list : QList<TransferActivityOut>{}, referenceTime_);
+  });
+}
+
+void TodayScreen::renderAlerts() {
+  today::AlertInputs inputs;
+  const auto policy = ref().watch(clubPolicyProvider);
+  if (const auto *record = policy.hasError() ? nullptr : policy.valueOrNull())
+    inputs.policy = *record;
+  const auto billing = ref().watch(fiscalBillingStatusProvider);
+  inputs.billing = billing.hasError() ? QList<FiscalBillingStatus>{} : billing.valueOr({});
+  for (const FiscalBillingStatus &status : today::nearCapEmitters(inputs.billing)) {
+    const QString key = today::emitterKey(status);
+    inputs.silences.insert(key, ref().watch(monotributoSnoozeProvider(key)));
+  }
+  const auto tabs = ref().watch(openTabsProvider);
+  inputs.openTabs = tabs.hasError() ? QList<TabSummaryOut>{} : tabs.valueOr({});
+  const auto products = ref().watch(storeProductsProvider);
+  inputs.products = products.hasError() ? QList<ProductOut>{} : products.valueOr({});
+  // Overdue tabs count from today's midnight by the clock, not by the page's last refresh.
+  inputs.now = Clock::now();
+  renderSection(alerts_, [&] { alerts_->update(today::alertCards(inputs)); });
+}
+
+void TodayScreen::openInbox() {
+  QPointer<Router> router = &Router::of(this);
+  const QString inbox = routes::whatsappInbox();
+  runAction(
+      this,
+      [router, inbox]() -> QCoro::Task<QVariant> {
+        if (!router)
+          co_return QVariant();
+        co_return co_await router->push(inbox);
+      },
+      [](const QVariant &) {}, [](const ActionFailure &) {});
+}
+
+void TodayScreen::silenceMonotributo(const QString &emitterKey, bool over) {
+  MonotributoSnoozeStore(ref().read(preferencesProvider)).write(emitterKey, Clock::now(), over);
+  ref().invalidate(monotributoSnoozeProvider(emitterKey));
 }

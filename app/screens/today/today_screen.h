@@ -11,10 +11,13 @@ class FloatingActionButton;
 class QScrollArea;
 class QTimer;
 class RefreshAction;
+class TodayAlertsSection;
+class TodayCashSection;
 class TodayHeader;
 class TodayLiveCourtsSection;
 class TodayLiveTournamentsSection;
 class TodayStatsLinkCard;
+class TodayTransfersSection;
 
 // The front desk's day "Hoy": one scrolling page with the day's sections, kept current by a
 // pass every minute it is seen, a heavier one every fifth of those and on coming back to the
@@ -57,6 +60,10 @@ private:
   void announce(const QDate &day);
   void renderLive(const QDate &day);
   void openWhatsappConversations();
+  void renderMoney(const QDate &day);
+  void renderAlerts();
+  void openInbox();
+  void silenceMonotributo(const QString &emitterKey, bool over);
 
   TodayRefreshPolicy policy_;
   CancellationAnnouncer announcer_;
@@ -66,6 +73,9 @@ private:
   RefreshAction *refreshAction_;
   QScrollArea *scroll_;
   TodayHeader *header_;
+  TodayCashSection *cash_;
+  TodayAlertsSection *alerts_;
+  TodayTransfersSection *transfers_;
   TodayStatsLinkCard *statsLink_;
   TodayLiveCourtsSection *liveCourts_;
   TodayLiveTournamentsSection *liveTournaments_;

@@ -1,0 +1,86 @@
+#include "screens/today/today_cash_section.h"
+
+#include "core/theme/app_theme.h"
+#include "core/theme/status_colors.h"
+#include "screens/today/today_money_pill.h"
+#include "widgets/circular_progress.h"
+#include "widgets/flow_layout.h"
+#include "widgets/icon_badge.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+TodayMoneyPill::Look chipLook(bool highlighted) {
+  if (highlighted)
+    return {theme::withAlpha(theme::status::brand, theme::status::tintOpacity),
+            theme::color(theme::status::brand), theme::color(theme::status::brand),
+            theme::radii::chip};
+  return {theme::color(theme::colors::pageBackground), theme::color(theme::colors::outline),
+          theme::color(theme::colors::onSurface), theme::radii::chip};
+}
+
+// Brings a row of chips to the values, reusing the chips it already has.
+void syncChips(QWidget *row, QList<TodayMoneyPill *> &chips, const QList<today::MoneyChipValue> &values,
+               const QString &objectName) {
+  while (chips.size() > values.size())
+    delete chips.takeLast();
+  while (chips.size() < values.size()) {
+    auto *chip = new TodayMoneyPill(row);
+    chip->setObjectName(objectName);
+    row->layout()->addWidget(chip);
+    chips << chip;
+  }
+  for (qsizetype i = 0; i < values.size(); ++i)
+    chips[i]->setValues(QString(), values[i].label, values[i].amount,
+                        chipLook(values[i].highlighted));
+  row->setVisible(!values.isEmpty());
+}
+
+QWidget *chipRow(QWidget *parent) {
+  auto *row = new QWidget(parent);
+  new FlowLayout(row, theme::spacing::sm, theme::spacing::sm);
+  row->layout()->setContentsMargins(0, 0, 0, 0);
+  row->hide();
+  return row;
+}
+
+} // namespace
+
+TodayCashSection::TodayCashSection(QWidget *parent)
+    : TodayPanel(parent), total_(new QLabel(this)), loading_(new CircularProgress({}, this)),
+      methodRow_(chipRow(this)), purposeRow_(chipRow(this)) {
+  setObjectName(QStringLiteral("todayCashSection"));
+  auto *head = new QHBoxLayout();
+  head->setSpacing(theme::spacing::md);
+  head->addWidget(
+      new IconBadge(QStringLiteral("payments"), theme::color(theme::status::brand), 44, this));
+  auto *texts = new QVBoxLayout();
+  texts->setSpacing(theme::spacing::xxs);
+  auto *caption = new QLabel(QStringLiteral("Caja del día"), this);
+  setTextStyle(caption, theme::TextStyle::labelLarge);
+  setMuted(caption);
+  texts->addWidget(caption);
+  total_->setObjectName(QStringLiteral("todayCashTotal"));
+  total_->setProperty("role", QStringLiteral("cardAmount"));
+  total_->setTextFormat(Qt::PlainText);
+  texts->addWidget(total_);
+  loading_->setObjectName(QStringLiteral("todayCashLoading"));
+  texts->addWidget(loading_);
+  head->addLayout(texts, 1);
+  column()->addLayout(head);
+  column()->addWidget(methodRow_);
+  column()->addWidget(purposeRow_);
+  update(std::nullopt);
+}
+
+void TodayCashSection::update(const std::optional<today::CashSummary> &summary) {
+  loading_->setVisible(!summary);
+  total_->setVisible(summary.has_value());
+  const today::CashSummary shown = summary.value_or(today::CashSummary{});
+  total_->setText(shown.total);
+  syncChips(methodRow_, methodChips_, shown.byMethod, QStringLiteral("todayCashMethodChip"));
+  syncChips(purposeRow_, purposeChips_, shown.byPurpose, QStringLiteral("todayCashPurposeChip"));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "screens/today/transfer_groups.h"
+
+#include <QWidget>
+
+class IconBadge;
+class IconLabel;
+class QLabel;
+
+// One line of the transfers section; a proof to check opens the inbox when clicked.
+class TodayTransferRow : public QWidget {
+  Q_OBJECT
+public:
+  explicit TodayTransferRow(const today::TransferLine &line, QWidget *parent = nullptr);
+  void setLine(const today::TransferLine &line);
+  const today::TransferLine &line() const { return line_; }
+  QLabel *titleLabel() const { return title_; }
+  QLabel *captionLabel() const { return caption_; }
+  QLabel *amountLabel() const { return amount_; }
+
+signals:
+  void activated();
+
+protected:
+  bool event(QEvent *event) override;
+
+private:
+  today::TransferLine line_;
+  IconBadge *badge_;
+  QLabel *title_;
+  QLabel *caption_;
+  QLabel *amount_;
+  IconLabel *chevron_;
+};
