@@ -50,7 +50,8 @@ QJsonObject courtJson() {
                      {QStringLiteral("name"), QStringLiteral("Cancha Central")},
                      {QStringLiteral("first_slot_time"), QStringLiteral("08:00")},
                      {QStringLiteral("last_slot_end_time"), QStringLiteral("23:00")},
-                     {QStringLiteral("slot_duration_minutes"), 90}};
+                     {QStringLiteral("slot_duration_minutes"), 90},
+                     {QStringLiteral("created_at"), QStringLiteral("2026-01-05T12:00:00Z")}};
 }
 
 QByteArray pngOf(int width, int height) {
