@@ -13,6 +13,7 @@
 #include "providers/today_providers.h"
 #include "providers/tournament_providers.h"
 #include "screens/settings/settings_routes.h"
+#include "screens/shell/main_menu_button.h"
 #include "screens/stats/stats_routes.h"
 #include "screens/today/alert_cards.h"
 #include "screens/today/cash_summary.h"
@@ -40,6 +41,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -116,7 +118,12 @@ TodayScreen::TodayScreen(QWidget *parent)
   auto *column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(16);
-  column->addWidget(header_);
+  // The shell's drawer opens from here on windows too narrow for the side navigation.
+  auto *top = new QHBoxLayout();
+  top->setSpacing(8);
+  top->addWidget(new MainMenuButton(content), 0, Qt::AlignTop);
+  top->addWidget(header_, 1);
+  column->addLayout(top);
   column->addWidget(cash_);
   column->addWidget(alerts_);
   column->addWidget(transfers_);
