@@ -67,6 +67,7 @@ AddConsumoSheet *ChargingDesk::openSheet(const ConsumoTarget &target) {
 QJsonObject productJson(const QString &id, const QString &name, qint64 priceCents,
                         std::optional<int> stock, bool active, const QString &categoryId) {
   return QJsonObject{{"id", id},
+                     {"club_id", "c1"},
                      {"name", name},
                      {"price_cents", priceCents},
                      {"currency", "ARS"},
@@ -78,11 +79,8 @@ QJsonObject productJson(const QString &id, const QString &name, qint64 priceCent
 }
 
 QJsonObject tabJson(const QString &id, qint64 totalCents, const QString &currency) {
-  return QJsonObject{{"id", id},
-                     {"display_name", "Lucía Gómez"},
-                     {"status", "open"},
-                     {"currency", currency},
-                     {"total_cents", totalCents},
-                     {"paid_cents", 0},
-                     {"items", QJsonArray{}}};
+  return QJsonObject{
+      {"id", id},         {"club_id", "c1"},       {"display_name", "Lucía Gómez"},
+      {"status", "open"}, {"currency", currency},  {"total_cents", totalCents},
+      {"paid_cents", 0},  {"items", QJsonArray{}}, {"opened_at", "2026-03-01T10:00:00Z"}};
 }

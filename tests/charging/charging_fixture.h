@@ -37,9 +37,9 @@ private:
   std::optional<std::optional<QString>> sheetResult_;
 };
 
-// The JSON of a product of the shop.
+// The JSON of a product of club "c1"'s shop.
 QJsonObject productJson(const QString &id, const QString &name, qint64 priceCents,
                         std::optional<int> stock = std::nullopt, bool active = true,
                         const QString &categoryId = {});
-// The JSON of a tab as the service answers a charge.
+// The JSON of a tab of club "c1" as the service answers a charge.
 QJsonObject tabJson(const QString &id, qint64 totalCents, const QString &currency = "ARS");

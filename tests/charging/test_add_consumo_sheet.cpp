@@ -39,6 +39,7 @@ QJsonArray someCategories(int count) {
   QJsonArray list;
   for (int i = 0; i < count; ++i) {
     list.append(QJsonObject{{"id", i ? "cat-b" : "cat-a"},
+                            {"club_id", "c1"},
                             {"name", i ? "Comida" : "Bebidas"},
                             {"kind", i ? "comida" : "bebida"},
                             {"active", true},

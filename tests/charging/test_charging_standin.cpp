@@ -49,9 +49,18 @@ class ChargingStandinTest : public QObject {
                                           token_, demo::demoClubId);
   }
 
-  static ProductRow *firstRow(AddConsumoSheet *sheet) {
+  // The row of the product made for the test; the club's own shop lists its products too.
+  static ProductRow *madeProductRow(AddConsumoSheet *sheet) {
+    const auto find = [sheet]() -> ProductRow * {
+      for (ProductRow *row : sheet->findChildren<ProductRow *>()) {
+        if (row->titleLabel()->text() == QStringLiteral("Gatorade")) {
+          return row;
+        }
+      }
+      return nullptr;
+    };
     ProductRow *row = nullptr;
-    [&] { QTRY_VERIFY((row = sheet->findChild<ProductRow *>()) != nullptr); }();
+    [&] { QTRY_VERIFY((row = find()) != nullptr); }();
     return row;
   }
 
@@ -75,7 +84,7 @@ private slots:
                                                                .bookingId = QString("b-77"),
                                                                .note = QString("Cancha 1"),
                                                                .label = "Lucía Gómez"});
-    ProductRow *row = firstRow(sheet);
+    ProductRow *row = madeProductRow(sheet);
     QTRY_VERIFY(row->addButton()->isEnabled());
     const int productLoads = logged(*standin_, "GET", api + "/store-products/manage").size();
     QTest::mouseClick(row->addButton(), Qt::LeftButton);
@@ -101,7 +110,12 @@ private slots:
       QVERIFY2(!second.contains(QLatin1String(owner)), owner);
     }
     QCOMPARE(second.value("qty").toInt(), 1);
-    QCOMPARE(sheet->tabTotalCents(), 500000);
+    // The chip shows the whole tab, lines charged before this sheet included.
+    const StandinReply tab = standin_->client.get(api + "/tabs/" + tabId, token_);
+    QCOMPARE(tab.status, 200);
+    const qint64 tabTotal = tab.object().value("total_cents").toInteger();
+    QVERIFY(tabTotal >= 500000);
+    QCOMPARE(sheet->tabTotalCents(), tabTotal);
   }
 
   void aConflictShowsTheServicesReason_data() {
@@ -126,7 +140,7 @@ private slots:
     QTRY_COMPARE(logged(*standin_, "GET", api + "/tabs").size(), 1);
     AddConsumoSheet *sheet =
         charging->openSheet(ConsumoTarget{.tabId = QString("tab-x"), .label = "Mesa 4"});
-    ProductRow *row = firstRow(sheet);
+    ProductRow *row = madeProductRow(sheet);
     QTRY_VERIFY(row->addButton()->isEnabled());
     QTest::mouseClick(row->addButton(), Qt::LeftButton);
     auto *error = sheet->findChild<QLabel *>("chargeErrorLabel");

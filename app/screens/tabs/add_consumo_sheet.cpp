@@ -336,6 +336,9 @@ QCoro::Task<std::optional<QString>> showAddConsumoSheet(QWidget *anchor, Consumo
   const std::function<void(BottomSheet &)> build = [target](BottomSheet &sheet) {
     sheet.setObjectName(QStringLiteral("addConsumoBottomSheet"));
     auto *content = new AddConsumoSheet(target, sheet.panel());
+    // Up to date before the sheet first shows: no empty total chip, and the button the target
+    // calls for, from the first frame.
+    content->flushRender();
     sheet.contentLayout()->addWidget(content);
     BottomSheet *shell = &sheet;
     QObject::connect(content, &AddConsumoSheet::closeRequested, shell,
