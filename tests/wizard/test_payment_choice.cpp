@@ -1,6 +1,6 @@
 // The rules of the wizard's last step: which payment choices may be sent and what goes out.
-#include "screens/onboarding/payment_choice.h"
 #include "core/format/money_format.h"
+#include "screens/onboarding/payment_choice.h"
 
 #include <QTest>
 

@@ -23,8 +23,8 @@ TodayMoneyPill::Look chipLook(bool highlighted) {
 }
 
 // Brings a row of chips to the values, reusing the chips it already has.
-void syncChips(QWidget *row, QList<TodayMoneyPill *> &chips, const QList<today::MoneyChipValue> &values,
-               const QString &objectName) {
+void syncChips(QWidget *row, QList<TodayMoneyPill *> &chips,
+               const QList<today::MoneyChipValue> &values, const QString &objectName) {
   while (chips.size() > values.size())
     delete chips.takeLast();
   while (chips.size() < values.size()) {
