@@ -203,14 +203,23 @@ private slots:
     QVERIFY(standin_.expireAccessTokens());
     QVERIFY(standin_.clearRequests());
     ProviderContainer::current().invalidate(clubDetailProvider);
-    QTRY_VERIFY_WITH_TIMEOUT(pathsOf(standin_.requests(), QStringLiteral("/api/")).size() >= 3,
-                             10000);
+    // The day view's own loads may be on their way at the same moment: only the club's detail
+    // and the refresh tell whether the expired token was refreshed once and the call repeated.
+    const QString clubGet = QStringLiteral("GET /api/clubs/club-demo");
+    const QString refresh = QStringLiteral("POST /api/auth/refresh");
+    const auto relevant = [&] {
+      QStringList kept;
+      for (const QString &path : pathsOf(standin_.requests(), QStringLiteral("/api/")))
+        if (path == clubGet || path == refresh)
+          kept << path;
+      return kept;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(relevant().size() >= 3, 10000);
     QTRY_COMPARE(panel.shell()->title(), QStringLiteral("Club Demo"));
-    const QStringList paths = pathsOf(standin_.requests(), QStringLiteral("/api/"));
-    QCOMPARE(paths, (QStringList{QStringLiteral("GET /api/clubs/club-demo"),
-                                 QStringLiteral("POST /api/auth/refresh"),
-                                 QStringLiteral("GET /api/clubs/club-demo")}));
-    QCOMPARE(paths.count(QStringLiteral("POST /api/auth/refresh")), 1);
+    const QStringList paths = relevant();
+    QCOMPARE(paths.count(refresh), 1);
+    QCOMPARE(paths.last(), clubGet);
+    QVERIFY(paths.indexOf(refresh) < paths.lastIndexOf(clubGet));
     QCOMPARE(panel.router().location(), QStringLiteral("/today"));
     // Refresh tokens rotate: the new one is stored.
     QVERIFY(panel.storage->values.value(QStringLiteral("club_refresh_token")) != oldRefresh);
