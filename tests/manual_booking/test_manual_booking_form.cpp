@@ -147,6 +147,9 @@ struct Form {
     open();
     QTRY_COMPARE(fake.requestsTo(QStringLiteral("GET"), slotsPath(QStringLiteral("k1"))).size(), 1);
     QTRY_VERIFY(!screen()->isLoadingSlots());
+    // A person chooses among the slots once the form shows them, not while it is drawing them.
+    QTRY_COMPARE(slotBox()->count(),
+                 int(freeSlots.value(QStringLiteral("slots")).toArray().size()));
   }
 };
 
