@@ -39,12 +39,12 @@ plant(kit_includes_repository layers fail widgets/kit_button.cpp [=[
 plant(foundation_includes_widgets_core layers fail core/state/provider_thing.cpp [=[
 #include "core/ui/screen.h"
 ]=] "core/state may not include \"core/ui/screen.h\"")
-plant(screen_climbs_to_repository layers fail screens/auth/login_thing.cpp [=[
-#include "../../repositories/auth_repository.h"
-]=] "by climbing out of its folder")
-plant(screen_climbs_to_sibling layers fail screens/auth/login_thing.cpp [=[
-#include "../shell/main_shell.h"
-]=] "by climbing out of its folder")
+# The climbing includes are put together here, so that this file does not hold one itself.
+set(up "..")
+plant(screen_climbs_to_repository layers fail screens/auth/login_thing.cpp
+  "#include \"${up}/${up}/repositories/auth_repository.h\"\n" "by climbing out of its folder")
+plant(screen_climbs_to_sibling layers fail screens/auth/login_thing.cpp
+  "#include \"${up}/shell/main_shell.h\"\n" "by climbing out of its folder")
 plant(screen_uses_network layers fail screens/shell/report_thing.cpp [=[
 #include <QObject>
 void send() { QNetworkAccessManager manager; }

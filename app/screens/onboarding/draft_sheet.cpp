@@ -2,7 +2,6 @@
 
 #include "widgets/bottom_sheet.h"
 
-#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -24,12 +23,9 @@ QCoro::Task<QVariant> showDraftSheet(QWidget *anchor, QString title,
                                      std::function<QWidget *(const DraftSheetFinish &)> build) {
   const auto fill = [&title, &build](BottomSheet &sheet) {
     sheet.setTitle(title);
-    QPointer<BottomSheet> target(&sheet);
-    QWidget *content = build([target](const QVariant &result) {
-      if (target) {
-        target->finish(result);
-      }
-    });
+    // The content is the sheet's own child, so it can only finish while the sheet is there.
+    BottomSheet *target = &sheet;
+    QWidget *content = build([target](const QVariant &result) { target->finish(result); });
     auto *scroll = new FittingScrollArea();
     scroll->setObjectName(QStringLiteral("draftSheetScrollArea"));
     scroll->setWidgetResizable(true);

@@ -6,19 +6,16 @@
 #include "core/ui/clock.h"
 #include "screens/bookings/views/agenda_booking_text.h"
 #include "screens/bookings/views/agenda_dashed_border.h"
+#include "widgets/painted_parts_accessible.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEasingCurve>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QVariantAnimation>
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -52,112 +49,13 @@ QString minuteText(int minutes) {
       .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
-// Each block and free gap of a grid is a child of its accessible interface, with its text.
-class GridItemAccessible : public QAccessibleInterface {
-public:
-  GridItemAccessible(AgendaDayGrid *grid, int index) : grid_(grid), index_(index) {}
-  bool isValid() const override { return grid_ && index_ < grid_->items().size(); }
-  QObject *object() const override { return nullptr; }
-  QWindow *window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface *parent() const override {
-    return grid_ ? QAccessible::queryAccessibleInterface(grid_) : nullptr;
-  }
-  QAccessibleInterface *child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-  QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-  QString text(QAccessible::Text type) const override {
-    if (!isValid() || (type != QAccessible::Name && type != QAccessible::Description)) {
-      return QString();
-    }
-    return grid_->items().at(index_).text;
-  }
-  void setText(QAccessible::Text, const QString &) override {}
-  QRect rect() const override {
-    if (!isValid()) {
-      return QRect();
-    }
-    const QRect local = grid_->items().at(index_).rect.toAlignedRect();
-    return QRect(grid_->mapToGlobal(local.topLeft()), local.size());
-  }
-  QAccessible::Role role() const override { return QAccessible::Button; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.focusable = false;
-    return state;
-  }
-
-private:
-  QPointer<AgendaDayGrid> grid_;
-  int index_;
-};
-
-class GridAccessible : public QAccessibleWidget {
-public:
-  explicit GridAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Table) {}
-  ~GridAccessible() override {
-    for (const auto &[index, id] : children_) {
-      QAccessible::deleteAccessibleInterface(id);
-    }
-  }
-  int childCount() const override { return int(grid()->items().size()); }
-  QAccessibleInterface *child(int index) const override {
-    if (index < 0 || index >= childCount()) {
-      return nullptr;
-    }
-    if (const auto found = children_.find(index); found != children_.end()) {
-      return QAccessible::accessibleInterface(found->second);
-    }
-    auto *item = new GridItemAccessible(grid(), index);
-    children_[index] = QAccessible::registerAccessibleInterface(item);
-    return item;
-  }
-  int indexOfChild(const QAccessibleInterface *child) const override {
-    for (const auto &[index, id] : children_) {
-      if (QAccessible::accessibleInterface(id) == child) {
-        return index;
-      }
-    }
-    return -1;
-  }
-  QAccessibleInterface *childAt(int x, int y) const override {
-    const QPointF local = grid()->mapFromGlobal(QPoint(x, y));
-    const auto &items = grid()->items();
-    for (int i = int(items.size()) - 1; i >= 0; --i) {
-      if (items.at(i).rect.contains(local)) {
-        return child(i);
-      }
-    }
-    return nullptr;
-  }
-
-private:
-  AgendaDayGrid *grid() const { return static_cast<AgendaDayGrid *>(widget()); }
-  mutable std::map<int, QAccessible::Id> children_;
-};
-
-QAccessibleInterface *gridFactory(const QString &className, QObject *object) {
-  if (className == QLatin1String("AgendaDayGrid") && object && object->isWidgetType()) {
-    return new GridAccessible(static_cast<QWidget *>(object));
-  }
-  return nullptr;
-}
-
-void installGridAccessibility() {
-  static bool installed = false;
-  if (!installed) {
-    installed = true;
-    QAccessible::installFactory(gridFactory);
-  }
-}
-
 } // namespace
 
 AgendaDayGrid::AgendaDayGrid(Kind kind, QWidget *parent)
     : QWidget(parent), kind_(kind),
       model_(QDate(), {}, kind == Kind::desktop ? desktopAgendaGrid : phoneAgendaGrid),
       ghostMove_(new QVariantAnimation(this)), ghostDash_(new QVariantAnimation(this)) {
-  installGridAccessibility();
+  installPaintedPartsAccessibility<AgendaDayGrid>();
   setObjectName(kind == Kind::desktop ? QStringLiteral("agendaDesktopGrid")
                                       : QStringLiteral("agendaPhoneGrid"));
   setAccessibleName(QStringLiteral("Agenda del día"));

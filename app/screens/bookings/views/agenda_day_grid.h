@@ -5,6 +5,7 @@
 #include "providers/bookings_state_providers.h"
 #include "screens/bookings/views/agenda_day_model.h"
 
+#include <QAccessible>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -59,6 +60,14 @@ public:
 
   const AgendaDayModel &model() const { return model_; }
   const QList<AgendaGridItem> &items() const { return items_; }
+  // Each block and free gap as an accessible child with its text.
+  static constexpr QAccessible::Role paintedPartRole = QAccessible::Button;
+  int paintedPartCount() const { return int(items_.size()); }
+  QRect paintedPartRect(int index) const { return items_.at(index).rect.toAlignedRect(); }
+  QString paintedPartText(int index, QAccessible::Text type) const {
+    return type == QAccessible::Name || type == QAccessible::Description ? items_.at(index).text
+                                                                         : QString();
+  }
   const AgendaDayGridInput &input() const { return input_; }
   // Widget coordinates of the first column's top (the header above it excluded).
   double bandTop() const;

@@ -4,14 +4,11 @@
 #include "core/theme/occupancy_colors.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/bookings/views/occupancy_style.h"
+#include "widgets/painted_parts_accessible.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
-#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -65,91 +62,6 @@ QColor percentColor(double occupancy) {
   return QColor::fromRgba(occupancy > 0 ? colors::onPaleCell : colors::onFreeCell);
 }
 
-// Each cell of the map is a child of its accessible interface, with the court, day and share.
-class HeatmapCellAccessible : public QAccessibleInterface {
-public:
-  HeatmapCellAccessible(OccupancyHeatmap *map, int index) : map_(map), index_(index) {}
-  bool isValid() const override { return map_ && index_ < map_->cells().size(); }
-  QObject *object() const override { return nullptr; }
-  QWindow *window() const override { return map_ ? map_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface *parent() const override {
-    return map_ ? QAccessible::queryAccessibleInterface(map_) : nullptr;
-  }
-  QAccessibleInterface *child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-  QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-  QString text(QAccessible::Text type) const override {
-    if (!isValid() || type != QAccessible::Name) {
-      return QString();
-    }
-    return map_->cells().at(index_).accessibleText;
-  }
-  void setText(QAccessible::Text, const QString &) override {}
-  QRect rect() const override {
-    if (!isValid()) {
-      return QRect();
-    }
-    const QRect local = map_->cells().at(index_).rect.toAlignedRect();
-    return QRect(map_->mapToGlobal(local.topLeft()), local.size());
-  }
-  QAccessible::Role role() const override { return QAccessible::Cell; }
-  QAccessible::State state() const override { return {}; }
-
-private:
-  QPointer<OccupancyHeatmap> map_;
-  int index_;
-};
-
-class HeatmapAccessible : public QAccessibleWidget {
-public:
-  explicit HeatmapAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Table) {}
-  ~HeatmapAccessible() override {
-    for (const auto &[index, id] : children_) {
-      QAccessible::deleteAccessibleInterface(id);
-    }
-  }
-  int childCount() const override { return int(map()->cells().size()); }
-  QAccessibleInterface *child(int index) const override {
-    if (index < 0 || index >= childCount()) {
-      return nullptr;
-    }
-    if (const auto found = children_.find(index); found != children_.end()) {
-      return QAccessible::accessibleInterface(found->second);
-    }
-    auto *item = new HeatmapCellAccessible(map(), index);
-    children_[index] = QAccessible::registerAccessibleInterface(item);
-    return item;
-  }
-  int indexOfChild(const QAccessibleInterface *child) const override {
-    for (const auto &[index, id] : children_) {
-      if (QAccessible::accessibleInterface(id) == child) {
-        return index;
-      }
-    }
-    return -1;
-  }
-
-private:
-  OccupancyHeatmap *map() const { return static_cast<OccupancyHeatmap *>(widget()); }
-  mutable std::map<int, QAccessible::Id> children_;
-};
-
-QAccessibleInterface *heatmapFactory(const QString &className, QObject *object) {
-  if (className == QLatin1String("OccupancyHeatmap") && object && object->isWidgetType()) {
-    return new HeatmapAccessible(static_cast<QWidget *>(object));
-  }
-  return nullptr;
-}
-
-void installHeatmapAccessibility() {
-  static bool installed = false;
-  if (!installed) {
-    installed = true;
-    QAccessible::installFactory(heatmapFactory);
-  }
-}
-
 } // namespace
 
 QColor occupancyColor(double occupancy) {
@@ -157,7 +69,7 @@ QColor occupancyColor(double occupancy) {
 }
 
 OccupancyHeatmap::OccupancyHeatmap(QWidget *parent) : QWidget(parent) {
-  installHeatmapAccessibility();
+  installPaintedPartsAccessibility<OccupancyHeatmap>();
   setObjectName(QStringLiteral("occupancyHeatmap"));
   setAccessibleName(QStringLiteral("Ocupación por cancha y día"));
   QSizePolicy policy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);

@@ -3,6 +3,7 @@
 #include "models/court_records.h"
 #include "screens/bookings/views/occupancy_matrix.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QDateTime>
 #include <QList>
@@ -45,6 +46,13 @@ public:
   void setInput(OccupancyHeatmapInput input);
   const OccupancyHeatmapInput &input() const { return input_; }
   const QList<OccupancyHeatmapCell> &cells() const { return cells_; }
+  // Each cell as an accessible child with the court, the day and the share.
+  static constexpr QAccessible::Role paintedPartRole = QAccessible::Cell;
+  int paintedPartCount() const { return int(cells_.size()); }
+  QRect paintedPartRect(int index) const { return cells_.at(index).rect.toAlignedRect(); }
+  QString paintedPartText(int index, QAccessible::Text type) const {
+    return type == QAccessible::Name ? cells_.at(index).accessibleText : QString();
+  }
   const OccupancyHeatmapCell *cell(int row, int column) const;
   double labelWidth() const;
   // The weekday and the date over a column, as shown.
