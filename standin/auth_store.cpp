@@ -5,9 +5,10 @@
 #include <QRandomGenerator>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int pbkdf2Iterations = 20000;
 constexpr int refreshLifetimeDays = 30;
 
 QByteArray randomBytes(int count) {
@@ -24,7 +25,9 @@ QString normalisedEmail(const QString &email) {
 
 } // namespace
 
-AuthStore::AuthStore(int accessLifetimeSeconds) : accessLifetimeSeconds_(accessLifetimeSeconds) {
+AuthStore::AuthStore(int accessLifetimeSeconds, int passwordKeyRounds)
+    : accessLifetimeSeconds_(accessLifetimeSeconds),
+      passwordKeyRounds_(std::max(1, passwordKeyRounds)) {
 }
 
 QString AuthStore::addAccount(const QString &email, bool emailVerified, const QString &fullName,
@@ -142,17 +145,18 @@ void AuthStore::expireAccessTokens() {
     grant.expiresAt = past;
 }
 
-AuthStore::PasswordHash AuthStore::hashPassword(const QString &password) {
+AuthStore::PasswordHash AuthStore::hashPassword(const QString &password) const {
   PasswordHash result;
   result.salt = randomBytes(16);
+  result.rounds = passwordKeyRounds_;
   result.hash = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(),
-                                                   result.salt, pbkdf2Iterations, 32);
+                                                   result.salt, result.rounds, 32);
   return result;
 }
 
 bool AuthStore::matches(const PasswordHash &stored, const QString &password) {
   const QByteArray candidate = QPasswordDigestor::deriveKeyPbkdf2(
-      QCryptographicHash::Sha256, password.toUtf8(), stored.salt, pbkdf2Iterations, 32);
+      QCryptographicHash::Sha256, password.toUtf8(), stored.salt, stored.rounds, 32);
   if (candidate.size() != stored.hash.size())
     return false;
   // Compare every byte so the time taken does not tell how much of a guess was right.

@@ -33,7 +33,11 @@ struct IssuedTokens {
 // hashes; tokens are random and opaque. Nothing here ever writes a secret to a log.
 class AuthStore {
 public:
-  explicit AuthStore(int accessLifetimeSeconds = 3600);
+  // Deriving a password's key costs this many PBKDF2 rounds.
+  static constexpr int defaultPasswordKeyRounds = 20000;
+
+  explicit AuthStore(int accessLifetimeSeconds = 3600,
+                     int passwordKeyRounds = defaultPasswordKeyRounds);
 
   QString addAccount(const QString &email, bool emailVerified, const QString &fullName = {},
                      const QString &id = {});
@@ -63,6 +67,7 @@ private:
   struct PasswordHash {
     QByteArray salt;
     QByteArray hash;
+    int rounds = 0;
   };
   struct ClubLogin {
     QString userId;
@@ -74,11 +79,12 @@ private:
     QDateTime expiresAt;
   };
 
-  static PasswordHash hashPassword(const QString &password);
+  PasswordHash hashPassword(const QString &password) const;
   static bool matches(const PasswordHash &stored, const QString &password);
   static QString randomToken();
 
   int accessLifetimeSeconds_;
+  int passwordKeyRounds_;
   QHash<QString, StandinAccount> accounts_;
   QList<StandinClubRole> roles_;
   QHash<QString, ClubLogin> clubLogins_;

@@ -27,7 +27,12 @@ int main(int argc, char *argv[]) {
   parser.addOption(portOption);
   parser.addOption(lifetimeOption);
   parser.addOption(invoiceOption);
+  const QCommandLineOption roundsOption(
+      QStringLiteral("password-rounds"),
+      QStringLiteral("PBKDF2 rounds of a password's key; fewer make sign-in cheaper."),
+      QStringLiteral("N"), QString::number(AuthStore::defaultPasswordKeyRounds));
   parser.addOption(quietOption);
+  parser.addOption(roundsOption);
   parser.process(application);
 
   QTextStream err(stderr);
@@ -50,7 +55,15 @@ int main(int argc, char *argv[]) {
     return 2;
   }
 
+  bool roundsOk = false;
+  const int rounds = parser.value(roundsOption).toInt(&roundsOk);
+  if (!roundsOk || rounds < 1) {
+    err << "club-standin: --password-rounds needs a number, 1 or more" << Qt::endl;
+    return 2;
+  }
+
   StandinOptions options;
+  options.passwordKeyRounds = rounds;
   options.accessLifetimeSeconds = lifetime;
   options.accessLog = !parser.isSet(quietOption);
   options.invoiceReadingDelayMs = invoiceDelay;

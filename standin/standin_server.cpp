@@ -61,7 +61,8 @@ QByteArray reasonPhrase(int status) {
 
 StandinServer::StandinServer(const StandinOptions &options, QObject *parent)
     : QAbstractHttpServer(parent), options_(options),
-      state_(std::make_unique<StandinState>(options.accessLifetimeSeconds)),
+      state_(
+          std::make_unique<StandinState>(options.accessLifetimeSeconds, options.passwordKeyRounds)),
       service_(std::make_unique<StandinService>(*state_)) {
   if (options_.demoData)
     seedDemoData(*state_);

@@ -18,6 +18,9 @@ struct StandinOptions {
   qint64 bodyLimitBytes = 20 * 1024 * 1024;
   // How long the reading of a photographed supplier invoice takes.
   int invoiceReadingDelayMs = 1500;
+  // What a password's key costs to derive. The tests, which start hundreds of stand-ins and
+  // sign in to each, make it cheap; sign-in works the same at any cost.
+  int passwordKeyRounds = AuthStore::defaultPasswordKeyRounds;
 };
 
 // The stand-in of the club management service, on 127.0.0.1 only. Answers are written to

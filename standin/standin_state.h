@@ -7,7 +7,8 @@
 
 // Everything the stand-in holds for one run.
 struct StandinState {
-  explicit StandinState(int accessLifetimeSeconds) : auth(accessLifetimeSeconds) {}
+  StandinState(int accessLifetimeSeconds, int passwordKeyRounds)
+      : auth(accessLifetimeSeconds, passwordKeyRounds) {}
 
   AuthStore auth;
   JsonStore store;

@@ -36,7 +36,8 @@ class TestStandinAreas : public QObject {
 
 private slots:
   void init() {
-    fixture_ = std::make_unique<StandinFixture>(StandinOptions{.invoiceReadingDelayMs = 0});
+    fixture_ = std::make_unique<StandinFixture>(
+        StandinOptions{.invoiceReadingDelayMs = 0, .passwordKeyRounds = cheapPasswordKeyRounds});
     token_ = fixture_->demoToken();
   }
   void cleanup() { fixture_.reset(); }

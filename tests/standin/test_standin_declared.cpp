@@ -248,7 +248,8 @@ private slots:
   }
 
   void aBodyWithinTheCapGoesThrough() {
-    StandinFixture fixture(StandinOptions{.bodyLimitBytes = 4096});
+    StandinFixture fixture(
+        StandinOptions{.bodyLimitBytes = 4096, .passwordKeyRounds = cheapPasswordKeyRounds});
     const QString token = fixture.demoToken();
     const QByteArray image = "\x89PNG\r\n\x1a\n" + QByteArray(4000, 'x');
     const Headers headers{{"Authorization", "Bearer " + token.toUtf8()},

@@ -21,6 +21,7 @@ private slots:
   void startsOnAFreePortAndStops();
   void controlsReachTheRunningProcess();
   void tokenLifetimeComesFromTheCommandLine();
+  void aPasswordCostBelowOneRoundIsRefused();
   void startFailsWithoutAnExecutable();
 };
 
@@ -92,6 +93,13 @@ void TestStandinProcess::tokenLifetimeComesFromTheCommandLine() {
   const QJsonObject token = demoLogin(standin.client());
 
   QCOMPARE(standin.client().get("/api/auth/me", token["access_token"].toString()).status, 401);
+}
+
+void TestStandinProcess::aPasswordCostBelowOneRoundIsRefused() {
+  StandinProcess standin;
+
+  QVERIFY(!standin.start({"--password-rounds", "0"}));
+  QVERIFY(!standin.isRunning());
 }
 
 void TestStandinProcess::startFailsWithoutAnExecutable() {

@@ -2,6 +2,12 @@
 
 #include "demo_data.h"
 
+StandinOptions cheapStandinOptions() {
+  StandinOptions options;
+  options.passwordKeyRounds = cheapPasswordKeyRounds;
+  return options;
+}
+
 StandinFixture::StandinFixture(const StandinOptions &options)
     : server(std::make_unique<StandinServer>(options)) {
   server->start();

@@ -8,9 +8,12 @@
 
 #include <memory>
 
+// The stand-in's defaults with password keys cheap to derive.
+StandinOptions cheapStandinOptions();
+
 // An in-process stand-in on a free loopback port and a client pointed at it.
 struct StandinFixture {
-  explicit StandinFixture(const StandinOptions &options = {});
+  explicit StandinFixture(const StandinOptions &options = cheapStandinOptions());
 
   // The Token of a club sign-in that must succeed.
   QJsonObject login(const QString &clubName, const QString &password);

@@ -96,7 +96,9 @@ bool StandinProcess::start(const QStringList &extraArguments, int timeoutMs) {
   }
   process_ = std::make_unique<QProcess>();
   process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  QStringList arguments{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--quiet")};
+  QStringList arguments{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--quiet"),
+                        QStringLiteral("--password-rounds"),
+                        QString::number(cheapPasswordKeyRounds)};
   arguments += extraArguments;
 
   QEventLoop loop;

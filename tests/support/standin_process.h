@@ -49,6 +49,10 @@ private:
   std::unique_ptr<QNetworkAccessManager> network_;
 };
 
+// Password keys cheap to derive: a test case starts a stand-in and signs in to it, and a key of
+// the real cost in each would be most of the suite's run. Sign-in works the same at any cost.
+inline constexpr int cheapPasswordKeyRounds = 1;
+
 // Runs the built club-standin on a free port of 127.0.0.1 and drives its test controls.
 // The executable comes from the constructor or from CLUB_STANDIN_EXECUTABLE, which
 // add_app_test passes with ENV "CLUB_STANDIN_EXECUTABLE=$<TARGET_FILE:club-standin>".
