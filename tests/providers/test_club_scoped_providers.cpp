@@ -123,6 +123,7 @@ const QList<ProviderRow> &providerRows() {
       get("pricingRules", pricingRulesProvider, "/clubs/%1/pricing-rules", list),
       get("closuresList", closuresListProvider, "/clubs/%1/closures", list),
       get("bookingsList", bookingsListProvider, "/clubs/%1/bookings", list),
+      released(get("clubWaitlist", clubWaitlistProvider, "/clubs/%1/waitlist", list)),
       get("dashboard", dashboardProvider, "/clubs/%1/dashboard", record),
       get("revenue", revenueProvider(march), "/clubs/%1/admin/analytics/revenue", period),
       get("noShow", noShowProvider(march), "/clubs/%1/admin/analytics/no-show", period),
@@ -310,6 +311,7 @@ private slots:
     QTest::addColumn<QString>("path");
     QTest::addColumn<Query>("query");
     QTest::newRow("every booking, without a period") << "/clubs/c1/bookings" << Query{};
+    QTest::newRow("everyone's waitlist") << "/clubs/c1/waitlist" << Query{{"mine", "false"}};
     QTest::newRow("inactive halls too")
         << "/clubs/c1/event-halls" << Query{{"include_inactive", "true"}};
     QTest::newRow("cancelled hall bookings too")
@@ -334,7 +336,8 @@ private slots:
     auto chats = f_->container->listen(whatsappTodayConversationsProvider, [](const auto &) {});
     auto revenue = f_->container->listen(revenueProvider(march), [](const auto &) {});
     auto leaders = f_->container->listen(playerLeaderboardProvider(march), [](const auto &) {});
-    QTRY_COMPARE(int(f_->fake.requests().size()), 6);
+    auto waitlist = f_->container->listen(clubWaitlistProvider, [](const auto &) {});
+    QTRY_COMPARE(int(f_->fake.requests().size()), 7);
     QCOMPARE(onlyRequestTo("GET", path).queryItems(), query);
   }
 

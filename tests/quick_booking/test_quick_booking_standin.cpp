@@ -5,10 +5,12 @@
 #include "core/state/state.h"
 #include "core/theme/app_theme.h"
 #include "core/ui/clock.h"
+#include "core/ui/single_shot_timer.h"
 #include "providers/bookings_state_providers.h"
 #include "providers/http_client_providers.h"
 #include "providers/secure_store_provider.h"
 #include "screens/bookings/quick_booking/quick_booking_dialog.h"
+#include "screens/bookings/quick_booking/quick_booking_player_search.h"
 #include "screens/bookings/views/agenda_day_grid.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/service_container.h"
@@ -266,6 +268,68 @@ private slots:
              });
     };
     QTRY_VERIFY_WITH_TIMEOUT(madeIt(), 10000);
+  }
+
+  // The demo club's players "Martín Ruiz" and "Sofía Álvarez" are the ones whose name or
+  // e-mail holds "ar".
+  void playersFoundOnTheServiceAreBookedByTheirIds() {
+    FakeTimers timers;
+    const auto shown = agenda();
+    const QTime free = shown->freeStart(1, 90);
+    QVERIFY(free.isValid());
+    QuickBookingDialog *dialog = shown->open(shown->court(1).id, free);
+    QVERIFY(dialog);
+    QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("playersModeTab")),
+                      Qt::LeftButton);
+    QLineEdit *field = dialog->findChild<QuickBookingPlayerSearch *>()->searchField()->lineEdit();
+    const QString searchPath = clubPath + QStringLiteral("/players/search");
+    const auto searchesSent = [&] {
+      return standin_->requestBodies(QStringLiteral("GET"), searchPath).size();
+    };
+
+    QTest::keyClicks(field, "a");
+    timers.advance(1000);
+    QCOMPARE(timers.pendingCount(), 0);
+    QVERIFY(dialog->searchResults().isEmpty());
+
+    QTest::keyClicks(field, "r");
+    timers.advance(400);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->searchAnswers(), 1, 10000);
+    QCOMPARE(searchesSent(), 1);
+    QStringList names;
+    for (const PlayerSearchResult &player : dialog->searchResults()) {
+      names << player.displayName;
+    }
+    QCOMPARE(names, (QStringList{"Martín Ruiz", "Sofía Álvarez"}));
+    const auto rowFor = [&](const QString &name) -> QPushButton * {
+      for (QPushButton *row : dialog->findChildren<QPushButton *>("playerResultButton")) {
+        if (row->accessibleName() == name && row->isVisible()) {
+          return row;
+        }
+      }
+      return nullptr;
+    };
+    QPushButton *row = nullptr;
+    QTRY_VERIFY((row = rowFor(QStringLiteral("Sofía Álvarez"))) != nullptr);
+    QTest::mouseClick(row, Qt::LeftButton);
+    QTRY_VERIFY((row = rowFor(QStringLiteral("Martín Ruiz"))) != nullptr);
+    QTest::mouseClick(row, Qt::LeftButton);
+    QCOMPARE(dialog->selectedPlayers().size(), 2);
+
+    QTest::mouseClick(dialog->findChild<MaterialButton *>(QStringLiteral("reserveButton")),
+                      Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(shown->result, std::optional(true), 10000);
+    const QList<QJsonObject> sent =
+        standin_->requestBodies(QStringLiteral("POST"), clubPath + QStringLiteral("/bookings"));
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().value(QStringLiteral("participant_user_ids")).toArray(),
+             (QJsonArray{QStringLiteral("player-3"), QStringLiteral("player-2")}));
+    QCOMPARE(sent.first().value(QStringLiteral("starts_at")).toString(),
+             toUtcIsoString(QDateTime(shown->day, free)));
+    QVERIFY(
+        standin_
+            ->requestBodies(QStringLiteral("POST"), clubPath + QStringLiteral("/bookings/manual"))
+            .isEmpty());
   }
 
   void aBookingTakenMeanwhileShowsTheServicesDetail() {

@@ -96,6 +96,8 @@ const QHash<QString, char32_t> &builtInCodepoints() {
       {QStringLiteral("content_copy"), 0xe14d},
       {QStringLiteral("inbox"), 0xe156},
       {QStringLiteral("notifications"), 0xe7f4},
+      {QStringLiteral("notifications_active"), 0xe7f7},
+      {QStringLiteral("repeat"), 0xe040},
       {QStringLiteral("price_change"), 0xf04a},
       {QStringLiteral("account_balance_wallet"), 0xe850},
       {QStringLiteral("inventory"), 0xe179},

@@ -29,4 +29,12 @@ inline constexpr int dayHeaderSpacing = 8;
 inline constexpr int courtFilterHeight = 44;
 // The day summary beside a wide agenda grid.
 inline constexpr int summaryRailWidth = 188;
+// The waitlist banner: its room above, its corners, its tint and border, and its sheet, which
+// grows with its rows up to this share of the window's height.
+inline constexpr int waitlistTop = 8;
+inline constexpr int waitlistRadius = 14;
+inline constexpr double waitlistTintOpacity = 0.08;
+inline constexpr double waitlistBorderOpacity = 0.35;
+inline constexpr int waitlistIcon = 20;
+inline constexpr double waitlistSheetHeightShare = 0.7;
 } // namespace bookings_style
