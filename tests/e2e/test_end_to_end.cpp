@@ -6,11 +6,19 @@
 #include "providers/club_providers.h"
 #include "root_component.h"
 #include "screens/auth/login_screen.h"
+#include "screens/bookings/bookings_hub_screen.h"
+#include "screens/bookings/quick_booking/quick_booking_dialog.h"
+#include "screens/bookings/views/agenda_day_grid.h"
+#include "screens/bookings/widgets/bookings_header_toolbar.h"
+#include "screens/bookings/widgets/bookings_tab_chip.h"
 #include "screens/not_available/not_available_page.h"
 #include "screens/shell/main_shell.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/standin_process.h"
+#include "widgets/material_button.h"
 #include "widgets/modal_overlay.h"
+#include "widgets/side_navigation.h"
+#include "widgets/snack_bar.h"
 #include "widgets/text_field.h"
 
 #include <QJsonArray>
@@ -18,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -223,6 +232,58 @@ private slots:
     QCOMPARE(panel.router().location(), QStringLiteral("/today"));
     // Refresh tokens rotate: the new one is stored.
     QVERIFY(panel.storage->values.value(QStringLiteral("club_refresh_token")) != oldRefresh);
+  }
+
+  // From sign-in to a booking drawn on tomorrow's grid, made by a tap on a free place of it.
+  void aPersonBooksAFreeSlotFromTheGrid() {
+    Panel panel(standin_);
+    signInToTheDemoClub(panel);
+    if (QTest::currentTestFailed()) {
+      return;
+    }
+    QTRY_VERIFY(panel.shell()->usesSidebar());
+    QTest::mouseClick(panel.shell()->sideNavigation()->entry(QStringLiteral("bookings")),
+                      Qt::LeftButton);
+    BookingsHubScreen *hub = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((hub = qobject_cast<BookingsHubScreen *>(panel.topPage())), 10000);
+    QTest::mouseClick(hub->findChild<QToolButton *>(QStringLiteral("nextDayButton")),
+                      Qt::LeftButton);
+    QTest::mouseClick(hub->toolbar()->tab(BookingsView::agenda), Qt::LeftButton);
+    // The desktop grid: the phone's stays hidden at this width.
+    const auto shownGrid = [hub]() -> AgendaDayGrid * {
+      for (AgendaDayGrid *candidate : hub->findChildren<AgendaDayGrid *>()) {
+        if (candidate->isVisible() && !candidate->freeGaps().isEmpty()) {
+          return candidate;
+        }
+      }
+      return nullptr;
+    };
+    AgendaDayGrid *grid = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((grid = shownGrid()) != nullptr, 10000);
+    const auto [column, gap] = grid->freeGaps().last();
+    QTest::mouseClick(
+        grid, Qt::LeftButton, {},
+        QPoint(int(grid->columnRect(column).center().x()), int(grid->bandTop() + gap.top + 2)));
+    QuickBookingDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = panel.window()->findChild<QuickBookingDialog *>()));
+    QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("bookingTitleLineEdit")),
+                     QStringLiteral("Hernan Ruiz"));
+    QTest::mouseClick(dialog->findChild<MaterialButton *>(QStringLiteral("reserveButton")),
+                      Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(SnackBarHost::of(panel.window())->currentText(),
+                              QStringLiteral("Reserva creada"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+          for (const BookingOut &booking : grid->input().bookings) {
+            if (booking.externalCustomerName == u"Hernan Ruiz") {
+              return !grid->blockRect(booking.id).isEmpty();
+            }
+          }
+          return false;
+        }(),
+        10000);
+    QCOMPARE(pathsOf(standin_.requests(), QStringLiteral("/api/clubs/club-demo/bookings/manual")),
+             QStringList{QStringLiteral("POST /api/clubs/club-demo/bookings/manual")});
   }
 
   // The tokens expire and the refresh answers 503 while the problem report is open: the panel

@@ -1,5 +1,6 @@
 #include "screens/bookings/bookings_routes.h"
 
+#include "screens/bookings/bookings_hub_screen.h"
 #include "screens/bookings/manual_booking_form_screen.h"
 #include "screens/route_building.h"
 
@@ -17,10 +18,9 @@ QString newBooking() {
 
 std::vector<Route> bookingRoutes() {
   std::vector<Route> table;
-  table.push_back(
-      standIn(QStringLiteral("/dashboard/bookings"), QStringLiteral("BookingsHubScreen"),
-              QStringLiteral("Reservas"),
-              {page(QStringLiteral("new"), QStringLiteral("ManualBookingFormScreen"),
-                    [](const RouteState &) { return new ManualBookingFormScreen(); })}));
+  table.push_back(page(QStringLiteral("/dashboard/bookings"), QStringLiteral("BookingsHubScreen"),
+                       [](const RouteState &) { return new BookingsHubScreen(); },
+                       {page(QStringLiteral("new"), QStringLiteral("ManualBookingFormScreen"),
+                             [](const RouteState &) { return new ManualBookingFormScreen(); })}));
   return table;
 }

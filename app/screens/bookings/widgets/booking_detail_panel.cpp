@@ -393,12 +393,19 @@ MaterialButton *BookingDetailPanel::addButton(MaterialButton *button,
                                               const std::function<void()> &action) {
   button->setMinimumHeight(style::actionMinHeight);
   button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  actionButtons_ << button;
   connect(button, &QPushButton::clicked, this, [action] {
     if (action) {
       action();
     }
   });
   return button;
+}
+
+void BookingDetailPanel::setActionsEnabled(bool enabled) {
+  for (MaterialButton *button : std::as_const(actionButtons_)) {
+    button->setEnabled(enabled);
+  }
 }
 
 void BookingDetailPanel::openProof() {

@@ -36,6 +36,8 @@ public:
 
   const BookingOut &booking() const { return booking_; }
   bool isInProgress() const { return inProgress_; }
+  // Off while an action on this booking is on its way, so that it is not started twice.
+  void setActionsEnabled(bool enabled);
 
 private:
   QWidget *buildHeader(const QString &title);
@@ -52,4 +54,5 @@ private:
   BookingDetailActions actions_;
   bool inProgress_;
   ActionBusy openingProof_;
+  QList<MaterialButton *> actionButtons_;
 };
