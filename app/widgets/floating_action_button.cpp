@@ -24,6 +24,15 @@ FloatingActionButton::FloatingActionButton(const QString &iconName, const QStrin
   }
 }
 
+void FloatingActionButton::setLook(const QString &iconName, const QColor &background,
+                                   const QString &label) {
+  iconName_ = iconName;
+  metrics_.background = background;
+  setToolTip(label);
+  setAccessibleName(label);
+  update();
+}
+
 QSize FloatingActionButton::sizeHint() const {
   const int side = metrics_.size + 2 * metrics_.shadow;
   if (!metrics_.extended) {

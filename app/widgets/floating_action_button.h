@@ -35,6 +35,8 @@ public:
                        const FabMetrics &metrics = FabMetrics());
 
   QString iconName() const { return iconName_; }
+  // A button whose meaning changes with the page's data changes its icon, colour and label.
+  void setLook(const QString &iconName, const QColor &background, const QString &label);
   const FabMetrics &metrics() const { return metrics_; }
   // The painted button, without the room kept for the shadow.
   QRect buttonRect() const;

@@ -1,13 +1,19 @@
 // The day view on the real panel against the stand-in's demo club: the greeting, the top bar
 // by width, a booking cancelled elsewhere, and what each refresh pass asks the service for.
+#include "core/format/money_format.h"
 #include "core/router/router.h"
 #include "core/ui/clock.h"
 #include "screens/today/today_court_card.h"
 #include "screens/today/today_header.h"
+#include "screens/today/today_open_tabs_section.h"
 #include "screens/today/today_screen.h"
+#include "screens/today/today_tab_row.h"
+#include "screens/today/today_upcoming_section.h"
+#include "screens/today/today_whatsapp_button.h"
 #include "support/standin_panel.h"
 #include "support/standin_process.h"
 #include "widgets/app_bar.h"
+#include "widgets/elided_label.h"
 #include "widgets/refresh_action.h"
 #include "widgets/snack_bar.h"
 #include "widgets/status_badge.h"
@@ -95,6 +101,30 @@ struct StandinDay {
     return screen != nullptr;
   }
 };
+
+// A booking made at the desk for `name`, as another device would make it.
+QString bookAtTheDesk(StandinProcess &standin, const QString &court, const QDateTime &from,
+                      int minutes, const QString &name) {
+  const std::optional<QJsonObject> token = standin.signIn(adminEmail);
+  if (!token)
+    return {};
+  const StandinReply made = standin.client().sendJson(
+      "POST", api + QStringLiteral("/bookings/manual"),
+      QJsonObject{
+          {QStringLiteral("court_id"), court},
+          {QStringLiteral("starts_at"), from.toUTC().toString(Qt::ISODate)},
+          {QStringLiteral("ends_at"), from.addSecs(minutes * 60).toUTC().toString(Qt::ISODate)},
+          {QStringLiteral("external_customer_name"), name}},
+      token->value(QStringLiteral("access_token")).toString());
+  return made.status == 201 ? made.object().value(QStringLiteral("id")).toString() : QString();
+}
+
+QStringList upcomingNames(TodayScreen *screen) {
+  QStringList names;
+  for (TodayUpcomingRow *row : screen->findChild<TodayUpcomingSection *>()->rows())
+    names << row->nameLabel()->fullText();
+  return names;
+}
 
 // Counts the layouts of one widget.
 class LayoutCounter : public QObject {
@@ -304,6 +334,79 @@ private slots:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QVERIFY(layouts.count <= 1);
     standin.stop();
+  }
+
+  // The demo club's open tabs with what each still owes, and the customers waiting on WhatsApp.
+  void openTabsAndWaitingCustomers() {
+    StandinDay day;
+    QVERIFY2(day.open(), qPrintable(day.standin.errorString()));
+    TodayScreen *screen = day.screen;
+    auto *section = screen->findChild<TodayOpenTabsSection *>();
+    QTRY_COMPARE(section->rows().size(), 3);
+    QStringList names;
+    for (TodayTabRow *row : section->rows())
+      names << row->nameLabel()->fullText();
+    names.sort();
+    QCOMPARE(names, (QStringList{"Grupo de los jueves", "Lucía Gómez", "Mesa del quincho"}));
+    const QList<TodayTabRow *> rows = section->rows();
+    const auto rowOf = [&rows](const QString &name) {
+      for (TodayTabRow *row : rows)
+        if (row->nameLabel()->fullText() == name)
+          return row;
+      return static_cast<TodayTabRow *>(nullptr);
+    };
+    // 4 beers and 2 toasts, 5000 already paid.
+    QCOMPARE(rowOf("Mesa del quincho")->balanceLabel()->text(), formatMoneyCents(1600000));
+    QCOMPARE(section->totalLabel()->text(), formatMoneyCents(550000 + 1600000 + 1800000));
+
+    QSignalSpy asked(screen, &TodayScreen::tabDetailRequested);
+    QTest::mouseClick(rowOf("Lucía Gómez"), Qt::LeftButton);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0][0].toString(), rowOf("Lucía Gómez")->tab().id);
+
+    auto *whatsapp = screen->findChild<TodayWhatsappButton *>();
+    QTRY_VERIFY(whatsapp->isVisible());
+    QCOMPARE(whatsapp->toolTip(),
+             QStringLiteral("Un cliente espera atención del club en WhatsApp"));
+    const std::optional<QJsonObject> token = day.standin.signIn(adminEmail);
+    QVERIFY(token);
+    const StandinReply taken = day.standin.client().sendJson(
+        "POST", api + QStringLiteral("/whatsapp/conversations/club-demo-wa-1/takeover"),
+        QJsonObject{}, token->value(QStringLiteral("access_token")).toString());
+    QVERIFY2(taken.status == 200, taken.body.constData());
+    screen->refresh(false);
+    QTRY_COMPARE(whatsapp->toolTip(),
+                 QStringLiteral("2 clientes esperan atención del club en WhatsApp"));
+    QCOMPARE(whatsapp->badgeText(), QStringLiteral("2"));
+    QCOMPARE(whatsapp->iconName(), QStringLiteral("support_agent"));
+    day.standin.stop();
+  }
+
+  void upcomingAcrossMidnight_data() {
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("20:59") << QTime(20, 59) << QStringList{"Noche de hoy"};
+    QTest::newRow("22:00") << QTime(22, 0) << QStringList{"Noche de hoy", "Madrugada"};
+  }
+  void upcomingAcrossMidnight() {
+    QFETCH(QTime, now);
+    QFETCH(QStringList, listed);
+    StandinDay day;
+    const QDate today = QDate::currentDate().addDays(3);
+    day.clock.set(QDateTime(today, now));
+    QVERIFY2(day.standin.start(), qPrintable(day.standin.errorString()));
+    QVERIFY(!bookAtTheDesk(day.standin, QStringLiteral("club-demo-court-1"),
+                           QDateTime(today, QTime(23, 30)), 60, QStringLiteral("Noche de hoy"))
+                 .isEmpty());
+    QVERIFY(!bookAtTheDesk(day.standin, QStringLiteral("club-demo-court-2"),
+                           QDateTime(today.addDays(1), QTime(0, 30)), 60,
+                           QStringLiteral("Madrugada"))
+                 .isEmpty());
+    day.panel = std::make_unique<StandinPanel>(day.standin);
+    day.screen = openDay(day.standin, *day.panel);
+    QVERIFY(day.screen);
+    QTRY_COMPARE(upcomingNames(day.screen), listed);
+    day.standin.stop();
   }
 };
 

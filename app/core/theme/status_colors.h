@@ -15,6 +15,8 @@ inline constexpr QRgb alert = colors::error;
 inline constexpr QRgb attention = 0xfff59e0b;
 // Tournaments and tabs: tournament tags, tab initials, open-tab icons.
 inline constexpr QRgb tournament = 0xfff5a300;
+// The light yellow behind an open tab's initial.
+inline constexpr QRgb tabInitial = 0xffffc107;
 // Idle or waiting: a free court, a transfer waiting for its proof, captions.
 inline constexpr QRgb idle = colors::hint;
 // The WhatsApp button while no customer is waiting, and its count badge.

@@ -60,6 +60,16 @@ public:
   }
 
   W *widgetFor(const Key &key) const { return widgets_.value(key).data(); }
+  // The widgets in the order shown.
+  QList<W *> ordered() const {
+    QList<W *> shown;
+    for (int index = 0; index < layout_->count(); ++index) {
+      if (auto *widget = qobject_cast<W *>(layout_->itemAt(index)->widget())) {
+        shown.append(widget);
+      }
+    }
+    return shown;
+  }
   int count() const { return int(widgets_.size()); }
 
 private:

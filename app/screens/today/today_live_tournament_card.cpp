@@ -2,11 +2,11 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/status_colors.h"
+#include "screens/today/today_compact_action.h"
 #include "screens/today/today_live_tournaments_rules.h"
 #include "screens/today/today_live_tournaments_section.h"
 #include "screens/today/today_text.h"
 #include "widgets/circular_progress.h"
-#include "widgets/compact_button_theme.h"
 #include "widgets/elided_label.h"
 #include "widgets/material_button.h"
 #include "widgets/status_badge.h"
@@ -23,13 +23,9 @@ TodayLiveTournamentCard::TodayLiveTournamentCard(QWidget *parent)
   name_->setObjectName(QStringLiteral("todayLiveTournamentName"));
   setTextStyle(name_, theme::TextStyle::titleSmall);
   header->addWidget(name_, 1);
-  auto *compact = new CompactButtonTheme(this);
-  auto *compactRow = new QHBoxLayout(compact);
-  compactRow->setContentsMargins(0, 0, 0, 0);
-  MaterialButton *view =
-      textButton(QStringLiteral("Ver"), QStringLiteral("todayLiveTournamentViewButton"), compact);
-  compactRow->addWidget(view);
-  header->addWidget(compact);
+  const today::CompactAction view = today::compactAction(
+      QStringLiteral("Ver"), QStringLiteral("todayLiveTournamentViewButton"), this);
+  header->addWidget(view.holder);
   column()->addLayout(header);
 
   progress_->setParent(this);
@@ -51,7 +47,7 @@ TodayLiveTournamentCard::TodayLiveTournamentCard(QWidget *parent)
         return row;
       },
       [](TodayMatchRow *row, const TournamentMatchOut &match) { row->update(match); });
-  connect(view, &QPushButton::clicked, this, [this] { emit opened(id_); });
+  connect(view.button, &QPushButton::clicked, this, [this] { emit opened(id_); });
 }
 
 TodayLiveTournamentCard::~TodayLiveTournamentCard() = default;

@@ -1,12 +1,49 @@
 #pragma once
 
-#include "screens/today/today_panel.h"
+#include "core/ui/keyed_list.h"
+#include "models/tab_records.h"
 
-// The tabs not yet settled.
-class TodayOpenTabsSection : public TodaySectionFrame {
+#include <QWidget>
+
+#include <memory>
+
+class MaterialButton;
+class QLabel;
+class QVBoxLayout;
+class TodayPanel;
+class TodaySettledPanel;
+class TodayTabRow;
+
+// "Cuentas abiertas": every open tab with what it still owes and the total still to collect,
+// a way to start a new charge, and below them the tabs settled today.
+class TodayOpenTabsSection : public QWidget {
   Q_OBJECT
 public:
-  explicit TodayOpenTabsSection(QWidget *parent = nullptr)
-      : TodaySectionFrame(QStringLiteral("todayOpenTabsSection"), QStringLiteral("receipt_long"),
-                          QStringLiteral("Cuentas abiertas"), parent) {}
+  explicit TodayOpenTabsSection(QWidget *parent = nullptr);
+  // `open` is the latest list there is (empty before the first one); `failed` only when the
+  // list failed with none earlier to show.
+  void update(const QList<TabSummaryOut> &open, bool failed, const QList<TabSummaryOut> &settled);
+
+  MaterialButton *chargeButton() const { return chargeButton_; }
+  TodayPanel *errorPanel() const { return error_; }
+  TodayPanel *emptyPanel() const { return empty_; }
+  TodayPanel *listPanel() const { return list_; }
+  QLabel *totalLabel() const { return total_; }
+  TodaySettledPanel *settledPanel() const { return settled_; }
+  QList<TodayTabRow *> rows() const;
+
+signals:
+  void tabOpened(const QString &tabId);
+  void chargeRequested();
+  void retryRequested();
+
+private:
+  MaterialButton *chargeButton_;
+  TodayPanel *error_;
+  TodayPanel *empty_;
+  TodayPanel *list_;
+  QVBoxLayout *rowsLayout_;
+  QLabel *total_;
+  TodaySettledPanel *settled_;
+  std::unique_ptr<KeyedList<TabSummaryOut, TodayTabRow>> rows_;
 };

@@ -1,7 +1,5 @@
 #include "screens/today/today_panel.h"
 
-#include "widgets/section_title.h"
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -41,11 +39,4 @@ void TodayPanel::keyPressEvent(QKeyEvent *event) {
     return;
   }
   CardFrame::keyPressEvent(event);
-}
-
-TodaySectionFrame::TodaySectionFrame(const QString &objectName, const QString &iconName,
-                                     const QString &title, QWidget *parent)
-    : TodayPanel(parent) {
-  setObjectName(objectName);
-  column()->addWidget(new SectionTitle(iconName, title, nullptr, this));
 }

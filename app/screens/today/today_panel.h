@@ -27,11 +27,3 @@ private:
   QVBoxLayout *column_;
   bool tappable_ = false;
 };
-
-// A section the day view already places but whose content comes later: its panel and title.
-class TodaySectionFrame : public TodayPanel {
-  Q_OBJECT
-public:
-  TodaySectionFrame(const QString &objectName, const QString &iconName, const QString &title,
-                    QWidget *parent = nullptr);
-};

@@ -2,7 +2,6 @@
 
 #include "core/router/router.h"
 #include "core/storage/monotributo_snooze_store.h"
-#include "core/theme/status_colors.h"
 #include "core/ui/action.h"
 #include "core/ui/clock.h"
 #include "providers/bookings_state_providers.h"
@@ -12,6 +11,7 @@
 #include "providers/tabs_providers.h"
 #include "providers/today_providers.h"
 #include "providers/tournament_providers.h"
+#include "screens/bookings/bookings_routes.h"
 #include "screens/settings/settings_routes.h"
 #include "screens/shell/main_menu_button.h"
 #include "screens/stats/stats_routes.h"
@@ -25,9 +25,13 @@
 #include "screens/today/today_live_tournaments_rules.h"
 #include "screens/today/today_live_tournaments_section.h"
 #include "screens/today/today_open_tabs_section.h"
+#include "screens/today/today_session_sheet.h"
 #include "screens/today/today_stats_link_card.h"
+#include "screens/today/today_tab_detail.h"
 #include "screens/today/today_transfers_section.h"
+#include "screens/today/today_upcoming_rules.h"
 #include "screens/today/today_upcoming_section.h"
+#include "screens/today/today_whatsapp_button.h"
 #include "screens/today/walk_in_charge.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "widgets/app_bar.h"
@@ -67,14 +71,6 @@ FabMetrics chargeButtonMetrics() {
   return metrics;
 }
 
-// Stacked above the charge button, both aligned to the right edge.
-FabMetrics whatsappButtonMetrics() {
-  FabMetrics metrics;
-  metrics.background = theme::color(theme::status::whatsapp);
-  metrics.lift = metrics.size + theme::spacing::md;
-  return metrics;
-}
-
 // A list that failed counts as empty, as one still on its way with nothing earlier does.
 template <class T> QList<T> listOrEmpty(const AsyncValue<QList<T>> &value) {
   const QList<T> *list = value.valueOrNull();
@@ -97,13 +93,12 @@ TodayScreen::TodayScreen(QWidget *parent)
       scroll_(new QScrollArea(body())), header_(new TodayHeader()), cash_(new TodayCashSection()),
       alerts_(new TodayAlertsSection()), transfers_(new TodayTransfersSection()),
       statsLink_(new TodayStatsLinkCard()), liveCourts_(new TodayLiveCourtsSection()),
-      liveTournaments_(new TodayLiveTournamentsSection()),
+      liveTournaments_(new TodayLiveTournamentsSection()), openTabs_(new TodayOpenTabsSection()),
+      upcoming_(new TodayUpcomingSection()),
       chargeButton_(new FloatingActionButton(QStringLiteral("shopping_cart"),
                                              QStringLiteral("Cargar consumo"), body(),
                                              chargeButtonMetrics())),
-      whatsappButton_(new FloatingActionButton(QStringLiteral("chat"),
-                                               QStringLiteral("Conversaciones de WhatsApp"), body(),
-                                               whatsappButtonMetrics())) {
+      whatsappButton_(new TodayWhatsappButton(body())) {
   setObjectName(QStringLiteral("TodayScreen"));
   auto *outer = new QVBoxLayout(body());
   outer->setContentsMargins(0, 0, 0, 0);
@@ -129,8 +124,8 @@ TodayScreen::TodayScreen(QWidget *parent)
   column->addWidget(transfers_);
   column->addWidget(liveCourts_);
   column->addWidget(liveTournaments_);
-  column->addWidget(new TodayOpenTabsSection(content));
-  column->addWidget(new TodayUpcomingSection(content));
+  column->addWidget(openTabs_);
+  column->addWidget(upcoming_);
   column->addWidget(statsLink_);
   // Room under the last card so that the two floating buttons never hide it.
   column->addSpacing(2 * theme::sizes::fab + theme::spacing::md + theme::spacing::lg);
@@ -142,15 +137,21 @@ TodayScreen::TodayScreen(QWidget *parent)
   topBar_->followScroll(scroll_);
   chargeButton_->setObjectName(QStringLiteral("todayChargeButton"));
   chargeButton_->raise();
-  whatsappButton_->setObjectName(QStringLiteral("todayWhatsappButton"));
   whatsappButton_->hide();
   connect(whatsappButton_, &QPushButton::clicked, this, &TodayScreen::openWhatsappConversations);
-  connect(chargeButton_, &QAbstractButton::clicked, this, [this] {
-    startWalkInCharge(this, [this](const QString &tabId) { emit tabDetailRequested(tabId); });
-  });
+  connect(chargeButton_, &QAbstractButton::clicked, this, &TodayScreen::startCharge);
+  connect(openTabs_, &TodayOpenTabsSection::chargeRequested, this, &TodayScreen::startCharge);
+  connect(openTabs_, &TodayOpenTabsSection::retryRequested, this,
+          [this] { ref().invalidate(openTabsProvider); });
+  connect(openTabs_, &TodayOpenTabsSection::tabOpened, this, &TodayScreen::tabDetailRequested);
+  connect(this, &TodayScreen::tabDetailRequested, this,
+          [this](const QString &tabId) { today::openTabDetail(this, tabId); });
 
+  connect(upcoming_, &TodayUpcomingSection::bookingsRequested, this,
+          [this] { Router::of(this).go(routes::bookingsHub()); });
   connect(statsLink_, &TodayStatsLinkCard::activated, this,
           [this] { Router::of(this).go(routes::stats()); });
+  connect(liveCourts_, &TodayLiveCourtsSection::courtOpened, this, &TodayScreen::openCourtSession);
   connect(liveTournaments_, &TodayLiveTournamentsSection::tournamentOpened, this,
           [this](const QString &id) { Router::of(this).go(routes::tournamentDetail(id)); });
   connect(transfers_, &TodayTransfersSection::inboxRequested, this, &TodayScreen::openInbox);
@@ -261,12 +262,16 @@ void TodayScreen::render() {
 
   renderMoney(day);
   renderAlerts();
+  renderTabs();
+  renderUpcoming(day);
   announce(day);
   renderLive(day);
 
   // Loading or failed, the conversations count as none: the button shows only with some.
-  whatsappButton_->setVisible(
-      !listOrEmpty(ref().watch(whatsappTodayConversationsProvider)).isEmpty());
+  const QList<WhatsappConversationOut> conversations =
+      listOrEmpty(ref().watch(whatsappTodayConversationsProvider));
+  whatsappButton_->setVisible(!conversations.isEmpty());
+  whatsappButton_->setLook(today::whatsappButtonLook(conversations, Clock::startOfToday()));
 
   const bool loading = ref().watch(bookingsForDateProvider(dayKey(day))).isLoading() ||
                        ref().watch(revenueProvider(dayRange(day))).isLoading() ||
@@ -367,6 +372,41 @@ void TodayScreen::renderAlerts() {
   // Overdue tabs count from today's midnight by the clock, not by the page's last refresh.
   inputs.now = Clock::now();
   renderSection(alerts_, [&] { alerts_->update(today::alertCards(inputs)); });
+}
+
+void TodayScreen::openCourtSession(const BookingOut &booking, const CourtOut &court) {
+  runAction(
+      this, [this, booking, court] { return showCourtSessionSheet(this, booking, court); }, [] {},
+      [](const ActionFailure &) {});
+}
+
+void TodayScreen::startCharge() {
+  startWalkInCharge(this, [this](const QString &tabId) { emit tabDetailRequested(tabId); });
+}
+
+void TodayScreen::renderTabs() {
+  const auto open = ref().watch(openTabsProvider);
+  const auto settled = ref().watch(settledTodayTabsProvider);
+  renderSection(openTabs_, [&] {
+    // A failed reload keeps the list shown before; only a first load that failed says so.
+    const QList<TabSummaryOut> *list = open.valueOrNull();
+    openTabs_->update(list ? *list : QList<TabSummaryOut>{}, open.hasError() && !list,
+                      listOrEmpty(settled));
+  });
+}
+
+void TodayScreen::renderUpcoming(const QDate &day) {
+  const CourtMap courts = ref().watch(courtMapProvider);
+  const QList<BookingOut> todays = listOrEmpty(ref().watch(bookingsForDateProvider(dayKey(day))));
+  QList<BookingOut> tomorrows;
+  if (today::upcomingReachesTomorrow(referenceTime_))
+    tomorrows = listOrEmpty(ref().watch(bookingsForDateProvider(dayKey(day.addDays(1)))));
+  QList<TodayUpcomingSection::Line> lines;
+  for (const BookingOut &booking : today::upcomingBookings(todays, tomorrows, referenceTime_)) {
+    const CourtOut *court = courts.find(booking.courtId);
+    lines << TodayUpcomingSection::Line{booking, court ? court->name : QStringLiteral("Cancha")};
+  }
+  renderSection(upcoming_, [&] { upcoming_->update(lines); });
 }
 
 void TodayScreen::openInbox() {

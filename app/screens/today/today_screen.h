@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/ui/screen.h"
+#include "models/booking_records.h"
+#include "models/court_records.h"
 #include "screens/today/cancellation_announcer.h"
 #include "screens/today/today_refresh_policy.h"
 
@@ -16,8 +18,11 @@ class TodayCashSection;
 class TodayHeader;
 class TodayLiveCourtsSection;
 class TodayLiveTournamentsSection;
+class TodayOpenTabsSection;
 class TodayStatsLinkCard;
 class TodayTransfersSection;
+class TodayUpcomingSection;
+class TodayWhatsappButton;
 
 // The front desk's day "Hoy": one scrolling page with the day's sections, kept current by a
 // pass every minute it is seen, a heavier one every fifth of those and on coming back to the
@@ -62,6 +67,10 @@ private:
   void openWhatsappConversations();
   void renderMoney(const QDate &day);
   void renderAlerts();
+  void renderTabs();
+  void renderUpcoming(const QDate &day);
+  void startCharge();
+  void openCourtSession(const BookingOut &booking, const CourtOut &court);
   void openInbox();
   void silenceMonotributo(const QString &emitterKey, bool over);
 
@@ -79,8 +88,10 @@ private:
   TodayStatsLinkCard *statsLink_;
   TodayLiveCourtsSection *liveCourts_;
   TodayLiveTournamentsSection *liveTournaments_;
+  TodayOpenTabsSection *openTabs_;
+  TodayUpcomingSection *upcoming_;
   FloatingActionButton *chargeButton_;
-  FloatingActionButton *whatsappButton_;
+  TodayWhatsappButton *whatsappButton_;
   // The latest tournament list seen, for the matches of those being played.
   QList<QString> liveTournamentIds_;
   bool waiting_ = false;

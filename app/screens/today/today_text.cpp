@@ -14,6 +14,10 @@ QString capitalize(const QString &text) {
   return text.left(1).toUpper() + text.mid(1);
 }
 
+QString initialOf(const QString &name) {
+  return name.isEmpty() ? QStringLiteral("?") : name.left(1).toUpper();
+}
+
 QString dateLine(const QDateTime &time) {
   const QLocale spanish(QLocale::Spanish);
   return capitalize(spanish.toString(time.toLocalTime(), QStringLiteral("dddd d 'de' MMMM")));

@@ -1,11 +1,9 @@
 #include "screens/today/today_transfer_row.h"
 
 #include "core/theme/app_theme.h"
-#include "screens/today/today_activation.h"
 #include "widgets/icon_badge.h"
 #include "widgets/icon_label.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -25,23 +23,14 @@ QLabel *elidedLabel(QWidget *parent) {
 } // namespace
 
 TodayTransferRow::TodayTransferRow(const today::TransferLine &line, QWidget *parent)
-    : QWidget(parent),
+    : TodayListRow(parent),
       badge_(new IconBadge(line.iconName, theme::color(line.color), badgeDiameter, this)),
       title_(elidedLabel(this)), caption_(elidedLabel(this)), amount_(new QLabel(this)),
       chevron_(new IconLabel(QStringLiteral("chevron_right"), theme::sizes::smallIcon,
                              theme::color(theme::colors::secondaryText), this)) {
   setObjectName(QStringLiteral("todayTransferRow"));
-  auto *outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->setSpacing(theme::spacing::sm);
-  auto *divider = new QFrame(this);
-  divider->setProperty("divider", QStringLiteral("horizontal"));
-  outer->addWidget(divider);
-  auto *row = new QHBoxLayout();
-  outer->addLayout(row);
-  row->setContentsMargins(0, 0, 0, theme::spacing::xs);
-  row->setSpacing(theme::spacing::md);
-  row->addWidget(badge_);
+  QHBoxLayout *content = row();
+  content->addWidget(badge_);
   auto *texts = new QVBoxLayout();
   texts->setSpacing(0);
   setTextStyle(title_, theme::TextStyle::titleSmall);
@@ -49,11 +38,11 @@ TodayTransferRow::TodayTransferRow(const today::TransferLine &line, QWidget *par
   setMuted(caption_);
   texts->addWidget(title_);
   texts->addWidget(caption_);
-  row->addLayout(texts, 1);
+  content->addLayout(texts, 1);
   amount_->setTextFormat(Qt::PlainText);
   setTextStyle(amount_, theme::TextStyle::titleSmall);
-  row->addWidget(amount_);
-  row->addWidget(chevron_);
+  content->addWidget(amount_);
+  content->addWidget(chevron_);
   setLine(line);
 }
 
@@ -67,15 +56,6 @@ void TodayTransferRow::setLine(const today::TransferLine &line) {
   amount_->setText(line.amount);
   amount_->setVisible(!line.amount.isEmpty());
   chevron_->setVisible(line.opensInbox);
-  setCursor(line.opensInbox ? Qt::PointingHandCursor : Qt::ArrowCursor);
-  setFocusPolicy(line.opensInbox ? Qt::StrongFocus : Qt::NoFocus);
+  setTappable(line.opensInbox);
   setAccessibleName(line.title + QStringLiteral(", ") + line.caption);
-}
-
-bool TodayTransferRow::event(QEvent *event) {
-  if (line_.opensInbox && today::isActivation(this, event)) {
-    emit activated();
-    return true;
-  }
-  return QWidget::event(event);
 }

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "screens/today/today_list_row.h"
 #include "screens/today/transfer_groups.h"
-
-#include <QWidget>
 
 class IconBadge;
 class IconLabel;
 class QLabel;
 
 // One line of the transfers section; a proof to check opens the inbox when clicked.
-class TodayTransferRow : public QWidget {
+class TodayTransferRow : public TodayListRow {
   Q_OBJECT
 public:
   explicit TodayTransferRow(const today::TransferLine &line, QWidget *parent = nullptr);
@@ -18,12 +17,6 @@ public:
   QLabel *titleLabel() const { return title_; }
   QLabel *captionLabel() const { return caption_; }
   QLabel *amountLabel() const { return amount_; }
-
-signals:
-  void activated();
-
-protected:
-  bool event(QEvent *event) override;
 
 private:
   today::TransferLine line_;

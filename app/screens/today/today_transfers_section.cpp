@@ -2,12 +2,10 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/status_colors.h"
-#include "screens/today/today_activation.h"
+#include "screens/today/today_fold_header.h"
 #include "screens/today/today_money_pill.h"
 #include "screens/today/today_transfer_row.h"
-#include "widgets/icon_label.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -25,21 +23,15 @@ TodayMoneyPill::Look pillLook(QRgb color) {
 } // namespace
 
 TodayTransfersSection::TodayTransfersSection(QWidget *parent)
-    : TodayPanel(parent, smallInset), header_(new QWidget(this)), pillBox_(new QWidget(header_)),
-      chevron_(new IconLabel(QStringLiteral("expand_more"), theme::sizes::icon,
-                             theme::color(theme::colors::secondaryText), header_)),
-      body_(new QWidget(this)), rowsLayout_(new QVBoxLayout(body_)) {
+    : TodayPanel(parent, smallInset),
+      header_(new TodayFoldHeader(QStringLiteral("swap_horiz"), theme::status::brand, this)),
+      pillBox_(new QWidget(header_)), body_(new QWidget(this)),
+      rowsLayout_(new QVBoxLayout(body_)) {
   setObjectName(QStringLiteral("todayTransfersSection"));
   header_->setObjectName(QStringLiteral("todayTransfersHeader"));
-  header_->setCursor(Qt::PointingHandCursor);
-  header_->setFocusPolicy(Qt::StrongFocus);
   header_->setAccessibleName(QStringLiteral("Transferencias"));
-  header_->installEventFilter(this);
-  auto *head = new QHBoxLayout(header_);
-  head->setContentsMargins(0, theme::spacing::xs, 0, theme::spacing::xs);
-  head->setSpacing(theme::spacing::sm);
-  head->addWidget(new IconLabel(QStringLiteral("swap_horiz"), theme::sizes::smallIcon,
-                                theme::color(theme::status::brand), header_));
+  connect(header_, &TodayFoldHeader::toggleRequested, this, &TodayTransfersSection::toggle);
+  QHBoxLayout *head = header_->content();
   auto *title = new QLabel(QStringLiteral("Transferencias"), header_);
   setTextStyle(title, theme::TextStyle::titleMedium);
   head->addWidget(title);
@@ -48,7 +40,6 @@ TodayTransfersSection::TodayTransfersSection(QWidget *parent)
   pillRow->setSpacing(theme::spacing::xs);
   head->addWidget(pillBox_);
   head->addStretch(1);
-  head->addWidget(chevron_);
   column()->setSpacing(0);
   column()->addWidget(header_);
   rowsLayout_->setContentsMargins(0, 0, 0, 0);
@@ -88,14 +79,6 @@ QList<TodayTransferRow *> TodayTransfersSection::rows() const {
   return shown;
 }
 
-bool TodayTransfersSection::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == header_ && today::isActivation(header_, event)) {
-    toggle();
-    return true;
-  }
-  return TodayPanel::eventFilter(watched, event);
-}
-
 void TodayTransfersSection::redraw() {
   setVisible(!transfers_.isEmpty());
   const today::TransferGroups groups = today::groupTransfers(transfers_);
@@ -111,9 +94,7 @@ void TodayTransfersSection::redraw() {
   }
   for (qsizetype i = 0; i < values.size(); ++i)
     pills_[i]->setValues(values[i].iconName, QString(), values[i].text, pillLook(values[i].color));
-  chevron_->setIconName(expanded_ ? QStringLiteral("expand_less") : QStringLiteral("expand_more"));
-  header_->setAccessibleDescription(expanded_ ? QStringLiteral("Abierto")
-                                              : QStringLiteral("Cerrado"));
+  header_->setOpen(expanded_);
   rows_->setItems(expanded_ ? today::transferLines(groups, now_) : QList<today::TransferLine>{});
   body_->setVisible(expanded_);
 }

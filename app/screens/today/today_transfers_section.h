@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/keyed_list.h"
+#include "screens/today/today_fold_header.h"
 #include "screens/today/today_panel.h"
 #include "screens/today/transfer_groups.h"
 
@@ -10,7 +11,6 @@
 #include <memory>
 #include <optional>
 
-class IconLabel;
 class QVBoxLayout;
 class TodayMoneyPill;
 class TodayTransferRow;
@@ -30,7 +30,7 @@ public:
   // Opens or closes the rows, as a click on the header does.
   void toggle();
 
-  QWidget *header() const { return header_; }
+  TodayFoldHeader *header() const { return header_; }
   QList<TodayMoneyPill *> pills() const { return pills_; }
   QList<TodayTransferRow *> rows() const;
 
@@ -38,15 +38,11 @@ signals:
   // A proof to check was clicked: it is confirmed or rejected in the WhatsApp inbox.
   void inboxRequested();
 
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
   void redraw();
 
-  QWidget *header_;
+  TodayFoldHeader *header_;
   QWidget *pillBox_;
-  IconLabel *chevron_;
   QWidget *body_;
   QVBoxLayout *rowsLayout_;
   std::unique_ptr<KeyedList<today::TransferLine, TodayTransferRow>> rows_;
