@@ -11,8 +11,10 @@
 #include <QEasingCurve>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -72,7 +74,12 @@ AgendaDayGrid::AgendaDayGrid(Kind kind, QWidget *parent)
   ghostDash_->setStartValue(0.0);
   ghostDash_->setEndValue(1.0);
   ghostDash_->setLoopCount(-1);
-  connect(ghostDash_, &QVariantAnimation::valueChanged, this, [this] { update(); });
+  // Only the outline's dashes move.
+  connect(ghostDash_, &QVariantAnimation::valueChanged, this, [this] {
+    if (const auto ghost = ghostRect()) {
+      update(ghost->adjusted(-2, -2, 2, 2).toAlignedRect());
+    }
+  });
 }
 
 AgendaDayGrid::~AgendaDayGrid() = default;
@@ -170,6 +177,7 @@ void AgendaDayGrid::rebuild() {
 
 void AgendaDayGrid::layoutItems() {
   items_.clear();
+  dropLayers();
   if (model_.isEmpty()) {
     return;
   }
@@ -349,10 +357,53 @@ void AgendaDayGrid::mouseReleaseEvent(QMouseEvent *event) {
   }
 }
 
-void AgendaDayGrid::paintEvent(QPaintEvent *) {
+void AgendaDayGrid::paintEvent(QPaintEvent *event) {
   QPainter painter(this);
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  const QRect exposed = event->rect();
+  drawLayer(painter, layer(baseLayer_, ratio, &AgendaDayGrid::paintBase), exposed);
+  if (model_.isEmpty()) {
+    return;
+  }
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
+  // The ghost lies between the gaps and the blocks, so the blocks are a layer of their own.
+  if (const auto ghost = ghostRect(); ghost && ghostBounds(*ghost).intersects(exposed)) {
+    paintGhost(painter, *ghost);
+  }
+  drawLayer(painter, layer(blocksLayer_, ratio, &AgendaDayGrid::paintBlocks), exposed);
+  paintNow(painter);
+}
+
+const QPixmap &AgendaDayGrid::layer(QPixmap &cache, qreal ratio,
+                                    void (AgendaDayGrid::*paint)(QPainter &) const) {
+  const QSize pixels = (QSizeF(size()) * ratio).toSize();
+  if (cache.size() != pixels || cache.devicePixelRatio() != ratio) {
+    cache = QPixmap(pixels);
+    cache.setDevicePixelRatio(ratio);
+    cache.fill(Qt::transparent);
+    QPainter painter(&cache);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    (this->*paint)(painter);
+  }
+  return cache;
+}
+
+void AgendaDayGrid::drawLayer(QPainter &painter, const QPixmap &layer, const QRect &exposed) {
+  const qreal ratio = layer.devicePixelRatio();
+  painter.drawPixmap(QRectF(exposed), layer,
+                     QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
+}
+
+void AgendaDayGrid::dropLayers() {
+  baseLayer_ = QPixmap();
+  blocksLayer_ = QPixmap();
+}
+
+// The court pills, the bands, hour lines and labels, and the free gaps: all that lies under the
+// ghost.
+void AgendaDayGrid::paintBase(QPainter &painter) const {
   const bool compact = kind_ == Kind::phone;
   const AgendaGridMetrics &metrics = model_.metrics();
   const double inset = metrics.topInset;
@@ -447,9 +498,22 @@ void AgendaDayGrid::paintEvent(QPaintEvent *) {
                             item.rect.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, libre);
   }
+}
 
-  // The pending booking.
-  if (const auto ghost = ghostRect()) {
+QRect AgendaDayGrid::ghostBounds(const QRectF &ghost) const {
+  // The outline's stroke, and the label's row, which may be wider than a narrow column.
+  QFont title = theme::font(theme::TextStyle::labelMedium);
+  title.setBold(true);
+  const QFontMetricsF titleMetrics(title);
+  const double rowWidth = 18 + titleMetrics.horizontalAdvance(QStringLiteral("Nueva reserva"));
+  const QRectF row(ghost.center().x() - rowWidth / 2, ghost.top(), rowWidth + 18,
+                   std::max(ghost.height(), 2 * titleMetrics.height()));
+  return ghost.adjusted(-2, -2, 2, 2).united(row).toAlignedRect();
+}
+
+void AgendaDayGrid::paintGhost(QPainter &painter, const QRectF &ghostArea) const {
+  const std::optional<QRectF> ghost = ghostArea;
+  {
     const QRgb rgb = ghost_->ghost.hasConflict ? ghostConflict : ghostFree;
     painter.setPen(Qt::NoPen);
     painter.setBrush(withAlpha(rgb, ghost_->ghost.hasConflict ? 0.08 : 0.06));
@@ -485,7 +549,10 @@ void AgendaDayGrid::paintEvent(QPaintEvent *) {
           ghost_->ghost.startLabel + QStringLiteral(" – ") + ghost_->ghost.endLabel);
     }
   }
+}
 
+void AgendaDayGrid::paintBlocks(QPainter &painter) const {
+  const bool compact = kind_ == Kind::phone;
   // Blocks.
   QFont titleFont =
       theme::font(compact ? theme::TextStyle::labelSmall : theme::TextStyle::labelMedium);
@@ -576,9 +643,16 @@ void AgendaDayGrid::paintEvent(QPaintEvent *) {
     }
     painter.restore();
   }
+}
 
-  // Now.
-  if (nowTop_) {
+void AgendaDayGrid::paintNow(QPainter &painter) const {
+  if (!nowTop_) {
+    return;
+  }
+  const double left = columnsLeft();
+  const double right = width() - sideMargin_;
+  const double top = bandTop();
+  {
     const double lineY = top + *nowTop_;
     const QColor red = QColor::fromRgba(nowLine);
     painter.fillRect(QRectF(left, lineY - 1, right - left, 2), red);

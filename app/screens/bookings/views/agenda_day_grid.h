@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QPixmap>
 #include <QRectF>
 #include <QWidget>
 
@@ -106,6 +107,17 @@ private:
   void layoutItems();
   void updateGhost();
   QRectF ghostRectFor(const GhostTarget &target) const;
+  void paintBase(QPainter &painter) const;
+  void paintGhost(QPainter &painter, const QRectF &ghost) const;
+  void paintBlocks(QPainter &painter) const;
+  void paintNow(QPainter &painter) const;
+  // Where the ghost and its label may draw.
+  QRect ghostBounds(const QRectF &ghost) const;
+  // What does not move between repaints is painted once per size and content: the grid
+  // under the ghost and the blocks over it.
+  const QPixmap &layer(QPixmap &cache, qreal ratio, void (AgendaDayGrid::*paint)(QPainter &) const);
+  static void drawLayer(QPainter &painter, const QPixmap &layer, const QRect &exposed);
+  void dropLayers();
   double headerHeight() const;
   double columnsLeft() const;
   int columnAt(double x) const;
@@ -124,6 +136,8 @@ private:
   std::optional<QRectF> ghostFrom_;
   QVariantAnimation *ghostMove_;
   QVariantAnimation *ghostDash_;
+  QPixmap baseLayer_;
+  QPixmap blocksLayer_;
   bool pressed_ = false;
   std::function<void(const BookingOut &)> onOpen_;
   std::function<void(const QString &, const QTime &)> onFreeSlotTap_;

@@ -44,7 +44,7 @@ QWidget *entryCard(const WaitlistEntryOut &entry) {
   auto *name = new QLabel(waitlistPlayerName(entry));
   name->setObjectName(QStringLiteral("waitlistPlayerLabel"));
   name->setTextFormat(Qt::PlainText);
-  name->setProperty("role", QStringLiteral("cardTitle"));
+  setTextStyle(name, theme::TextStyle::labelLarge);
   texts->addWidget(name);
   texts->addWidget(mutedLine(waitlistEntryLine(entry), QStringLiteral("waitlistEntryLineLabel")));
   row->addLayout(texts, 1);
@@ -76,6 +76,9 @@ QCoro::Task<> showWaitlistDetail(QWidget *anchor, QList<WaitlistEntryOut> entrie
   const auto build = [anchor, &entries, &day](BottomSheet &sheet) {
     sheet.setObjectName(QStringLiteral("waitlistBottomSheet"));
     sheet.setTitle(QStringLiteral("Lista de espera"));
+    // A medium title in extra-bold, smaller than a dialog's.
+    sheet.titleLabel()->setProperty("role", QStringLiteral("cardTitle"));
+    repolish(sheet.titleLabel());
     QVBoxLayout *content = sheet.contentLayout();
     QLabel *dayLabel = mutedLine(waitlistDayText(day), QStringLiteral("waitlistDayLabel"));
     QLabel *note = mutedLine(QStringLiteral("Estos jugadores reciben un aviso automático si se "
