@@ -119,7 +119,8 @@ private slots:
     QCOMPARE(rows.at(0)->amountLabel()->text(), QStringLiteral("$75"));
     QCOMPARE(rows.at(1)->nameLabel()->text(), QStringLiteral("Alquiler de paletas"));
     for (TabItemRow *row : rows) {
-      QCOMPARE(row->removeButton()->isVisibleTo(sheet), removable);
+      // A new row is shown on the next turn of the event loop; its cross is set at once.
+      QCOMPARE(!row->removeButton()->isHidden(), removable);
     }
   }
 
@@ -135,8 +136,8 @@ private slots:
   void aFirstLoadThatFailsSaysSo() {
     fake_->on("GET", tabPath).reply(500, QJsonObject{});
     TabDetailSheet *sheet = openTabSheet(desk_->anchor, "t1", closed_);
-    QTRY_VERIFY(!sheet->isLoading());
-    QCOMPARE(text(sheet, "tabLoadFailedLabel"), QStringLiteral("No se pudo cargar la cuenta."));
+    QTRY_COMPARE(text(sheet, "tabLoadFailedLabel"), QStringLiteral("No se pudo cargar la cuenta."));
+    QVERIFY(!sheet->isLoading());
     QVERIFY(!shown(sheet, "settleButton"));
   }
 
@@ -296,13 +297,13 @@ private slots:
       QCOMPARE(text(sheet, "tabAmountLabel"), QStringLiteral("$125"));
       fake_->release();
       QTRY_COMPARE(sheet->errorText(), reason);
-      QCOMPARE(text(sheet, "tabAmountLabel"), QStringLiteral("$150"));
+      QTRY_COMPARE(text(sheet, "tabAmountLabel"), QStringLiteral("$150"));
     } else {
       QTRY_COMPARE(sheet->errorText(), reason);
       QCOMPARE(fake_->requestsTo("GET", tabPath).size(), 1);
       QCOMPARE(text(sheet, "tabAmountLabel"), QStringLiteral("$125"));
     }
-    QCOMPARE(text(sheet, "tabErrorLabel"), reason);
+    QTRY_COMPARE(text(sheet, "tabErrorLabel"), reason);
     QVERIFY(!sheet->isBusy());
     QVERIFY(!*closed_);
   }

@@ -88,7 +88,8 @@ private slots:
     auto charging = desk();
     auto closed = std::make_shared<bool>(false);
     TabDetailSheet *sheet = openTabSheet(charging->anchor, tabId_, closed);
-    QTRY_VERIFY(sheet->tab().has_value());
+    // Waits for the sheet to show the tab, not only to hold it.
+    QTRY_VERIFY(!sheet->findChild<QLabel *>("tabAmountLabel")->text().isEmpty());
     QCOMPARE(sheet->findChild<QLabel *>("tabAmountLabel")->text(), QStringLiteral("$75"));
     QCOMPARE(sheet->findChild<QLabel *>("tabPaidLabel")->text(),
              QStringLiteral("Total $125 · ya pagó $50"));
@@ -116,7 +117,8 @@ private slots:
     auto charging = desk();
     auto closed = std::make_shared<bool>(false);
     TabDetailSheet *sheet = openTabSheet(charging->anchor, tabId_, closed);
-    QTRY_VERIFY(sheet->tab().has_value());
+    // Waits for the sheet to show the tab, not only to hold it.
+    QTRY_VERIFY(!sheet->findChild<QLabel *>("tabAmountLabel")->text().isEmpty());
     // Another device adds a line after the desk read the tab.
     send("POST", api + "/tabs/charge",
          QJsonObject{{"tab_id", tabId_}, {"name", "Agua"}, {"qty", 2}, {"unit_price_cents", 1000}});
@@ -137,7 +139,8 @@ private slots:
     auto charging = desk();
     auto closed = std::make_shared<bool>(false);
     TabDetailSheet *sheet = openTabSheet(charging->anchor, tabId_, closed);
-    QTRY_VERIFY(sheet->tab().has_value());
+    // Waits for the sheet to show the tab, not only to hold it.
+    QTRY_VERIFY(!sheet->findChild<QLabel *>("tabAmountLabel")->text().isEmpty());
     standin_->client.send("DELETE", QStringLiteral("/__standin/requests"));
     QTest::mouseClick(sheet->findChild<QWidget *>("receiptButton"), Qt::LeftButton);
     QTRY_COMPARE(sharer_->shared.size(), 1);

@@ -102,7 +102,6 @@ const QHash<QString, char32_t> &builtInCodepoints() {
       {QStringLiteral("swap_horiz"), 0xe8d4},
       {QStringLiteral("receipt_long"), 0xef6e},
       {QStringLiteral("receipt"), 0xe8b0},
-      {QStringLiteral("point_of_sale"), 0xf17e},
       {QStringLiteral("undo"), 0xe166},
       {QStringLiteral("account_balance"), 0xe84f},
       {QStringLiteral("shopping_cart"), 0xe8cc},

@@ -140,7 +140,7 @@ TabDetailSheet::TabDetailSheet(QString tabId, QWidget *parent)
   voidButton_->setIconSize(QSize(theme::sizes::icon, theme::sizes::icon));
   voidButton_->setFixedSize(theme::sizes::iconButton, theme::sizes::iconButton);
   voidButton_->setCursor(Qt::PointingHandCursor);
-  settleButton_->setIconName(QStringLiteral("point_of_sale"));
+  settleButton_->setIconName(QStringLiteral("payments"));
   openRow->addWidget(addButton_);
   openRow->addWidget(voidButton_);
   openRow->addStretch(1);
