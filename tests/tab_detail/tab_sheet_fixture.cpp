@@ -17,11 +17,24 @@ QCoro::Task<> keepClosed(QWidget *anchor, QString tabId, std::shared_ptr<bool> c
   *closed = true;
 }
 
+// A click goes to whatever lies under its point, so it waits for the overlay's entrance to end.
+void waitRisen(BottomSheet *sheet) {
+  QTRY_COMPARE(sheet->panel()->geometry().bottom(), sheet->rect().bottom());
+}
+
+void waitCentred(DialogShell *dialog) {
+  QTRY_COMPARE(dialog->panel()->geometry().top(),
+               (dialog->height() - dialog->panel()->height()) / 2);
+}
+
 BottomSheet *picker(QWidget *window) {
   BottomSheet *found = nullptr;
   [&] {
     QTRY_VERIFY((found = window->findChild<BottomSheet *>("paymentMethodBottomSheet")) != nullptr);
   }();
+  if (found) {
+    waitRisen(found);
+  }
   return found;
 }
 
@@ -32,6 +45,9 @@ TabDetailSheet *openTabSheet(QWidget *anchor, const QString &tabId, std::shared_
   TabDetailSheet *sheet = nullptr;
   QWidget *window = anchor->window();
   [&] { QTRY_VERIFY((sheet = window->findChild<TabDetailSheet *>()) != nullptr); }();
+  if (auto *shell = window->findChild<BottomSheet *>("tabDetailBottomSheet")) {
+    waitRisen(shell);
+  }
   return sheet;
 }
 
@@ -67,6 +83,7 @@ void chooseMethod(QWidget *window, const QString &key) {
 void submitPartialAmount(QWidget *window, const QString &amount) {
   DialogShell *dialog = nullptr;
   QTRY_VERIFY((dialog = window->findChild<DialogShell *>("partialAmountDialog")) != nullptr);
+  waitCentred(dialog);
   auto *field = dialog->findChild<TextField *>("partialAmountTextField");
   QVERIFY(field);
   field->lineEdit()->clear();
@@ -77,6 +94,7 @@ void submitPartialAmount(QWidget *window, const QString &amount) {
 void confirmTabDialog(QWidget *window) {
   DialogShell *dialog = nullptr;
   QTRY_VERIFY((dialog = window->findChild<DialogShell *>("tabActionDialog")) != nullptr);
+  waitCentred(dialog);
   QTest::mouseClick(dialog->findChild<MaterialButton *>("confirmButton"), Qt::LeftButton);
 }
 
