@@ -426,7 +426,7 @@ private slots:
     TabDetailSheet *sheet = open(tabRecord("t1", "settled", 12500, 12500, twoLines()));
     QTest::mouseClick(sheet->findChild<QWidget *>("receiptButton"), Qt::LeftButton);
     QTRY_COMPARE(sheet->errorText(), QStringLiteral("No se pudo compartir el comprobante."));
-    QVERIFY(enabled(sheet, "receiptButton"));
+    QTRY_VERIFY(enabled(sheet, "receiptButton"));
   }
 };
 
