@@ -3,6 +3,7 @@
 #include "core/platform/host_window.h"
 #include "core/platform/platform_registry.h"
 #include "plugins/cups_printer_spooler.h"
+#include "plugins/desktop_document_sharer.h"
 #include "plugins/desktop_image_picker.h"
 #include "plugins/desktop_link_launcher.h"
 #include "plugins/geonames_places_data_set.h"
@@ -14,5 +15,6 @@ void registerPlugins(PlatformRegistry &registry, QWidget *mainWindow) {
   registry.set<LinkLauncher>(std::make_shared<DesktopLinkLauncher>());
   registry.set<PlacesDataSet>(std::make_shared<GeonamesPlacesDataSet>());
   registry.set<ImagePicker>(std::make_shared<DesktopImagePicker>(mainWindow));
+  registry.set<DocumentSharer>(std::make_shared<DesktopDocumentSharer>(mainWindow));
   registry.set<PrinterSpooler>(std::make_shared<CupsPrinterSpooler>());
 }

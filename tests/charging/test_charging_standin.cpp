@@ -6,6 +6,7 @@
 #include "providers/tabs_providers.h"
 #include "screens/tabs/product_row.h"
 #include "support/standin_fixture.h"
+#include "support/standin_log.h"
 #include "widgets/material_button.h"
 
 #include <QJsonArray>
@@ -19,20 +20,11 @@ namespace {
 const QString api = QStringLiteral("/api/clubs/") + demo::demoClubId;
 
 QList<QJsonObject> logged(StandinFixture &standin, const QString &method, const QString &path) {
-  QList<QJsonObject> found;
-  const QJsonArray log = standin.client.get(QStringLiteral("/__standin/requests")).json().toArray();
-  for (const QJsonValue &entry : log) {
-    const QJsonObject request = entry.toObject();
-    if (request.value("method").toString() == method &&
-        request.value("path").toString().section(QLatin1Char('?'), 0, 0) == path) {
-      found << request;
-    }
-  }
-  return found;
+  return loggedRequests(standin, method, path);
 }
 
 QJsonObject bodyOf(const QJsonObject &request) {
-  return QJsonDocument::fromJson(request.value("body").toString().toUtf8()).object();
+  return loggedBody(request);
 }
 
 } // namespace

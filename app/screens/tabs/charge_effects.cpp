@@ -1,10 +1,10 @@
 #include "screens/tabs/charge_effects.h"
 
 #include "core/errors/exception_text.h"
-#include "core/errors/service_answer.h"
 #include "providers/printer_providers.h"
 #include "providers/shop_providers.h"
 #include "providers/tabs_providers.h"
+#include "screens/tabs/tab_write_effects.h"
 
 #include <QDebug>
 
@@ -40,10 +40,5 @@ LastingEffects<TabOut> chargeEffects(ProviderContainer &container,
                                                            line.qty, note);
                                       }
                                     },
-                                .failed =
-                                    [shared](std::exception_ptr error) {
-                                      if (serviceStatus(error) == 409) {
-                                        shared->invalidate(openTabsProvider);
-                                      }
-                                    }};
+                                .failed = reloadOpenTabsOnConflict(container)};
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/ui/lasting_action.h"
+#include "models/tab_records.h"
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+class PrinterService;
+class ProviderContainer;
+
+// What each write on a tab changes beyond its sheet, done when the service answers even if the
+// sheet was closed meanwhile: the shared lists reload, and a payment's ticket goes to the
+// printer without the payment waiting for it.
+
+// A 409 means the tab changed elsewhere: the open tabs are stale.
+std::function<void(std::exception_ptr)> reloadOpenTabsOnConflict(ProviderContainer &container);
+
+// The whole balance paid: the ticket lists the tab as the person saw it before paying.
+LastingEffects<TabOut> settleEffects(ProviderContainer &container,
+                                     std::shared_ptr<PrinterService> printer, QString method,
+                                     qint64 settledCents, TabOut shown);
+// A payment on account: the ticket lists the tab as the service answered it.
+LastingEffects<TabOut> partialPaymentEffects(ProviderContainer &container,
+                                             std::shared_ptr<PrinterService> printer,
+                                             QString method, qint64 amountCents);
+// Voiding the tab or taking a line off puts the products' units back in stock.
+LastingEffects<TabOut> stockReturnEffects(ProviderContainer &container);
+// A settled tab open again: its payment no longer counts in the day's takings.
+LastingEffects<TabOut> reopenEffects(ProviderContainer &container);
+
+// What is still owed after a payment answered with `tab`.
+qint64 balanceLeftAfter(const TabOut &tab);

@@ -1,0 +1,165 @@
+// The tab detail sheet against the stand-in, read from its request log, with the payment
+// ticket on a printer listening on loopback: settling what the desk was shown, the conflict
+// that comes when the tab changed meanwhile, and the receipt of an invoiced tab fetched
+// without the session's token.
+#include "charging/charging_fixture.h"
+#include "core/platform/platform_registry.h"
+#include "demo_data.h"
+#include "printing/test_printer.h"
+#include "support/fake_document_sharer.h"
+#include "support/standin_fixture.h"
+#include "support/standin_log.h"
+#include "tab_sheet_fixture.h"
+#include "widgets/snack_bar.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+const QString api = QStringLiteral("/api/clubs/") + demo::demoClubId;
+
+QList<QJsonObject> logged(StandinFixture &standin, const QString &method, const QString &path) {
+  return loggedRequests(standin, method, path, true);
+}
+
+} // namespace
+
+class TabDetailStandinTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<StandinFixture> standin_;
+  std::shared_ptr<FakeDocumentSharer> sharer_;
+  QString token_;
+  QString tabId_;
+
+  std::unique_ptr<ChargingDesk> desk() {
+    return std::make_unique<ChargingDesk>(standin_->server->baseUrl() + QStringLiteral("/api"),
+                                          token_, demo::demoClubId);
+  }
+
+  void send(const char *method, const QString &path, const QJsonObject &body, int expected = 200) {
+    const StandinReply reply = standin_->client.sendJson(method, path, body, token_);
+    QVERIFY2(reply.status == expected, reply.body.constData());
+  }
+
+private slots:
+  void init() {
+    standin_ = std::make_unique<StandinFixture>();
+    token_ = standin_->demoToken();
+    QVERIFY(!token_.isEmpty());
+    sharer_ = std::make_shared<FakeDocumentSharer>();
+    platform::registry().set<DocumentSharer>(sharer_);
+    // A tab of $125 with $50 paid on account.
+    const StandinReply charged =
+        standin_->client.sendJson("POST", api + "/tabs/charge",
+                                  QJsonObject{{"customer_name", "Mesa 4"},
+                                              {"name", "Alquiler de paletas"},
+                                              {"qty", 1},
+                                              {"unit_price_cents", 12500}},
+                                  token_);
+    QVERIFY2(charged.status == 200, charged.body.constData());
+    tabId_ = charged.object().value("id").toString();
+    send("POST", api + "/tabs/" + tabId_ + "/partial-payment",
+         QJsonObject{{"amount_cents", 5000}, {"payment_method", "cash"}});
+    standin_->client.send("DELETE", QStringLiteral("/__standin/requests"));
+  }
+  void cleanup() {
+    platform::registry().reset<DocumentSharer>();
+    standin_.reset();
+  }
+
+  void settlingChargesWhatTheDeskWasShownAndPrintsTheTicket() {
+    TestPrinter printer;
+    QVERIFY(printer.listenOn());
+    send("PUT", api + "/printer-config",
+         QJsonObject{{"enabled", true},
+                     {"transport", "network"},
+                     {"host", "127.0.0.1"},
+                     {"port", printer.serverPort()},
+                     {"printer_name", QJsonValue()},
+                     {"paper_width_mm", 58},
+                     {"print_on_charge", false},
+                     {"print_on_settle", true},
+                     {"copies", 1},
+                     {"kick_drawer", false}});
+    auto charging = desk();
+    auto closed = std::make_shared<bool>(false);
+    TabDetailSheet *sheet = openTabSheet(charging->anchor, tabId_, closed);
+    // Waits for the sheet to show the tab, not only to hold it.
+    QTRY_VERIFY(!sheet->findChild<QLabel *>("tabAmountLabel")->text().isEmpty());
+    QCOMPARE(sheet->findChild<QLabel *>("tabAmountLabel")->text(), QStringLiteral("$75"));
+    QCOMPARE(sheet->findChild<QLabel *>("tabPaidLabel")->text(),
+             QStringLiteral("Total $125 · ya pagó $50"));
+    QTest::mouseClick(sheet->findChild<QWidget *>("settleButton"), Qt::LeftButton);
+    QTRY_COMPARE(pickerTitle(charging->window.get()), QStringLiteral("Cobrar $75"));
+    chooseMethod(charging->window.get(), "cash");
+    QTRY_VERIFY(*closed);
+    QCOMPARE(SnackBarHost::of(charging->window.get())->currentText(),
+             QStringLiteral("Cuenta cobrada ✓"));
+    const QList<QJsonObject> settles =
+        logged(*standin_, "POST", api + "/tabs/" + tabId_ + "/settle");
+    QCOMPARE(settles.size(), 1);
+    QCOMPARE(loggedBody(settles.first()).value("expected_total_cents").toInteger(), qint64(7500));
+    QCOMPARE(loggedBody(settles.first()).value("payment_method").toString(),
+             QStringLiteral("cash"));
+    const StandinReply tab = standin_->client.get(api + "/tabs/" + tabId_, token_);
+    QCOMPARE(tab.object().value("status").toString(), QStringLiteral("settled"));
+    QTRY_COMPARE(printer.jobs().size(), 1);
+    const QByteArray ticket = printer.jobs().first();
+    QVERIFY2(ticket.contains("Este pago (Efectivo)"), ticket.constData());
+    QVERIFY2(ticket.contains("Cuenta saldada"), ticket.constData());
+  }
+
+  void aTabChangedMeanwhileReloadsBeforeTheReasonShows() {
+    auto charging = desk();
+    auto closed = std::make_shared<bool>(false);
+    TabDetailSheet *sheet = openTabSheet(charging->anchor, tabId_, closed);
+    // Waits for the sheet to show the tab, not only to hold it.
+    QTRY_VERIFY(!sheet->findChild<QLabel *>("tabAmountLabel")->text().isEmpty());
+    // Another device adds a line after the desk read the tab.
+    send("POST", api + "/tabs/charge",
+         QJsonObject{{"tab_id", tabId_}, {"name", "Agua"}, {"qty", 2}, {"unit_price_cents", 1000}});
+    QTest::mouseClick(sheet->findChild<QWidget *>("settleButton"), Qt::LeftButton);
+    chooseMethod(charging->window.get(), "cash");
+    QTRY_VERIFY(!sheet->errorText().isEmpty());
+    QCOMPARE(sheet->errorText(),
+             QStringLiteral("La cuenta cambió mientras la cobrabas. Revisala y cobrá de nuevo."));
+    QCOMPARE(sheet->findChild<QLabel *>("tabAmountLabel")->text(), QStringLiteral("$95"));
+    QCOMPARE(logged(*standin_, "GET", api + "/tabs/" + tabId_).size(), 2);
+    QVERIFY(!*closed);
+  }
+
+  void anInvoicedTabSharesItsPdfFetchedWithoutTheToken() {
+    send("PUT", api + "/fiscal-config", QJsonObject{{"enabled", true}});
+    send("POST", api + "/tabs/" + tabId_ + "/settle",
+         QJsonObject{{"payment_method", "cash"}, {"expected_total_cents", 7500}});
+    auto charging = desk();
+    auto closed = std::make_shared<bool>(false);
+    TabDetailSheet *sheet = openTabSheet(charging->anchor, tabId_, closed);
+    // Waits for the sheet to show the tab, not only to hold it.
+    QTRY_VERIFY(!sheet->findChild<QLabel *>("tabAmountLabel")->text().isEmpty());
+    standin_->client.send("DELETE", QStringLiteral("/__standin/requests"));
+    QTest::mouseClick(sheet->findChild<QWidget *>("receiptButton"), Qt::LeftButton);
+    QTRY_COMPARE(sharer_->shared.size(), 1);
+    const FakeDocumentSharer::Shared &shared = sharer_->shared.first();
+    QVERIFY(shared.bytes.startsWith("%PDF"));
+    QCOMPARE(shared.document.mimeType, QStringLiteral("application/pdf"));
+    QVERIFY(shared.document.text.startsWith(QStringLiteral("Comprobante ")));
+    const QList<QJsonObject> downloads = logged(*standin_, "GET", "/media/");
+    QCOMPARE(downloads.size(), 1);
+    QVERIFY(!downloads.first().value("headers").toObject().contains("authorization"));
+    QVERIFY(logged(*standin_, "GET", api + "/fiscal-documents/")
+                .first()
+                .value("headers")
+                .toObject()
+                .contains("authorization"));
+    QTRY_VERIFY(!sheet->isBusy());
+    QCOMPARE(sheet->errorText(), QString());
+  }
+};
+
+QTEST_MAIN(TabDetailStandinTest)
+#include "test_tab_detail_standin.moc"
