@@ -24,9 +24,11 @@ protected:
   bool event(QEvent *event) override;
 
 private:
+  // Set before the children are made: adding each one sends this row an event, which event()
+  // reads the flag to answer.
+  bool tappable_ = false;
   QFrame *divider_;
   QHBoxLayout *row_;
-  bool tappable_ = false;
 };
 
 // Hides the divider of the first of `rows`, shows the others'.
