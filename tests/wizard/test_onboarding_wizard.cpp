@@ -382,7 +382,9 @@ private slots:
     wizard.picker->next = pngOf(200, 100);
     QTest::mouseClick(wizard.child<QPushButton>(asset + QStringLiteral("PickButton")),
                       Qt::LeftButton);
-    QTRY_COMPARE(wizard.errorShown(), shown);
+    // A dropped upload goes through Qt's one resend before it fails, which under the sanitizers
+    // on a busy machine takes longer than the default wait.
+    QTRY_COMPARE_WITH_TIMEOUT(wizard.errorShown(), shown, 15000);
     const auto which = asset == QLatin1String("logo") ? BrandImagesStep::Asset::logo
                                                       : BrandImagesStep::Asset::icon;
     QCOMPARE(wizard.section(which)->preview()->shows(), BrandImagePreview::Shows::placeholder);
