@@ -4,6 +4,7 @@
 #include "widgets/modal_overlay.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 
 #include <functional>
 
@@ -49,3 +50,7 @@ QCoro::Task<QVariant> awaitOverlay(ModalOverlay *overlay);
 
 // Builds a dialog with `build` and awaits its result.
 QCoro::Task<QVariant> showDialog(QWidget *anchor, const std::function<void(DialogShell &)> &build);
+
+// Whether a flow goes on after a dialog it showed over `anchor`: only while the anchor still
+// exists and is on screen.
+bool stillShown(const QPointer<QWidget> &anchor);

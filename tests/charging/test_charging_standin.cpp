@@ -61,12 +61,9 @@ private slots:
     standin_ = std::make_unique<StandinFixture>();
     token_ = standin_->demoToken();
     QVERIFY(!token_.isEmpty());
-    const StandinReply made = standin_->client.sendJson(
-        "POST", api + "/store-products",
-        QJsonObject{{"name", "Gatorade"}, {"price_cents", 250000}, {"stock_qty", 10}}, token_);
-    QVERIFY2(made.status == 201, made.body.constData());
-    productId_ = made.object().value("id").toString();
-    standin_->client.send("DELETE", QStringLiteral("/__standin/requests"));
+    productId_ = standin_->addDemoProduct(token_, "Gatorade", 250000);
+    QVERIFY(!productId_.isEmpty());
+    standin_->forgetRequests();
   }
   void cleanup() { standin_.reset(); }
 

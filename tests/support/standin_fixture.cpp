@@ -41,3 +41,18 @@ QString StandinFixture::tokenFor(const QString &email) {
       .value(QStringLiteral("access_token"))
       .toString();
 }
+
+QString StandinFixture::addDemoProduct(const QString &token, const QString &name,
+                                       qint64 priceCents) {
+  const StandinReply made = client.sendJson(
+      "POST", QStringLiteral("/api/clubs/") + demo::demoClubId + QStringLiteral("/store-products"),
+      QJsonObject{{QStringLiteral("name"), name},
+                  {QStringLiteral("price_cents"), priceCents},
+                  {QStringLiteral("stock_qty"), 10}},
+      token);
+  return made.status == 201 ? made.object().value(QStringLiteral("id")).toString() : QString();
+}
+
+void StandinFixture::forgetRequests() {
+  client.send("DELETE", QStringLiteral("/__standin/requests"));
+}

@@ -21,6 +21,10 @@ struct StandinFixture {
   QString newClubToken();
   // A Token for any account, through the test control.
   QString tokenFor(const QString &email);
+  // Adds a product with ten units to the demo club's shop; its id, or empty when refused.
+  QString addDemoProduct(const QString &token, const QString &name, qint64 priceCents);
+  // Forgets the requests logged so far, so that a test reads only those its own steps made.
+  void forgetRequests();
 
   std::unique_ptr<StandinServer> server;
   StandinClient client;

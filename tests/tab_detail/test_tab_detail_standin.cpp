@@ -64,7 +64,7 @@ private slots:
     tabId_ = charged.object().value("id").toString();
     send("POST", api + "/tabs/" + tabId_ + "/partial-payment",
          QJsonObject{{"amount_cents", 5000}, {"payment_method", "cash"}});
-    standin_->client.send("DELETE", QStringLiteral("/__standin/requests"));
+    standin_->forgetRequests();
   }
   void cleanup() {
     platform::registry().reset<DocumentSharer>();
@@ -141,7 +141,7 @@ private slots:
     TabDetailSheet *sheet = openTabSheet(charging->anchor, tabId_, closed);
     // Waits for the sheet to show the tab, not only to hold it.
     QTRY_VERIFY(!sheet->findChild<QLabel *>("tabAmountLabel")->text().isEmpty());
-    standin_->client.send("DELETE", QStringLiteral("/__standin/requests"));
+    standin_->forgetRequests();
     QTest::mouseClick(sheet->findChild<QWidget *>("receiptButton"), Qt::LeftButton);
     QTRY_COMPARE(sharer_->shared.size(), 1);
     const FakeDocumentSharer::Shared &shared = sharer_->shared.first();

@@ -8,12 +8,11 @@
 #include "screens/today/today_initial_badge.h"
 #include "screens/today/today_session_sheet.h"
 #include "support/standin_fixture.h"
+#include "support/standin_log.h"
 #include "widgets/elided_label.h"
 #include "widgets/material_button.h"
 #include "widgets/status_badge.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
@@ -26,12 +25,8 @@ const QString api = QStringLiteral("/api/clubs/") + demo::demoClubId;
 
 QList<QJsonObject> charges(StandinFixture &standin) {
   QList<QJsonObject> found;
-  const QJsonArray log = standin.client.get(QStringLiteral("/__standin/requests")).json().toArray();
-  for (const QJsonValue &entry : log) {
-    const QJsonObject request = entry.toObject();
-    if (request.value("method").toString() == QStringLiteral("POST") &&
-        request.value("path").toString() == api + QStringLiteral("/tabs/charge"))
-      found << QJsonDocument::fromJson(request.value("body").toString().toUtf8()).object();
+  for (const QJsonObject &request : loggedRequests(standin, "POST", api + "/tabs/charge")) {
+    found << loggedBody(request);
   }
   return found;
 }
@@ -84,11 +79,8 @@ private slots:
     standin_ = std::make_unique<StandinFixture>();
     token_ = standin_->demoToken();
     QVERIFY(!token_.isEmpty());
-    const StandinReply made = standin_->client.sendJson(
-        "POST", api + "/store-products",
-        QJsonObject{{"name", "Powerade"}, {"price_cents", 180000}, {"stock_qty", 10}}, token_);
-    QVERIFY2(made.status == 201, made.body.constData());
-    standin_->client.send("DELETE", QStringLiteral("/__standin/requests"));
+    QVERIFY(!standin_->addDemoProduct(token_, "Powerade", 180000).isEmpty());
+    standin_->forgetRequests();
   }
   void cleanup() { standin_.reset(); }
 

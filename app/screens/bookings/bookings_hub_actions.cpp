@@ -19,11 +19,6 @@ namespace {
 const QString occurrenceChoice = QStringLiteral("occurrence");
 const QString seriesChoice = QStringLiteral("series");
 
-// An action goes on after a dialog only while the hub is still on screen.
-bool stillShown(const QPointer<QWidget> &hub) {
-  return hub && hub->isVisible();
-}
-
 QLabel *addLine(DialogShell &shell, const QString &text, theme::TextStyle style,
                 const QString &objectName) {
   QLabel *label = shell.addMessage(text);
@@ -110,19 +105,42 @@ void BookingsHubActions::run(const QString &bookingId, Start start) {
         if (outcome.changed) {
           onChanged_();
         }
-        if (!outcome.message.isEmpty() && stillShown(hub_)) {
-          showSnackBar(hub_, outcome.message);
-        }
+        tell(outcome.message);
       },
-      [this, bookingId](const ActionFailure &failure) {
-        emit busyChanged(bookingId);
-        if (stillShown(hub_)) {
-          showSnackBar(hub_, QStringLiteral("Error: ") + failure.message);
-        }
-      });
+      [this, bookingId](const ActionFailure &failure) { failed(bookingId, failure); });
   if (started) {
     emit busyChanged(bookingId);
   }
+}
+
+template <class T>
+void BookingsHubActions::runThen(const QString &bookingId, std::function<QCoro::Task<T>()> first,
+                                 std::function<void(T)> next) {
+  // The flag is clear when `next` runs and nothing else runs before it starts the next step,
+  // so a click meanwhile still finds the booking busy.
+  const bool started = runAction(
+      this, busy_[bookingId], std::move(first),
+      [this, bookingId, next = std::move(next)](T answer) {
+        if (stillShown(hub_)) {
+          next(std::move(answer));
+        }
+        emit busyChanged(bookingId);
+      },
+      [this, bookingId](const ActionFailure &failure) { failed(bookingId, failure); });
+  if (started) {
+    emit busyChanged(bookingId);
+  }
+}
+
+void BookingsHubActions::tell(const QString &message) {
+  if (!message.isEmpty() && stillShown(hub_)) {
+    showSnackBar(hub_, message);
+  }
+}
+
+void BookingsHubActions::failed(const QString &bookingId, const ActionFailure &failure) {
+  emit busyChanged(bookingId);
+  tell(QStringLiteral("Error: ") + failure.message);
 }
 
 void BookingsHubActions::cancel(const BookingOut &booking) {
@@ -131,40 +149,52 @@ void BookingsHubActions::cancel(const BookingOut &booking) {
     return;
   }
   const auto repository = ref_.read(bookingsRepositoryProvider);
-  QPointer<QWidget> hub = hub_;
+  const QString club = *selected;
   if (!booking.isFixedSlot || !booking.fixedSlotId) {
-    run(booking.id, [hub, repository, club = *selected, booking]() -> QCoro::Task<Outcome> {
-      const QString title = QStringLiteral("Cancelar reserva");
-      const QString message =
-          QStringLiteral("¿Cancelar la reserva de ") + booking.displayName() +
-          QStringLiteral("?\n\nEl cliente recibirá la notificación. Si la política del club lo "
-                         "permite, se devuelve la seña.");
-      const bool confirmed = co_await confirmDestructive(hub, title, message, title);
-      if (!confirmed || !stillShown(hub)) {
-        co_return Outcome{};
-      }
-      co_await repository->cancelBooking(club, booking.id);
-      co_return Outcome{true, QStringLiteral("Reserva cancelada")};
-    });
+    const QString title = QStringLiteral("Cancelar reserva");
+    const QString message =
+        QStringLiteral("¿Cancelar la reserva de ") + booking.displayName() +
+        QStringLiteral("?\n\nEl cliente recibirá la notificación. Si la política del club lo "
+                       "permite, se devuelve la seña.");
+    runThen<bool>(
+        booking.id,
+        [hub = hub_.data(), title, message] {
+          return confirmDestructive(hub, title, message, title);
+        },
+        [this, repository, club, booking](bool confirmed) {
+          if (!confirmed) {
+            return;
+          }
+          run(booking.id, [repository, club, booking]() -> QCoro::Task<Outcome> {
+            co_await repository->cancelBooking(club, booking.id);
+            co_return Outcome{true, QStringLiteral("Reserva cancelada")};
+          });
+        });
     return;
   }
-  run(booking.id, [hub, repository, club = *selected, booking]() -> QCoro::Task<Outcome> {
-    const std::function<void(DialogShell &)> build = [booking](DialogShell &shell) {
-      buildFixedSlotChoice(shell, booking);
-    };
-    QCoro::Task<QVariant> asking = showDialog(hub, build);
-    const QString choice = (co_await std::move(asking)).toString();
-    if (choice.isEmpty() || !stillShown(hub)) {
-      co_return Outcome{};
-    }
-    const QString fixedSlotId = *booking.fixedSlotId;
-    if (choice == seriesChoice) {
-      co_await repository->cancelFixedSlot(club, fixedSlotId);
-      co_return Outcome{true, QStringLiteral("Turno fijo dado de baja")};
-    }
-    co_await repository->cancelFixedSlotOccurrence(club, fixedSlotId, booking.startsAt);
-    co_return Outcome{true, QStringLiteral("Semana cancelada")};
-  });
+  const std::function<void(DialogShell &)> build = [booking](DialogShell &shell) {
+    buildFixedSlotChoice(shell, booking);
+  };
+  runThen<QVariant>(
+      booking.id, [hub = hub_.data(), build] { return showDialog(hub, build); },
+      [this, repository, club, booking](const QVariant &answer) {
+        const QString choice = answer.toString();
+        if (choice.isEmpty()) {
+          return;
+        }
+        const QString fixedSlotId = *booking.fixedSlotId;
+        if (choice == seriesChoice) {
+          run(booking.id, [repository, club, fixedSlotId]() -> QCoro::Task<Outcome> {
+            co_await repository->cancelFixedSlot(club, fixedSlotId);
+            co_return Outcome{true, QStringLiteral("Turno fijo dado de baja")};
+          });
+          return;
+        }
+        run(booking.id, [repository, club, fixedSlotId, booking]() -> QCoro::Task<Outcome> {
+          co_await repository->cancelFixedSlotOccurrence(club, fixedSlotId, booking.startsAt);
+          co_return Outcome{true, QStringLiteral("Semana cancelada")};
+        });
+      });
 }
 
 void BookingsHubActions::reschedule(const BookingOut &booking) {
@@ -173,16 +203,18 @@ void BookingsHubActions::reschedule(const BookingOut &booking) {
     return;
   }
   const auto repository = ref_.read(bookingsRepositoryProvider);
-  QPointer<QWidget> hub = hub_;
-  run(booking.id, [hub, repository, club = *selected, booking]() -> QCoro::Task<Outcome> {
-    const std::optional<BookingRescheduleResult> moved =
-        co_await askBookingReschedule(hub, booking);
-    if (!moved || !stillShown(hub)) {
-      co_return Outcome{};
-    }
-    co_await repository->rescheduleBooking(club, booking.id, moved->startsAt, moved->endsAt);
-    co_return Outcome{true, QStringLiteral("Reserva reprogramada")};
-  });
+  runThen<std::optional<BookingRescheduleResult>>(
+      booking.id, [hub = hub_.data(), booking] { return askBookingReschedule(hub, booking); },
+      [this, repository, club = *selected,
+       booking](const std::optional<BookingRescheduleResult> &moved) {
+        if (!moved) {
+          return;
+        }
+        run(booking.id, [repository, club, booking, moved = *moved]() -> QCoro::Task<Outcome> {
+          co_await repository->rescheduleBooking(club, booking.id, moved.startsAt, moved.endsAt);
+          co_return Outcome{true, QStringLiteral("Reserva reprogramada")};
+        });
+      });
 }
 
 void BookingsHubActions::collectBalance(const BookingOut &booking) {
@@ -191,29 +223,45 @@ void BookingsHubActions::collectBalance(const BookingOut &booking) {
     return;
   }
   const auto repository = ref_.read(bookingsRepositoryProvider);
-  QPointer<QWidget> hub = hub_;
-  run(booking.id, [hub, repository, club = *selected, booking]() -> QCoro::Task<Outcome> {
-    const BookingBalance balance = co_await repository->getBookingBalance(club, booking.id);
-    if (!balance.totalCents) {
-      co_return Outcome{false, QStringLiteral("La cancha no tiene precio configurado: cargá "
-                                              "precios para cobrar el saldo.")};
-    }
-    const qint64 owed = balance.balanceCents.value_or(0);
-    if (owed <= 0) {
-      co_return Outcome{false, QStringLiteral("La reserva ya está cobrada por completo.")};
-    }
-    const std::function<void(DialogShell &)> build = [booking, balance, owed](DialogShell &shell) {
-      buildCollectChoice(shell, booking, balance, owed);
-    };
-    QCoro::Task<QVariant> asking = showDialog(hub, build);
-    const QString method = (co_await std::move(asking)).toString();
-    if (method.isEmpty() || !stillShown(hub)) {
-      co_return Outcome{};
-    }
-    co_await repository->collectBookingBalance(club, booking.id, method);
-    co_return Outcome{true, QStringLiteral("Cobro de ") + formatArs(owed) +
-                                QStringLiteral(" registrado")};
-  });
+  const QString club = *selected;
+  runThen<BookingBalance>(
+      booking.id,
+      [repository, club, booking] { return repository->getBookingBalance(club, booking.id); },
+      [this, repository, club, booking](const BookingBalance &balance) {
+        if (!balance.totalCents) {
+          tell(QStringLiteral("La cancha no tiene precio configurado: cargá precios para cobrar "
+                              "el saldo."));
+          return;
+        }
+        const qint64 owed = balance.balanceCents.value_or(0);
+        if (owed <= 0) {
+          tell(QStringLiteral("La reserva ya está cobrada por completo."));
+          return;
+        }
+        askCollectMethod(booking, balance, owed, repository, club);
+      });
+}
+
+void BookingsHubActions::askCollectMethod(const BookingOut &booking, const BookingBalance &balance,
+                                          qint64 owed,
+                                          std::shared_ptr<BookingsRepository> repository,
+                                          const QString &club) {
+  const std::function<void(DialogShell &)> build = [booking, balance, owed](DialogShell &shell) {
+    buildCollectChoice(shell, booking, balance, owed);
+  };
+  runThen<QVariant>(
+      booking.id, [hub = hub_.data(), build] { return showDialog(hub, build); },
+      [this, repository, club, booking, owed](const QVariant &answer) {
+        const QString method = answer.toString();
+        if (method.isEmpty()) {
+          return;
+        }
+        run(booking.id, [repository, club, booking, owed, method]() -> QCoro::Task<Outcome> {
+          co_await repository->collectBookingBalance(club, booking.id, method);
+          co_return Outcome{true, QStringLiteral("Cobro de ") + formatArs(owed) +
+                                      QStringLiteral(" registrado")};
+        });
+      });
 }
 
 void BookingsHubActions::confirmManualPayment(const BookingOut &booking) {
@@ -221,33 +269,33 @@ void BookingsHubActions::confirmManualPayment(const BookingOut &booking) {
     return;
   }
   const auto repository = ref_.read(bookingsRepositoryProvider);
-  QPointer<QWidget> hub = hub_;
-  run(booking.id, [hub, repository, booking]() -> QCoro::Task<Outcome> {
-    const std::function<void(DialogShell &)> build = [booking](DialogShell &shell) {
-      buildPaymentConfirmation(shell, booking);
-    };
-    QCoro::Task<QVariant> asking = showDialog(hub, build);
-    const bool confirmed = (co_await std::move(asking)).toBool();
-    if (!confirmed || !stillShown(hub)) {
-      co_return Outcome{};
-    }
-    co_await repository->confirmManualPayment(*booking.depositPaymentId);
-    co_return Outcome{true, QStringLiteral("Pago confirmado")};
-  });
+  const std::function<void(DialogShell &)> build = [booking](DialogShell &shell) {
+    buildPaymentConfirmation(shell, booking);
+  };
+  runThen<QVariant>(
+      booking.id, [hub = hub_.data(), build] { return showDialog(hub, build); },
+      [this, repository, paymentId = *booking.depositPaymentId,
+       bookingId = booking.id](const QVariant &answer) {
+        if (!answer.toBool()) {
+          return;
+        }
+        run(bookingId, [repository, paymentId]() -> QCoro::Task<Outcome> {
+          co_await repository->confirmManualPayment(paymentId);
+          co_return Outcome{true, QStringLiteral("Pago confirmado")};
+        });
+      });
 }
 
 void BookingsHubActions::invoiceDeposit(const BookingOut &booking) {
   if (!booking.depositPaymentId || !hub_) {
     return;
   }
-  // The flow shows its own dialogs and messages and changes nothing the hub shows.
-  QPointer<QWidget> hub = hub_;
-  WidgetRef *ref = &ref_;
-  const QString paymentId = *booking.depositPaymentId;
-  run(booking.id, [hub, ref, paymentId]() -> QCoro::Task<Outcome> {
-    if (hub) {
-      co_await showInvoicePaymentFlow(hub, *ref, paymentId);
-    }
-    co_return Outcome{};
-  });
+  // The flow shows its own dialogs and messages, minds its own anchor, and changes nothing the
+  // hub shows.
+  run(booking.id,
+      [hub = hub_.data(), ref = &ref_,
+       paymentId = *booking.depositPaymentId]() -> QCoro::Task<Outcome> {
+        co_await showInvoicePaymentFlow(hub, *ref, paymentId);
+        co_return Outcome{};
+      });
 }

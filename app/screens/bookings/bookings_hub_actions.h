@@ -11,7 +11,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
+class BookingsRepository;
 class WidgetRef;
 
 // What staff do to one booking from the hub: cancel it (one week or the whole series of a fixed
@@ -47,7 +49,17 @@ private:
   };
   using Start = std::function<QCoro::Task<Outcome>()>;
 
+  // Runs the booking's action, one at a time per booking, and says how it ended.
   void run(const QString &bookingId, Start start);
+  // Runs a first step (a question, a look-up) under the booking's flag; while the hub is still
+  // on screen, `next` gets its answer and may start the next step under the same flag.
+  template <class T>
+  void runThen(const QString &bookingId, std::function<QCoro::Task<T>()> first,
+               std::function<void(T)> next);
+  void askCollectMethod(const BookingOut &booking, const BookingBalance &balance, qint64 owed,
+                        std::shared_ptr<BookingsRepository> repository, const QString &club);
+  void tell(const QString &message);
+  void failed(const QString &bookingId, const ActionFailure &failure);
   std::optional<QString> clubId() const;
 
   QPointer<QWidget> hub_;

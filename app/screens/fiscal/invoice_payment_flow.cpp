@@ -20,10 +20,6 @@ namespace {
 const QString finalConsumerChoice = QStringLiteral("consumidorFinal");
 const QString receptorChoice = QStringLiteral("receptor");
 
-bool stillShown(const QPointer<QWidget> &context) {
-  return context && context->isVisible();
-}
-
 } // namespace
 
 QString invoiceOutcomeText(const QString &status, const QString &numberLabel) {
