@@ -100,6 +100,15 @@ void ModalOverlay::resizeEvent(QResizeEvent *event) {
   layoutPanel();
 }
 
+bool ModalOverlay::event(QEvent *event) {
+  // The panel is placed by hand, outside any layout: when what it holds asks for another size
+  // (rows that arrived after it opened), only this request says so.
+  if (event->type() == QEvent::LayoutRequest && isVisible()) {
+    layoutPanel();
+  }
+  return QWidget::event(event);
+}
+
 bool ModalOverlay::eventFilter(QObject *object, QEvent *event) {
   if (object == parentWidget() && event->type() == QEvent::Resize) {
     setGeometry(parentWidget()->rect());

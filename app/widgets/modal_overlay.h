@@ -41,6 +41,7 @@ protected:
   bool eventFilter(QObject *object, QEvent *event) override;
   bool focusNextPrevChild(bool next) override;
   void resizeEvent(QResizeEvent *event) override;
+  bool event(QEvent *event) override;
   void layoutPanel();
   double progress() const { return progress_; }
 

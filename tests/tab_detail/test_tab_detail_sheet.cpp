@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -131,6 +132,32 @@ private slots:
     QVERIFY(enabled(sheet, "voidButton"));
     QVERIFY(!enabled(sheet, "partialButton"));
     QVERIFY(!enabled(sheet, "settleButton"));
+  }
+
+  void linesThatArriveAfterTheSheetOpenedAreAllInView() {
+    const QList<ItemSpec> lines{
+        ItemSpec{"i1", "Gatorade", 3, 7500}, ItemSpec{"i2", "Alquiler de paletas", 1, 5000},
+        ItemSpec{"i3", "Tubo de pelotas", 2, 9000}, ItemSpec{"i4", "Agua mineral", 4, 6000},
+        ItemSpec{"i5", "Grip", 1, 3500}};
+    fake_->on("GET", tabPath).reply(200, tabRecord("t1", "open", 31000, 0, lines)).hold();
+    TabDetailSheet *sheet = openTabSheet(desk_->anchor, "t1", closed_);
+    auto *panel = desk_->window->findChild<BottomSheet *>("tabDetailBottomSheet")->panel();
+    const int openedHeight = panel->height();
+    QTRY_COMPARE(fake_->heldCount(), 1);
+    fake_->release();
+    QTRY_COMPARE(sheet->findChildren<TabItemRow *>().size(), 5);
+    auto *scroll = sheet->findChild<QScrollArea *>("tabItemsScroll");
+    const auto allInView = [&] {
+      for (TabItemRow *row : sheet->findChildren<TabItemRow *>()) {
+        const QPoint bottom = row->mapTo(scroll->viewport(), QPoint(0, row->height()));
+        if (!row->isVisible() || bottom.y() > scroll->viewport()->height()) {
+          return false;
+        }
+      }
+      return true;
+    };
+    QTRY_VERIFY(allInView());
+    QVERIFY(panel->height() > openedHeight);
   }
 
   void aFirstLoadThatFailsSaysSo() {

@@ -1,23 +1,9 @@
 #include "screens/onboarding/draft_sheet.h"
 
 #include "widgets/bottom_sheet.h"
+#include "widgets/fitting_scroll_area.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace {
-
-// Asks for the whole height of its content, so that the sheet grows to it and only scrolls
-// when the window is shorter.
-class FittingScrollArea : public QScrollArea {
-public:
-  QSize sizeHint() const override {
-    const QSize content = widget() ? widget()->sizeHint() : QSize();
-    return content + QSize(2 * frameWidth(), 2 * frameWidth());
-  }
-};
-
-} // namespace
 
 QCoro::Task<QVariant> showDraftSheet(QWidget *anchor, QString title,
                                      std::function<QWidget *(const DraftSheetFinish &)> build) {

@@ -8,6 +8,7 @@
 #include "providers/support_repository_provider.h"
 #include "screens/shell/shell_style.h"
 #include "widgets/dialog_shell.h"
+#include "widgets/fitting_scroll_area.h"
 #include "widgets/multi_line_field.h"
 #include "widgets/snack_bar.h"
 
@@ -45,22 +46,6 @@ std::optional<QString> loadedClubId() {
   return std::nullopt;
 }
 
-// Scrolls only when the window is too short for the content; otherwise it asks for the
-// content's whole height, so that the dialog grows with the field.
-class FittingScrollArea : public QScrollArea {
-public:
-  using QScrollArea::QScrollArea;
-
-  QSize sizeHint() const override {
-    const QSize content = widget() ? widget()->sizeHint() : QSize();
-    const int frame = 2 * frameWidth();
-    return QSize(content.width() + frame, content.height() + frame);
-  }
-  QSize minimumSizeHint() const override {
-    return QSize(0, shell_style::reportMinimumContentHeight);
-  }
-};
-
 // The dialog's shell with its own state: the description being typed, whether a report is on
 // its way and the failure to show under the field.
 class ReportProblemShell : public DialogShell {
@@ -93,8 +78,9 @@ ReportProblemShell::ReportProblemShell(QWidget *anchor)
 }
 
 void ReportProblemShell::buildContent() {
-  scroll_ = new FittingScrollArea(panel());
-  QScrollArea *scroll = scroll_;
+  auto *scroll = new FittingScrollArea(panel());
+  scroll->setMinimumHintHeight(shell_style::reportMinimumContentHeight);
+  scroll_ = scroll;
   scroll->setObjectName(QStringLiteral("reportProblemScrollArea"));
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);

@@ -21,13 +21,13 @@
 #include "screens/tabs/tab_write_effects.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/circular_progress.h"
+#include "widgets/fitting_scroll_area.h"
 #include "widgets/material_button.h"
 #include "widgets/snack_bar.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -122,7 +122,8 @@ TabDetailSheet::TabDetailSheet(QString tabId, QWidget *parent)
   setMuted(noItemsLabel_);
   itemsColumn->addWidget(noItemsLabel_);
   itemsColumn->addStretch(1);
-  auto *itemsScroll = new QScrollArea();
+  // Grows with the lines that arrive after the sheet opened, scrolling only past the window.
+  auto *itemsScroll = new FittingScrollArea();
   itemsScroll->setObjectName(QStringLiteral("tabItemsScroll"));
   itemsScroll->setWidget(items);
   itemsScroll->setWidgetResizable(true);
