@@ -116,13 +116,18 @@ private slots:
     QTRY_COMPARE(rowsOf(sheet).size(), products);
     auto *field = sheet->findChild<TextField *>("productSearchTextField");
     QTRY_COMPARE(field->isVisible(), search);
-    QList<Chip *> shown;
-    for (Chip *chip : sheet->findChildren<Chip *>("categoryChip")) {
-      if (chip->isVisible()) {
-        shown << chip;
+    // Read again at each try: the chips come with the categories, which may arrive later.
+    const auto visibleChips = [sheet] {
+      QList<Chip *> visible;
+      for (Chip *chip : sheet->findChildren<Chip *>("categoryChip")) {
+        if (chip->isVisible()) {
+          visible << chip;
+        }
       }
-    }
-    QTRY_COMPARE(shown.size(), chips);
+      return visible;
+    };
+    QTRY_COMPARE(visibleChips().size(), chips);
+    const QList<Chip *> shown = visibleChips();
     if (chips > 0) {
       QCOMPARE(shown.first()->text(), QStringLiteral("Todas"));
       QVERIFY(shown.first()->isChecked());

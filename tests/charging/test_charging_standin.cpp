@@ -133,7 +133,9 @@ private slots:
     QTRY_VERIFY(row->addButton()->isEnabled());
     QTest::mouseClick(row->addButton(), Qt::LeftButton);
     auto *error = sheet->findChild<QLabel *>("chargeErrorLabel");
-    QTRY_COMPARE(error->text(), shown);
+    // The refused charge, then the open tabs read again before the error shows: two calls that
+    // under the sanitizers on a busy machine take longer than the default wait.
+    QTRY_COMPARE_WITH_TIMEOUT(error->text(), shown, 15000);
     QVERIFY(error->isVisible());
     QTRY_COMPARE(logged(*standin_, "GET", api + "/tabs").size(), 2);
     QCOMPARE(sheet->currentTabId(), std::optional<QString>("tab-x"));

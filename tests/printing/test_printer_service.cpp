@@ -287,7 +287,10 @@ private slots:
   void aQueueClearedDuringASendStaysEmpty() {
     TestPrinter printer(TestPrinter::Mode::holds);
     QVERIFY(printer.listenOn());
-    start(networkPrinter(printer.serverPort()));
+    // Only the release ends the hold: on a busy machine the default write limit could end the
+    // send first, and the large job would be sent again.
+    start(networkPrinter(printer.serverPort()),
+          {.retryDelay = 1h, .tcpLimits = {.connect = 5s, .write = 1h}});
     const QByteArray large(8 * 1024 * 1024, 'x');
     store({makePrintJob("grande", large, pinnedNow)});
     QCOMPARE(service_->refreshPending(), 1);
@@ -311,7 +314,10 @@ private slots:
   void aTicketQueuedDuringASendFollowsIt() {
     TestPrinter printer(TestPrinter::Mode::holds);
     QVERIFY(printer.listenOn());
-    start(networkPrinter(printer.serverPort()));
+    // Only the release ends the hold: on a busy machine the default write limit could end the
+    // send first, and the large job would be sent again.
+    start(networkPrinter(printer.serverPort()),
+          {.retryDelay = 1h, .tcpLimits = {.connect = 5s, .write = 1h}});
     const QByteArray large(8 * 1024 * 1024, 'x');
     store({makePrintJob("grande", large, pinnedNow)});
 

@@ -134,6 +134,7 @@ struct Wizard {
   }
   void toOpeningHours() {
     toBrandImages();
+    QTRY_VERIFY(primary()->isEnabled());
     QTest::mouseClick(primary(), Qt::LeftButton);
     QTRY_COMPARE(screen->currentStep(), 2);
   }
@@ -168,8 +169,10 @@ private slots:
     // The hours are saved as stored and the club has a court already: walk to the last step.
     wizard.toBrandImages();
     for (int step = 2; step < ClubOnboardingWizardScreen::stepCount; ++step) {
+      // A click while the step before is still saving would be ignored.
+      QTRY_VERIFY(wizard.primary()->isEnabled());
       QTest::mouseClick(wizard.primary(), Qt::LeftButton);
-      QTRY_COMPARE(wizard.screen->currentStep(), step);
+      QTRY_COMPARE_WITH_TIMEOUT(wizard.screen->currentStep(), step, 15000);
     }
     QTRY_COMPARE(wizard.pill(), QStringLiteral("Paso 5 de 5"));
     QCOMPARE(header->doneSegments(), 5);
