@@ -34,6 +34,10 @@
 
 #include <memory>
 
+// Declared before the tests use them: a specialisation after its first use is ill-formed.
+Q_DECLARE_METATYPE(QList<BookingOut>)
+Q_DECLARE_METATYPE(QList<CourtOut>)
+
 namespace {
 
 const QString adminEmail = QStringLiteral("admin@clubdemo.com.ar");
@@ -463,9 +467,6 @@ private slots:
     QVERIFY(window->hub->grab().save(folder + QStringLiteral("/toolbar_another_day.png")));
   }
 };
-
-Q_DECLARE_METATYPE(QList<BookingOut>)
-Q_DECLARE_METATYPE(QList<CourtOut>)
 
 QTEST_MAIN(TestBookingsToolbar)
 #include "test_bookings_toolbar.moc"
