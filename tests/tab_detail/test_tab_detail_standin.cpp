@@ -127,6 +127,8 @@ private slots:
     QTRY_VERIFY(!sheet->errorText().isEmpty());
     QCOMPARE(sheet->errorText(),
              QStringLiteral("La cuenta cambió mientras la cobrabas. Revisala y cobrá de nuevo."));
+    // The reason and the reloaded tab are drawn together on the sheet's next render.
+    QTRY_COMPARE(sheet->findChild<QLabel *>("tabErrorLabel")->text(), sheet->errorText());
     QCOMPARE(sheet->findChild<QLabel *>("tabAmountLabel")->text(), QStringLiteral("$95"));
     QCOMPARE(logged(*standin_, "GET", api + "/tabs/" + tabId_).size(), 2);
     QVERIFY(!*closed);
