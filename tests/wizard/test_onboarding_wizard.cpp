@@ -123,6 +123,13 @@ struct Wizard {
     return static_cast<BrandImagesStep *>(screen->step(1))->section(asset);
   }
   void waitForSteps() const { QTRY_COMPARE(content()->phase(), AsyncContent::Phase::data); }
+  // Clicks the named button once it can be clicked, as a person would: a click on a button
+  // that a step has not enabled yet is lost.
+  void click(const QString &name) const {
+    auto *button = child<QPushButton>(name);
+    QTRY_VERIFY(button->isEnabled() && button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
   // Continues from step 0 with the club's own data, to reach the brand images.
   void toBrandImages() {
     fake.on(QStringLiteral("PUT"), clubPath).reply(200, clubJson());
@@ -325,7 +332,7 @@ private slots:
         .hold()
         .reply(200, withLogo(clubJson(), url));
     wizard.picker->next = pngOf(3000, 2000);
-    QTest::mouseClick(wizard.child<QPushButton>(QStringLiteral("logoPickButton")), Qt::LeftButton);
+    wizard.click(QStringLiteral("logoPickButton"));
 
     QTRY_COMPARE(wizard.fake.heldCount(), 1);
     // The upload runs: the footer and both sections wait.
@@ -383,8 +390,7 @@ private slots:
       upload.reply(status, answer, "application/json");
     }
     wizard.picker->next = pngOf(200, 100);
-    QTest::mouseClick(wizard.child<QPushButton>(asset + QStringLiteral("PickButton")),
-                      Qt::LeftButton);
+    wizard.click(asset + QStringLiteral("PickButton"));
     // A dropped upload goes through Qt's one resend before it fails, which under the sanitizers
     // on a busy machine takes longer than the default wait.
     QTRY_COMPARE_WITH_TIMEOUT(wizard.errorShown(), shown, 15000);
@@ -401,7 +407,7 @@ private slots:
     wizard.toBrandImages();
     const int before = int(wizard.fake.requests().size());
     wizard.picker->next.reset();
-    QTest::mouseClick(wizard.child<QPushButton>(QStringLiteral("iconPickButton")), Qt::LeftButton);
+    wizard.click(QStringLiteral("iconPickButton"));
     QTRY_COMPARE(wizard.picker->calls, 1);
     QTRY_VERIFY(wizard.primary()->isEnabled());
     QCOMPARE(int(wizard.fake.requests().size()), before);
@@ -546,7 +552,7 @@ private slots:
     wizard.fake.on(QStringLiteral("POST"), uploadPath(QStringLiteral("logo")))
         .reply(503, QByteArray(R"({"detail":"no"})"), "application/json");
     wizard.picker->next = pngOf(300, 120);
-    QTest::mouseClick(wizard.child<QPushButton>(QStringLiteral("logoPickButton")), Qt::LeftButton);
+    wizard.click(QStringLiteral("logoPickButton"));
     QTRY_VERIFY(!wizard.errorShown().isEmpty());
     wizard.screen->resize(1000, 1500);
     QVERIFY(wizard.screen->grab().save(QStringLiteral("wizard_shots/brand_images.png")));
