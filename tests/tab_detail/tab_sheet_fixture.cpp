@@ -30,7 +30,9 @@ void waitCentred(DialogShell *dialog) {
 BottomSheet *picker(QWidget *window) {
   BottomSheet *found = nullptr;
   [&] {
-    QTRY_VERIFY((found = window->findChild<BottomSheet *>("paymentMethodBottomSheet")) != nullptr);
+    // The methods offered come from the club's checkout settings, a call away.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (found = window->findChild<BottomSheet *>("paymentMethodBottomSheet")) != nullptr, 15000);
   }();
   if (found) {
     waitRisen(found);

@@ -93,6 +93,7 @@ private slots:
     QCOMPARE(sheet->findChild<QLabel *>("tabAmountLabel")->text(), QStringLiteral("$75"));
     QCOMPARE(sheet->findChild<QLabel *>("tabPaidLabel")->text(),
              QStringLiteral("Total $125 · ya pagó $50"));
+    QTRY_VERIFY(sheet->findChild<QWidget *>("settleButton")->isEnabled());
     QTest::mouseClick(sheet->findChild<QWidget *>("settleButton"), Qt::LeftButton);
     QTRY_COMPARE(pickerTitle(charging->window.get()), QStringLiteral("Cobrar $75"));
     chooseMethod(charging->window.get(), "cash");
