@@ -220,6 +220,28 @@ private slots:
     QCOMPARE(desk.sheetResult(), std::optional<QString>("tab-1"));
   }
 
+  // The desk and its container went away while a charge waited: its answer, coming later,
+  // reloads nothing and reaches nothing that is gone (the sanitizer build sees any touch).
+  void aChargeEndingAfterItsContainerIsGoneTouchesNothing() {
+    FakeService fake;
+    scriptShop(fake, QJsonArray{productJson("p-1", "Agua", 150000)}, QJsonArray{});
+    fake.on("POST", club + "/tabs/charge").hold().reply(200, tabJson("tab-1", 150000));
+    auto desk = std::make_unique<ChargingDesk>(fake.baseUrl(), "tok", "c1");
+    AddConsumoSheet *sheet = desk->openSheet(ConsumoTarget{.tabId = "tab-1", .label = "Mesa 4"});
+    QTRY_COMPARE(rowsOf(sheet).size(), 1);
+    QTRY_VERIFY(rowsOf(sheet).first()->addButton()->isEnabled());
+    QTest::mouseClick(rowsOf(sheet).first()->addButton(), Qt::LeftButton);
+    QTRY_COMPARE(fake.heldCount(), 1);
+    desk.reset();
+    fake.release();
+    QTRY_COMPARE(fake.heldCount(), 0);
+    // A second desk's loads go through the same event loop as the late answer of the first.
+    ChargingDesk next(fake.baseUrl(), "tok", "c1");
+    AddConsumoSheet *again = next.openSheet(ConsumoTarget{.tabId = "tab-2", .label = "Mesa 5"});
+    QTRY_COMPARE(rowsOf(again).size(), 1);
+    QTRY_VERIFY(rowsOf(again).first()->addButton()->isEnabled());
+  }
+
   // Closed while its charge waited: the lists still reload and the kitchen ticket still goes
   // out as the club's settings say, and nothing touches the sheet that is gone.
   void aChargeEndingAfterTheSheetClosed_data() {

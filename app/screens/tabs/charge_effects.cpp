@@ -1,6 +1,7 @@
 #include "screens/tabs/charge_effects.h"
 
 #include "core/errors/exception_text.h"
+#include "core/state/weak_container.h"
 #include "providers/printer_providers.h"
 #include "providers/shop_providers.h"
 #include "providers/tabs_providers.h"
@@ -28,12 +29,12 @@ QCoro::Task<> printKitchenTicket(std::shared_ptr<PrinterService> printer, QStrin
 LastingEffects<TabOut> chargeEffects(ProviderContainer &container,
                                      std::shared_ptr<PrinterService> printer, ChargeLine line,
                                      std::optional<QString> note) {
-  ProviderContainer *shared = &container;
+  const WeakContainer shared(container);
   return LastingEffects<TabOut>{.succeeded =
                                     [shared, printer, line, note](const TabOut &tab) {
-                                      shared->invalidate(openTabsProvider);
+                                      shared.invalidate(openTabsProvider);
                                       if (line.productId) {
-                                        shared->invalidate(storeProductsProvider);
+                                        shared.invalidate(storeProductsProvider);
                                       }
                                       if (printer) {
                                         printKitchenTicket(printer, tab.displayName, line.name,

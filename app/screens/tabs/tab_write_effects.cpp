@@ -2,6 +2,7 @@
 
 #include "core/errors/exception_text.h"
 #include "core/errors/service_answer.h"
+#include "core/state/weak_container.h"
 #include "providers/club_providers.h"
 #include "providers/printer_providers.h"
 #include "providers/shop_providers.h"
@@ -37,7 +38,7 @@ QCoro::Task<> printPaymentTicket(std::shared_ptr<PrinterService> printer, QStrin
   }
 }
 
-void invalidatePaymentLists(ProviderContainer &container) {
+void invalidatePaymentLists(const WeakContainer &container) {
   container.invalidate(openTabsProvider);
   container.invalidate(settledTodayTabsProvider);
   container.invalidate(revenueProvider);
@@ -46,10 +47,10 @@ void invalidatePaymentLists(ProviderContainer &container) {
 } // namespace
 
 std::function<void(std::exception_ptr)> reloadOpenTabsOnConflict(ProviderContainer &container) {
-  ProviderContainer *shared = &container;
+  const WeakContainer shared(container);
   return [shared](std::exception_ptr error) {
     if (serviceStatus(error) == 409) {
-      shared->invalidate(openTabsProvider);
+      shared.invalidate(openTabsProvider);
     }
   };
 }
@@ -61,11 +62,11 @@ qint64 balanceLeftAfter(const TabOut &tab) {
 LastingEffects<TabOut> settleEffects(ProviderContainer &container,
                                      std::shared_ptr<PrinterService> printer, QString method,
                                      qint64 settledCents, TabOut shown) {
-  ProviderContainer *shared = &container;
+  const WeakContainer shared(container);
   return LastingEffects<TabOut>{
       .succeeded =
           [shared, printer, method, settledCents, ticket = ticketTabOf(shown)](const TabOut &) {
-            invalidatePaymentLists(*shared);
+            invalidatePaymentLists(shared);
             if (printer) {
               printPaymentTicket(printer, method, settledCents, 0, ticket);
             }
@@ -76,10 +77,10 @@ LastingEffects<TabOut> settleEffects(ProviderContainer &container,
 LastingEffects<TabOut> partialPaymentEffects(ProviderContainer &container,
                                              std::shared_ptr<PrinterService> printer,
                                              QString method, qint64 amountCents) {
-  ProviderContainer *shared = &container;
+  const WeakContainer shared(container);
   return LastingEffects<TabOut>{.succeeded =
                                     [shared, printer, method, amountCents](const TabOut &answer) {
-                                      invalidatePaymentLists(*shared);
+                                      invalidatePaymentLists(shared);
                                       if (printer) {
                                         printPaymentTicket(printer, method, amountCents,
                                                            balanceLeftAfter(answer),
@@ -90,17 +91,17 @@ LastingEffects<TabOut> partialPaymentEffects(ProviderContainer &container,
 }
 
 LastingEffects<TabOut> stockReturnEffects(ProviderContainer &container) {
-  ProviderContainer *shared = &container;
+  const WeakContainer shared(container);
   return LastingEffects<TabOut>{.succeeded =
                                     [shared](const TabOut &) {
-                                      shared->invalidate(openTabsProvider);
-                                      shared->invalidate(storeProductsProvider);
+                                      shared.invalidate(openTabsProvider);
+                                      shared.invalidate(storeProductsProvider);
                                     },
                                 .failed = reloadOpenTabsOnConflict(container)};
 }
 
 LastingEffects<TabOut> reopenEffects(ProviderContainer &container) {
-  ProviderContainer *shared = &container;
+  const WeakContainer shared(container);
   return LastingEffects<TabOut>{
-      .succeeded = [shared](const TabOut &) { invalidatePaymentLists(*shared); }, .failed = {}};
+      .succeeded = [shared](const TabOut &) { invalidatePaymentLists(shared); }, .failed = {}};
 }
