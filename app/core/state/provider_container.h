@@ -9,6 +9,16 @@
 #include <stdexcept>
 #include <vector>
 
+// Throws a provider's state away in `core`; watched providers build again at once, others when
+// next read.
+template <class P> void invalidateProvider(ContainerCore &core, const P &provider) {
+  if constexpr (ProviderFamilyDescription<P>) {
+    core.invalidateFamily(provider.definition());
+  } else if (auto *element = core.find(provider.key())) {
+    element->invalidate();
+  }
+}
+
 // Owns the state of every provider. The process has one, made current at start; a test makes
 // its own (with overrides) and a ProviderScope to make it current while it runs. Widgets reach
 // the current container through their WidgetRef; nothing passes it through constructors.
@@ -48,13 +58,7 @@ public:
   }
 
   // Throws the state away; watched providers build again at once, others when next read.
-  template <class P> void invalidate(const P &provider) {
-    if constexpr (ProviderFamilyDescription<P>) {
-      core_->invalidateFamily(provider.definition());
-    } else if (auto *element = core_->find(provider.key())) {
-      element->invalidate();
-    }
-  }
+  template <class P> void invalidate(const P &provider) { invalidateProvider(*core_, provider); }
 
   // Whether the provider has a state in this container (an auto-released one goes away).
   template <class P> bool exists(const P &provider) const {

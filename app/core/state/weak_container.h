@@ -4,16 +4,6 @@
 
 #include <memory>
 
-// Throws a provider's state away in `core`; watched providers build again at once, others when
-// next read.
-template <class P> void invalidateProvider(ContainerCore &core, const P &provider) {
-  if constexpr (ProviderFamilyDescription<P>) {
-    core.invalidateFamily(provider.definition());
-  } else if (auto *element = core.find(provider.key())) {
-    element->invalidate();
-  }
-}
-
 // A container as work that may outlive it keeps it (the effects of a charge that ends after its
 // screen went away): it reaches the container only while the container exists.
 class WeakContainer {

@@ -49,12 +49,7 @@ public:
   }
 
   template <class P> void invalidate(const P &provider) {
-    auto core = lockCore();
-    if constexpr (ProviderFamilyDescription<P>) {
-      core->invalidateFamily(provider.definition());
-    } else if (auto *element = core->find(provider.key())) {
-      element->invalidate();
-    }
+    invalidateProvider(*lockCore(), provider);
   }
 
   // Told of every new state for the widget's whole life; call it once (in the constructor).
