@@ -18,7 +18,9 @@ function(add_app_test_run name)
   if(ARG_TIMEOUT)
     set(timeout ${ARG_TIMEOUT})
   endif()
+  # The same factor widens the test's own waits (tests/support/test_waits.h).
+  math(EXPR timeout "${timeout} * ${QUORVANE_TEST_WAIT_SCALE}")
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${timeout}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=America/Argentina/Buenos_Aires;LANG=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;QUORVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests;${ARG_ENV}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=America/Argentina/Buenos_Aires;LANG=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;QUORVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests;QUORVANE_TEST_WAIT_SCALE=${QUORVANE_TEST_WAIT_SCALE};${ARG_ENV}")
 endfunction()

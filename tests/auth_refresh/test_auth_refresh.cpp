@@ -4,8 +4,7 @@
 #include "support/log_capture.h"
 #include "support/session_fixture.h"
 #include "support/task_runner.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 #include <chrono>
 

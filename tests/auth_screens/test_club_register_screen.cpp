@@ -3,6 +3,7 @@
 #include "screens/auth/club_register_screen.h"
 #include "support/auth_screens_fixture.h"
 #include "support/fake_service.h"
+#include "support/test_waits.h"
 #include "widgets/city_picker_field.h"
 #include "widgets/material_button.h"
 #include "widgets/text_field.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QTest>
 #include <QToolButton>
 
 #include <memory>

@@ -4,6 +4,7 @@
 #include "screens/auth/login_screen.h"
 #include "support/auth_screens_fixture.h"
 #include "support/fake_service.h"
+#include "support/test_waits.h"
 #include "widgets/card_frame.h"
 #include "widgets/circular_progress.h"
 #include "widgets/lottie_view.h"
@@ -13,7 +14,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
 
 #include <memory>
 

@@ -13,9 +13,9 @@
 #include "support/fake_service.h"
 #include "support/operation_table.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
-#include <QTest>
 #include <QTimeZone>
 
 #include <functional>

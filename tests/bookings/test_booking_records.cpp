@@ -1,9 +1,9 @@
 #include "booking_samples.h"
 #include "core/json/format_error.h"
 #include "models/booking_records.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
-#include <QTest>
 
 #include <chrono>
 

@@ -6,8 +6,7 @@
 #include "support/fake_service.h"
 #include "support/operation_table.h"
 #include "support/task_runner.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "core/json/format_error.h"
 #include "models/court_records.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
-#include <QTest>
 
 class TestCourtRecords : public QObject {
   Q_OBJECT

@@ -1,8 +1,7 @@
 #include "core/json/format_error.h"
 #include "models/notification_records.h"
 #include "models/payment_records.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 namespace {
 

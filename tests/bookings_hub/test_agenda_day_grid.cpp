@@ -7,12 +7,12 @@
 #include "hub_samples.h"
 #include "screens/bookings/views/agenda_day_summary_rail.h"
 #include "screens/bookings/views/agenda_day_timeline.h"
+#include "support/test_waits.h"
 
 #include <QAccessible>
 #include <QDir>
 #include <QScrollArea>
 #include <QSignalSpy>
-#include <QTest>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 

@@ -2,8 +2,7 @@
 // the pending booking and the court colours, with bookings and courts that reach midnight.
 #include "hub_samples.h"
 #include "screens/bookings/views/agenda_day_model.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include "screens/bookings/widgets/bookings_tab_chip.h"
 #include "support/fake_service.h"
 #include "support/service_container.h"
+#include "support/test_waits.h"
 #include "widgets/material_button.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QLabel>
-#include <QTest>
 #include <QVBoxLayout>
 
 #include <memory>

@@ -10,13 +10,13 @@
 #include "screens/bookings/widgets/booking_deposit_badge.h"
 #include "screens/bookings/widgets/booking_origin_chip.h"
 #include "screens/bookings/widgets/booking_status_badge.h"
+#include "support/test_waits.h"
 #include "widgets/elided_label.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QTest>
 #include <QTimer>
 #include <QWidgetAction>
 

@@ -8,12 +8,12 @@
 #include "screens/bookings/widgets/booking_deposit_badge.h"
 #include "screens/bookings/widgets/booking_detail_panel.h"
 #include "support/fake_link_launcher.h"
+#include "support/test_waits.h"
 #include "widgets/material_button.h"
 #include "widgets/status_badge.h"
 
 #include <QDir>
 #include <QLabel>
-#include <QTest>
 #include <QToolButton>
 
 #include <memory>

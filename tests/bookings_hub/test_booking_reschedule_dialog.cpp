@@ -4,6 +4,7 @@
 #include "core/ui/clock.h"
 #include "hub_samples.h"
 #include "screens/bookings/widgets/booking_reschedule_dialog.h"
+#include "support/test_waits.h"
 #include "widgets/chip.h"
 #include "widgets/material_button.h"
 #include "widgets/picker_row.h"
@@ -12,7 +13,6 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <memory>
 

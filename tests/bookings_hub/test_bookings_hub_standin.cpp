@@ -19,6 +19,7 @@
 #include "screens/bookings/widgets/bookings_tab_chip.h"
 #include "support/standin_panel.h"
 #include "support/standin_process.h"
+#include "support/test_waits.h"
 #include "widgets/app_bar.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/chip.h"
@@ -34,7 +35,6 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTest>
 #include <QUrlQuery>
 
 #include <memory>
@@ -147,13 +147,13 @@ class BookingsHubStandinTest : public QObject {
     if (!panel->signedInAs(adminEmail))
       return nullptr;
     panel->start(width, 800);
-    if (!QTest::qWaitFor([&] { return panel->router().location() == u"/today"; }, 10000))
+    if (!waitUntil([&] { return panel->router().location() == u"/today"; }, 10000))
       return nullptr;
     ProviderContainer &container = ProviderContainer::current();
     container.notifier(bookingsSelectedDateProvider).set(localMidnight(day));
     container.notifier(bookingsSelectedViewProvider).set(view);
     panel->router().go(QStringLiteral("/dashboard/bookings"));
-    const bool loaded = QTest::qWaitFor(
+    const bool loaded = waitUntil(
         [&] {
           auto *hub = hubOf(*panel);
           return hub && hub->isVisible() &&
@@ -171,7 +171,7 @@ class BookingsHubStandinTest : public QObject {
   // Clicks the booking's name in the list view's table.
   static bool openInList(BookingsHubScreen *hub, const QString &bookingId) {
     BookingsListTableRow *found = nullptr;
-    const bool shown = QTest::qWaitFor(
+    const bool shown = waitUntil(
         [&] {
           for (BookingsListTableRow *row : hub->findChildren<BookingsListTableRow *>())
             if (row->values().booking.id == bookingId && row->isVisible())
@@ -204,7 +204,7 @@ class BookingsHubStandinTest : public QObject {
       return nullptr;
     opened->hub = hubOf(*opened->panel);
     if (!openInList(opened->hub, opened->id) ||
-        !QTest::qWaitFor([&] { return opened->hub->detailColumn()->isVisible(); }, 5000))
+        !waitUntil([&] { return opened->hub->detailColumn()->isVisible(); }, 5000))
       return nullptr;
     return opened;
   }

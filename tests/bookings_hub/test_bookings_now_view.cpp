@@ -13,6 +13,7 @@
 #include "screens/bookings/widgets/booking_compact_tile.h"
 #include "screens/bookings/widgets/booking_context_menu.h"
 #include "screens/bookings/widgets/bookings_states.h"
+#include "support/test_waits.h"
 #include "widgets/elided_label.h"
 
 #include <QContextMenuEvent>
@@ -21,7 +22,6 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QSignalSpy>
-#include <QTest>
 #include <QVBoxLayout>
 #include <QWidgetAction>
 

@@ -6,9 +6,9 @@
 #include "providers/bookings_state_providers.h"
 #include "support/fake_service.h"
 #include "support/service_container.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
-#include <QTest>
 
 #include <memory>
 

@@ -19,6 +19,7 @@
 #include "support/in_memory_secure_storage.h"
 #include "support/service_container.h"
 #include "support/standin_process.h"
+#include "support/test_waits.h"
 #include "widgets/material_button.h"
 
 #include <QApplication>
@@ -27,7 +28,6 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QVBoxLayout>

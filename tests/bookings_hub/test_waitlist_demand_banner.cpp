@@ -13,6 +13,7 @@
 #include "support/in_memory_secure_storage.h"
 #include "support/service_container.h"
 #include "support/standin_process.h"
+#include "support/test_waits.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/icon_label.h"
 #include "widgets/tap_scale.h"
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
-#include <QTest>
 #include <QVBoxLayout>
 
 #include <algorithm>

@@ -3,8 +3,7 @@
 // or a month.
 #include "list_samples.h"
 #include "screens/bookings/views/bookings_list_filters.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "screens/bookings/widgets/bookings_range_selector.h"
 #include "screens/bookings/widgets/bookings_states.h"
 #include "screens/bookings/widgets/bookings_tab_chip.h"
+#include "support/test_waits.h"
 #include "views_over_fake.h"
 #include "widgets/material_button.h"
 
@@ -24,7 +25,6 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
 #include <QToolButton>
 
 #include <memory>

@@ -11,6 +11,7 @@
 #include "screens/bookings/views/occupancy_range_chips.h"
 #include "screens/bookings/widgets/bookings_states.h"
 #include "screens/bookings/widgets/bookings_tab_chip.h"
+#include "support/test_waits.h"
 #include "views_over_fake.h"
 #include "widgets/material_button.h"
 
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QLabel>
-#include <QTest>
 
 #include <memory>
 

@@ -2,8 +2,7 @@
 // five levels with their exact edges, the percentages and the days of a span.
 #include "hub_samples.h"
 #include "screens/bookings/views/occupancy_matrix.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include "core/branding/image_palette.h"
 #include "support/fake_service.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QBuffer>
 #include <QPainter>
-#include <QtTest>
 
 #include <optional>
 

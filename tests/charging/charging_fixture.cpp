@@ -6,10 +6,10 @@
 #include "providers/secure_store_provider.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/service_container.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTest>
 #include <QVBoxLayout>
 
 namespace {

@@ -10,6 +10,7 @@
 #include "screens/tabs/product_row.h"
 #include "support/fake_service.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 #include "widgets/chip.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/material_button.h"
@@ -19,7 +20,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
-#include <QTest>
 
 namespace {
 

@@ -6,8 +6,7 @@
 #include "screens/tabs/product_catalog.h"
 #include "screens/tabs/quantity_dialog.h"
 #include "screens/today/walk_in_presence.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<int>)

@@ -7,13 +7,13 @@
 #include "screens/tabs/product_row.h"
 #include "support/standin_fixture.h"
 #include "support/standin_log.h"
+#include "support/test_waits.h"
 #include "widgets/material_button.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QTest>
 
 namespace {
 

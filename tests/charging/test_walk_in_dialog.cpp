@@ -6,6 +6,7 @@
 #include "screens/tabs/product_row.h"
 #include "screens/today/walk_in_dialog.h"
 #include "support/fake_service.h"
+#include "support/test_waits.h"
 #include "widgets/material_button.h"
 #include "widgets/modal_overlay.h"
 #include "widgets/text_field.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QSignalSpy>
-#include <QTest>
 
 namespace {
 

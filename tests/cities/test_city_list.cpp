@@ -4,10 +4,10 @@
 #include "data/city_search.h"
 #include "support/fake_places_data_set.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoroTask>
-#include <QTest>
 
 #include <memory>
 

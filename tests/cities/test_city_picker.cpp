@@ -2,6 +2,7 @@
 #include "data/city_list.h"
 #include "plugins/geonames_places_data_set.h"
 #include "support/fake_places_data_set.h"
+#include "support/test_waits.h"
 #include "support/typing.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/city_picker_field.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QStackedWidget>
-#include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 

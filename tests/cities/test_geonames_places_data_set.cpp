@@ -2,12 +2,12 @@
 #include "data/city_list.h"
 #include "plugins/geonames_places_data_set.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QSet>
 #include <QTemporaryFile>
-#include <QTest>
 #include <QThread>
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "core/json/format_error.h"
 #include "models/class_records.h"
 #include "repositories/classes_repository.h"
+#include "support/test_waits.h"
 
 #include <QJsonDocument>
-#include <QTest>
 
 #include <functional>
 

@@ -7,8 +7,7 @@
 #include "support/in_memory_secure_storage.h"
 #include "support/service_json.h"
 #include "support/task_runner.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 #include "repositories/service_call.h"
 #include "support/fake_service.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
-#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -39,7 +39,7 @@ std::unique_ptr<StandinPanel> openAt(StandinProcess &standin, const QString &loc
     return nullptr;
   }
   panel->start(width);
-  if (!QTest::qWaitFor([&] { return panel->router().location() == QLatin1String("/today"); },
+  if (!waitUntil([&] { return panel->router().location() == QLatin1String("/today"); },
                        10000)) {
     return nullptr;
   }
@@ -63,7 +63,7 @@ bool answerDialog(QWidget *window, const QString &buttonName, const QString &dia
 
 bool chooseTime(QWidget *window, const QTime &time) {
   DialogShell *picker = nullptr;
-  if (!QTest::qWaitFor(
+  if (!waitUntil(
           [&] {
             picker = window->findChild<DialogShell *>(QStringLiteral("timePickerDialog"));
             return picker != nullptr;

@@ -4,12 +4,12 @@
 // prices and closures.
 #include "support/standin_panel.h"
 #include "support/standin_process.h"
+#include "support/test_waits.h"
 #include "widgets/async_content.h"
 
 #include <QJsonObject>
 #include <QList>
 #include <QString>
-#include <QTest>
 #include <QTime>
 
 #include <memory>
@@ -31,7 +31,7 @@ std::unique_ptr<StandinPanel> openAt(StandinProcess &standin, const QString &loc
 // The page of that class once it is on top of the router's stack.
 template <class S> S *waitForPage(StandinPanel &panel) {
   S *page = nullptr;
-  (void)QTest::qWaitFor(
+  (void)waitUntil(
       [&] {
         page = qobject_cast<S *>(panel.topPage());
         return page != nullptr;
@@ -49,7 +49,7 @@ template <class S> S *waitForLoadedPage(StandinPanel &panel) {
   auto *content = page->template findChild<AsyncContent *>();
   const bool shown =
       content &&
-      QTest::qWaitFor([&] { return content->phase() == AsyncContent::Phase::data; }, 5000);
+      waitUntil([&] { return content->phase() == AsyncContent::Phase::data; }, 5000);
   return shown ? page : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "screens/closures/closure_form_screen.h"
 #include "screens/closures/closures_routes.h"
 #include "screens/closures/closures_screen.h"
+#include "support/test_waits.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/court_drop_down.h"
@@ -23,7 +24,6 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
 #include <QToolButton>
 
 using namespace court_setup;

@@ -16,6 +16,7 @@
 #include "support/fake_service.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 #include "widgets/async_content.h"
 #include "widgets/chip.h"
 #include "widgets/court_drop_down.h"
@@ -34,7 +35,6 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 

@@ -4,6 +4,7 @@
 #include "screens/schedule/schedule_day_card.h"
 #include "screens/schedule/schedule_routes.h"
 #include "screens/schedule/schedule_screen.h"
+#include "support/test_waits.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/material_button.h"
@@ -13,7 +14,6 @@
 
 #include <QJsonArray>
 #include <QLabel>
-#include <QTest>
 
 using namespace court_setup;
 
@@ -48,7 +48,7 @@ class TestScheduleScreen : public QObject {
 
   static ScheduleScreen *openSchedule(StandinPanel &panel) {
     auto *screen = waitForPage<ScheduleScreen>(panel);
-    if (!screen || !QTest::qWaitFor([&] { return screen->days().size() == 7; }, 5000)) {
+    if (!screen || !waitUntil([&] { return screen->days().size() == 7; }, 5000)) {
       return nullptr;
     }
     return screen;

@@ -8,6 +8,7 @@
 #include "screens/courts/courts_screen.h"
 #include "support/standin_panel.h"
 #include "support/standin_process.h"
+#include "support/test_waits.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 namespace {
 
@@ -82,7 +82,7 @@ class TestCourtsScreens : public QObject {
       return nullptr;
     }
     panel->start(width);
-    if (!QTest::qWaitFor([&] { return panel->router().location() == QLatin1String("/today"); },
+    if (!waitUntil([&] { return panel->router().location() == QLatin1String("/today"); },
                          10000)) {
       return nullptr;
     }
@@ -92,7 +92,7 @@ class TestCourtsScreens : public QObject {
 
   template <class S> static S *waitForPage(StandinPanel &panel) {
     S *page = nullptr;
-    (void)QTest::qWaitFor(
+    (void)waitUntil(
         [&] {
           page = qobject_cast<S *>(panel.topPage());
           return page != nullptr;
@@ -108,7 +108,7 @@ class TestCourtsScreens : public QObject {
     }
     auto *content = form->findChild<AsyncContent *>();
     const bool shown =
-        QTest::qWaitFor([&] { return content->phase() == AsyncContent::Phase::data; }, 5000);
+        waitUntil([&] { return content->phase() == AsyncContent::Phase::data; }, 5000);
     return shown ? form : nullptr;
   }
 

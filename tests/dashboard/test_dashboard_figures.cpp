@@ -1,5 +1,6 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
+#include "support/test_waits.h"
 #include "widgets/cupo_ring.h"
 #include "widgets/dashboard_geometry.h"
 #include "widgets/dashboard_hero.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <QtTest>
 
 using dashboard::TrendGlyph;
 using dashboard::TrendState;
@@ -143,8 +143,7 @@ private slots:
     QTest::newRow("0.04 rounds to no change") << 0.04 << TrendGlyph::equal << "0% vs. ayer";
     QTest::newRow("0.3 is a rise written as 0%") << 0.3 << TrendGlyph::up << "0% vs. ayer";
     QTest::newRow("-0.04 rounds to no change") << -0.04 << TrendGlyph::equal << "0% vs. ayer";
-    QTest::newRow("12.46 rounds to 12.5, written 13%")
-        << 12.46 << TrendGlyph::up << "13% vs. ayer";
+    QTest::newRow("12.46 rounds to 12.5, written 13%") << 12.46 << TrendGlyph::up << "13% vs. ayer";
   }
   void heroRoundsItsChange() {
     QFETCH(double, change);

@@ -15,6 +15,7 @@
 #include "screens/shell/main_shell.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/standin_process.h"
+#include "support/test_waits.h"
 #include "widgets/material_button.h"
 #include "widgets/modal_overlay.h"
 #include "widgets/side_navigation.h"
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QToolButton>
 
 #include <memory>

@@ -3,8 +3,7 @@
 #include "core/json/format_error.h"
 #include "support/fake_service.h"
 #include "support/task_runner.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 #include <chrono>
 #include <stdexcept>

@@ -4,10 +4,10 @@
 #include "support/fake_service.h"
 #include "support/repository_table.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTest>
 
 #include <memory>
 

@@ -13,13 +13,13 @@
 #include "support/fake_service.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 #include "widgets/async_content.h"
 #include "widgets/material_button.h"
 #include "widgets/snack_bar.h"
 #include "widgets/text_field.h"
 
 #include <QJsonObject>
-#include <QTest>
 #include <QVBoxLayout>
 
 #include <memory>

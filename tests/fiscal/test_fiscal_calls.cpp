@@ -6,9 +6,9 @@
 #include "repositories/tabs_repository.h"
 #include "support/fake_service.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
-#include <QTest>
 #include <QTimeZone>
 
 #include <functional>

@@ -5,9 +5,9 @@
 #include "support/fake_service.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
-#include <QTest>
 #include <QTimeZone>
 
 #include <memory>

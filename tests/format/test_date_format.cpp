@@ -1,6 +1,5 @@
 #include "core/format/date_format.h"
-
-#include <QtTest>
+#include "support/test_waits.h"
 
 class TestDateFormat : public QObject {
   Q_OBJECT

@@ -1,6 +1,5 @@
 #include "core/format/money_format.h"
-
-#include <QtTest>
+#include "support/test_waits.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
 #include "core/http/build_http_client.h"
 #include "support/fake_service.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>
-#include <QTest>
 #include <QTimer>
 
 #include <memory>

@@ -6,9 +6,9 @@
 #include "support/fake_service.h"
 #include "support/log_capture.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
-#include <QTest>
 
 #include <memory>
 

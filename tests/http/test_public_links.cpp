@@ -1,8 +1,7 @@
 #include "app_config.h"
 #include "core/config/app_analytics.h"
 #include "core/config/public_links.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 

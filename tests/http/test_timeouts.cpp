@@ -1,8 +1,7 @@
 #include "core/http/build_http_client.h"
 #include "support/fake_service.h"
 #include "support/task_runner.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 #include <chrono>
 #include <memory>

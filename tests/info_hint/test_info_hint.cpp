@@ -1,5 +1,6 @@
 #include "core/theme/app_theme.h"
 #include "data/help_texts.h"
+#include "support/test_waits.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/info_hint.h"
 #include "widgets/material_button.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QSet>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include <optional>
 

@@ -9,6 +9,7 @@
 #include "support/fake_service.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/material_button.h"
 #include "widgets/receptor_dialog.h"
@@ -23,7 +24,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include <memory>
 #include <optional>
@@ -82,7 +82,7 @@ QCoro::Task<bool> runFlow(QWidget *context, WidgetRef &ref, QString paymentId) {
 template <class T> T *waitFor(QWidget &window, const QString &name) {
   T *found = nullptr;
   const bool shown =
-      QTest::qWaitFor([&] { return (found = window.findChild<T *>(name)) && found->isVisible(); });
+      waitUntil([&] { return (found = window.findChild<T *>(name)) && found->isVisible(); });
   return shown ? found : nullptr;
 }
 

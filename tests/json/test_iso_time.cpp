@@ -1,6 +1,5 @@
 #include "core/json/iso_time.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 namespace {
 

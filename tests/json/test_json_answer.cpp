@@ -1,7 +1,6 @@
 #include "core/json/json_answer.h"
 #include "core/json/json_reader.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/json/json_reader.h"
+#include "support/test_waits.h"
 
 #include <QJsonDocument>
-#include <QTest>
 #include <QTimeZone>
 
 namespace {

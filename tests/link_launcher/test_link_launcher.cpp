@@ -1,9 +1,9 @@
 #include "plugins/desktop_link_launcher.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QDesktopServices>
 #include <QList>
-#include <QTest>
 #include <QUrl>
 
 namespace {

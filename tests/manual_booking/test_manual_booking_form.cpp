@@ -10,6 +10,7 @@
 #include "screens/bookings/manual_booking_form_screen.h"
 #include "support/fake_service.h"
 #include "support/service_container.h"
+#include "support/test_waits.h"
 #include "widgets/material_button.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
@@ -21,7 +22,6 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QLabel>
-#include <QTest>
 
 #include <memory>
 

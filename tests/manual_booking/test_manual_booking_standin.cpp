@@ -6,13 +6,13 @@
 #include "screens/bookings/manual_booking_form_screen.h"
 #include "support/standin_panel.h"
 #include "support/standin_process.h"
+#include "support/test_waits.h"
 #include "widgets/material_button.h"
 #include "widgets/text_field.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTest>
 
 #include <memory>
 

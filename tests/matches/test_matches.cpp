@@ -6,9 +6,9 @@
 #include "support/fake_service.h"
 #include "support/repository_table.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
-#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "core/json/json_answer.h"
 #include "models/auth_records.h"
+#include "support/test_waits.h"
 
 #include <QJsonDocument>
-#include <QTest>
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "core/json/format_error.h"
 #include "models/club_records.h"
 #include "support/service_json.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
-#include <QTest>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "core/json/format_error.h"
 #include "models/club_settings_records.h"
+#include "support/test_waits.h"
 
 #include <QJsonDocument>
-#include <QTest>
 
 namespace {
 

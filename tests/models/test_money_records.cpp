@@ -2,9 +2,9 @@
 #include "models/analytics_records.h"
 #include "models/fiscal_records.h"
 #include "models/tab_records.h"
+#include "support/test_waits.h"
 
 #include <QJsonDocument>
-#include <QTest>
 #include <QTimeZone>
 
 #include <functional>

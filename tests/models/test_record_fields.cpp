@@ -20,9 +20,9 @@
 #include "models/tournament_standing_records.h"
 #include "models/tournament_story_records.h"
 #include "models/whatsapp_records.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
-#include <QTest>
 
 #include <functional>
 

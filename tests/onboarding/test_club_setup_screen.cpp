@@ -4,6 +4,7 @@
 #include "screens/onboarding/club_setup_screen.h"
 #include "support/standin_panel.h"
 #include "support/standin_process.h"
+#include "support/test_waits.h"
 #include "widgets/city_picker_field.h"
 #include "widgets/material_button.h"
 #include "widgets/text_field.h"
@@ -12,7 +13,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
 
 namespace {
 
@@ -48,7 +48,7 @@ class TestClubSetupScreen : public QObject {
       return nullptr;
     }
     panel->start();
-    if (!QTest::qWaitFor(
+    if (!waitUntil(
             [&] { return qobject_cast<ClubSetupScreen *>(panel->topPage()) != nullptr; }, 10000)) {
       return nullptr;
     }

@@ -1,4 +1,5 @@
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/navigation_drawer.h"
@@ -7,7 +8,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTest>
 #include <QVBoxLayout>
 
 #include <memory>

@@ -7,6 +7,7 @@
 #include "providers/club_providers.h"
 #include "providers/printer_service.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <cups/cups.h>
 #include <memory>

@@ -1,7 +1,6 @@
 #include "core/printing/escpos_builder.h"
 #include "escpos_bytes.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 #include <functional>
 

@@ -7,9 +7,9 @@
 #include "support/fake_service.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QJsonDocument>
-#include <QTest>
 
 #include <memory>
 

@@ -9,11 +9,11 @@
 #include "providers/printer_providers.h"
 #include "providers/printer_service.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
 
 using namespace std::chrono_literals;
 

@@ -2,9 +2,8 @@
 #include "core/printing/ticket_templates.h"
 #include "support/fake_service.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 #include "test_printer.h"
-
-#include <QTest>
 
 using namespace std::chrono_literals;
 

@@ -1,7 +1,6 @@
 #include "core/printing/ticket_templates.h"
 #include "escpos_bytes.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 namespace {
 

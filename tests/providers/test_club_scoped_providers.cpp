@@ -15,9 +15,9 @@
 #include "providers_fixture.h"
 #include "support/repository_table.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
-#include <QTest>
 #include <QTimeZone>
 
 #include <functional>

@@ -3,9 +3,9 @@
 #include "providers/club_providers.h"
 #include "providers_fixture.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
-#include <QTest>
 
 #include <algorithm>
 #include <memory>

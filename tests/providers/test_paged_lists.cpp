@@ -2,11 +2,11 @@
 #include "providers/selected_club_provider.h"
 #include "providers_fixture.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QHash>
 #include <QJsonArray>
 #include <QSet>
-#include <QTest>
 
 #include <functional>
 #include <memory>

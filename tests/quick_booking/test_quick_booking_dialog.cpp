@@ -12,6 +12,7 @@
 #include "screens/bookings/quick_booking/quick_booking_time_section.h"
 #include "support/fake_service.h"
 #include "support/service_container.h"
+#include "support/test_waits.h"
 #include "widgets/chip.h"
 #include "widgets/material_button.h"
 #include "widgets/snack_bar.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QToolButton>
 
 #include <memory>

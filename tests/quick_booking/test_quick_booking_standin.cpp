@@ -16,6 +16,7 @@
 #include "support/service_container.h"
 #include "support/standin_process.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 #include "widgets/chip.h"
 #include "widgets/material_button.h"
 #include "widgets/snack_bar.h"
@@ -28,7 +29,6 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
 
 #include <algorithm>
 #include <memory>

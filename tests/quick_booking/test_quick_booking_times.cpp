@@ -2,8 +2,7 @@
 // length reads and which booking of the day stands in the way.
 #include "screens/bookings/quick_booking/quick_booking_player_search.h"
 #include "screens/bookings/quick_booking/quick_booking_times.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 using namespace quick_booking;
 

@@ -11,6 +11,7 @@
 #include "support/in_memory_secure_storage.h"
 #include "support/service_json.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/material_button.h"
 #include "widgets/snack_bar.h"
@@ -21,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTest>
 #include <QTextBlock>
 
 #include <memory>

@@ -3,11 +3,11 @@
 #include "core/router/shell_navigation.h"
 #include "core/ui/app_error_screen.h"
 #include "state/pending_answers.h"
+#include "support/test_waits.h"
 
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTest>
 #include <QVBoxLayout>
 
 #include <memory>

@@ -10,10 +10,10 @@
 #include "support/log_capture.h"
 #include "support/service_json.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <memory>
 #include <stdexcept>

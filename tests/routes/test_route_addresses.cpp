@@ -9,12 +9,12 @@
 #include "screens/settings/settings_routes.h"
 #include "screens/shop/shop_routes.h"
 #include "screens/tournaments/tournaments_routes.h"
+#include "support/test_waits.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTest>
 
 #include <functional>
 

@@ -8,10 +8,10 @@
 #include "screens/not_available/not_available_page.h"
 #include "support/fake_service.h"
 #include "support/in_memory_secure_storage.h"
+#include "support/test_waits.h"
 
 #include <QLabel>
 #include <QSet>
-#include <QTest>
 
 #include <memory>
 

@@ -5,9 +5,9 @@
 #include "repositories/auth_repository.h"
 #include "support/fake_service.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
-#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -3,8 +3,7 @@
 #include "providers/selected_club_provider.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/task_runner.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 #include <memory>
 

@@ -1,7 +1,6 @@
 #include "support/log_capture.h"
 #include "support/session_fixture.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 namespace {
 

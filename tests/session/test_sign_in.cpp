@@ -7,9 +7,9 @@
 #include "support/log_capture.h"
 #include "support/session_fixture.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QJsonDocument>
-#include <QTest>
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "providers/router_providers.h"
 #include "providers/secure_store_provider.h"
 #include "support/service_json.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
-#include <QTest>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,7 +64,7 @@ bool ShellFixture::start(int width) {
   if (!QTest::qWaitForWindowExposed(window_.get())) {
     return false;
   }
-  return QTest::qWaitFor(
+  return waitUntil(
       [this] { return router_->location() == QLatin1String("/today") && shell(); }, 5000);
 }
 

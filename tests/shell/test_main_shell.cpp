@@ -9,6 +9,7 @@
 #include "screens/shell/verify_email_banner.h"
 #include "shell/shell_fixture.h"
 #include "support/fake_link_launcher.h"
+#include "support/test_waits.h"
 #include "widgets/bottom_navigation_bar.h"
 #include "widgets/material_button.h"
 #include "widgets/navigation_drawer.h"
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <chrono>
 #include <memory>

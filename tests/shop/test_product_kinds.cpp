@@ -1,8 +1,8 @@
 #include "core/theme/material_icons.h"
+#include "support/test_waits.h"
 #include "widgets/product_kind_style.h"
 
 #include <QSet>
-#include <QTest>
 
 Q_DECLARE_METATYPE(ProductKind)
 Q_DECLARE_METATYPE(ProductOut)

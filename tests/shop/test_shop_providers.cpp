@@ -1,8 +1,7 @@
 #include "providers/shop_providers.h"
 #include "support/fake_service.h"
 #include "support/service_container.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "core/json/format_error.h"
 #include "models/shop_records.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTest>
 
 #include <functional>
 

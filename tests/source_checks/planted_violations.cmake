@@ -4,7 +4,7 @@
 
 set(failures "")
 
-# plant(<case> <layers|shapes> <pass|fail> <file> <content> [<expected text>])
+# plant(<case> <layers|shapes|waits> <pass|fail> <file> <content> [<expected text>])
 function(plant name check outcome file content)
   set(expected "${ARGV5}")
   set(tree "${WORK}/${name}")
@@ -12,6 +12,8 @@ function(plant name check outcome file content)
   file(WRITE "${tree}/${file}" "${content}")
   if(check STREQUAL "layers")
     set(command "${PERL}" "${SCRIPTS}/check-layers" "${MAP}" "${tree}")
+  elseif(check STREQUAL "waits")
+    set(command "${PERL}" "${SCRIPTS}/check-test-waits" --skip "${tree}/win_host" "${tree}")
   else()
     set(command "${PERL}" "${SCRIPTS}/check-coroutine-shapes" "${tree}")
   endif()
@@ -87,6 +89,26 @@ QCoro::Task<> run(QWidget *anchor) {
   co_await showDialog(anchor, [](DialogShell &dialog) { dialog.setTitle(title); });
 }
 ]=] "a lambda inside the awaited expression")
+
+# The tests' waits.
+plant(test_with_scaled_waits waits pass area/test_thing.cpp [=[
+#include "support/test_waits.h"
+// QTest::qWaitFor( and #include <QTest> in a comment are no code
+void waits() { QTRY_VERIFY(done); (void)waitUntil([] { return true; }); }
+]=])
+plant(test_includes_qtest waits fail area/test_thing.cpp [=[
+#include <QTest>
+]=] "test_thing.cpp:1: includes <QTest> itself")
+plant(test_includes_qttest_module waits fail area/test_thing.cpp [=[
+#include "support/fake_service.h"
+#include <QtTest/QtTest>
+]=] "test_thing.cpp:2: includes <QtTest/QtTest> itself")
+plant(test_waits_with_qt_bound waits fail area/test_thing.cpp [=[
+bool ready() { return QTest::qWaitFor([] { return true; }, 1000); }
+]=] "QTest::qWaitFor: wait with waitUntil")
+plant(skipped_folder_may_include_qtest waits pass win_host/test_host.cpp [=[
+#include <QTest>
+]=])
 
 if(failures)
   list(JOIN failures "\n" text)

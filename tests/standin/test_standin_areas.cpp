@@ -1,8 +1,8 @@
 #include "support/standin_fixture.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTest>
 #include <QUrl>
 
 // What the panel relies on from the shop, classes, WhatsApp, event-hall and open-match routes

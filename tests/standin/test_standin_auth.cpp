@@ -1,9 +1,9 @@
 #include "demo_data.h"
 #include "support/standin_fixture.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTest>
 
 namespace {
 

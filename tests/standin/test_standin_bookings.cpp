@@ -8,10 +8,10 @@
 #include "repositories/players_repository.h"
 #include "support/standin_fixture.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTest>
 #include <QTimeZone>
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "demo_data.h"
 #include "support/standin_fixture.h"
+#include "support/test_waits.h"
 
 #include <QCborValue>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTest>
 
 namespace {
 

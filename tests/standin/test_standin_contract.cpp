@@ -24,13 +24,13 @@
 #include "models/tournament_story_records.h"
 #include "models/whatsapp_records.h"
 #include "support/standin_fixture.h"
+#include "support/test_waits.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTest>
 
 #include <algorithm>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "support/standin_fixture.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QTcpSocket>
-#include <QTest>
 
 #include <memory>
 #include <vector>

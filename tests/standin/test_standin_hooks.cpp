@@ -1,11 +1,11 @@
 #include "demo_data.h"
 #include "support/standin_fixture.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
-#include <QTest>
 
 namespace {
 
@@ -149,7 +149,7 @@ void TestStandinHooks::delayedAnswerComesAfterLaterRequests() {
   QCOMPARE(fixture.client.get("/api/auth/me/club-roles", token).status, 200);
   QVERIFY(!delayed->isFinished());
 
-  QVERIFY(finished.wait(10000));
+  QVERIFY(finished.wait(scaledWait(10000)));
   QCOMPARE(delayed->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
 }
 

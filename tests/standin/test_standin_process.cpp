@@ -1,7 +1,7 @@
 #include "support/standin_process.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
-#include <QTest>
 
 namespace {
 

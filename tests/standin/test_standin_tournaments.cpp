@@ -3,8 +3,7 @@
 #include "repositories/tournaments_repository.h"
 #include "support/standin_fixture.h"
 #include "support/task_runner.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 #include <algorithm>
 

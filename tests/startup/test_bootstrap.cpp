@@ -5,12 +5,12 @@
 #include "support/fake_service.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/log_capture.h"
+#include "support/test_waits.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QLocale>
 #include <QPushButton>
-#include <QTest>
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "core/ui/app_error_screen.h"
+#include "support/test_waits.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
 #include <QVBoxLayout>
 
 #include <stdexcept>

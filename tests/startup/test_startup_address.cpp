@@ -6,9 +6,9 @@
 #include "support/fake_service.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/log_capture.h"
+#include "support/test_waits.h"
 
 #include <QJsonObject>
-#include <QTest>
 
 #include <chrono>
 #include <memory>

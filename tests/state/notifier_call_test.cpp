@@ -1,8 +1,8 @@
 #include "core/state/state.h"
 #include "core/ui/action.h"
+#include "support/test_waits.h"
 
 #include <QCoro/QCoroTask>
-#include <QTest>
 #include <QWidget>
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "core/state/state.h"
+#include "support/test_waits.h"
 
 #include <QDate>
 #include <QSignalSpy>
-#include <QTest>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "core/state/state.h"
 #include "pending_answers.h"
+#include "support/test_waits.h"
 
 #include <QDate>
-#include <QTest>
 #include <QWidget>
 
 #include <memory>

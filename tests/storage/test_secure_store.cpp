@@ -2,8 +2,8 @@
 #include "plugins/keychain_secure_storage.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
-#include <QTest>
 #include <QUuid>
 
 #include <functional>

@@ -7,12 +7,12 @@
 #include "screens/auth/club_register_screen.h"
 #include "screens/auth/login_screen.h"
 #include "support/service_json.h"
+#include "support/test_waits.h"
 #include "widgets/snack_bar.h"
 
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QStackedWidget>
-#include <QTest>
 #include <QVBoxLayout>
 
 #include <stdexcept>

@@ -1,5 +1,7 @@
 #include "support/fake_service.h"
 
+#include "support/test_waits.h"
+
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -185,7 +187,7 @@ RecordedRequest FakeService::lastRequest() const {
 
 bool FakeService::waitForRequests(int count, std::chrono::milliseconds timeout) {
   QSignalSpy received(this, &FakeService::requestReceived);
-  const QDeadlineTimer deadline(timeout);
+  const QDeadlineTimer deadline(scaledWait(int(timeout.count())));
   while (requests_.size() < count && !deadline.hasExpired()) {
     received.wait(int(qMax<qint64>(1, deadline.remainingTime())));
   }

@@ -1,7 +1,8 @@
 #include "support/operation_table.h"
 
+#include "support/test_waits.h"
+
 #include <QJsonArray>
-#include <QTest>
 
 namespace {
 

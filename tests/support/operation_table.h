@@ -2,12 +2,12 @@
 
 #include "support/fake_service.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QCoroTask>
 #include <QJsonValue>
 #include <QList>
 #include <QString>
-#include <QTest>
 
 #include <functional>
 #include <utility>

@@ -2,6 +2,7 @@
 
 #include "support/fake_service.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -9,7 +10,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
-#include <QTest>
 
 #include <functional>
 #include <utility>

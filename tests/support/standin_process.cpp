@@ -1,5 +1,7 @@
 #include "standin_process.h"
 
+#include "support/test_waits.h"
+
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QNetworkRequest>
@@ -41,7 +43,7 @@ StandinReply StandinClient::send(const QByteArray &method, const QString &path,
   timer.setSingleShot(true);
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
   QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-  timer.start(timeoutMs);
+  timer.start(scaledWait(timeoutMs));
   if (!reply->isFinished())
     loop.exec();
 
@@ -116,7 +118,7 @@ bool StandinProcess::start(const QStringList &extraArguments, int timeoutMs) {
   QObject::connect(process_.get(), &QProcess::finished, &loop, &QEventLoop::quit);
   QObject::connect(process_.get(), &QProcess::errorOccurred, &loop, &QEventLoop::quit);
   QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-  timer.start(timeoutMs);
+  timer.start(scaledWait(timeoutMs));
   process_->start(executable_, arguments);
   loop.exec();
   QObject::disconnect(process_.get(), nullptr, &loop, nullptr);

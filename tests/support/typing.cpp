@@ -1,6 +1,7 @@
 #include "support/typing.h"
 
-#include <QTest>
+#include "support/test_waits.h"
+
 #include <QWidget>
 
 void type(QWidget *widget, const QString &text) {

@@ -1,5 +1,6 @@
 #include "tab_sheet_fixture.h"
 
+#include "support/test_waits.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/material_button.h"
@@ -7,7 +8,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
 
 namespace {
 

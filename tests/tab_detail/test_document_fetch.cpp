@@ -5,11 +5,11 @@
 #include "core/storage/private_temp_file.h"
 #include "support/fake_service.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTest>
 
 class DocumentFetchTest : public QObject {
   Q_OBJECT

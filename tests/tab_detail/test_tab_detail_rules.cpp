@@ -1,8 +1,7 @@
 // The tab's readings and the payment rules, on their own: what the header and status lines
 // say by status, which methods are offered, which partial amounts pass, and the receipt text.
 #include "screens/tabs/tab_detail_rules.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 namespace {
 

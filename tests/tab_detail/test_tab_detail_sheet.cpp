@@ -7,6 +7,7 @@
 #include "screens/tabs/tab_item_row.h"
 #include "support/fake_document_sharer.h"
 #include "support/fake_service.h"
+#include "support/test_waits.h"
 #include "tab_sheet_fixture.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/dialog_shell.h"
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QScrollArea>
-#include <QTest>
 #include <QToolButton>
 
 namespace {

@@ -9,13 +9,13 @@
 #include "support/fake_document_sharer.h"
 #include "support/standin_fixture.h"
 #include "support/standin_log.h"
+#include "support/test_waits.h"
 #include "tab_sheet_fixture.h"
 #include "widgets/snack_bar.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QTest>
 
 namespace {
 

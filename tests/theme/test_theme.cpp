@@ -2,6 +2,7 @@
 #include "core/theme/material_icons.h"
 #include "core/theme/style_sheet.h"
 #include "core/theme/theme_tokens.h"
+#include "support/test_waits.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <QtTest>
 
 Q_DECLARE_METATYPE(theme::TextStyle)
 Q_DECLARE_METATYPE(theme::ButtonKind)

@@ -13,12 +13,12 @@
 #include "screens/today/today_upcoming_section.h"
 #include "screens/today/today_whatsapp_button.h"
 #include "screens/today/today_whatsapp_rules.h"
+#include "support/test_waits.h"
 #include "widgets/elided_label.h"
 #include "widgets/material_button.h"
 
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTest>
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "screens/today/today_live_tournaments_rules.h"
 #include "screens/today/today_live_tournaments_section.h"
 #include "screens/today/today_pill.h"
+#include "support/test_waits.h"
 #include "widgets/circular_progress.h"
 #include "widgets/status_badge.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTest>
 #include <QVBoxLayout>
 
 namespace {

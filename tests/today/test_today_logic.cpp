@@ -2,8 +2,7 @@
 #include "screens/today/today_money.h"
 #include "screens/today/today_refresh_policy.h"
 #include "screens/today/today_text.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 // The day view's refresh rules and its cancelled-booking messages, without a screen.
 

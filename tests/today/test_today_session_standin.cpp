@@ -9,6 +9,7 @@
 #include "screens/today/today_session_sheet.h"
 #include "support/standin_fixture.h"
 #include "support/standin_log.h"
+#include "support/test_waits.h"
 #include "widgets/elided_label.h"
 #include "widgets/material_button.h"
 #include "widgets/status_badge.h"
@@ -16,7 +17,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTest>
 #include <QToolButton>
 
 namespace {

@@ -12,6 +12,7 @@
 #include "screens/today/today_whatsapp_button.h"
 #include "support/standin_panel.h"
 #include "support/standin_process.h"
+#include "support/test_waits.h"
 #include "widgets/app_bar.h"
 #include "widgets/elided_label.h"
 #include "widgets/refresh_action.h"
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
-#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -63,7 +63,7 @@ TodayScreen *openDay(StandinProcess &standin, StandinPanel &panel) {
     return nullptr;
   panel.start(1280, 720);
   TodayScreen *screen = nullptr;
-  const bool shown = QTest::qWaitFor(
+  const bool shown = waitUntil(
       [&] {
         screen = panel.window()->findChild<TodayScreen *>();
         return panel.router().location() == QStringLiteral("/today") && screen &&
@@ -72,7 +72,7 @@ TodayScreen *openDay(StandinProcess &standin, StandinPanel &panel) {
       10000);
   if (!shown)
     return nullptr;
-  const bool loaded = QTest::qWaitFor(
+  const bool loaded = waitUntil(
       [&] {
         const auto *caption = screen->findChild<QLabel *>(QStringLiteral("todayStatsCaption"));
         if (!caption || !caption->text().startsWith(QStringLiteral("Ocupación de hoy")))

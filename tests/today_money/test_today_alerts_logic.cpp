@@ -2,9 +2,9 @@
 #include "core/theme/status_colors.h"
 #include "models/stock_state.h"
 #include "screens/today/alert_cards.h"
+#include "support/test_waits.h"
 
 #include <QTemporaryDir>
-#include <QTest>
 
 // The day view's alerts as cards from their data, the stock rule they share with the shop and
 // the monotributo silences as the preferences keep them.

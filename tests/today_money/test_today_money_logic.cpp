@@ -1,8 +1,7 @@
 #include "core/theme/status_colors.h"
 #include "screens/today/cash_summary.h"
 #include "screens/today/transfer_groups.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 // The cash of the day and the transfers as texts and groups, without a screen.
 

@@ -4,12 +4,12 @@
 #include "screens/today/today_money_pill.h"
 #include "screens/today/today_transfer_row.h"
 #include "screens/today/today_transfers_section.h"
+#include "support/test_waits.h"
 #include "widgets/circular_progress.h"
 #include "widgets/material_button.h"
 
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTest>
 #include <QToolButton>
 
 // The cash, transfers and alerts sections as real widgets, fed with values.

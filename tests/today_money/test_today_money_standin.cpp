@@ -11,11 +11,11 @@
 #include "screens/today/today_transfers_section.h"
 #include "support/standin_panel.h"
 #include "support/standin_process.h"
+#include "support/test_waits.h"
 
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QToolButton>
 
 namespace {

@@ -1,6 +1,6 @@
 #include "models/tournament_live.h"
+#include "support/test_waits.h"
 
-#include <QTest>
 #include <QTimeZone>
 
 #include <optional>

@@ -3,11 +3,11 @@
 #include "models/tournament_records.h"
 #include "models/tournament_standing_records.h"
 #include "models/tournament_story_records.h"
+#include "support/test_waits.h"
 #include "tournament_samples.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTest>
 
 // What the field tables cannot say: the tournament records' own rules.
 

@@ -4,11 +4,11 @@
 #include "repositories/tournaments_repository.h"
 #include "support/fake_service.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 #include "tournament_samples.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "core/state/state.h"
 #include "core/ui/action.h"
 #include "support/log_capture.h"
+#include "support/test_waits.h"
 
 #include <QLabel>
 #include <QPointer>
-#include <QTest>
 #include <QVBoxLayout>
 
 #include <memory>

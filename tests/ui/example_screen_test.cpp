@@ -3,10 +3,10 @@
 #include "core/state/state.h"
 #include "core/ui/screen.h"
 #include "state/pending_answers.h"
+#include "support/test_waits.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 #include <QVBoxLayout>
 
 #include <memory>

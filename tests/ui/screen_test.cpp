@@ -1,9 +1,9 @@
 #include "core/state/state.h"
 #include "core/ui/app_error_screen.h"
 #include "core/ui/screen.h"
+#include "support/test_waits.h"
 
 #include <QLabel>
-#include <QTest>
 #include <QVBoxLayout>
 
 namespace {

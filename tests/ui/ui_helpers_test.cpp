@@ -4,11 +4,11 @@
 #include "core/ui/fill_once.h"
 #include "core/ui/keyed_list.h"
 #include "core/ui/load_sequencer.h"
+#include "support/test_waits.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTest>
 #include <QVBoxLayout>
 
 #include <memory>

@@ -3,9 +3,9 @@
 #include "repositories/whatsapp_conversations_repository.h"
 #include "support/fake_service.h"
 #include "support/task_runner.h"
+#include "support/test_waits.h"
 
 #include <QJsonArray>
-#include <QTest>
 
 #include <memory>
 

@@ -1,5 +1,6 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
+#include "support/test_waits.h"
 #include "widgets/app_bar.h"
 #include "widgets/floating_action_button.h"
 
@@ -10,7 +11,6 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtTest>
 
 namespace {
 

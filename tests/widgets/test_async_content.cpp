@@ -1,6 +1,7 @@
 #include "core/state/state.h"
 #include "core/theme/app_theme.h"
 #include "state/pending_answers.h"
+#include "support/test_waits.h"
 #include "widgets/async_content.h"
 #include "widgets/circular_progress.h"
 #include "widgets/empty_state_card.h"
@@ -8,7 +9,6 @@
 
 #include <QLabel>
 #include <QProgressBar>
-#include <QtTest>
 
 #include <memory>
 

@@ -1,5 +1,6 @@
 #include "core/format/money_format.h"
 #include "core/theme/app_theme.h"
+#include "support/test_waits.h"
 #include "widgets/circular_progress.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
@@ -17,7 +18,6 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include <memory>
 

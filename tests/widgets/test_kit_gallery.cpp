@@ -2,6 +2,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/auth/club_register_screen.h"
+#include "support/test_waits.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/banner.h"
@@ -31,7 +32,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include <functional>
 #include <memory>

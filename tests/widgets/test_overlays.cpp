@@ -1,4 +1,5 @@
 #include "core/theme/app_theme.h"
+#include "support/test_waits.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/date_time_pickers.h"
@@ -15,7 +16,6 @@
 #include <QSignalSpy>
 #include <QTimeEdit>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include <chrono>
 #include <memory>

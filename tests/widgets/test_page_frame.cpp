@@ -1,4 +1,5 @@
 #include "core/theme/app_theme.h"
+#include "support/test_waits.h"
 #include "widgets/card_frame.h"
 #include "widgets/empty_state_card.h"
 #include "widgets/material_button.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include <cmath>
 #include <memory>

@@ -7,6 +7,7 @@
 #include "screens/onboarding/draft_bands_list.h"
 #include "screens/onboarding/draft_court.h"
 #include "screens/onboarding/rule_draft_sheet.h"
+#include "support/test_waits.h"
 #include "widgets/list_tile_card.h"
 #include "widgets/material_button.h"
 #include "widgets/modal_overlay.h"
@@ -19,7 +20,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 #include <QTimeEdit>
 
 #include <memory>
@@ -39,7 +39,7 @@ ModalOverlay *topOverlay(QWidget *anyWidget) {
 // Answers the time picker that a click opened.
 bool pickTime(QWidget *window, QPushButton *row, const QTime &time) {
   QTest::mouseClick(row, Qt::LeftButton);
-  if (!QTest::qWaitFor([&] {
+  if (!waitUntil([&] {
         ModalOverlay *overlay = topOverlay(window);
         return overlay && overlay->findChild<QTimeEdit *>(QStringLiteral("timePickerEdit"));
       })) {
@@ -49,7 +49,7 @@ bool pickTime(QWidget *window, QPushButton *row, const QTime &time) {
   overlay->findChild<QTimeEdit *>(QStringLiteral("timePickerEdit"))->setTime(time);
   QTest::mouseClick(overlay->findChild<QPushButton *>(QStringLiteral("acceptButton")),
                     Qt::LeftButton);
-  return QTest::qWaitFor([&] { return topOverlay(window) != overlay; });
+  return waitUntil([&] { return topOverlay(window) != overlay; });
 }
 
 // A court sheet in a window of its own, with what "Agregar" handed over.
@@ -83,7 +83,7 @@ struct CourtSheetFixture {
     const qsizetype before = sheet->bands().size();
     QTest::mouseClick(child<MaterialButton>(sheet, QStringLiteral("addBandButton")),
                       Qt::LeftButton);
-    if (!QTest::qWaitFor([&] {
+    if (!waitUntil([&] {
           return topOverlay(&window) && topOverlay(&window)->findChild<RuleDraftSheet *>();
         })) {
       return false;
@@ -97,7 +97,7 @@ struct CourtSheetFixture {
     QTest::keyClicks(child<MoneyField>(rule, QStringLiteral("rulePriceMoneyField"))->lineEdit(),
                      price);
     QTest::mouseClick(child<MaterialButton>(rule, QStringLiteral("addRuleButton")), Qt::LeftButton);
-    return QTest::qWaitFor([&] { return sheet->bands().size() == before + 1; });
+    return waitUntil([&] { return sheet->bands().size() == before + 1; });
   }
 };
 

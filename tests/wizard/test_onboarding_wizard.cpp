@@ -11,6 +11,7 @@
 #include "screens/onboarding/wizard_steps_header.h"
 #include "support/fake_service.h"
 #include "support/service_container.h"
+#include "support/test_waits.h"
 #include "widgets/async_content.h"
 #include "widgets/material_button.h"
 #include "widgets/text_field.h"
@@ -21,7 +22,6 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QLabel>
-#include <QTest>
 
 #include <memory>
 

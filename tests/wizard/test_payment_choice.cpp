@@ -1,8 +1,7 @@
 // The rules of the wizard's last step: which payment choices may be sent and what goes out.
 #include "core/format/money_format.h"
 #include "screens/onboarding/payment_choice.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 class TestPaymentChoice : public QObject {
   Q_OBJECT

@@ -9,6 +9,7 @@
 #include "screens/schedule/schedule_day_card.h"
 #include "support/standin_panel.h"
 #include "support/standin_process.h"
+#include "support/test_waits.h"
 #include "widgets/async_content.h"
 #include "widgets/list_tile_card.h"
 #include "widgets/material_button.h"
@@ -23,7 +24,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTest>
 #include <QToolButton>
 
 #include <memory>
@@ -124,7 +124,7 @@ class TestWizardSteps : public QObject {
       return false;
     }
     panel_->start(1100, 900);
-    return QTest::qWaitFor([&] { return wizard() != nullptr; }, 10000);
+    return waitUntil([&] { return wizard() != nullptr; }, 10000);
   }
   // From the club data through the brand images to the step asked for; a club without courts
   // gets one on the way.
@@ -133,7 +133,7 @@ class TestWizardSteps : public QObject {
       if (from == 3 && courts()->drafts().isEmpty()) {
         courts()->addDraft(draftCourt(QStringLiteral("Cancha 1"), {}));
       }
-      if (!QTest::qWaitFor([&] {
+      if (!waitUntil([&] {
             return steps()->phase() == AsyncContent::Phase::data && primary()->isVisible() &&
                    primary()->isEnabled() && !primary()->isBusy();
           })) {
@@ -141,7 +141,7 @@ class TestWizardSteps : public QObject {
         return false;
       }
       QTest::mouseClick(primary(), Qt::LeftButton);
-      if (!QTest::qWaitFor([&] { return wizard()->currentStep() == from + 1; }, 10000)) {
+      if (!waitUntil([&] { return wizard()->currentStep() == from + 1; }, 10000)) {
         qWarning() << "not past" << from << wizard()->errorText().value_or(QString());
         return false;
       }
@@ -164,11 +164,11 @@ class TestWizardSteps : public QObject {
   }
   // "Continuar" on the courts step, then until the creation ended one way or the other.
   bool continueFromCourts() {
-    if (!QTest::qWaitFor([&] { return primary()->isEnabled() && !primary()->isBusy(); })) {
+    if (!waitUntil([&] { return primary()->isEnabled() && !primary()->isBusy(); })) {
       return false;
     }
     QTest::mouseClick(primary(), Qt::LeftButton);
-    return QTest::qWaitFor(
+    return waitUntil(
         [&] {
           return !primary()->isBusy() && (wizard()->currentStep() == 4 || wizard()->errorText());
         },
