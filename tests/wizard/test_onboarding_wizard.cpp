@@ -236,7 +236,7 @@ private slots:
     wizard.waitForSteps();
     auto *name = wizard.child<TextField>(QStringLiteral("clubNameTextField"));
     name->setText(QStringLiteral("  Padel Sur  "));
-    QTest::mouseClick(wizard.primary(), Qt::LeftButton);
+    wizard.click(QStringLiteral("primaryButton"));
 
     QTRY_COMPARE(wizard.fake.requestsTo(QStringLiteral("PUT"), clubPath).size(), 1);
     const QJsonObject sent =
@@ -318,7 +318,7 @@ private slots:
     wizard.open();
     wizard.toBrandImages();
     const int before = int(wizard.fake.requests().size());
-    QTest::mouseClick(wizard.primary(), Qt::LeftButton);
+    wizard.click(QStringLiteral("primaryButton"));
     QTRY_COMPARE(wizard.screen->currentStep(), 2);
     QCOMPARE(int(wizard.fake.requests().size()), before);
   }
