@@ -310,8 +310,10 @@ private slots:
              QStringList{QStringLiteral("POST /api/clubs/club-demo/bookings/manual")});
   }
 
-  // The tokens expire and the refresh answers 503 while the problem report is open: the panel
-  // returns to sign-in with nothing over it, and nothing goes out without a token.
+  // The session ends while the problem report is open, its renewal answered 503: the panel
+  // returns to sign-in with nothing over it, and nothing goes out without a token. Ended by the
+  // report's own answer, only that answer is refused, so that none of the day view's own loads,
+  // still arriving on a busy machine, can end the session before the report is sent.
   void aLostSessionClosesTheDialogsOfItsPage_data() {
     QTest::addColumn<bool>("lostBySending");
     QTest::newRow("lost by the report itself") << true;
@@ -334,7 +336,14 @@ private slots:
     QVERIFY(text);
     QTest::keyClicks(text, QStringLiteral("No imprime la comandera"));
 
-    QVERIFY(standin_.expireAccessTokens());
+    if (lostBySending) {
+      QVERIFY(standin_.fail(QStringLiteral("/api/support/report-problem"), 401,
+                            QJsonObject{{QStringLiteral("detail"),
+                                         QStringLiteral("La sesión venció o no es válida")}},
+                            QStringLiteral("POST")));
+    } else {
+      QVERIFY(standin_.expireAccessTokens());
+    }
     QVERIFY(standin_.fail(QStringLiteral("/api/auth/refresh"), 503,
                           QJsonObject{{QStringLiteral("detail"), QStringLiteral("mantenimiento")}},
                           QStringLiteral("POST")));
