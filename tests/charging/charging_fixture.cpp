@@ -5,8 +5,10 @@
 #include "providers/printer_providers.h"
 #include "providers/secure_store_provider.h"
 #include "support/in_memory_secure_storage.h"
+#include "support/overlay_waits.h"
 #include "support/service_container.h"
 #include "support/test_waits.h"
+#include "widgets/bottom_sheet.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -61,6 +63,9 @@ AddConsumoSheet *ChargingDesk::openSheet(const ConsumoTarget &target) {
   keepResult(anchor, target, &sheetResult_);
   AddConsumoSheet *sheet = nullptr;
   [&] { QTRY_VERIFY((sheet = window->findChild<AddConsumoSheet *>()) != nullptr); }();
+  if (auto *shell = window->findChild<BottomSheet *>(QStringLiteral("addConsumoBottomSheet"))) {
+    waitRisen(shell);
+  }
   return sheet;
 }
 

@@ -1,5 +1,6 @@
 #include "tab_sheet_fixture.h"
 
+#include "support/overlay_waits.h"
 #include "support/test_waits.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/dialog_shell.h"
@@ -15,16 +16,6 @@ QCoro::Task<> keepClosed(QWidget *anchor, QString tabId, std::shared_ptr<bool> c
   QCoro::Task<> showing = showTabDetailSheet(anchor, std::move(tabId));
   co_await std::move(showing);
   *closed = true;
-}
-
-// A click goes to whatever lies under its point, so it waits for the overlay's entrance to end.
-void waitRisen(BottomSheet *sheet) {
-  QTRY_COMPARE(sheet->panel()->geometry().bottom(), sheet->rect().bottom());
-}
-
-void waitCentred(DialogShell *dialog) {
-  QTRY_COMPARE(dialog->panel()->geometry().top(),
-               (dialog->height() - dialog->panel()->height()) / 2);
 }
 
 BottomSheet *picker(QWidget *window) {
