@@ -91,8 +91,8 @@ QJsonObject document(const QString &clubId, int number, const char *status, qint
           {QStringLiteral("error_class"), QJsonValue::Null}};
 }
 
-// Some hours before now, but never before today's midnight: the day's cash holds it whenever
-// the demo starts.
+// Some hours before now, but never before today's midnight: the day's cash and its open tabs
+// hold it whenever the demo starts (a tab opened before midnight is one the day view warns of).
 QDateTime earlierToday(const QDateTime &now, int hours) {
   return qMax(QDateTime(QDate::currentDate(), QTime(0, 0)).toUTC(), now.addSecs(-hours * 3600));
 }
@@ -105,15 +105,15 @@ void seedMoneyDemo(StandinState &state, const QString &clubId) {
   state.store.insert(tabs,
                      demoTab(clubId, 1, QStringLiteral("Lucía Gómez"), QStringLiteral("player-1"),
                              {{"Agua mineral 500 ml", 2, 150000}, {"Gatorade", 1, 250000}}, 0,
-                             now.addSecs(-2 * 3600)));
+                             earlierToday(now, 2)));
   state.store.insert(tabs, demoTab(clubId, 2, QStringLiteral("Mesa del quincho"), QJsonValue::Null,
                                    {{"Cerveza tirada", 4, 300000}, {"Tostado", 2, 450000}}, 500000,
-                                   now.addSecs(-3600)));
+                                   earlierToday(now, 1)));
   QJsonObject settled =
       demoTab(clubId, 3, QStringLiteral("Martín Ruiz"), QStringLiteral("player-2"),
-              {{"Tubo de pelotas", 1, 1200000}}, 1200000, now.addSecs(-5 * 3600));
+              {{"Tubo de pelotas", 1, 1200000}}, 1200000, earlierToday(now, 5));
   settled.insert(QStringLiteral("status"), QStringLiteral("settled"));
-  settled.insert(QStringLiteral("settled_at"), isoUtc(now.addSecs(-4 * 3600)));
+  settled.insert(QStringLiteral("settled_at"), isoUtc(earlierToday(now, 4)));
   settled.insert(QStringLiteral("payment_method"), QStringLiteral("cash"));
   state.store.insert(tabs, settled);
   // Left open last night: the day view warns about it.
@@ -123,12 +123,13 @@ void seedMoneyDemo(StandinState &state, const QString &clubId) {
 
   const QString payments = clubPath(clubId, QStringLiteral("payments"));
   state.store.insert(payments,
-                     payment(clubId, 1, 1200000, "cash", "store_tab", now.addSecs(-4 * 3600)));
+                     payment(clubId, 1, 1200000, "cash", "store_tab", earlierToday(now, 4)));
   state.store.insert(
-      payments, payment(clubId, 2, 2400000, "transfer", "booking_balance", now.addSecs(-3 * 3600)));
-  state.store.insert(
-      payments, payment(clubId, 3, 2400000, "mercadopago", "booking_deposit", now.addSecs(-7200)));
-  state.store.insert(payments, payment(clubId, 4, 500000, "cash", "store_tab", now.addSecs(-1800)));
+      payments, payment(clubId, 2, 2400000, "transfer", "booking_balance", earlierToday(now, 3)));
+  state.store.insert(payments, payment(clubId, 3, 2400000, "mercadopago", "booking_deposit",
+                                       earlierToday(now, 2)));
+  state.store.insert(payments,
+                     payment(clubId, 4, 500000, "cash", "store_tab", earlierToday(now, 1)));
   // Numbered far from the payments other demos add one by one.
   state.store.insert(payments,
                      payment(clubId, 101, 800000, "cash", "class_session", earlierToday(now, 5)));
