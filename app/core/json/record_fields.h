@@ -7,10 +7,8 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
-#include <QVarLengthArray>
 
-#include <algorithm>
-#include <functional>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <type_traits>
@@ -19,12 +17,12 @@
 // which rule; one reader and one writer serve every table:
 //
 //   const RecordFields<ClubPolicyOut> &ClubPolicyOut::fields() {
-//     static const RecordFields<ClubPolicyOut> table("ClubPolicyOut", {
+//     using R = ClubPolicyOut;
+//     static const RecordFields<R> table("ClubPolicyOut", {
 //         field::checkRequired<QString>("club_id"),
-//         field::byDefault("cancellation_cutoff_minutes",
-//         &ClubPolicyOut::cancellationCutoffMinutes), field::optional("alias",
-//         &ClubPolicyOut::alias), field::required("created_at", &ClubPolicyOut::createdAt,
-//         TimeZoneRule::Local),
+//         field::byDefault("cancellation_cutoff_minutes", &R::cancellationCutoffMinutes),
+//         field::optional("alias", &R::alias),
+//         field::required("created_at", &R::createdAt, TimeZoneRule::Local),
 //     });
 //     return table;
 //   }
@@ -35,6 +33,10 @@
 // gives none; `byDefault` keeps the member's initialiser, so the struct is the one place where
 // a default is written; `checkRequired` / `checkOptional` type-check a key that is not kept.
 // Any rule fails on a value of another JSON type. Times name how a text without a zone is read.
+//
+// A field is plain data: the reading and writing functions of its member's type, and where the
+// member sits. The functions for the value types the JSON reader knows are compiled once
+// (record_fields.cpp) and shared by every record, so a table costs its file little to compile.
 
 // `custom` keys follow a rule of their own that the record's code states.
 enum class FieldRule { required, optional, byDefault, custom, checkedRequired, checkedOptional };
@@ -59,77 +61,79 @@ struct FieldInfo {
   FieldKind kind = FieldKind::any;
   std::optional<TimeZoneRule> zone; // times only
   // Nested records: their own table's description.
-  std::function<QList<FieldInfo>()> nested;
+  QList<FieldInfo> (*nested)() = nullptr;
 
   bool isKept() const {
     return rule != FieldRule::checkedRequired && rule != FieldRule::checkedOptional;
   }
 };
 
-template <class T> struct RecordField {
-  FieldInfo info;
-  std::function<void(const JsonReader &, T &)> read;
-  std::function<void(const T &, QJsonObject &)> write; // empty for keys that are not kept
+// What the reader of one key is handed.
+struct FieldRead {
+  const JsonReader &reader;
+  const char *key;
+  TimeZoneRule zone;
+  bool required;
+  void (*custom)(); // a custom rule's own function, cast back to its type by its reader
 };
 
-template <class T> class RecordFields {
+// Reads one key into the member at `slot` (null for a key that is only checked).
+using FieldReader = void (*)(const FieldRead &read, void *slot);
+// Writes the member at `slot` under its key.
+using FieldWriter = void (*)(const void *slot, const char *key, QJsonObject &json);
+
+// One key of a table, whatever record it belongs to.
+struct ErasedField {
+  FieldInfo info;
+  FieldReader read = nullptr;
+  FieldWriter write = nullptr; // null for keys that are not kept
+  // Where the member sits in a value: the bytes of its pointer to member, and the function
+  // that applies them. Null for keys that are not kept.
+  void *(*at)(void *value, const unsigned char *member) = nullptr;
+  alignas(std::ptrdiff_t) unsigned char member[sizeof(std::ptrdiff_t)] = {};
+  TimeZoneRule zone = TimeZoneRule::Local;
+  void (*custom)() = nullptr;
+};
+
+// A field of a T's table: the type keeps a member of another record out of T's table.
+template <class T> struct RecordField : ErasedField {};
+
+// What every table shares, compiled once.
+class RecordTable {
 public:
-  RecordFields(const char *record, std::initializer_list<RecordField<T>> fields)
-      : record_(record), fields_(fields) {
-    for (qsizetype i = 0; i < fields_.size(); ++i) {
-      fieldsOfKey_[QString::fromLatin1(fields_[i].info.key)].append(i);
-    }
-  }
-
   const char *record() const { return record_; }
+  QList<FieldInfo> describe() const;
 
-  // Starts from the struct's own initialisers and reads every key of the table. One pass over
-  // the object finds where each key sits: searching the object once per key of the table cost
-  // more than the rest of the reading in long answers.
-  T read(const QJsonObject &json) const {
-    JsonReader reader(json, record_);
-    const QJsonObject &object = reader.json();
-    QVarLengthArray<QJsonObject::const_iterator, 48> at(fields_.size());
-    std::fill(at.begin(), at.end(), object.constEnd());
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-      const auto found = fieldsOfKey_.constFind(it.key());
-      if (found != fieldsOfKey_.constEnd()) {
-        for (const qsizetype index : *found) {
-          at[index] = it;
-        }
-      }
-    }
-    T value{};
-    for (qsizetype i = 0; i < fields_.size(); ++i) {
-      reader.hint(fields_[i].info.key, at[i]);
-      fields_[i].read(reader, value);
-    }
-    return value;
-  }
-
+protected:
+  explicit RecordTable(const char *record) : record_(record) {}
+  void add(const ErasedField &field);
+  // Reads every key of the table into `value`, which starts from its own initialisers.
+  void readInto(const QJsonObject &json, void *value) const;
   // Every kept key, none as null; keys that are only checked are not written.
-  QJsonObject write(const T &value) const {
-    QJsonObject json;
-    for (const RecordField<T> &field : fields_) {
-      if (field.write) {
-        field.write(value, json);
-      }
-    }
-    return json;
-  }
-
-  QList<FieldInfo> describe() const {
-    QList<FieldInfo> infos;
-    for (const RecordField<T> &field : fields_) {
-      infos.append(field.info);
-    }
-    return infos;
-  }
+  QJsonObject writeFrom(const void *value) const;
 
 private:
   const char *record_;
-  QList<RecordField<T>> fields_;
+  QList<ErasedField> fields_;
   QHash<QString, QList<qsizetype>> fieldsOfKey_;
+};
+
+template <class T> class RecordFields : public RecordTable {
+public:
+  RecordFields(const char *record, std::initializer_list<RecordField<T>> fields)
+      : RecordTable(record) {
+    for (const RecordField<T> &field : fields) {
+      add(field);
+    }
+  }
+
+  T read(const QJsonObject &json) const {
+    T value{};
+    readInto(json, &value);
+    return value;
+  }
+
+  QJsonObject write(const T &value) const { return writeFrom(&value); }
 };
 
 namespace field_detail {
@@ -142,16 +146,7 @@ template <class V> struct IsList<QList<V>> : std::true_type { using Item = V; };
 template <class V> constexpr bool isTime = std::is_same_v<V, QDateTime>;
 
 // A key that is absent or null: none, or a failure under a rule that needs the value.
-inline bool isAbsent(const JsonReader &reader, const char *key, bool required) {
-  const QJsonValue value = reader.value(key);
-  if (!value.isUndefined() && !value.isNull()) {
-    return false;
-  }
-  if (required) {
-    reader.fail(key, value.isNull() ? QStringLiteral("is null") : QStringLiteral("is missing"));
-  }
-  return true;
-}
+bool isAbsent(const JsonReader &reader, const char *key, bool required);
 
 // Reads one present value of type V; absent or null gives none.
 template <class V>
@@ -184,6 +179,57 @@ std::optional<V> readValue(const JsonReader &reader, const char *key, TimeZoneRu
   }
 }
 
+// A member that is not a std::optional: a value read replaces its initialiser.
+template <class V> void readPlain(const FieldRead &read, void *slot) {
+  if (std::optional<V> value = readValue<V>(read.reader, read.key, read.zone)) {
+    *static_cast<V *>(slot) = std::move(*value);
+  } else {
+    isAbsent(read.reader, read.key, read.required);
+  }
+}
+
+template <class V> void readOptional(const FieldRead &read, void *slot) {
+  *static_cast<std::optional<V> *>(slot) = readValue<V>(read.reader, read.key, read.zone);
+}
+
+// A key that is only type-checked.
+template <class V> void readChecked(const FieldRead &read, void *) {
+  if (!readValue<V>(read.reader, read.key, read.zone)) {
+    isAbsent(read.reader, read.key, read.required);
+  }
+}
+
+template <class M> void writeMember(const void *slot, const char *key, QJsonObject &json) {
+  json.insert(QLatin1StringView(key), toJsonValue(*static_cast<const M *>(slot)));
+}
+
+template <class M> void readCustom(const FieldRead &read, void *slot) {
+  const auto own = reinterpret_cast<M (*)(const JsonReader &, const char *)>(read.custom);
+  *static_cast<M *>(slot) = own(read.reader, read.key);
+}
+
+template <class T, class M> void *memberAt(void *value, const unsigned char *bytes) {
+  M T::*member = nullptr;
+  std::memcpy(&member, bytes, sizeof member);
+  return &(static_cast<T *>(value)->*member);
+}
+
+// The value types of the JSON reader, whose reading and writing record_fields.cpp compiles
+// once for every record.
+#define QUORVANE_FIELD_VALUES(X)                                                                   \
+  X(QString)                                                                                       \
+  X(bool) X(int) X(qint64) X(double) X(QDateTime) X(QDate) X(QJsonObject) X(QJsonValue)            \
+      X(QStringList)
+#define QUORVANE_FIELD_FUNCTIONS(prefix, V)                                                        \
+  prefix template void readPlain<V>(const FieldRead &, void *);                                    \
+  prefix template void readOptional<V>(const FieldRead &, void *);                                 \
+  prefix template void readChecked<V>(const FieldRead &, void *);                                  \
+  prefix template void writeMember<V>(const void *, const char *, QJsonObject &);                  \
+  prefix template void writeMember<std::optional<V>>(const void *, const char *, QJsonObject &);
+#define QUORVANE_EXTERN_FIELD_FUNCTIONS(V) QUORVANE_FIELD_FUNCTIONS(extern, V)
+QUORVANE_FIELD_VALUES(QUORVANE_EXTERN_FIELD_FUNCTIONS)
+#undef QUORVANE_EXTERN_FIELD_FUNCTIONS
+
 template <class V> constexpr FieldKind kindOf() {
   if constexpr (std::is_same_v<V, QString>) {
     return FieldKind::text;
@@ -210,18 +256,22 @@ template <class V> constexpr FieldKind kindOf() {
   }
 }
 
-template <class V> std::function<QList<FieldInfo>()> nestedOf() {
+template <class V> QList<FieldInfo> describeOf() {
+  return V::fields().describe();
+}
+
+template <class V> constexpr QList<FieldInfo> (*nestedOf())() {
   if constexpr (IsList<V>::value && !std::is_same_v<V, QStringList>) {
     return nestedOf<typename IsList<V>::Item>();
   } else if constexpr (requires { V::fields().describe(); }) {
-    return [] { return V::fields().describe(); };
+    return &describeOf<V>;
   } else {
-    return {};
+    return nullptr;
   }
 }
 
 // A member's nested table, through the optional that may hold it.
-template <class M> std::function<QList<FieldInfo>()> nestedOfMember() {
+template <class M> constexpr QList<FieldInfo> (*nestedOfMember())() {
   if constexpr (IsOptional<M>::value) {
     return nestedOf<typename IsOptional<M>::Value>();
   } else {
@@ -229,15 +279,20 @@ template <class M> std::function<QList<FieldInfo>()> nestedOfMember() {
   }
 }
 
-template <class V>
-FieldInfo infoOf(const char *key, FieldRule rule, std::optional<TimeZoneRule> zone) {
-  return FieldInfo{key, rule, kindOf<V>(), zone, nestedOf<V>()};
-}
-
-template <class T, class M> auto writerOf(const char *key, M T::*member) {
-  return [key, member](const T &value, QJsonObject &json) {
-    json.insert(QLatin1StringView(key), toJsonValue(value.*member));
-  };
+// A field of `member` with the given description, reader and writer.
+template <class T, class M>
+RecordField<T> bindField(const FieldInfo &info, M T::*member, FieldReader read, FieldWriter write,
+                         TimeZoneRule zone = TimeZoneRule::Local, void (*custom)() = nullptr) {
+  static_assert(sizeof member <= sizeof(ErasedField::member));
+  RecordField<T> field;
+  field.info = info;
+  field.read = read;
+  field.write = write;
+  field.at = &memberAt<T, M>;
+  std::memcpy(field.member, &member, sizeof member);
+  field.zone = zone;
+  field.custom = custom;
+  return field;
 }
 
 template <class T, class M>
@@ -245,22 +300,11 @@ RecordField<T> make(const char *key, M T::*member, FieldRule rule, TimeZoneRule 
                     std::optional<TimeZoneRule> shownZone) {
   if constexpr (IsOptional<M>::value) {
     using V = typename IsOptional<M>::Value;
-    return {infoOf<V>(key, rule, shownZone),
-            [key, member, zone](const JsonReader &reader, T &value) {
-              value.*member = readValue<V>(reader, key, zone);
-            },
-            writerOf(key, member)};
+    return bindField(FieldInfo{key, rule, kindOf<V>(), shownZone, nestedOf<V>()}, member,
+                     &readOptional<V>, &writeMember<M>, zone);
   } else {
-    const bool needed = rule == FieldRule::required;
-    return {infoOf<M>(key, rule, shownZone),
-            [key, member, zone, needed](const JsonReader &reader, T &value) {
-              if (std::optional<M> read = readValue<M>(reader, key, zone)) {
-                value.*member = std::move(*read);
-              } else {
-                isAbsent(reader, key, needed);
-              }
-            },
-            writerOf(key, member)};
+    return bindField(FieldInfo{key, rule, kindOf<M>(), shownZone, nestedOf<M>()}, member,
+                     &readPlain<M>, &writeMember<M>, zone);
   }
 }
 
@@ -317,13 +361,13 @@ RecordField<T> byDefault(const char *key, M T::*member, TimeZoneRule zone) {
 
 // A key with a rule of its own: `read(reader, key)` gives the member's value. Written as the
 // member's JSON form.
-template <class T, class M, class Read>
-RecordField<T> custom(const char *key, M T::*member, FieldKind kind, Read read) {
-  return {FieldInfo{key, FieldRule::custom, kind, std::nullopt, field_detail::nestedOfMember<M>()},
-          [key, member, read](const JsonReader &reader, T &value) {
-            value.*member = read(reader, key);
-          },
-          field_detail::writerOf(key, member)};
+template <class T, class M>
+RecordField<T> custom(const char *key, M T::*member, FieldKind kind,
+                      std::type_identity_t<M> (*read)(const JsonReader &, const char *)) {
+  return field_detail::bindField(
+      FieldInfo{key, FieldRule::custom, kind, std::nullopt, field_detail::nestedOfMember<M>()},
+      member, &field_detail::readCustom<M>, &field_detail::writeMember<M>, TimeZoneRule::Local,
+      reinterpret_cast<void (*)()>(read));
 }
 
 // A key that is type-checked but not kept; it fits any record's table.
@@ -332,17 +376,12 @@ public:
   CheckedField(const char *key, bool required) : key_(key), required_(required) {}
 
   template <class T> operator RecordField<T>() const {
-    const char *key = key_;
-    const bool required = required_;
-    return {
-        field_detail::infoOf<V>(
-            key, required ? FieldRule::checkedRequired : FieldRule::checkedOptional, std::nullopt),
-        [key, required](const JsonReader &reader, T &) {
-          if (!field_detail::readValue<V>(reader, key, TimeZoneRule::Local)) {
-            field_detail::isAbsent(reader, key, required);
-          }
-        },
-        {}};
+    RecordField<T> field;
+    field.info =
+        FieldInfo{key_, required_ ? FieldRule::checkedRequired : FieldRule::checkedOptional,
+                  field_detail::kindOf<V>(), std::nullopt, field_detail::nestedOf<V>()};
+    field.read = &field_detail::readChecked<V>;
+    return field;
   }
 
 private:
