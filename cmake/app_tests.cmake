@@ -1,10 +1,29 @@
+# QtTest without the folder paths its target defines for QFINDTESTDATA, which no test uses: a
+# path in a compile command makes the compiler cache miss in every other clone of the tree.
+add_library(app_qt_test INTERFACE)
+target_link_libraries(app_qt_test INTERFACE $<LINK_ONLY:Qt6::Test> Qt6::Core)
+target_include_directories(app_qt_test SYSTEM INTERFACE
+  $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+target_compile_definitions(app_qt_test INTERFACE QT_TESTLIB_LIB)
+
+# The tests' own precompiled header: the widgets one with QtTest and what the fakes are built
+# on. Without the folder paths above, QtTest is the same header in every test folder.
+if(QUORVANE_PCH)
+  add_library(app_pch_tests OBJECT "${pch_anchor}")
+  target_include_directories(app_pch_tests PRIVATE "${CMAKE_SOURCE_DIR}/app")
+  target_precompile_headers(app_pch_tests PRIVATE ${APP_PCH_WIDGETS_HEADERS}
+    <QTest> <QSignalSpy> <QEventLoop> <QTcpServer> <QHostAddress> <QDir>)
+  target_link_libraries(app_pch_tests PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network
+    QCoro6::Core QCoro6::Network app_qt_test)
+endif()
+
 # add_app_test(name SOURCES a.cpp b.cpp [LIBS extra] [ENV VAR=value ...] [WRAPPER cmd ...])
 # One QtTest executable under CTest, run on the offscreen platform in Buenos Aires time.
 function(add_app_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV;WRAPPER" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE app test_support Qt6::Test ${ARG_LIBS})
-  use_precompiled_headers(${name})
+  target_link_libraries(${name} PRIVATE app test_support app_qt_test ${ARG_LIBS})
+  use_precompiled_headers(${name} tests)
   add_app_test_run(${name} EXECUTABLE ${name} TIMEOUT "${ARG_TIMEOUT}" ENV ${ARG_ENV}
                    WRAPPER ${ARG_WRAPPER})
 endfunction()

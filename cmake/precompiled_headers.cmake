@@ -3,8 +3,7 @@
 # reuses one of them: `foundation` for code that links no Qt Widgets, `widgets` for the rest.
 # Reuse needs the same compile options as the host, which the global options give every
 # target; -Winvalid-pch (set by CMake, an error under QUORVANE_WERROR) says when they differ.
-# QtTest stays out: its headers read the per-folder QT_TESTCASE_BUILDDIR, which would make the
-# header differ from test folder to test folder.
+# The tests have a third, with QtTest (cmake/app_tests.cmake).
 option(QUORVANE_PCH "Precompile the common headers" ON)
 
 set(APP_PCH_FOUNDATION_HEADERS
@@ -15,7 +14,8 @@ set(APP_PCH_FOUNDATION_HEADERS
   <QCoroTask> <QCoroNetworkReply> <QCoroSignal> <QCoroTimer>
   <chrono> <exception> <functional> <map> <memory> <optional> <stdexcept> <unordered_map>
   <utility> <variant> <vector>
-  "${CMAKE_SOURCE_DIR}/app/core/state/state.h")
+  # By its path from the include root, so that the header is the same text in every clone.
+  <core/state/state.h>)
 
 set(APP_PCH_WIDGETS_HEADERS ${APP_PCH_FOUNDATION_HEADERS}
   <QApplication> <QEvent> <QFrame> <QHBoxLayout> <QLabel> <QLineEdit> <QPainter> <QPushButton>
@@ -35,7 +35,7 @@ if(QUORVANE_PCH)
     QCoro6::Core QCoro6::Network)
 endif()
 
-# use_precompiled_headers(target [foundation|widgets]): the target's sources start from that
+# use_precompiled_headers(target [foundation|widgets|tests]): the target's sources start from that
 # precompiled header (widgets when not said).
 function(use_precompiled_headers target)
   if(NOT QUORVANE_PCH)

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build ccache g++ pkg-config git
+  cmake ninja-build ccache mold g++ pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev libxkbcommon-dev
   qcoro-qt6-dev
   qtkeychain-qt6-dev gnome-keyring dbus libsecret-tools
