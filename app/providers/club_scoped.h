@@ -45,28 +45,33 @@ template <class Answer> struct Scoped<std::optional<Answer>> {
 };
 
 template <class Value, class Repository, class Call>
-QCoro::Task<Value> fetch(Ref &ref, Provider<std::shared_ptr<Repository>> repository, Call call) {
+QCoro::Task<Value> fetch(Ref &ref, const Provider<std::shared_ptr<Repository>> *repository,
+                         Call call) {
   const std::optional<QString> clubId = ref.watch(selectedClubIdProvider);
   if (!clubId) {
     co_return Value{};
   }
-  const std::shared_ptr<Repository> current = ref.read(repository);
+  const std::shared_ptr<Repository> current = ref.read(*repository);
   co_return co_await call(*current, *clubId);
 }
 
 } // namespace club_scoped_detail
 
 // `operation` is a repository operation taking the club id, or any callable (repository, club id).
+// `repository` is a provider at namespace scope: it must outlive every container.
 template <class Repository, class Operation>
 auto clubScopedProvider(const Provider<std::shared_ptr<Repository>> &repository,
                         Operation operation, Retention retention = Retention::keep) {
   using Task = std::invoke_result_t<Operation, const Repository &, const QString &>;
   using Answer = typename club_scoped_detail::TaskValue<Task>::Type;
   using Value = typename club_scoped_detail::Scoped<Answer>::Value;
+  // The repository provider is a global of another file, which may be constructed after this
+  // provider is: only its address is kept, and the provider is read when the fetch runs.
+  const Provider<std::shared_ptr<Repository>> *source = &repository;
   return FutureProvider<Value>(
-      [repository, operation](Ref &ref) {
+      [source, operation](Ref &ref) {
         return club_scoped_detail::fetch<Value>(
-            ref, repository, [operation](const Repository &r, const QString &clubId) {
+            ref, source, [operation](const Repository &r, const QString &clubId) {
               return std::invoke(operation, r, clubId);
             });
       },
@@ -80,10 +85,12 @@ auto clubScopedFamily(const Provider<std::shared_ptr<Repository>> &repository, O
   using Task = std::invoke_result_t<Operation, const Repository &, const QString &, const Key &>;
   using Answer = typename club_scoped_detail::TaskValue<Task>::Type;
   using Value = typename club_scoped_detail::Scoped<Answer>::Value;
+  // Only the address of the repository provider, as in clubScopedProvider.
+  const Provider<std::shared_ptr<Repository>> *source = &repository;
   return FutureProviderFamily<Value, Key>(
-      [repository, operation](Ref &ref, const Key &key) {
+      [source, operation](Ref &ref, const Key &key) {
         return club_scoped_detail::fetch<Value>(
-            ref, repository, [operation, key](const Repository &r, const QString &clubId) {
+            ref, source, [operation, key](const Repository &r, const QString &clubId) {
               return std::invoke(operation, r, clubId, key);
             });
       },
