@@ -273,3 +273,5 @@ QCoro::Task<> AuthController::resendVerificationEmail() {
   const auto repository = ref().read(authRepositoryProvider);
   co_await repository->resendVerification(accessToken);
 }
+
+const AsyncNotifierProvider<AuthController> authControllerProvider;

@@ -63,4 +63,4 @@ private:
   static QString friendlyBackendError(const RequestFailure &failure);
 };
 
-inline const auto authControllerProvider = AsyncNotifierProvider<AuthController>();
+extern const AsyncNotifierProvider<AuthController> authControllerProvider;

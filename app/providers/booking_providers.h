@@ -1,27 +1,19 @@
 #pragma once
 
 #include "core/state/state.h"
-#include "providers/club_scoped.h"
-#include "providers/http_client_providers.h"
+#include "models/booking_records.h"
 #include "repositories/bookings_repository.h"
 
-#include <QString>
+#include <QList>
 
 #include <memory>
 
-inline const auto bookingsRepositoryProvider =
-    Provider<std::shared_ptr<BookingsRepository>>([](Ref &ref) {
-      return std::make_shared<BookingsRepository>(ref.watch(authedHttpClientProvider));
-    });
+extern const Provider<std::shared_ptr<BookingsRepository>> bookingsRepositoryProvider;
 
 // Every booking of the club, asked without a period.
-inline const auto bookingsListProvider = clubScopedProvider(
-    bookingsRepositoryProvider, [](const BookingsRepository &bookings, const QString &clubId) {
-      return bookings.listBookings(clubId);
-    });
+extern const FutureProvider<QList<BookingOut>> bookingsListProvider;
 
 // The club's whole waitlist, asked for everyone's wishes rather than the signed-in user's.
 // Nothing invalidates it: the hub's refreshes of its bookings leave it alone, and it is
 // released once no screen watches it, so coming back to the hub fetches it again.
-inline const auto clubWaitlistProvider = clubScopedProvider(
-    bookingsRepositoryProvider, &BookingsRepository::listWaitlist, Retention::autoDispose);
+extern const FutureProvider<QList<WaitlistEntryOut>> clubWaitlistProvider;

@@ -1,6 +1,10 @@
 #include "providers/bookings_state_providers.h"
 
 #include "core/json/iso_time.h"
+#include "core/ui/clock.h"
+#include "providers/booking_providers.h"
+#include "providers/club_scoped.h"
+#include "providers/court_providers.h"
 
 #include <QHashFunctions>
 
@@ -57,3 +61,42 @@ QList<CourtOut> activeCourtsByName(const QList<CourtOut> &courts) {
   });
   return active;
 }
+
+const FutureProviderFamily<QList<BookingOut>, QDateTime> bookingsForDateProvider =
+    clubScopedFamily<QDateTime>(
+        bookingsRepositoryProvider,
+        [](const BookingsRepository &repository, const QString &clubId, const QDateTime &day) {
+          return repository.listBookings(clubId, bookingsQueryForDays(day.date(), day.date()));
+        });
+
+const FutureProviderFamily<QList<BookingOut>, BookingsDateRange> bookingsForRangeProvider =
+    clubScopedFamily<BookingsDateRange>(
+        bookingsRepositoryProvider, [](const BookingsRepository &repository, const QString &clubId,
+                                       const BookingsDateRange &range) {
+          return repository.listBookings(clubId,
+                                         bookingsQueryForDays(range.from.date(), range.to.date()));
+        });
+
+const Provider<CourtMap> courtMapProvider([](Ref &ref) {
+  const AsyncValue<QList<CourtOut>> courts = ref.watch(courtsListProvider);
+  const QList<CourtOut> *list = courts.valueOrNull();
+  return list ? CourtMap(*list) : CourtMap();
+});
+
+const Provider<QList<CourtOut>> activeCourtsSortedProvider([](Ref &ref) {
+  const AsyncValue<QList<CourtOut>> courts = ref.watch(courtsListProvider);
+  const QList<CourtOut> *list = courts.valueOrNull();
+  return list ? activeCourtsByName(*list) : QList<CourtOut>();
+});
+
+const StateProvider<BookingsView> bookingsSelectedViewProvider([](Ref &) {
+  return BookingsView::now;
+});
+
+const StateProvider<QDateTime> bookingsSelectedDateProvider([](Ref &) {
+  return localMidnight(Clock::today());
+});
+
+const StateProvider<std::optional<BookingPreview>> bookingPreviewProvider([](Ref &) {
+  return std::optional<BookingPreview>();
+});

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "core/state/state.h"
-#include "core/ui/clock.h"
 #include "models/booking_records.h"
 #include "models/court_records.h"
-#include "providers/booking_providers.h"
-#include "providers/club_scoped.h"
-#include "providers/court_providers.h"
 #include "repositories/bookings_repository.h"
 
 #include <QDate>
@@ -89,43 +85,23 @@ QList<CourtOut> activeCourtsByName(const QList<CourtOut> &courts);
 
 // The selected club's bookings of the key's local calendar day (its time of day plays no part
 // in the request, but each exact key is a member of its own); empty without a club.
-inline const auto bookingsForDateProvider = clubScopedFamily<QDateTime>(
-    bookingsRepositoryProvider,
-    [](const BookingsRepository &repository, const QString &clubId, const QDateTime &day) {
-      return repository.listBookings(clubId, bookingsQueryForDays(day.date(), day.date()));
-    });
+extern const FutureProviderFamily<QList<BookingOut>, QDateTime> bookingsForDateProvider;
 
 // The selected club's bookings from the start of `from`'s day to the end of `to`'s day.
-inline const auto bookingsForRangeProvider = clubScopedFamily<BookingsDateRange>(
-    bookingsRepositoryProvider, [](const BookingsRepository &repository, const QString &clubId,
-                                   const BookingsDateRange &range) {
-      return repository.listBookings(clubId,
-                                     bookingsQueryForDays(range.from.date(), range.to.date()));
-    });
+extern const FutureProviderFamily<QList<BookingOut>, BookingsDateRange> bookingsForRangeProvider;
 
 // Every court, active or not; empty while the courts first load or when they failed.
-inline const auto courtMapProvider = Provider<CourtMap>([](Ref &ref) {
-  const AsyncValue<QList<CourtOut>> courts = ref.watch(courtsListProvider);
-  const QList<CourtOut> *list = courts.valueOrNull();
-  return list ? CourtMap(*list) : CourtMap();
-});
+extern const Provider<CourtMap> courtMapProvider;
 
 // The active courts by name; empty while the courts first load or when they failed.
-inline const auto activeCourtsSortedProvider = Provider<QList<CourtOut>>([](Ref &ref) {
-  const AsyncValue<QList<CourtOut>> courts = ref.watch(courtsListProvider);
-  const QList<CourtOut> *list = courts.valueOrNull();
-  return list ? activeCourtsByName(*list) : QList<CourtOut>();
-});
+extern const Provider<QList<CourtOut>> activeCourtsSortedProvider;
 
 // Written only by the toolbar's view tabs.
-inline const auto bookingsSelectedViewProvider =
-    StateProvider<BookingsView>([](Ref &) { return BookingsView::now; });
+extern const StateProvider<BookingsView> bookingsSelectedViewProvider;
 
 // The chosen day as its local midnight; written only by the toolbar's date navigator. Taken
 // once, on first read: it does not move on at midnight by itself.
-inline const auto bookingsSelectedDateProvider =
-    StateProvider<QDateTime>([](Ref &) { return localMidnight(Clock::today()); });
+extern const StateProvider<QDateTime> bookingsSelectedDateProvider;
 
 // Set by the quick-booking dialog while it is open, cleared by the hub when it closes.
-inline const auto bookingPreviewProvider = StateProvider<std::optional<BookingPreview>>(
-    [](Ref &) { return std::optional<BookingPreview>(); });
+extern const StateProvider<std::optional<BookingPreview>> bookingPreviewProvider;

@@ -1,53 +1,40 @@
 #pragma once
 
 #include "core/state/state.h"
-#include "providers/club_scoped.h"
-#include "providers/http_client_providers.h"
+#include "models/class_records.h"
 #include "repositories/classes_repository.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // The classes area. The forms invalidate what they changed: types, slots (and with them the
 // upcoming sessions), plans, coaches, a session's bookings after marking attendance.
 
-inline const auto classesRepositoryProvider =
-    Provider<std::shared_ptr<ClassesRepository>>([](Ref &ref) {
-      return std::make_shared<ClassesRepository>(ref.watch(authedHttpClientProvider));
-    });
+extern const Provider<std::shared_ptr<ClassesRepository>> classesRepositoryProvider;
 
-inline const auto classTypesProvider =
-    clubScopedProvider(classesRepositoryProvider, &ClassesRepository::listClassTypes);
+extern const FutureProvider<QList<ClassTypeOut>> classTypesProvider;
 
-inline const auto classTemplatesProvider =
-    clubScopedProvider(classesRepositoryProvider, &ClassesRepository::listTemplates);
+extern const FutureProvider<QList<ClassSlotTemplateOut>> classTemplatesProvider;
 
-inline const auto classMembershipPlansProvider =
-    clubScopedProvider(classesRepositoryProvider, &ClassesRepository::listMembershipPlans);
+extern const FutureProvider<QList<ClassMembershipPlanOut>> classMembershipPlansProvider;
 
-inline const auto upcomingClassSessionsProvider =
-    clubScopedProvider(classesRepositoryProvider, &ClassesRepository::listUpcomingSessions);
+extern const FutureProvider<QList<ClassSessionWithStatsOut>> upcomingClassSessionsProvider;
 
-inline const auto clubCoachesProvider =
-    clubScopedProvider(classesRepositoryProvider, &ClassesRepository::listClubCoaches);
+extern const FutureProvider<QList<ClubCoachOut>> clubCoachesProvider;
 
 // Released once no screen watches it.
-inline const auto classStudentsProvider = clubScopedFamily<ClassStudentsQuery>(
-    classesRepositoryProvider,
-    [](const ClassesRepository &r, const QString &clubId, const ClassStudentsQuery &query) {
-      return r.listClassStudents(clubId, query.search);
-    },
-    Retention::autoDispose);
+extern const FutureProviderFamily<QList<ClassStudentSummaryOut>, ClassStudentsQuery>
+    classStudentsProvider;
 
 // Keyed by the session id.
-inline const auto classSessionBookingsProvider =
-    clubScopedFamily<QString>(classesRepositoryProvider, &ClassesRepository::listSessionBookings);
+extern const FutureProviderFamily<QList<ClassBookingOut>, QString> classSessionBookingsProvider;
 
 // Keyed by the session id; released once no screen watches it.
-inline const auto classSessionWaitlistProvider = clubScopedFamily<QString>(
-    classesRepositoryProvider, &ClassesRepository::listSessionWaitlist, Retention::autoDispose);
+extern const FutureProviderFamily<QList<WaitlistEntryOut>, QString> classSessionWaitlistProvider;
 
 // Keyed by the student's user id; released once no screen watches it.
-inline const auto classStudentDetailProvider = clubScopedFamily<QString>(
-    classesRepositoryProvider, &ClassesRepository::getClassStudent, Retention::autoDispose);
+extern const FutureProviderFamily<std::optional<ClassStudentDetailOut>, QString>
+    classStudentDetailProvider;

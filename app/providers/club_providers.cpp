@@ -1,6 +1,9 @@
 #include "providers/club_providers.h"
 
 #include "core/ui/clock.h"
+#include "providers/club_scoped.h"
+#include "providers/http_client_providers.h"
+#include "providers/selected_club_provider.h"
 
 #include <exception>
 #include <utility>
@@ -57,3 +60,59 @@ QCoro::Task<QList<DailyRevenue>> lastSevenDaysRevenue(Ref &ref) {
   }
   co_return days;
 }
+
+const Provider<std::shared_ptr<ClubsRepository>> clubsRepositoryProvider([](Ref &ref) {
+  return std::make_shared<ClubsRepository>(ref.watch(authedHttpClientProvider));
+});
+
+const FutureProvider<std::optional<ClubOut>> clubDetailProvider =
+    clubScopedProvider(clubsRepositoryProvider, &ClubsRepository::getClub);
+
+const Provider<bool> isVerifiedClubProvider([](Ref &ref) {
+  const std::optional<ClubOut> club = loadedClub(ref.watch(clubDetailProvider));
+  return club ? club->isVerified() : true;
+});
+
+const FutureProvider<std::optional<ClubPolicyOut>> clubPolicyProvider =
+    clubScopedProvider(clubsRepositoryProvider, &ClubsRepository::getPolicy);
+
+const FutureProvider<std::optional<ClubCheckoutConfigOut>> clubCheckoutConfigProvider =
+    clubScopedProvider(clubsRepositoryProvider, &ClubsRepository::getCheckoutConfig);
+
+const FutureProvider<QList<FiscalBillingStatus>> fiscalBillingStatusProvider =
+    clubScopedProvider(clubsRepositoryProvider,
+                       [](const ClubsRepository &clubs,
+                          const QString &clubId) -> QCoro::Task<QList<FiscalBillingStatus>> {
+                         try {
+                           co_return co_await clubs.getFiscalBillingStatus(clubId);
+                         } catch (...) {
+                           co_return QList<FiscalBillingStatus>{};
+                         }
+                       });
+
+const FutureProvider<std::optional<DashboardOut>> dashboardProvider =
+    clubScopedProvider(clubsRepositoryProvider, &ClubsRepository::getDashboard);
+
+const FutureProviderFamily<std::optional<RevenueOut>, DateRange> revenueProvider =
+    clubScopedFamily<DateRange>(
+        clubsRepositoryProvider,
+        [](const ClubsRepository &clubs, const QString &clubId, const DateRange &range) {
+          return clubs.getRevenue(clubId, range.from, range.to);
+        });
+
+const FutureProviderFamily<std::optional<NoShowOut>, DateRange> noShowProvider =
+    clubScopedFamily<DateRange>(
+        clubsRepositoryProvider,
+        [](const ClubsRepository &clubs, const QString &clubId, const DateRange &range) {
+          return clubs.getNoShow(clubId, range.from, range.to);
+        });
+
+const FutureProviderFamily<std::optional<OccupancyOut>, DateRange> occupancyProvider =
+    clubScopedFamily<DateRange>(
+        clubsRepositoryProvider,
+        [](const ClubsRepository &clubs, const QString &clubId, const DateRange &range) {
+          return clubs.getOccupancy(clubId, range.from, range.to);
+        });
+
+const FutureProvider<QList<DailyRevenue>> last7DaysRevenueProvider(lastSevenDaysRevenue,
+                                                                   Retention::autoDispose);

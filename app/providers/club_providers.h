@@ -5,8 +5,6 @@
 #include "models/club_records.h"
 #include "models/club_settings_records.h"
 #include "models/fiscal_records.h"
-#include "providers/club_scoped.h"
-#include "providers/http_client_providers.h"
 #include "repositories/clubs_repository.h"
 #include "repositories/date_range.h"
 
@@ -21,15 +19,11 @@
 // Club-wide state that the screens watch (see club_scoped.h for how they follow the selected
 // club and why a new client refetches nothing).
 
-inline const auto clubsRepositoryProvider =
-    Provider<std::shared_ptr<ClubsRepository>>([](Ref &ref) {
-      return std::make_shared<ClubsRepository>(ref.watch(authedHttpClientProvider));
-    });
+extern const Provider<std::shared_ptr<ClubsRepository>> clubsRepositoryProvider;
 
 // The selected club's record, read by almost every screen and by the redirect rules; screens
 // that change the club invalidate it after a successful save.
-inline const auto clubDetailProvider =
-    clubScopedProvider(clubsRepositoryProvider, &ClubsRepository::getClub);
+extern const FutureProvider<std::optional<ClubOut>> clubDetailProvider;
 
 // The one reading of the club record that the shell's title, the approval banner, the
 // redirect rules and the problem report share: the record while it is loaded, and the record
@@ -45,53 +39,26 @@ inline std::optional<ClubOut> loadedClub(const AsyncValue<std::optional<ClubOut>
 
 // Whether the service has approved the club. Until a record is at hand (still loading, failed,
 // no club) the club counts as approved, so that the approval banner never shows on a guess.
-inline const auto isVerifiedClubProvider = Provider<bool>([](Ref &ref) {
-  const std::optional<ClubOut> club = loadedClub(ref.watch(clubDetailProvider));
-  return club ? club->isVerified() : true;
-});
+extern const Provider<bool> isVerifiedClubProvider;
 
 // The booking and payment policy, and which payment means besides cash are ready; the payment
 // settings save the policy and invalidate the first.
-inline const auto clubPolicyProvider =
-    clubScopedProvider(clubsRepositoryProvider, &ClubsRepository::getPolicy);
-inline const auto clubCheckoutConfigProvider =
-    clubScopedProvider(clubsRepositoryProvider, &ClubsRepository::getCheckoutConfig);
+extern const FutureProvider<std::optional<ClubPolicyOut>> clubPolicyProvider;
+extern const FutureProvider<std::optional<ClubCheckoutConfigOut>> clubCheckoutConfigProvider;
 
 // How near each emitter is to its yearly cap. Only a warning rides on it, so a failure of any
 // kind reads as no emitter at all rather than an error on the page.
-inline const auto fiscalBillingStatusProvider =
-    clubScopedProvider(clubsRepositoryProvider,
-                       [](const ClubsRepository &clubs,
-                          const QString &clubId) -> QCoro::Task<QList<FiscalBillingStatus>> {
-                         try {
-                           co_return co_await clubs.getFiscalBillingStatus(clubId);
-                         } catch (...) {
-                           co_return QList<FiscalBillingStatus>{};
-                         }
-                       });
+extern const FutureProvider<QList<FiscalBillingStatus>> fiscalBillingStatusProvider;
 
 // The statistics page's figures. The periods are keys: each one asked for stays for the
 // process; a UTC and a local bound of the same instant are two periods.
-inline const auto dashboardProvider =
-    clubScopedProvider(clubsRepositoryProvider, &ClubsRepository::getDashboard);
+extern const FutureProvider<std::optional<DashboardOut>> dashboardProvider;
 
-inline const auto revenueProvider = clubScopedFamily<DateRange>(
-    clubsRepositoryProvider,
-    [](const ClubsRepository &clubs, const QString &clubId, const DateRange &range) {
-      return clubs.getRevenue(clubId, range.from, range.to);
-    });
+extern const FutureProviderFamily<std::optional<RevenueOut>, DateRange> revenueProvider;
 
-inline const auto noShowProvider = clubScopedFamily<DateRange>(
-    clubsRepositoryProvider,
-    [](const ClubsRepository &clubs, const QString &clubId, const DateRange &range) {
-      return clubs.getNoShow(clubId, range.from, range.to);
-    });
+extern const FutureProviderFamily<std::optional<NoShowOut>, DateRange> noShowProvider;
 
-inline const auto occupancyProvider = clubScopedFamily<DateRange>(
-    clubsRepositoryProvider,
-    [](const ClubsRepository &clubs, const QString &clubId, const DateRange &range) {
-      return clubs.getOccupancy(clubId, range.from, range.to);
-    });
+extern const FutureProviderFamily<std::optional<OccupancyOut>, DateRange> occupancyProvider;
 
 // One day of the last week's revenue: every total of the day, whatever its purpose or
 // currency, from the day's start.
@@ -106,5 +73,4 @@ struct DailyRevenue {
 // empty without a club. The seven requests run at once; one failed day fails the whole week,
 // once every day has answered. Released once no screen watches it.
 QCoro::Task<QList<DailyRevenue>> lastSevenDaysRevenue(Ref &ref);
-inline const auto last7DaysRevenueProvider =
-    FutureProvider<QList<DailyRevenue>>(lastSevenDaysRevenue, Retention::autoDispose);
+extern const FutureProvider<QList<DailyRevenue>> last7DaysRevenueProvider;

@@ -12,17 +12,20 @@
 #include <optional>
 #include <type_traits>
 
-// Club-wide data a screen watches, bound to the selected club:
+// Club-wide data a screen watches, bound to the selected club. The header declares the
+// provider and its own .cpp defines it, so that its fetch is compiled once:
 //
-//   inline const auto clubPolicyProvider =
+//   const FutureProvider<std::optional<ClubPolicyOut>> clubPolicyProvider =
 //       clubScopedProvider(clubsRepositoryProvider, &ClubsRepository::getPolicy);
-//   inline const auto tournamentMatchesProvider = clubScopedFamily<QString>(
-//       tournamentsRepositoryProvider, &TournamentsRepository::listMatches);
-//   inline const auto revenueProvider = clubScopedFamily<DateRange>(
-//       clubsRepositoryProvider,
-//       [](const ClubsRepository &r, const QString &clubId, const DateRange &range) {
-//         return r.getRevenue(clubId, range.from, range.to);
-//       });
+//   const FutureProviderFamily<QList<TournamentMatchOut>, QString> tournamentMatchesProvider =
+//       clubScopedFamily<QString>(tournamentsRepositoryProvider,
+//                                 &TournamentsRepository::listMatches);
+//   const FutureProviderFamily<std::optional<RevenueOut>, DateRange> revenueProvider =
+//       clubScopedFamily<DateRange>(
+//           clubsRepositoryProvider,
+//           [](const ClubsRepository &r, const QString &clubId, const DateRange &range) {
+//             return r.getRevenue(clubId, range.from, range.to);
+//           });
 //
 // Only the selected club is watched: with none the value is there at once (nothing for a
 // record, an empty list for a list) and no request is sent; another club fetches again. The

@@ -1,21 +1,17 @@
 #pragma once
 
 #include "core/state/state.h"
-#include "providers/club_scoped.h"
-#include "providers/http_client_providers.h"
+#include "models/event_hall_records.h"
 #include "repositories/event_halls_repository.h"
+
+#include <QList>
 
 #include <memory>
 
-inline const auto eventHallsRepositoryProvider =
-    Provider<std::shared_ptr<EventHallsRepository>>([](Ref &ref) {
-      return std::make_shared<EventHallsRepository>(ref.watch(authedHttpClientProvider));
-    });
+extern const Provider<std::shared_ptr<EventHallsRepository>> eventHallsRepositoryProvider;
 
 // Inactive halls and cancelled bookings included: the screens filter them. Both are
 // invalidated after the event hall screens' writes and on their refresh.
-inline const auto eventHallsListProvider =
-    clubScopedProvider(eventHallsRepositoryProvider, &EventHallsRepository::listHalls);
+extern const FutureProvider<QList<EventHallOut>> eventHallsListProvider;
 
-inline const auto hallBookingsProvider =
-    clubScopedProvider(eventHallsRepositoryProvider, &EventHallsRepository::listHallBookings);
+extern const FutureProvider<QList<EventHallBookingOut>> hallBookingsProvider;

@@ -1,9 +1,13 @@
 #include "providers/http_client_providers.h"
 
 #include "core/http/auth_refresh_interceptor.h"
+#include "core/http/build_http_client.h"
 #include "providers/auth_controller.h"
 #include "providers/auth_repository_provider.h"
 #include "providers/secure_store_provider.h"
+#include "providers/service_address_provider.h"
+
+#include <optional>
 
 namespace {
 
@@ -24,6 +28,18 @@ QCoro::Task<> tellAuthLost(Ref ref) {
 }
 
 } // namespace
+
+const Provider<QString> authedApiBaseUrlProvider([](Ref &ref) {
+  return ref.watch(serviceAddressProvider);
+});
+
+const Provider<QString> unauthedApiBaseUrlProvider([](Ref &ref) {
+  return ref.watch(serviceAddressProvider);
+});
+
+const Provider<std::shared_ptr<HttpClient>> unauthedHttpClientProvider([](Ref &ref) {
+  return buildHttpClient(ref.watch(unauthedApiBaseUrlProvider), std::nullopt);
+});
 
 const Provider<std::shared_ptr<HttpClient>> authedHttpClientProvider([](Ref &ref) {
   const QString address = ref.watch(authedApiBaseUrlProvider);

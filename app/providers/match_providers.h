@@ -1,45 +1,33 @@
 #pragma once
 
 #include "core/state/state.h"
-#include "providers/club_scoped.h"
-#include "providers/http_client_providers.h"
+#include "models/match_records.h"
+#include "models/review_records.h"
 #include "repositories/matches_repository.h"
 #include "repositories/open_matches_repository.h"
 #include "repositories/reviews_repository.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // Matches, open matches and reviews; a new client gives new repositories.
 
-inline const auto matchesRepositoryProvider =
-    Provider<std::shared_ptr<MatchesRepository>>([](Ref &ref) {
-      return std::make_shared<MatchesRepository>(ref.watch(authedHttpClientProvider));
-    });
+extern const Provider<std::shared_ptr<MatchesRepository>> matchesRepositoryProvider;
 
-inline const auto openMatchesRepositoryProvider =
-    Provider<std::shared_ptr<OpenMatchesRepository>>([](Ref &ref) {
-      return std::make_shared<OpenMatchesRepository>(ref.watch(authedHttpClientProvider));
-    });
+extern const Provider<std::shared_ptr<OpenMatchesRepository>> openMatchesRepositoryProvider;
 
-inline const auto reviewsRepositoryProvider =
-    Provider<std::shared_ptr<ReviewsRepository>>([](Ref &ref) {
-      return std::make_shared<ReviewsRepository>(ref.watch(authedHttpClientProvider));
-    });
+extern const Provider<std::shared_ptr<ReviewsRepository>> reviewsRepositoryProvider;
 
-inline const auto matchesListProvider =
-    clubScopedProvider(matchesRepositoryProvider, &MatchesRepository::listMatches);
+extern const FutureProvider<QList<MatchOut>> matchesListProvider;
 
-inline const auto openMatchesListProvider =
-    clubScopedProvider(openMatchesRepositoryProvider, &OpenMatchesRepository::listOpenMatches);
+extern const FutureProvider<QList<OpenMatchOut>> openMatchesListProvider;
 
-inline const auto clubReviewsProvider =
-    clubScopedProvider(reviewsRepositoryProvider, &ReviewsRepository::listClubReviews);
+extern const FutureProvider<QList<ClubReviewOut>> clubReviewsProvider;
 
-inline const auto clubReviewSummaryProvider =
-    clubScopedProvider(reviewsRepositoryProvider, &ReviewsRepository::clubReviewSummary);
+extern const FutureProvider<std::optional<ReviewSummary>> clubReviewSummaryProvider;
 
 // Keyed by the court id.
-inline const auto courtReviewsProvider =
-    clubScopedFamily<QString>(reviewsRepositoryProvider, &ReviewsRepository::listCourtReviews);
+extern const FutureProviderFamily<QList<CourtReviewOut>, QString> courtReviewsProvider;

@@ -53,3 +53,9 @@ QCoro::Task<QList<PlayerRankingEntry>> ClubPlayerRankingNotifier::fetchPage(int 
   const std::shared_ptr<PlayersRepository> players = ref().read(playersRepositoryProvider);
   return players->getClubRanking(clubId.value_or(QString()), rankingPage(arg(), offset));
 }
+
+const AsyncNotifierProviderFamily<PlayersDirectoryNotifier, PlayersDirectoryQuery>
+    playersDirectoryProvider(Retention::autoDispose);
+
+const AsyncNotifierProviderFamily<ClubPlayerRankingNotifier, ClubRankingKey>
+    clubPlayerRankingProvider(Retention::autoDispose);

@@ -60,8 +60,7 @@ protected:
 };
 
 // Both are released once no screen watches the key; watching it again starts from page one.
-inline const auto playersDirectoryProvider =
-    AsyncNotifierProviderFamily<PlayersDirectoryNotifier, PlayersDirectoryQuery>(
-        Retention::autoDispose);
-inline const auto clubPlayerRankingProvider =
-    AsyncNotifierProviderFamily<ClubPlayerRankingNotifier, ClubRankingKey>(Retention::autoDispose);
+extern const AsyncNotifierProviderFamily<PlayersDirectoryNotifier, PlayersDirectoryQuery>
+    playersDirectoryProvider;
+extern const AsyncNotifierProviderFamily<ClubPlayerRankingNotifier, ClubRankingKey>
+    clubPlayerRankingProvider;

@@ -10,14 +10,9 @@
 #include <optional>
 
 // The panel's local preferences. Tests override the store with one of their own.
-inline const auto preferencesProvider =
-    Provider<std::shared_ptr<QSettings>>([](Ref &) { return std::make_shared<QSettings>(); });
+extern const Provider<std::shared_ptr<QSettings>> preferencesProvider;
 
 // The silence of one emitter's monotributo warning, keyed by the emitter ("main" for the
 // club's own); the day view invalidates the key after silencing it. Reading local preferences
 // does not wait, so the value is there at the first build.
-inline const auto monotributoSnoozeProvider =
-    ProviderFamily<std::optional<MonotributoSnooze>, QString>(
-        [](Ref &ref, const QString &emitterKey) {
-          return MonotributoSnoozeStore(ref.watch(preferencesProvider)).read(emitterKey);
-        });
+extern const ProviderFamily<std::optional<MonotributoSnooze>, QString> monotributoSnoozeProvider;

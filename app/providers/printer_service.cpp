@@ -5,6 +5,7 @@
 #include "core/ui/clock.h"
 #include "providers/club_providers.h"
 #include "providers/printer_providers.h"
+#include "providers/selected_club_provider.h"
 
 #include <QDebug>
 

@@ -119,3 +119,7 @@ void RouterNotifier::ensureClubSelected(const AuthState &session) {
         qWarning().noquote() << "[Router] no se pudo seleccionar el club:" << failure.details;
       });
 }
+
+const Provider<std::shared_ptr<RouterNotifier>> routerNotifierProvider([](Ref &ref) {
+  return std::make_shared<RouterNotifier>(ref);
+});

@@ -39,8 +39,7 @@ private:
   Ref ref_;
 };
 
-inline const auto routerNotifierProvider = Provider<std::shared_ptr<RouterNotifier>>(
-    [](Ref &ref) { return std::make_shared<RouterNotifier>(ref); });
+extern const Provider<std::shared_ptr<RouterNotifier>> routerNotifierProvider;
 
 // The one router of the app, over the route table and the redirect of routerNotifierProvider.
 // It is defined with the route table (app/screens/app_routes.cpp), which knows the screens

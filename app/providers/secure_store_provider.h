@@ -7,5 +7,4 @@
 
 // The one SecureStore of the process, over the platform's secure storage. Tests override it
 // with a store over an in-memory storage.
-inline const auto secureStoreProvider =
-    Provider<std::shared_ptr<SecureStore>>([](Ref &) { return std::make_shared<SecureStore>(); });
+extern const Provider<std::shared_ptr<SecureStore>> secureStoreProvider;

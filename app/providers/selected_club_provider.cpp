@@ -24,3 +24,5 @@ void SelectedClubNotifier::settle(quint64 call, std::optional<QString> clubId) {
   settled_ = call;
   setState(std::move(clubId));
 }
+
+const NotifierProvider<SelectedClubNotifier> selectedClubIdProvider;

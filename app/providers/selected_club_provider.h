@@ -27,4 +27,4 @@ private:
   quint64 settled_ = 0;
 };
 
-inline const auto selectedClubIdProvider = NotifierProvider<SelectedClubNotifier>();
+extern const NotifierProvider<SelectedClubNotifier> selectedClubIdProvider;

@@ -20,3 +20,5 @@ QCoro::Task<QString> ServiceAddressNotifier::known() {
   setState(address);
   co_return address;
 }
+
+const NotifierProvider<ServiceAddressNotifier> serviceAddressProvider;

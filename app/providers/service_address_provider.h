@@ -21,4 +21,4 @@ private:
   QCoro::Task<> follow();
 };
 
-inline const auto serviceAddressProvider = NotifierProvider<ServiceAddressNotifier>();
+extern const NotifierProvider<ServiceAddressNotifier> serviceAddressProvider;

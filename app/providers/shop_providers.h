@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/state/state.h"
-#include "providers/club_scoped.h"
-#include "providers/http_client_providers.h"
+#include "models/shop_records.h"
 #include "repositories/shop_repository.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -13,22 +13,16 @@
 // The shop's data. Writes that move stock (restock, adjustment, goods receipt, an order's new
 // status) invalidate the product list and the inventory; a charge to a tab the product list.
 
-inline const auto shopRepositoryProvider = Provider<std::shared_ptr<ShopRepository>>(
-    [](Ref &ref) { return std::make_shared<ShopRepository>(ref.watch(authedHttpClientProvider)); });
+extern const Provider<std::shared_ptr<ShopRepository>> shopRepositoryProvider;
 
-inline const auto storeProductsProvider =
-    clubScopedProvider(shopRepositoryProvider, &ShopRepository::listProducts);
+extern const FutureProvider<QList<ProductOut>> storeProductsProvider;
 
-inline const auto storeCategoriesProvider =
-    clubScopedProvider(shopRepositoryProvider, &ShopRepository::listCategories);
+extern const FutureProvider<QList<ProductCategoryOut>> storeCategoriesProvider;
 
-inline const auto storeInventoryProvider =
-    clubScopedProvider(shopRepositoryProvider, &ShopRepository::getInventory);
+extern const FutureProvider<std::optional<StoreInventoryOut>> storeInventoryProvider;
 
 // Keyed by the status asked for; none for every order.
-inline const auto storeOrdersProvider =
-    clubScopedFamily<std::optional<QString>>(shopRepositoryProvider, &ShopRepository::listOrders);
+extern const FutureProviderFamily<QList<StoreOrderOut>, std::optional<QString>> storeOrdersProvider;
 
 // Keyed by the length of the period in days; released once no screen watches it.
-inline const auto storeStatsProvider = clubScopedFamily<int>(
-    shopRepositoryProvider, &ShopRepository::getStoreStats, Retention::autoDispose);
+extern const FutureProviderFamily<std::optional<StoreStatsOut>, int> storeStatsProvider;

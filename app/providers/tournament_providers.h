@@ -1,56 +1,52 @@
 #pragma once
 
 #include "core/state/state.h"
-#include "providers/club_scoped.h"
-#include "providers/http_client_providers.h"
+#include "models/tournament_match_records.h"
+#include "models/tournament_records.h"
+#include "models/tournament_standing_records.h"
+#include "models/tournament_story_records.h"
 #include "repositories/tournaments_repository.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // The tournaments repository; a new client gives a new repository.
-inline const auto tournamentsRepositoryProvider =
-    Provider<std::shared_ptr<TournamentsRepository>>([](Ref &ref) {
-      return std::make_shared<TournamentsRepository>(ref.watch(authedHttpClientProvider));
-    });
+extern const Provider<std::shared_ptr<TournamentsRepository>> tournamentsRepositoryProvider;
 
-inline const auto tournamentsListProvider =
-    clubScopedProvider(tournamentsRepositoryProvider, &TournamentsRepository::listTournaments);
+extern const FutureProvider<QList<TournamentOut>> tournamentsListProvider;
 
 // Each of these is keyed by the tournament id and kept for every tournament opened.
 
-inline const auto tournamentMatchesProvider =
-    clubScopedFamily<QString>(tournamentsRepositoryProvider, &TournamentsRepository::listMatches);
+extern const FutureProviderFamily<QList<TournamentMatchOut>, QString> tournamentMatchesProvider;
 
-inline const auto tournamentSlotsProvider =
-    clubScopedFamily<QString>(tournamentsRepositoryProvider, &TournamentsRepository::listSlots);
+extern const FutureProviderFamily<QList<TournamentSlotOut>, QString> tournamentSlotsProvider;
 
-inline const auto tournamentRegistrationsProvider = clubScopedFamily<QString>(
-    tournamentsRepositoryProvider, &TournamentsRepository::listRegistrations);
+extern const FutureProviderFamily<QList<TournamentRegistrationOut>, QString>
+    tournamentRegistrationsProvider;
 
-inline const auto tournamentGroupsProvider =
-    clubScopedFamily<QString>(tournamentsRepositoryProvider, &TournamentsRepository::getGroups);
+extern const FutureProviderFamily<std::optional<GroupsOut>, QString> tournamentGroupsProvider;
 
-inline const auto tournamentBracketProvider =
-    clubScopedFamily<QString>(tournamentsRepositoryProvider, &TournamentsRepository::getBracket);
+extern const FutureProviderFamily<std::optional<BracketOut>, QString> tournamentBracketProvider;
 
-inline const auto tournamentLeagueStandingsProvider = clubScopedFamily<QString>(
-    tournamentsRepositoryProvider, &TournamentsRepository::getLeagueStandings);
+extern const FutureProviderFamily<std::optional<LeagueStandingsOut>, QString>
+    tournamentLeagueStandingsProvider;
 
-inline const auto tournamentAmericanoStandingsProvider = clubScopedFamily<QString>(
-    tournamentsRepositoryProvider, &TournamentsRepository::getAmericanoStandings);
+extern const FutureProviderFamily<std::optional<AmericanoStandingsOut>, QString>
+    tournamentAmericanoStandingsProvider;
 
-inline const auto tournamentManualStandingsProvider =
-    clubScopedFamily<QString>(tournamentsRepositoryProvider, &TournamentsRepository::listStandings);
+extern const FutureProviderFamily<QList<TournamentStandingOut>, QString>
+    tournamentManualStandingsProvider;
 
-inline const auto tournamentAnnouncementsProvider = clubScopedFamily<QString>(
-    tournamentsRepositoryProvider, &TournamentsRepository::listAnnouncements);
+extern const FutureProviderFamily<QList<TournamentAnnouncement>, QString>
+    tournamentAnnouncementsProvider;
 
 // None also when the tournament has no story.
-inline const auto tournamentStoryProvider =
-    clubScopedFamily<QString>(tournamentsRepositoryProvider, &TournamentsRepository::getStory);
+extern const FutureProviderFamily<std::optional<TournamentStoryOut>, QString>
+    tournamentStoryProvider;
 
 // Equal queries (all five values) share one answer.
-inline const auto tournamentCandidatesProvider = clubScopedFamily<CandidatesQuery>(
-    tournamentsRepositoryProvider, &TournamentsRepository::getCandidates);
+extern const FutureProviderFamily<std::optional<TournamentCandidatesResponse>, CandidatesQuery>
+    tournamentCandidatesProvider;

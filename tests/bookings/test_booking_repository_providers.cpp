@@ -1,6 +1,7 @@
 #include "core/http/build_http_client.h"
 #include "providers/booking_providers.h"
 #include "providers/court_providers.h"
+#include "providers/http_client_providers.h"
 #include "providers/payment_providers.h"
 #include "providers/player_providers.h"
 #include "support/fake_service.h"

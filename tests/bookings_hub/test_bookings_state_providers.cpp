@@ -4,6 +4,7 @@
 #include "core/ui/clock.h"
 #include "hub_samples.h"
 #include "providers/bookings_state_providers.h"
+#include "providers/court_providers.h"
 #include "support/fake_service.h"
 #include "support/service_container.h"
 #include "support/test_waits.h"

@@ -7,6 +7,7 @@
 #include "core/ui/clock.h"
 #include "hub_samples.h"
 #include "providers/bookings_state_providers.h"
+#include "providers/court_providers.h"
 #include "providers/http_client_providers.h"
 #include "providers/secure_store_provider.h"
 #include "screens/bookings/widgets/bookings_date_navigator.h"

@@ -8,6 +8,7 @@
 #include "core/ui/fill_once.h"
 #include "core/ui/screen.h"
 #include "providers/club_providers.h"
+#include "providers/http_client_providers.h"
 #include "providers/secure_store_provider.h"
 #include "providers/selected_club_provider.h"
 #include "support/fake_service.h"

@@ -1,6 +1,8 @@
 #include "core/http/build_http_client.h"
 #include "core/ui/clock.h"
+#include "providers/http_client_providers.h"
 #include "providers/secure_store_provider.h"
+#include "providers/selected_club_provider.h"
 #include "providers/tabs_providers.h"
 #include "support/fake_service.h"
 #include "support/in_memory_secure_storage.h"

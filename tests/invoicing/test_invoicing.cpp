@@ -3,6 +3,7 @@
 #include "core/state/widget_ref.h"
 #include "core/theme/app_theme.h"
 #include "providers/club_providers.h"
+#include "providers/http_client_providers.h"
 #include "providers/secure_store_provider.h"
 #include "providers/selected_club_provider.h"
 #include "screens/fiscal/invoice_payment_flow.h"

@@ -3,6 +3,7 @@
 #include "providers/club_providers.h"
 #include "providers/printer_providers.h"
 #include "providers/secure_store_provider.h"
+#include "providers/selected_club_provider.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/task_runner.h"
 

@@ -8,6 +8,7 @@
 #include "providers/club_providers.h"
 #include "providers/printer_providers.h"
 #include "providers/printer_service.h"
+#include "providers/selected_club_provider.h"
 #include "support/task_runner.h"
 #include "support/test_waits.h"
 

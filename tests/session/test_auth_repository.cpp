@@ -2,6 +2,7 @@
 #include "core/json/format_error.h"
 #include "core/state/state.h"
 #include "providers/auth_repository_provider.h"
+#include "providers/http_client_providers.h"
 #include "repositories/auth_repository.h"
 #include "support/fake_service.h"
 #include "support/task_runner.h"

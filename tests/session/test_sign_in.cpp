@@ -1,3 +1,4 @@
+#include "core/http/build_http_client.h"
 #include "core/http/url_building.h"
 #include "core/json/format_error.h"
 #include "providers/club_providers.h"

@@ -5,13 +5,17 @@
 #include <functional>
 #include <memory>
 
-// Provider descriptions. Each is a constant, usually global, value:
+// Provider descriptions. Each is a constant, usually global, value, declared in a header and
+// defined once in its .cpp so that its build is compiled once:
 //
-//   inline const auto clubDetailProvider = FutureProvider<std::optional<ClubOut>>(
+//   extern const FutureProvider<std::optional<ClubOut>> clubDetailProvider;       // .h
+//   const FutureProvider<std::optional<ClubOut>> clubDetailProvider(              // .cpp
 //       [](Ref &ref) -> QCoro::Task<std::optional<ClubOut>> { ... });
-//   inline const auto bookingsForDateProvider = FutureProviderFamily<QList<BookingOut>, QDate>(
+//   const FutureProviderFamily<QList<BookingOut>, QDate> bookingsForDateProvider(
 //       [](Ref &ref, const QDate &date) -> QCoro::Task<QList<BookingOut>> { ... });
 //
+// Globals of different files are constructed in no set order, so a description built from
+// another one at namespace scope keeps that one's address rather than a copy.
 // Copies of a description are the same provider; the state lives in a ProviderContainer.
 // Coroutine builds must not capture anything: take what they need from their parameters,
 // which stay valid until the coroutine ends.

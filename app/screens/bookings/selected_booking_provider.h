@@ -7,5 +7,4 @@
 
 // The booking open in the hub's side column. It outlives the hub, so a booking opened before
 // is still open when the hub is shown again; the hub clears it on close and after a change.
-inline const auto selectedBookingProvider =
-    StateProvider<std::optional<BookingOut>>([](Ref &) { return std::optional<BookingOut>(); });
+extern const StateProvider<std::optional<BookingOut>> selectedBookingProvider;

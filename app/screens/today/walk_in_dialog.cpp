@@ -6,6 +6,7 @@
 #include "core/ui/clock.h"
 #include "core/ui/debouncer.h"
 #include "models/tournament_live.h"
+#include "providers/booking_providers.h"
 #include "providers/bookings_state_providers.h"
 #include "providers/selected_club_provider.h"
 #include "providers/tabs_providers.h"
