@@ -126,9 +126,7 @@ public:
   }
   // A list whose empty answer (no body, or an empty one) is an empty list.
   template <class T> QCoro::Task<QList<T>> listOrEmpty() && {
-    return send<QList<T>>(std::move(client_), std::move(request_), [](const QJsonValue &answer) {
-      return answer.isUndefined() || answer.isNull() ? QList<T>{} : readList<T>(answer);
-    });
+    return send<QList<T>>(std::move(client_), std::move(request_), &readListOrEmpty<T>);
   }
   QCoro::Task<QJsonObject> object() &&;
   template <class T, class Read> QCoro::Task<T> read(Read reader) && {

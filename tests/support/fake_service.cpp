@@ -161,7 +161,13 @@ QString FakeService::baseUrl() const {
 }
 
 FakeAnswer &FakeService::on(const QString &method, const QString &path) {
-  auto &answers = routes_[{method.toUpper(), path}];
+  const std::pair<QString, QString> key{method.toUpper(), path};
+  auto &answers = routes_[key];
+  // A script kept only to repeat its answer gives way to the new one: the test scripted what
+  // the route answers from now on.
+  if (repeating_.erase(key) > 0) {
+    answers.clear();
+  }
   answers.emplace_back();
   return answers.back();
 }
@@ -301,6 +307,8 @@ FakeAnswer FakeService::answerFor(const RecordedRequest &request) {
     FakeAnswer answer = route->second.front();
     if (route->second.size() > 1) {
       route->second.pop_front();
+    } else {
+      repeating_.insert(route->first);
     }
     return answer;
   }

@@ -17,6 +17,7 @@
 #include <list>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 class QTcpSocket;
@@ -77,8 +78,8 @@ public:
 // A real HTTP/1.1 server on a loopback address (127.0.0.1 unless given; a free port) inside the
 // test process. Answers come
 // from scripts per method and path (each script answers once, the last one for a route
-// answers every later request too), else from the ordered queue of next(), else 404. Every
-// request is recorded for assertions.
+// answers every later request too until the route is scripted again), else from the ordered
+// queue of next(), else 404. Every request is recorded for assertions.
 class FakeService : public QObject {
   Q_OBJECT
 public:
@@ -126,6 +127,8 @@ private:
 
   QTcpServer server_;
   std::map<std::pair<QString, QString>, std::list<FakeAnswer>> routes_;
+  // Routes whose one script has answered and now repeats.
+  std::set<std::pair<QString, QString>> repeating_;
   std::list<FakeAnswer> queue_;
   QList<RecordedRequest> requests_;
   std::list<std::pair<QPointer<QTcpSocket>, FakeAnswer>> held_;
