@@ -312,6 +312,29 @@ private slots:
     QCOMPARE(rowsInitials, initials);
   }
 
+  // Titles read as they are written, not in capitals: the spacing of the style sets them apart.
+  void sectionTitlesAsWritten() {
+    BookingOut b = withDeposit(QStringLiteral("paid"), QStringLiteral("cash"), true);
+    b.participantUserIds = {QStringLiteral("u1"), QStringLiteral("u2")};
+    b.participantDisplayNames = {QStringLiteral("Ana"), QStringLiteral("Luis")};
+    b.externalCustomerName = QStringLiteral("Juan Pérez");
+    Panel panel(b);
+    const QList<std::pair<QString, QString>> titles{
+        {QStringLiteral("scheduleSection"), QStringLiteral("Horario")},
+        {QStringLiteral("courtSection"), QStringLiteral("Cancha")},
+        {QStringLiteral("depositSection"), QStringLiteral("Seña")},
+        {QStringLiteral("playersSection"), QStringLiteral("Jugadores (2)")},
+        {QStringLiteral("customerSection"), QStringLiteral("Cliente externo")},
+    };
+    for (const auto &[section, title] : titles) {
+      QWidget *box = panel.find(section);
+      QVERIFY2(box, qPrintable(section));
+      auto *label = box->findChild<QLabel *>(QStringLiteral("sectionTitleLabel"));
+      QVERIFY2(label, qPrintable(section));
+      QCOMPARE(label->text(), title);
+    }
+  }
+
   void optionalSectionsStayOut() {
     Panel panel(sample());
     QVERIFY(panel.find(QStringLiteral("scheduleSection")));

@@ -116,7 +116,7 @@ QWidget *section(const QString &objectName, const QString &iconName, const QStri
   auto *heading = new QHBoxLayout();
   heading->setSpacing(theme::spacing::xs + theme::spacing::xxs);
   heading->addWidget(smallIcon(iconName, style::sectionIcon, sectionTitle));
-  auto *label = new QLabel(title.toUpper());
+  auto *label = new QLabel(title);
   label->setObjectName(QStringLiteral("sectionTitleLabel"));
   label->setAccessibleName(title);
   label->setProperty("role", QStringLiteral("bookingSectionTitle"));
