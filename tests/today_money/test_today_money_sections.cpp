@@ -6,6 +6,7 @@
 #include "screens/today/today_transfers_section.h"
 #include "support/test_waits.h"
 #include "widgets/circular_progress.h"
+#include "widgets/elided_label.h"
 #include "widgets/material_button.h"
 
 #include <QLabel>
@@ -86,6 +87,25 @@ private slots:
     QVERIFY(section.isVisible());
     QVERIFY(section.pills().isEmpty());
     QVERIFY(section.rows().isEmpty());
+  }
+
+  // A long name ends in "…" where the row ends, the whole of it in the tooltip.
+  void aLongNameIsElided() {
+    const QString name = QStringLiteral("Transferencia de María Fernanda Rodríguez Echeverría");
+    TodayTransferRow row(today::TransferLine{.key = QStringLiteral("t1"),
+                                             .iconName = QStringLiteral("schedule"),
+                                             .color = 0xff8a00,
+                                             .title = name,
+                                             .caption = QStringLiteral("Seña · 10:30"),
+                                             .amount = QStringLiteral("$18.000"),
+                                             .opensInbox = true});
+    row.resize(260, row.sizeHint().height());
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    QTRY_VERIFY(row.titleLabel()->text().endsWith(QChar(0x2026)));
+    QVERIFY(name.startsWith(row.titleLabel()->text().chopped(1)));
+    QCOMPARE(row.titleLabel()->toolTip(), name);
+    QCOMPARE(row.amountLabel()->text(), QStringLiteral("$18.000"));
   }
 
   void theHeaderTogglesAndTheChoiceHolds() {

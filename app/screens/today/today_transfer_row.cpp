@@ -1,6 +1,7 @@
 #include "screens/today/today_transfer_row.h"
 
 #include "core/theme/app_theme.h"
+#include "widgets/elided_label.h"
 #include "widgets/icon_badge.h"
 #include "widgets/icon_label.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 constexpr int badgeDiameter = 32;
 
-QLabel *elidedLabel(QWidget *parent) {
-  auto *label = new QLabel(parent);
+ElidedLabel *elidedLabel(QWidget *parent) {
+  auto *label = new ElidedLabel(parent);
   label->setTextFormat(Qt::PlainText);
   // A long name gives way to the amount instead of widening the panel.
   label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -50,8 +51,8 @@ void TodayTransferRow::setLine(const today::TransferLine &line) {
   line_ = line;
   badge_->setColor(theme::color(line.color));
   badge_->setIconName(line.iconName);
-  title_->setText(line.title);
-  caption_->setText(line.caption);
+  title_->setFullText(line.title);
+  caption_->setFullText(line.caption);
   caption_->setVisible(!line.caption.isEmpty());
   amount_->setText(line.amount);
   amount_->setVisible(!line.amount.isEmpty());

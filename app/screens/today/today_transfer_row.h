@@ -3,6 +3,7 @@
 #include "screens/today/today_list_row.h"
 #include "screens/today/transfer_groups.h"
 
+class ElidedLabel;
 class IconBadge;
 class IconLabel;
 class QLabel;
@@ -14,15 +15,15 @@ public:
   explicit TodayTransferRow(const today::TransferLine &line, QWidget *parent = nullptr);
   void setLine(const today::TransferLine &line);
   const today::TransferLine &line() const { return line_; }
-  QLabel *titleLabel() const { return title_; }
-  QLabel *captionLabel() const { return caption_; }
+  ElidedLabel *titleLabel() const { return title_; }
+  ElidedLabel *captionLabel() const { return caption_; }
   QLabel *amountLabel() const { return amount_; }
 
 private:
   today::TransferLine line_;
   IconBadge *badge_;
-  QLabel *title_;
-  QLabel *caption_;
+  ElidedLabel *title_;
+  ElidedLabel *caption_;
   QLabel *amount_;
   IconLabel *chevron_;
 };
