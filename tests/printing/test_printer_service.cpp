@@ -335,6 +335,36 @@ private slots:
     QCOMPARE(service_->pendingCount(), 0);
   }
 
+  // The send under way finishes on a queue that now starts with another ticket: that one is not
+  // the job just sent, so it stays and goes out next.
+  void aTicketQueuedAfterAClearDuringASendIsPrinted() {
+    TestPrinter printer(TestPrinter::Mode::holds);
+    QVERIFY(printer.listenOn());
+    // Only the release ends the hold: on a busy machine the default write limit could end the
+    // send first, and the large job would be sent again.
+    start(networkPrinter(printer.serverPort()),
+          {.retryDelay = 1h, .tcpLimits = {.connect = 5s, .write = 1h}});
+    const QByteArray large(8 * 1024 * 1024, 'x');
+    store({makePrintJob("grande", large, pinnedNow)});
+
+    const PendingTask<bool> flush = flushInBackground();
+    QTRY_COMPARE(printer.connectionCount(), 1);
+    service_->clearQueue();
+    runTask(service_->printComanda("Mesa 2", "Milanesa", 1, std::nullopt));
+    QCOMPARE(storedTickets(), QList<QByteArray>({kitchenTicket("Mesa 2")}));
+    QCOMPARE(service_->pendingCount(), 1);
+
+    printer.release();
+    QTRY_COMPARE(printer.jobs().size(), 2);
+    QVERIFY(printer.jobs().first() == large);
+    QCOMPARE(printer.jobs().last(), kitchenTicket("Mesa 2"));
+    QTRY_VERIFY(flush.isDone());
+    QVERIFY(!flush.hasFailed());
+    QTRY_VERIFY(!preferences_->contains(queueKey));
+    QCOMPARE(service_->pendingCount(), 0);
+    QCOMPARE(service_->lastError(), QString());
+  }
+
   void aStoredJobThatCannotBeReadIsSetAside_data() {
     QTest::addColumn<QByteArray>("job");
     QTest::addColumn<QString>("named");
