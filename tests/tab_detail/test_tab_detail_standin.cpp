@@ -25,6 +25,12 @@ QList<QJsonObject> logged(StandinFixture &standin, const QString &method, const 
   return loggedRequests(standin, method, path, true);
 }
 
+// One line of a 58 mm ticket with text at both ends, as the printer receives it.
+QByteArray ticketRow(const QByteArray &left, const QByteArray &right) {
+  constexpr int lineWidth = 32;
+  return left + QByteArray(lineWidth - left.size() - right.size(), ' ') + right + '\n';
+}
+
 } // namespace
 
 class TabDetailStandinTest : public QObject {
@@ -43,6 +49,21 @@ class TabDetailStandinTest : public QObject {
   void send(const char *method, const QString &path, const QJsonObject &body, int expected = 200) {
     const StandinReply reply = standin_->client.sendJson(method, path, body, token_);
     QVERIFY2(reply.status == expected, reply.body.constData());
+  }
+
+  // Payment tickets on 58 mm paper go to `printer`.
+  void printPaymentTicketsOn(const TestPrinter &printer) {
+    send("PUT", api + "/printer-config",
+         QJsonObject{{"enabled", true},
+                     {"transport", "network"},
+                     {"host", "127.0.0.1"},
+                     {"port", printer.serverPort()},
+                     {"printer_name", QJsonValue()},
+                     {"paper_width_mm", 58},
+                     {"print_on_charge", false},
+                     {"print_on_settle", true},
+                     {"copies", 1},
+                     {"kick_drawer", false}});
   }
 
 private slots:
@@ -74,17 +95,7 @@ private slots:
   void settlingChargesWhatTheDeskWasShownAndPrintsTheTicket() {
     TestPrinter printer;
     QVERIFY(printer.listenOn());
-    send("PUT", api + "/printer-config",
-         QJsonObject{{"enabled", true},
-                     {"transport", "network"},
-                     {"host", "127.0.0.1"},
-                     {"port", printer.serverPort()},
-                     {"printer_name", QJsonValue()},
-                     {"paper_width_mm", 58},
-                     {"print_on_charge", false},
-                     {"print_on_settle", true},
-                     {"copies", 1},
-                     {"kick_drawer", false}});
+    printPaymentTicketsOn(printer);
     auto charging = desk();
     auto closed = std::make_shared<bool>(false);
     TabDetailSheet *sheet = openTabSheet(charging->anchor, tabId_, closed);
@@ -112,6 +123,54 @@ private slots:
     const QByteArray ticket = printer.jobs().first();
     QVERIFY2(ticket.contains("Este pago (Efectivo)"), ticket.constData());
     QVERIFY2(ticket.contains("Cuenta saldada"), ticket.constData());
+  }
+
+  // The ticket of a payment on account says what this payment was, not what the tab has had
+  // paid so far ($50 before it).
+  void aPaymentOnAccountPrintsThisPayment_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("settles");
+    QTest::addColumn<QByteArrayList>("printed");
+    QTest::newRow("part of the balance")
+        << "30" << false
+        << QByteArrayList{ticketRow("Pago a cuenta (Efectivo)", "$30"), ticketRow("SALDAN", "$45")};
+    QTest::newRow("the rest of the balance")
+        << "75" << true
+        << QByteArrayList{ticketRow("Este pago (Efectivo)", "$75"), "Cuenta saldada"};
+  }
+  void aPaymentOnAccountPrintsThisPayment() {
+    QFETCH(QString, typed);
+    QFETCH(bool, settles);
+    QFETCH(QByteArrayList, printed);
+    TestPrinter printer;
+    QVERIFY(printer.listenOn());
+    printPaymentTicketsOn(printer);
+    auto charging = desk();
+    auto closed = std::make_shared<bool>(false);
+    TabDetailSheet *sheet = openTabSheet(charging->anchor, tabId_, closed);
+    QVERIFY(sheet);
+    QTRY_COMPARE(sheet->findChild<QLabel *>("tabAmountLabel")->text(), QStringLiteral("$75"));
+    auto *partial = sheet->findChild<QWidget *>("partialButton");
+    QVERIFY(partial);
+    QTRY_VERIFY(partial->isEnabled());
+    QTest::mouseClick(partial, Qt::LeftButton);
+    submitPartialAmount(charging->window.get(), typed);
+    QTRY_COMPARE(pickerTitle(charging->window.get()),
+                 QStringLiteral("Cobrar $") + typed + QStringLiteral(" a cuenta"));
+    chooseMethod(charging->window.get(), "cash");
+    QTRY_COMPARE(printer.jobs().size(), 1);
+    const QByteArray ticket = printer.jobs().first();
+    for (const QByteArray &piece : std::as_const(printed)) {
+      QVERIFY2(ticket.contains(piece), ticket.constData());
+    }
+    QVERIFY2(ticket.contains(ticketRow("TOTAL", "$125")), ticket.constData());
+    if (settles) {
+      QTRY_VERIFY(*closed);
+    } else {
+      QTRY_COMPARE(SnackBarHost::of(charging->window.get())->currentText(),
+                   QStringLiteral("Pago a cuenta ✓ — saldan $45"));
+      QVERIFY(!*closed);
+    }
   }
 
   void aTabChangedMeanwhileReloadsBeforeTheReasonShows() {
