@@ -2,6 +2,7 @@
 // typing to stop and keeps only the answer to the text in the field, and a typed name opens a
 // new tab.
 #include "charging_fixture.h"
+#include "core/ui/clock.h"
 #include "core/ui/debouncer.h"
 #include "screens/tabs/product_row.h"
 #include "screens/today/walk_in_dialog.h"
@@ -35,6 +36,29 @@ QStringList shownPlayers(WalkInDialog *dialog) {
     names << player.displayName;
   }
   return names;
+}
+
+// "title|amount" of each line of the dialog, in its order; the amount is empty when the line
+// has none.
+QStringList choiceLines(WalkInDialog *dialog) {
+  QStringList lines;
+  for (QWidget *line : dialog->findChildren<QWidget *>("walkInChoiceButton")) {
+    auto *title = line->findChild<QLabel *>("walkInChoiceTitle");
+    auto *amount = line->findChild<QLabel *>("walkInChoiceAmount");
+    lines << (title ? title->text() : QStringLiteral("no title")) + u'|' +
+                 (amount ? amount->text() : QString());
+  }
+  return lines;
+}
+
+QJsonObject openTab(const QString &id, const QString &name, qint64 totalCents, qint64 paidCents) {
+  return QJsonObject{{"id", id},
+                     {"display_name", name},
+                     {"currency", "ARS"},
+                     {"total_cents", totalCents},
+                     {"paid_cents", paidCents},
+                     {"item_count", 2},
+                     {"opened_at", "2026-03-10T17:00:00"}};
 }
 
 } // namespace
@@ -112,6 +136,50 @@ private slots:
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen.first().first().value<ConsumoTarget>(),
              (ConsumoTarget{.customerName = QString("Mesa 4"), .label = "Mesa 4"}));
+  }
+
+  // Ana, a registered player, and Beto, a walk-in, play now; both have a tab with something
+  // paid: each line shows what is still owed.
+  void peopleAtTheClubShowWhatTheirTabsStillOwe() {
+    const QDate day(2026, 3, 10);
+    PinnedClock clock(QDateTime(day, QTime(18, 30)));
+    fake_->on("GET", "/clubs/c1/courts")
+        .reply(200, QJsonArray{QJsonObject{{"id", "k1"},
+                                           {"club_id", "c1"},
+                                           {"name", "Cancha 1"},
+                                           {"created_at", "2026-01-01T10:00:00Z"}}});
+    fake_->on("GET", "/clubs/c1/bookings")
+        .reply(200, QJsonArray{QJsonObject{
+                        {"id", "b1"},
+                        {"club_id", "c1"},
+                        {"court_id", "k1"},
+                        {"starts_at", QDateTime(day, QTime(18, 0)).toUTC().toString(Qt::ISODate)},
+                        {"ends_at", QDateTime(day, QTime(19, 30)).toUTC().toString(Qt::ISODate)},
+                        {"status", "booked"},
+                        {"created_at", "2026-03-01T10:00:00Z"},
+                        {"created_by_user_id", "u0"},
+                        {"participant_user_ids", QJsonArray{"u-ana"}},
+                        {"participant_display_names", QJsonArray{"Ana Paredes", "Beto Ruiz"}}}});
+    fake_->on("GET", "/clubs/c1/tournaments").reply(200, QJsonArray{});
+    QJsonObject ana = openTab("t-ana", "Ana Paredes", 500000, 200000);
+    ana.insert("user_id", "u-ana");
+    QJsonObject beto = openTab("t-beto", "Beto Ruiz", 120000, 20000);
+    beto.insert("booking_id", "b1");
+    beto.insert("customer_name", "beto ruiz ");
+    fake_->on("GET", "/clubs/c1/tabs").reply(200, QJsonArray{ana, beto});
+    // A desk and a dialog that read the day under the pinned clock.
+    delete dialog_;
+    desk_.reset();
+    desk_ = std::make_unique<ChargingDesk>(fake_->baseUrl(), "tok", "c1");
+    dialog_ = new WalkInDialog(desk_->anchor);
+    desk_->anchor->layout()->addWidget(dialog_);
+    dialog_->show();
+
+    QTRY_COMPARE(choiceLines(dialog_), (QStringList{"Ana Paredes|$3.000", "Beto Ruiz|$1.000"}));
+    auto *caption = dialog_->findChild<QLabel *>("presentCaptionLabel");
+    QVERIFY(caption);
+    QVERIFY(caption->isVisible());
+    QCOMPARE(caption->text(), QStringLiteral("En el club ahora"));
   }
 
   // Pictures of the dialog and of the sheet for a person to look at, only when asked for.
