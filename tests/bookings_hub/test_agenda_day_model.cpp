@@ -173,6 +173,16 @@ private slots:
     QTest::newRow("overlapping bookings merge")
         << usual << QList<AgendaInterval>{{600, 690}, {660, 720}} << tomorrow
         << QStringList{"08:00+120@12", "12:00+660@332"};
+    // The later start ends first: the longer booking still holds the court until it ends.
+    QTest::newRow("a booking inside a longer one")
+        << usual << QList<AgendaInterval>{{600, 840}, {660, 720}} << tomorrow
+        << QStringList{"08:00+120@12", "14:00+540@492"};
+    QTest::newRow("a booking inside a longer one, then another")
+        << usual << QList<AgendaInterval>{{600, 840}, {660, 720}, {960, 1050}} << tomorrow
+        << QStringList{"08:00+120@12", "14:00+120@492", "17:30+330@772"};
+    QTest::newRow("a shorter booking from the same start")
+        << usual << QList<AgendaInterval>{{600, 840}, {600, 660}} << tomorrow
+        << QStringList{"08:00+120@12", "14:00+540@492"};
     QTest::newRow("exactly one slot is kept")
         << usual << QList<AgendaInterval>{{570, 1380}} << tomorrow << QStringList{"08:00+90@12"};
     QTest::newRow("a minute short of a slot is dropped")
