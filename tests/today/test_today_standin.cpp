@@ -382,6 +382,40 @@ private slots:
     day.standin.stop();
   }
 
+  // From 21:00 the bookings about to start reach into tomorrow: each pass reloads tomorrow's
+  // bookings too, and past midnight that day is the one reloaded as today's.
+  void passesFromNineReloadTomorrowsBookings() {
+    StandinDay day;
+    const QDate today = QDate::currentDate().addDays(3);
+    const QDate tomorrow = today.addDays(1);
+    day.clock.set(QDateTime(today, QTime(21, 30)));
+    QVERIFY2(day.standin.start(), qPrintable(day.standin.errorString()));
+    QVERIFY(!bookAtTheDesk(day.standin, QStringLiteral("club-demo-court-2"),
+                           QDateTime(tomorrow, QTime(0, 15)), 60, QStringLiteral("Madrugada"))
+                 .isEmpty());
+    day.panel = std::make_unique<StandinPanel>(day.standin);
+    day.screen = openDay(day.standin, *day.panel);
+    QVERIFY(day.screen);
+    // Tomorrow's bookings came with the first load.
+    QTRY_COMPARE(upcomingNames(day.screen), QStringList{"Madrugada"});
+
+    QVERIFY(!bookAtTheDesk(day.standin, QStringLiteral("club-demo-court-3"),
+                           QDateTime(tomorrow, QTime(0, 20)), 60, QStringLiteral("Trasnoche"))
+                 .isEmpty());
+    day.screen->setTickInterval(50);
+    QTRY_COMPARE_WITH_TIMEOUT(upcomingNames(day.screen), (QStringList{"Madrugada", "Trasnoche"}),
+                              10000);
+
+    day.clock.set(QDateTime(tomorrow, QTime(0, 5)));
+    QVERIFY(!bookAtTheDesk(day.standin, QStringLiteral("club-demo-court-1"),
+                           QDateTime(tomorrow, QTime(2, 0)), 60, QStringLiteral("Amanecer"))
+                 .isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(upcomingNames(day.screen),
+                              (QStringList{"Madrugada", "Trasnoche", "Amanecer"}), 10000);
+    day.screen->setTickInterval(TodayScreen::tickIntervalMs);
+    day.standin.stop();
+  }
+
   void upcomingAcrossMidnight_data() {
     QTest::addColumn<QTime>("now");
     QTest::addColumn<QStringList>("listed");
