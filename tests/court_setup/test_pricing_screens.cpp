@@ -35,6 +35,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -57,6 +58,48 @@ QJsonObject ruleJson(int day, int start, int end, qint64 cents,
       {QStringLiteral("court_id"), court},     {QStringLiteral("day_of_week"), day},
       {QStringLiteral("start_minute"), start}, {QStringLiteral("end_minute"), end},
       {QStringLiteral("price_cents"), cents},  {QStringLiteral("currency"), QStringLiteral("ARS")}};
+}
+
+// Every text of the open price question, one a line; empty when none is open.
+QString question(QWidget *window) {
+  auto *dialog = window->findChild<DialogShell *>(QStringLiteral("pricingQuestionDialog"));
+  if (!dialog) {
+    return {};
+  }
+  QStringList texts;
+  for (QLabel *label : dialog->findChildren<QLabel *>()) {
+    texts << label->text();
+  }
+  return texts.join(QLatin1Char('\n'));
+}
+
+// A rule as the service lists it, for every court when `court` is empty.
+PricingRuleOut pricingRule(const QString &id, const QString &court, int day, int start, int end,
+                           qint64 cents) {
+  return PricingRuleOut{.id = id,
+                        .courtId = court.isEmpty() ? std::nullopt : std::optional<QString>(court),
+                        .dayOfWeek = day,
+                        .startMinute = start,
+                        .endMinute = end,
+                        .priceCents = cents,
+                        .createdAt = {}};
+}
+
+// "k1 08:00-12:00 $5000 days 0,2 rules r1,r2", or "every court …"; one a group, in their order.
+QStringList describedGroups(const QList<PricingRuleGroup> &groups) {
+  QStringList lines;
+  for (const PricingRuleGroup &group : groups) {
+    QStringList days;
+    for (const int day : group.days) {
+      days << QString::number(day);
+    }
+    lines << QStringLiteral("%1 %2-%3 $%4 days %5 rules %6")
+                 .arg(group.courtId.value_or(QStringLiteral("every court")),
+                      minutesToTime(group.startMinute), minutesToTime(group.endMinute))
+                 .arg(group.priceCents / 100)
+                 .arg(days.join(QLatin1Char(',')), group.ruleIds.join(QLatin1Char(',')));
+  }
+  return lines;
 }
 
 // What one card shows: title, subtitle and price.
@@ -108,17 +151,6 @@ class TestPricingScreens : public QObject {
     QVERIFY(chooseTime(panel.window(), to));
     QTRY_VERIFY(!panel.window()->findChild<DialogShell *>());
   }
-  static QString question(QWidget *window) {
-    auto *dialog = window->findChild<DialogShell *>(QStringLiteral("pricingQuestionDialog"));
-    if (!dialog) {
-      return {};
-    }
-    QStringList texts;
-    for (QLabel *label : dialog->findChildren<QLabel *>()) {
-      texts << label->text();
-    }
-    return texts.join(QLatin1Char('\n'));
-  }
 
 private slots:
   void initTestCase() { applyAppTheme(*qApp); }
@@ -130,7 +162,10 @@ private slots:
     QVERIFY(panel);
     PricingScreen *screen = openList(*panel);
     QVERIFY(screen);
-    QCOMPARE(screen->groups().size(), 1);
+    QCOMPARE(describedGroups(screen->groups()),
+             QStringList{"every court 18:00-23:00 $30000 days 0,1,2,3,4 rules "
+                         "club-demo-rule-0,club-demo-rule-1,club-demo-rule-2,club-demo-rule-3,"
+                         "club-demo-rule-4"});
     ListTileCard *card = screen->cardFor(demoKey);
     QVERIFY(card);
     QCOMPARE(shown(card), (QStringList{QStringLiteral("18:00 - 23:00"),
@@ -154,6 +189,9 @@ private slots:
     for (int day = 0; day < 7; ++day) {
       storeRule(ruleJson(day, 0, 60, 100000));
     }
+    // Beside the 12:00 to 14:00 band at $6000: another price, and another end.
+    storeRule(ruleJson(2, 720, 840, 650000));
+    storeRule(ruleJson(3, 720, 900, 600000));
     auto panel = openAt(*standin_.process, routes::pricing());
     QVERIFY(panel);
     PricingScreen *screen = openList(*panel);
@@ -173,6 +211,10 @@ private slots:
          QStringLiteral("$6000")},
         {QStringLiteral("18:00 - 23:00"), QStringLiteral("Lun a Vie · Todas las canchas"),
          QStringLiteral("$30000")},
+        {QStringLiteral("12:00 - 14:00"), QStringLiteral("Mié · Todas las canchas"),
+         QStringLiteral("$6500")},
+        {QStringLiteral("12:00 - 15:00"), QStringLiteral("Jue · Todas las canchas"),
+         QStringLiteral("$6000")},
         {QStringLiteral("10:00 - 12:00"), QStringLiteral("Sáb · Cancha específica"),
          QStringLiteral("$12500")},
         {QStringLiteral("18:00 - 23:00"), QStringLiteral("Fin de semana · Cancha específica"),
@@ -186,7 +228,7 @@ private slots:
               screen->cardFor(screen->groups()[index - 1].key)->y());
     }
     QCOMPARE(screen->findChild<PageHeader *>()->subtitleLabel()->text(),
-             QStringLiteral("7 reglas activas"));
+             QStringLiteral("9 reglas activas"));
   }
 
   void aGroupIsDeletedWholeAfterTheQuestion_data() {
@@ -409,15 +451,15 @@ private slots:
   }
 };
 
-// The selected club c-1 over the fake service, without courts or rules, whose creations of a
-// Sunday rule fail while `sundayRefused` holds.
+// The selected club c-1 over the fake service, with these courts and stored rules (none unless
+// given), whose creations of a Sunday rule fail while `sundayRefused` holds.
 struct FakeClub {
   FakeService fake;
   std::unique_ptr<ProviderContainer> container;
   std::unique_ptr<ProviderScope> scope;
   bool sundayRefused = true;
 
-  FakeClub() {
+  explicit FakeClub(const QJsonArray &courts = {}, const QJsonArray &storedRules = {}) {
     const QString address = fake.baseUrl();
     container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
         secureStoreProvider.overrideWithValue(
@@ -426,9 +468,9 @@ struct FakeClub {
             [address](Ref &) { return buildHttpClient(address, QStringLiteral("t1")); })});
     scope = std::make_unique<ProviderScope>(*container);
     runTask(container->notifier(selectedClubIdProvider).select(QStringLiteral("c-1")));
-    fake.on(QStringLiteral("GET"), QStringLiteral("/clubs/c-1/courts")).reply(200, QJsonArray{});
+    fake.on(QStringLiteral("GET"), QStringLiteral("/clubs/c-1/courts")).reply(200, courts);
     fake.on(QStringLiteral("GET"), QStringLiteral("/clubs/c-1/pricing-rules"))
-        .reply(200, QJsonArray{});
+        .reply(200, storedRules);
     fake.on(QStringLiteral("POST"), QStringLiteral("/clubs/c-1/pricing-rules"))
         .respond([this](const RecordedRequest &request, FakeAnswer &answer) {
           QJsonObject rule = request.jsonObject();
@@ -529,6 +571,190 @@ private slots:
   }
 };
 
+// A court of club c-1 as the service lists it.
+QJsonObject fakeCourt(const QString &id, const QString &name) {
+  return {{QStringLiteral("id"), id},
+          {QStringLiteral("club_id"), QStringLiteral("c-1")},
+          {QStringLiteral("name"), name},
+          {QStringLiteral("created_at"), QStringLiteral("2026-03-01T12:00:00Z")}};
+}
+
+// A stored rule of club c-1, for every court when `court` is empty.
+QJsonObject storedRule(const QString &id, int day, int start, int end, const QString &court) {
+  QJsonObject rule = ruleJson(day, start, end, 3000000,
+                              court.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(court));
+  rule.insert(QStringLiteral("id"), id);
+  rule.insert(QStringLiteral("club_id"), QStringLiteral("c-1"));
+  rule.insert(QStringLiteral("created_at"), QStringLiteral("2026-03-01T12:00:00Z"));
+  return rule;
+}
+
+// The form's overlap question over the fake service: which stored rules a new one clashes
+// with, by the courts each is for.
+class TestPricingOverlaps : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { applyAppTheme(*qApp); }
+
+  // Monday 18:00 to 23:00 is stored; the form's default band, 08:00 to 23:00 every day, is
+  // saved. Empty means every court.
+  void aBandOverStoredRulesOfTheSameCourtsAsksFirst_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("one court over every court") << ""
+                                                << "k1" << true;
+    QTest::newRow("every court over one court") << "k1"
+                                                << "" << true;
+    QTest::newRow("a court over the same court") << "k1"
+                                                 << "k1" << true;
+    QTest::newRow("every court over every court") << ""
+                                                  << "" << true;
+    QTest::newRow("a court over another court") << "k2"
+                                                << "k1" << false;
+  }
+  void aBandOverStoredRulesOfTheSameCourtsAsksFirst() {
+    QFETCH(QString, stored);
+    QFETCH(QString, chosen);
+    QFETCH(bool, asks);
+    FakeClub club(QJsonArray{fakeCourt(QStringLiteral("k1"), QStringLiteral("Cancha 1")),
+                             fakeCourt(QStringLiteral("k2"), QStringLiteral("Cancha 2"))},
+                  QJsonArray{storedRule(QStringLiteral("r-monday"), 0, 1080, 1380, stored)});
+    club.sundayRefused = false;
+    // The form over the page of rules, where a save goes back to.
+    RouterConfig config;
+    config.initialLocation = QStringLiteral("/rules/new");
+    config.routes.push_back(Route{QStringLiteral("/rules"),
+                                  [](const RouteState &) { return new QWidget(); },
+                                  nullptr,
+                                  {Route{QStringLiteral("new"),
+                                         [](const RouteState &) { return new PricingFormScreen(); },
+                                         nullptr,
+                                         {}}}});
+    Router router(std::move(config));
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(new RouterView(router));
+    window.resize(800, 700);
+    window.show();
+    PricingFormScreen *form = nullptr;
+    QTRY_VERIFY((form = window.findChild<PricingFormScreen *>()) != nullptr);
+    // The stored rules are known before the save looks for overlaps.
+    QTRY_VERIFY(club.container->read(pricingRulesProvider).hasValue());
+    auto *price = form->findChild<MoneyField *>(QStringLiteral("priceMoneyField"));
+    QVERIFY(price);
+    QTest::keyClicks(price->lineEdit(), QStringLiteral("8000"));
+    if (!chosen.isEmpty()) {
+      auto *allCourts = form->findChild<QWidget *>(QStringLiteral("allCourtsSwitch"));
+      QVERIFY(allCourts);
+      QTest::mouseClick(allCourts, Qt::LeftButton);
+      auto *courts = form->findChild<CourtDropDown *>();
+      QVERIFY(courts);
+      QTRY_VERIFY(courts->dropDown() != nullptr);
+      QComboBox *box = courts->dropDown()->comboBox();
+      const int index = box->findData(chosen);
+      QVERIFY(index >= 0);
+      box->setCurrentIndex(index);
+      emit box->activated(index);
+      QCOMPARE(courts->courtId(), std::optional<QString>(chosen));
+    }
+    auto *save = form->findChild<MaterialButton *>(QStringLiteral("saveButton"));
+    QVERIFY(save);
+    QTest::mouseClick(save, Qt::LeftButton);
+    if (asks) {
+      QTRY_VERIFY(question(&window).contains(QStringLiteral("Horario superpuesto")));
+      QVERIFY(question(&window).contains(
+          QStringLiteral("Ya existen reglas que se superponen en: Lun. ¿Crear de todos modos?")));
+      QVERIFY(answerDialog(&window, QStringLiteral("cancelButton"),
+                           QStringLiteral("pricingQuestionDialog")));
+      QTRY_VERIFY(!window.findChild<DialogShell *>());
+      QVERIFY(club.posts().isEmpty());
+      return;
+    }
+    QTRY_COMPARE(router.location(), QStringLiteral("/rules"));
+    QCOMPARE(club.posts().size(), 7);
+    QCOMPARE(question(&window), QString());
+    for (const QJsonObject &sent : club.posts()) {
+      QCOMPARE(sent.value(QStringLiteral("court_id")).toString(), chosen);
+    }
+  }
+};
+
+using PricingRules = QList<PricingRuleOut>;
+Q_DECLARE_METATYPE(PricingRules)
+
+// Which rules go together in one card, and in which order the cards come.
+class TestPricingRuleGroups : public QObject {
+  Q_OBJECT
+
+private slots:
+  void rulesThatDifferOnlyInTheirDayGoTogether_data() {
+    QTest::addColumn<PricingRules>("rules");
+    QTest::addColumn<QStringList>("groups");
+    QTest::newRow("none") << PricingRules{} << QStringList{};
+    QTest::newRow("a band over three days, arriving out of order")
+        << PricingRules{pricingRule("r1", "", 4, 480, 720, 500000),
+                        pricingRule("r2", "", 0, 480, 720, 500000),
+                        pricingRule("r3", "", 2, 480, 720, 500000)}
+        << QStringList{"every court 08:00-12:00 $5000 days 0,2,4 rules r1,r2,r3"};
+    QTest::newRow("the same rule twice")
+        << PricingRules{pricingRule("r1", "", 0, 480, 720, 500000),
+                        pricingRule("r2", "", 0, 480, 720, 500000)}
+        << QStringList{"every court 08:00-12:00 $5000 days 0,0 rules r1,r2"};
+    QTest::newRow("another price") << PricingRules{pricingRule("r1", "", 0, 480, 720, 500000),
+                                                   pricingRule("r2", "", 1, 480, 720, 600000)}
+                                   << QStringList{"every court 08:00-12:00 $5000 days 0 rules r1",
+                                                  "every court 08:00-12:00 $6000 days 1 rules r2"};
+    QTest::newRow("another end") << PricingRules{pricingRule("r1", "", 0, 480, 720, 500000),
+                                                 pricingRule("r2", "", 1, 480, 780, 500000)}
+                                 << QStringList{"every court 08:00-12:00 $5000 days 0 rules r1",
+                                                "every court 08:00-13:00 $5000 days 1 rules r2"};
+    QTest::newRow("another start") << PricingRules{pricingRule("r1", "", 0, 480, 720, 500000),
+                                                   pricingRule("r2", "", 1, 540, 720, 500000)}
+                                   << QStringList{"every court 08:00-12:00 $5000 days 0 rules r1",
+                                                  "every court 09:00-12:00 $5000 days 1 rules r2"};
+    QTest::newRow("one court beside every court")
+        << PricingRules{pricingRule("r1", "k1", 0, 480, 720, 500000),
+                        pricingRule("r2", "", 1, 480, 720, 500000),
+                        pricingRule("r3", "k1", 2, 480, 720, 500000)}
+        << QStringList{"k1 08:00-12:00 $5000 days 0,2 rules r1,r3",
+                       "every court 08:00-12:00 $5000 days 1 rules r2"};
+    QTest::newRow("two courts") << PricingRules{pricingRule("r1", "k1", 5, 480, 720, 500000),
+                                                pricingRule("r2", "k2", 5, 480, 720, 500000),
+                                                pricingRule("r3", "k2", 6, 480, 720, 500000)}
+                                << QStringList{"k1 08:00-12:00 $5000 days 5 rules r1",
+                                               "k2 08:00-12:00 $5000 days 5,6 rules r2,r3"};
+    QTest::newRow("by first day, then by start")
+        << PricingRules{pricingRule("r1", "", 3, 480, 720, 500000),
+                        pricingRule("r2", "", 1, 1080, 1380, 500000),
+                        pricingRule("r3", "", 4, 1080, 1380, 500000),
+                        pricingRule("r4", "", 1, 600, 720, 500000)}
+        << QStringList{"every court 10:00-12:00 $5000 days 1 rules r4",
+                       "every court 18:00-23:00 $5000 days 1,4 rules r2,r3",
+                       "every court 08:00-12:00 $5000 days 3 rules r1"};
+    QTest::newRow("equal first day and start keep their arrival")
+        << PricingRules{pricingRule("r1", "k2", 2, 480, 720, 500000),
+                        pricingRule("r2", "", 2, 480, 600, 500000),
+                        pricingRule("r3", "k1", 2, 480, 720, 700000)}
+        << QStringList{"k2 08:00-12:00 $5000 days 2 rules r1",
+                       "every court 08:00-10:00 $5000 days 2 rules r2",
+                       "k1 08:00-12:00 $7000 days 2 rules r3"};
+  }
+  void rulesThatDifferOnlyInTheirDayGoTogether() {
+    QFETCH(PricingRules, rules);
+    QFETCH(QStringList, groups);
+    const QList<PricingRuleGroup> found = groupPricingRules(rules);
+    QCOMPARE(describedGroups(found), groups);
+    // Each group has a key of its own: the page finds its card by it.
+    QSet<QString> keys;
+    for (const PricingRuleGroup &group : found) {
+      keys.insert(group.key);
+    }
+    QCOMPARE(keys.size(), found.size());
+  }
+};
+
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
 
@@ -540,6 +766,14 @@ int main(int argc, char **argv) {
   {
     TestPricingFormResumption resumption;
     status |= QTest::qExec(&resumption, argc, argv);
+  }
+  {
+    TestPricingOverlaps overlaps;
+    status |= QTest::qExec(&overlaps, argc, argv);
+  }
+  {
+    TestPricingRuleGroups groups;
+    status |= QTest::qExec(&groups, argc, argv);
   }
   return status;
 }
