@@ -1,9 +1,26 @@
 #include "support/standin_process.h"
 #include "support/test_waits.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTextStream>
+
+#include <csignal>
+#include <cstdlib>
+
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#endif
 
 namespace {
+
+// Set in the child process of aCrashedTestLeavesNoStandinRunning, which runs CrashingRun.
+const QString crashingRunVariable = QStringLiteral("STANDIN_PROCESS_CRASHING_RUN");
 
 QJsonObject demoLogin(StandinClient &client) {
   return client
@@ -23,6 +40,21 @@ private slots:
   void tokenLifetimeComesFromTheCommandLine();
   void aPasswordCostBelowOneRoundIsRefused();
   void startFailsWithoutAnExecutable();
+  void aCrashedTestLeavesNoStandinRunning();
+};
+
+// A test that crashes with a stand-in running, as one with a fault would: it never stops it.
+class CrashingRun : public QObject {
+  Q_OBJECT
+
+private slots:
+  void crashesWithAStandinRunning() {
+    auto *standin = new StandinProcess();
+    QVERIFY2(standin->start(), qPrintable(standin->errorString()));
+    QTextStream(stdout) << "stand-in " << standin->port() << ' ' << standin->processId()
+                        << Qt::endl;
+    std::abort();
+  }
 };
 
 void TestStandinProcess::startsOnAFreePortAndStops() {
@@ -110,5 +142,67 @@ void TestStandinProcess::startFailsWithoutAnExecutable() {
   QVERIFY(!standin.errorString().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestStandinProcess)
+// The crash ends the run at once, and its stand-in with it: ctest is not kept waiting on a
+// stand-in that holds the test's output, and none is left behind.
+void TestStandinProcess::aCrashedTestLeavesNoStandinRunning() {
+#ifndef Q_OS_LINUX
+  QSKIP("The stand-in ends with its test on Linux only");
+#else
+  // The orphaned stand-in comes to this process, which can then tell how it ended and reap it.
+  QVERIFY(::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0);
+  const auto stopReaping = qScopeGuard([] { ::prctl(PR_SET_CHILD_SUBREAPER, 0); });
+  QProcess run;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(crashingRunVariable, QStringLiteral("1"));
+  run.setProcessEnvironment(environment);
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.start(QCoreApplication::applicationFilePath(), QStringList());
+  QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
+  QByteArray output;
+  const QRegularExpression started(QStringLiteral("stand-in (\\d+) (\\d+)"));
+  QRegularExpressionMatch match;
+  QVERIFY2(waitUntil(
+               [&] {
+                 output += run.readAll();
+                 match = started.match(QString::fromUtf8(output));
+                 return match.hasMatch() || run.state() == QProcess::NotRunning;
+               },
+               20000),
+           output.constData());
+  QVERIFY2(match.hasMatch(), output.constData());
+  const QString root = QStringLiteral("http://127.0.0.1:") + match.captured(1);
+  const qint64 standinId = match.captured(2).toLongLong();
+
+  const bool ended = waitUntil([&] { return run.state() == QProcess::NotRunning; }, 5000);
+  int status = 0;
+  const auto reaped = [&] { return ::waitpid(pid_t(standinId), &status, WNOHANG) > 0; };
+  const bool gone = waitUntil(reaped, 5000);
+  if (!gone) {
+    // Not left for the next run to find.
+    ::kill(pid_t(standinId), SIGKILL);
+    (void)waitUntil(reaped, 5000);
+  }
+  if (!ended) {
+    run.kill();
+    run.waitForFinished();
+  }
+  output += run.readAll();
+  QVERIFY2(ended, output.constData());
+  QCOMPARE(run.exitStatus(), QProcess::CrashExit);
+  QVERIFY2(gone, "the stand-in outlived the test that started it");
+  QVERIFY(WIFSIGNALED(status));
+  QCOMPARE(StandinClient(root).get(QStringLiteral("/health")).status, 0);
+#endif
+}
+
+int main(int argc, char *argv[]) {
+  QCoreApplication application(argc, argv);
+  if (qEnvironmentVariableIsSet(qPrintable(crashingRunVariable))) {
+    CrashingRun run;
+    return QTest::qExec(&run, argc, argv);
+  }
+  TestStandinProcess test;
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_standin_process.moc"

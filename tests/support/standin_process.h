@@ -56,6 +56,8 @@ inline constexpr int cheapPasswordKeyRounds = 1;
 // Runs the built club-standin on a free port of 127.0.0.1 and drives its test controls.
 // The executable comes from the constructor or from CLUB_STANDIN_EXECUTABLE, which
 // add_app_test passes with ENV "CLUB_STANDIN_EXECUTABLE=$<TARGET_FILE:club-standin>".
+// On Linux the stand-in ends when the thread that started it does, also when the test's
+// process crashes; start it from a thread that outlives it (the test's own).
 class StandinProcess {
 public:
   explicit StandinProcess(QString executable = {});
@@ -71,6 +73,8 @@ public:
   const QString &errorString() const { return error_; }
 
   quint16 port() const { return port_; }
+  // The stand-in's process id while it runs, else 0.
+  qint64 processId() const { return process_ ? process_->processId() : 0; }
   QString rootUrl() const;    // "http://127.0.0.1:port"
   QString apiBaseUrl() const; // rootUrl() + "/api", the address the panel is given
   StandinClient &client() { return client_; }
