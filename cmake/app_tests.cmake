@@ -39,7 +39,13 @@ function(add_app_test_run name)
   endif()
   # The same factor widens the test's own waits (tests/support/test_waits.h).
   math(EXPR timeout "${timeout} * ${QUORVANE_TEST_WAIT_SCALE}")
+  set(crash_env "")
+  if(QUORVANE_SANITIZE)
+    # A crash ends the test at once: the sanitizers' report has its stack, and QtTest's own
+    # (gdb attached to the crashed process) would hold it seconds more.
+    set(crash_env "QTEST_DISABLE_STACK_DUMP=1;")
+  endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${timeout}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=America/Argentina/Buenos_Aires;LANG=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;QUORVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests;QUORVANE_TEST_WAIT_SCALE=${QUORVANE_TEST_WAIT_SCALE};${ARG_ENV}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=America/Argentina/Buenos_Aires;LANG=C.UTF-8;QT_LOGGING_RULES=qt.qpa.*=false;QUORVANE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests;QUORVANE_TEST_WAIT_SCALE=${QUORVANE_TEST_WAIT_SCALE};${crash_env}${ARG_ENV}")
 endfunction()
