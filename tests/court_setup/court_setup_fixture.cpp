@@ -39,8 +39,7 @@ std::unique_ptr<StandinPanel> openAt(StandinProcess &standin, const QString &loc
     return nullptr;
   }
   panel->start(width);
-  if (!waitUntil([&] { return panel->router().location() == QLatin1String("/today"); },
-                       10000)) {
+  if (!waitUntil([&] { return panel->router().location() == QLatin1String("/today"); }, 10000)) {
     return nullptr;
   }
   panel->router().go(location);
@@ -71,7 +70,11 @@ bool chooseTime(QWidget *window, const QTime &time) {
           5000)) {
     return false;
   }
-  picker->findChild<QTimeEdit *>(QStringLiteral("timePickerEdit"))->setTime(time);
+  auto *edit = picker->findChild<QTimeEdit *>(QStringLiteral("timePickerEdit"));
+  if (!edit) {
+    return false;
+  }
+  edit->setTime(time);
   return answerDialog(window, QStringLiteral("acceptButton"), QStringLiteral("timePickerDialog"));
 }
 

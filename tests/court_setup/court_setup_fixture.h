@@ -48,8 +48,7 @@ template <class S> S *waitForLoadedPage(StandinPanel &panel) {
   }
   auto *content = page->template findChild<AsyncContent *>();
   const bool shown =
-      content &&
-      waitUntil([&] { return content->phase() == AsyncContent::Phase::data; }, 5000);
+      content && waitUntil([&] { return content->phase() == AsyncContent::Phase::data; }, 5000);
   return shown ? page : nullptr;
 }
 
@@ -58,7 +57,8 @@ template <class S> S *waitForLoadedPage(StandinPanel &panel) {
 // animation, so a second one is best named.
 bool answerDialog(QWidget *window, const QString &buttonName, const QString &dialogName = {});
 
-// Waits for the time picker and chooses that time in it; false when no picker opened.
+// Waits for the time picker and chooses that time in it; false when no picker opened or it
+// has no time to set.
 bool chooseTime(QWidget *window, const QTime &time);
 
 // Saves a screenshot of the window under QUORVANE_SCREENSHOT_DIR; false when it is not set.

@@ -134,8 +134,9 @@ class TestPricingScreens : public QObject {
   }
 
   static void typePrice(PricingFormScreen *form, const QString &price) {
-    QTest::keyClicks(form->findChild<MoneyField *>(QStringLiteral("priceMoneyField"))->lineEdit(),
-                     price);
+    auto *field = form->findChild<MoneyField *>(QStringLiteral("priceMoneyField"));
+    QVERIFY(field);
+    QTest::keyClicks(field->lineEdit(), price);
   }
   static void click(QWidget *parent, const QString &name) {
     auto *target = parent->findChild<QWidget *>(name);
@@ -264,6 +265,7 @@ private slots:
     QVERIFY(screen);
     QCOMPARE(screen->groups().size(), 1);
     ListTileCard *card = screen->cardFor(demoKey);
+    QVERIFY(card);
     QTest::mouseClick(card->deleteButton(), Qt::LeftButton);
     QTRY_VERIFY(question(panel->window()).contains(asked));
     QVERIFY(question(panel->window()).contains(QStringLiteral("Eliminar regla")));
@@ -299,6 +301,7 @@ private slots:
     QVERIFY(panel);
     PricingScreen *screen = openList(*panel);
     QVERIFY(screen);
+    QVERIFY(screen->cardFor(demoKey));
     QTest::mouseClick(screen->cardFor(demoKey)->deleteButton(), Qt::LeftButton);
     QTRY_VERIFY(answerDialog(panel->window(), QStringLiteral("confirmButton"),
                              QStringLiteral("pricingQuestionDialog")));
@@ -306,6 +309,7 @@ private slots:
                  QStringLiteral("Error: Servicio en pausa"));
     QTRY_COMPARE(screen->findChild<PageHeader *>()->subtitleLabel()->text(),
                  QStringLiteral("1 regla activa"));
+    QTRY_VERIFY(screen->cardFor(demoKey));
     QTRY_COMPARE(screen->cardFor(demoKey)->subtitleLabel()->text(),
                  QStringLiteral("Mié, Jue, Vie · Todas las canchas"));
     QCOMPARE(countOf(*standin_.process, QStringLiteral("DELETE"), rulesPath), 3);

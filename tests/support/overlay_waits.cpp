@@ -5,10 +5,12 @@
 #include "widgets/dialog_shell.h"
 
 void waitRisen(BottomSheet *sheet) {
+  QVERIFY(sheet);
   QTRY_COMPARE(sheet->panel()->geometry().bottom(), sheet->rect().bottom());
 }
 
 void waitCentred(DialogShell *dialog) {
+  QVERIFY(dialog);
   QTRY_COMPARE(dialog->panel()->geometry().top(),
                (dialog->height() - dialog->panel()->height()) / 2);
 }

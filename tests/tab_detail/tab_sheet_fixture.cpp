@@ -81,14 +81,18 @@ void submitPartialAmount(QWidget *window, const QString &amount) {
   QVERIFY(field);
   field->lineEdit()->clear();
   QTest::keyClicks(field->lineEdit(), amount);
-  QTest::mouseClick(dialog->findChild<MaterialButton *>("continueButton"), Qt::LeftButton);
+  auto *next = dialog->findChild<MaterialButton *>("continueButton");
+  QVERIFY(next);
+  QTest::mouseClick(next, Qt::LeftButton);
 }
 
 void confirmTabDialog(QWidget *window) {
   DialogShell *dialog = nullptr;
   QTRY_VERIFY((dialog = window->findChild<DialogShell *>("tabActionDialog")) != nullptr);
   waitCentred(dialog);
-  QTest::mouseClick(dialog->findChild<MaterialButton *>("confirmButton"), Qt::LeftButton);
+  auto *confirm = dialog->findChild<MaterialButton *>("confirmButton");
+  QVERIFY(confirm);
+  QTest::mouseClick(confirm, Qt::LeftButton);
 }
 
 QJsonObject tabRecord(const QString &id, const QString &status, qint64 totalCents, qint64 paidCents,
