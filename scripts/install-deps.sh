@@ -15,6 +15,7 @@ packages=(
   iso-codes
   libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth
+  stress-ng
   mingw-w64 g++-mingw-w64-x86-64 wine64
 )
 

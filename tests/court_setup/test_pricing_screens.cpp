@@ -519,15 +519,9 @@ void saveTheWeekendOnce(QWidget *window, PricingFormScreen *form) {
   QTRY_VERIFY(!save->isBusy());
 }
 
-// The form on its own over the fake service, whose answers say which creations fail.
-class TestPricingFormResumption : public QObject {
-  Q_OBJECT
-
-private slots:
-  void initTestCase() { applyAppTheme(*qApp); }
-
-  void aSaveAfterAFailureSkipsTheDaysAlreadyCreated() {
-    FakeClub club;
+// The form over the page of rules, where a save goes back to.
+struct FormOverRules {
+  static RouterConfig config() {
     RouterConfig config;
     config.initialLocation = QStringLiteral("/rules/new");
     config.routes.push_back(Route{QStringLiteral("/rules"),
@@ -537,12 +531,32 @@ private slots:
                                          [](const RouteState &) { return new PricingFormScreen(); },
                                          nullptr,
                                          {}}}});
-    Router router(std::move(config));
-    QWidget window;
+    return config;
+  }
+
+  FormOverRules() {
     auto *layout = new QVBoxLayout(&window);
     layout->addWidget(new RouterView(router));
     window.resize(800, 700);
     window.show();
+  }
+
+  Router router{config()};
+  QWidget window;
+};
+
+// The form on its own over the fake service, whose answers say which creations fail.
+class TestPricingFormResumption : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { applyAppTheme(*qApp); }
+
+  void aSaveAfterAFailureSkipsTheDaysAlreadyCreated() {
+    FakeClub club;
+    FormOverRules screen;
+    QWidget &window = screen.window;
+    Router &router = screen.router;
     PricingFormScreen *form = nullptr;
     QTRY_VERIFY((form = window.findChild<PricingFormScreen *>()) != nullptr);
 
@@ -626,22 +640,9 @@ private slots:
                              fakeCourt(QStringLiteral("k2"), QStringLiteral("Cancha 2"))},
                   QJsonArray{storedRule(QStringLiteral("r-monday"), 0, 1080, 1380, stored)});
     club.sundayRefused = false;
-    // The form over the page of rules, where a save goes back to.
-    RouterConfig config;
-    config.initialLocation = QStringLiteral("/rules/new");
-    config.routes.push_back(Route{QStringLiteral("/rules"),
-                                  [](const RouteState &) { return new QWidget(); },
-                                  nullptr,
-                                  {Route{QStringLiteral("new"),
-                                         [](const RouteState &) { return new PricingFormScreen(); },
-                                         nullptr,
-                                         {}}}});
-    Router router(std::move(config));
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    layout->addWidget(new RouterView(router));
-    window.resize(800, 700);
-    window.show();
+    FormOverRules screen;
+    QWidget &window = screen.window;
+    Router &router = screen.router;
     PricingFormScreen *form = nullptr;
     QTRY_VERIFY((form = window.findChild<PricingFormScreen *>()) != nullptr);
     // The stored rules are known before the save looks for overlaps.

@@ -75,6 +75,16 @@ class TestPrinterService : public QObject {
 
   QJsonArray stored() const { return PrintQueueStore(preferences_).read(queueKey); }
   void store(const QJsonArray &jobs) { PrintQueueStore(preferences_).write(queueKey, jobs); }
+  // A service sending to `printer` with a large job queued, which a holding printer keeps in
+  // flight until released. Only the release ends the hold: on a busy machine the default write
+  // limit could end the send first, and the large job would be sent again.
+  QByteArray startWithLargeJobFor(TestPrinter &printer) {
+    start(networkPrinter(printer.serverPort()),
+          {.retryDelay = 1h, .tcpLimits = {.connect = 5s, .write = 1h}});
+    QByteArray large(8 * 1024 * 1024, 'x');
+    store({makePrintJob("grande", large, pinnedNow)});
+    return large;
+  }
   // A flush that the test lets run while it goes on.
   PendingTask<bool> flushInBackground() {
     return PendingTask<bool>([](std::shared_ptr<PrinterService> service) -> QCoro::Task<bool> {
@@ -288,12 +298,7 @@ private slots:
   void aQueueClearedDuringASendStaysEmpty() {
     TestPrinter printer(TestPrinter::Mode::holds);
     QVERIFY(printer.listenOn());
-    // Only the release ends the hold: on a busy machine the default write limit could end the
-    // send first, and the large job would be sent again.
-    start(networkPrinter(printer.serverPort()),
-          {.retryDelay = 1h, .tcpLimits = {.connect = 5s, .write = 1h}});
-    const QByteArray large(8 * 1024 * 1024, 'x');
-    store({makePrintJob("grande", large, pinnedNow)});
+    const QByteArray large = startWithLargeJobFor(printer);
     QCOMPARE(service_->refreshPending(), 1);
 
     const PendingTask<bool> flush = flushInBackground();
@@ -315,12 +320,7 @@ private slots:
   void aTicketQueuedDuringASendFollowsIt() {
     TestPrinter printer(TestPrinter::Mode::holds);
     QVERIFY(printer.listenOn());
-    // Only the release ends the hold: on a busy machine the default write limit could end the
-    // send first, and the large job would be sent again.
-    start(networkPrinter(printer.serverPort()),
-          {.retryDelay = 1h, .tcpLimits = {.connect = 5s, .write = 1h}});
-    const QByteArray large(8 * 1024 * 1024, 'x');
-    store({makePrintJob("grande", large, pinnedNow)});
+    const QByteArray large = startWithLargeJobFor(printer);
 
     const PendingTask<bool> flush = flushInBackground();
     QTRY_COMPARE(printer.connectionCount(), 1);
@@ -340,12 +340,7 @@ private slots:
   void aTicketQueuedAfterAClearDuringASendIsPrinted() {
     TestPrinter printer(TestPrinter::Mode::holds);
     QVERIFY(printer.listenOn());
-    // Only the release ends the hold: on a busy machine the default write limit could end the
-    // send first, and the large job would be sent again.
-    start(networkPrinter(printer.serverPort()),
-          {.retryDelay = 1h, .tcpLimits = {.connect = 5s, .write = 1h}});
-    const QByteArray large(8 * 1024 * 1024, 'x');
-    store({makePrintJob("grande", large, pinnedNow)});
+    const QByteArray large = startWithLargeJobFor(printer);
 
     const PendingTask<bool> flush = flushInBackground();
     QTRY_COMPARE(printer.connectionCount(), 1);
