@@ -3,7 +3,6 @@
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
-#include <QUuid>
 
 #include <algorithm>
 
@@ -33,7 +32,10 @@ AuthStore::AuthStore(int accessLifetimeSeconds, int passwordKeyRounds)
 QString AuthStore::addAccount(const QString &email, bool emailVerified, const QString &fullName,
                               const QString &id) {
   StandinAccount account;
-  account.id = id.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : id;
+  // Counted like the store's ids, so that accounts made by a run are the same every time.
+  account.id = id.isEmpty() ? QStringLiteral("00000000-0000-4000-9000-%1")
+                                  .arg(++lastAccountNumber_, 12, 10, QLatin1Char('0'))
+                            : id;
   account.email = email.trimmed();
   account.emailVerified = emailVerified;
   account.fullName = fullName;

@@ -86,6 +86,7 @@ private:
   int accessLifetimeSeconds_;
   int passwordKeyRounds_;
   QHash<QString, StandinAccount> accounts_;
+  qint64 lastAccountNumber_ = 0;
   QList<StandinClubRole> roles_;
   QHash<QString, ClubLogin> clubLogins_;
   QHash<QString, TokenGrant> accessTokens_;

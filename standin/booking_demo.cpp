@@ -3,6 +3,7 @@
 #include "booking_calendar.h"
 #include "booking_routes.h"
 #include "club_records.h"
+#include "demo_media.h"
 #include "standin_http.h"
 
 #include <QJsonArray>
@@ -81,7 +82,7 @@ QJsonObject payment(const QString &clubId, const QString &bookingId, const QJson
           {QStringLiteral("currency"), QStringLiteral("ARS")},
           {QStringLiteral("status"), QString::fromUtf8(status)},
           {QStringLiteral("payment_method"), QString::fromUtf8(method)},
-          {QStringLiteral("purpose"), QStringLiteral("deposit")},
+          {QStringLiteral("purpose"), QStringLiteral("booking_deposit")},
           {QStringLiteral("provider"), QByteArray(method) == "mercadopago"
                                            ? QJsonValue(QStringLiteral("mercadopago"))
                                            : QJsonValue()},
@@ -189,14 +190,16 @@ void seedTransfers(StandinState &state, const QString &clubId) {
   const QDateTime now = QDateTime::currentDateTimeUtc();
   QJsonObject paid = payment(clubId, {}, QStringLiteral("player-4"), QStringLiteral("Juan Pérez"),
                              1500000, "transfer", "paid", now.addSecs(-5 * 3600));
-  paid.insert(QStringLiteral("purpose"), QStringLiteral("booking"));
+  paid.insert(QStringLiteral("purpose"), QStringLiteral("booking_balance"));
   paid.insert(QStringLiteral("booking_id"), QJsonValue());
-  paid.insert(QStringLiteral("proof_file_id"),
-              storeProof(state, QStringLiteral("Juan Pérez"), 1500000));
+  // Some payers send the bank's PDF rather than a picture.
+  paid.insert(
+      QStringLiteral("proof_file_id"),
+      state.store.addFile(onePagePdf("Comprobante de transferencia - Juan Perez - $ 15.000")));
   state.store.insert(payments, paid, clubId + QStringLiteral("-payment"));
   QJsonObject waiting = payment(clubId, {}, QJsonValue(), QStringLiteral("Graciela Ortiz"), 1200000,
                                 "transfer", "pending", now.addSecs(-40 * 60));
-  waiting.insert(QStringLiteral("purpose"), QStringLiteral("class"));
+  waiting.insert(QStringLiteral("purpose"), QStringLiteral("class_session"));
   waiting.insert(QStringLiteral("booking_id"), QJsonValue());
   state.store.insert(payments, waiting, clubId + QStringLiteral("-payment"));
 }

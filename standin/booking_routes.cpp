@@ -373,7 +373,7 @@ void addBookingActions(RouteTable &routes, StandinState &state) {
              {QStringLiteral("currency"), stored.value(QStringLiteral("currency"))},
              {QStringLiteral("status"), QStringLiteral("paid")},
              {QStringLiteral("payment_method"), method},
-             {QStringLiteral("purpose"), QStringLiteral("booking")},
+             {QStringLiteral("purpose"), QStringLiteral("booking_balance")},
              {QStringLiteral("paid_at"), nowIso()}},
             clubId + QStringLiteral("-payment"));
         const QJsonObject paid = *state.store.merge(

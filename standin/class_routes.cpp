@@ -138,7 +138,7 @@ StandinResponse createTemplate(StandinState &state, RouteContext &context) {
   if (day < 0 || day > 6 || !QTime::fromString(start, QStringLiteral("HH:mm")).isValid() ||
       !QStringList{"both", "monthly", "single"}.contains(mode))
     throw HttpError(422, QStringLiteral("Día, hora o modo de venta no válidos"));
-  const QString id = QStringLiteral("%1-slot-%2").arg(clubId, state.store.newId().left(8));
+  const QString id = QStringLiteral("%1-slot-%2").arg(clubId, state.store.newId().right(8));
   QJsonObject slot{
       {QStringLiteral("id"), id},
       {QStringLiteral("club_id"), clubId},
@@ -533,6 +533,10 @@ void seedClassDemo(StandinState &state, const QString &clubId) {
         pathOf(clubId, "class-waitlist"),
         {{QStringLiteral("club_id"), clubId},
          {QStringLiteral("class_session_id"), sessions.first().value(QStringLiteral("id"))},
+         {QStringLiteral("kind"), QStringLiteral("class")},
+         {QStringLiteral("starts_at"), sessions.first().value(QStringLiteral("starts_at"))},
+         {QStringLiteral("ends_at"), sessions.first().value(QStringLiteral("ends_at"))},
+         {QStringLiteral("court_id"), sessions.first().value(QStringLiteral("court_id"))},
          {QStringLiteral("user_id"), QStringLiteral("player-6")},
          {QStringLiteral("user_name"), QStringLiteral("Nicolás Díaz")},
          {QStringLiteral("status"), QStringLiteral("waiting")}});

@@ -97,7 +97,7 @@ QJsonObject createClub(StandinState &state, const NewClub &club) {
       {QStringLiteral("is_visible"), true},
       {QStringLiteral("class_cancellation_hours"), 24},
   };
-  record.insert(QStringLiteral("id"), club.id.isEmpty() ? JsonStore::newId() : club.id);
+  record.insert(QStringLiteral("id"), club.id.isEmpty() ? state.store.newId() : club.id);
   record = state.store.insert(clubsCollection, record);
   const QString clubId = record.value(QStringLiteral("id")).toString();
   state.auth.setClubLogin(clubId, club.ownerUserId, club.password);

@@ -3,6 +3,7 @@
 #include "booking_demo.h"
 #include "class_routes.h"
 #include "club_records.h"
+#include "demo_media.h"
 #include "event_hall_routes.h"
 #include "match_routes.h"
 #include "money_demo.h"
@@ -105,14 +106,19 @@ void seedPlayers(StandinState &state, const QString &clubId, const QString &prov
   for (const DemoPlayer &player : players) {
     const QString id = QString::fromUtf8(player.id);
     const QString name = QString::fromUtf8(player.name);
-    QJsonObject stored{{QStringLiteral("id"), id},
-                       {QStringLiteral("user_id"), id},
-                       {QStringLiteral("display_name"), name},
-                       {QStringLiteral("avatar_url"), QJsonValue::Null},
-                       {QStringLiteral("city"), QString::fromUtf8(player.city)},
-                       {QStringLiteral("province"), province},
-                       {QStringLiteral("category_level"), player.category},
-                       {QStringLiteral("gender"), QString::fromUtf8(player.gender)}};
+    QJsonObject stored{
+        {QStringLiteral("id"), id},
+        {QStringLiteral("user_id"), id},
+        {QStringLiteral("display_name"), name},
+        {QStringLiteral("avatar_url"),
+         index < 3
+             ? QJsonValue(storeDemoMedia(
+                   state.store, demoPicture(name.left(1), QStringLiteral("#6A1B9A"), 256, 256)))
+             : QJsonValue::Null},
+        {QStringLiteral("city"), QString::fromUtf8(player.city)},
+        {QStringLiteral("province"), province},
+        {QStringLiteral("category_level"), player.category},
+        {QStringLiteral("gender"), QString::fromUtf8(player.gender)}};
     const QJsonObject figures = playerFigures(player.category, ++index);
     for (auto it = figures.begin(); it != figures.end(); ++it)
       stored.insert(it.key(), it.value());
@@ -188,6 +194,14 @@ void seedDemoData(StandinState &state) {
   const QString coachId = state.auth.addAccount(
       demo::coachEmail, true, QStringLiteral("Diego Fernández"), QStringLiteral("user-demo-coach"));
   state.auth.addRole(coachId, demo::demoClubId, QStringLiteral("coach"));
+  state.auth.addRole(state.auth.addAccount(demo::receptionEmail, true,
+                                           QStringLiteral("Paula Benítez"),
+                                           QStringLiteral("user-demo-reception")),
+                     demo::demoClubId, QStringLiteral("staff_recepcion"));
+  state.auth.addRole(state.auth.addAccount(demo::tournamentAdminEmail, true,
+                                           QStringLiteral("Gustavo Medina"),
+                                           QStringLiteral("user-demo-tournaments")),
+                     demo::demoClubId, QStringLiteral("tournament_admin"));
   seedCourts(state, demo::demoClubId,
              {{"Cancha 1", true, "synthetic_grass", 2400000},
               {"Cancha 2", true, "synthetic_grass", 2400000},

@@ -2,6 +2,7 @@
 
 #include "body_reader.h"
 #include "club_records.h"
+#include "demo_media.h"
 #include "resource_routes.h"
 
 #include <QDateTime>
@@ -9,6 +10,20 @@
 #include <QJsonObject>
 
 namespace {
+
+// Photos of a hall as its upload answers them, each a picture served by the stand-in.
+QJsonArray hallPhotos(StandinState &state, const QStringList &captions) {
+  QJsonArray photos;
+  for (const QString &caption : captions) {
+    const QString fileId =
+        state.store.addFile(demoPicture(caption, QStringLiteral("#8D6E63"), 960, 640));
+    photos.append(QJsonObject{{QStringLiteral("id"), int(photos.size()) + 1},
+                              {QStringLiteral("url"), demoMediaLink(fileId)},
+                              {QStringLiteral("sort_order"), int(photos.size())},
+                              {QStringLiteral("file_id"), fileId}});
+  }
+  return photos;
+}
 
 const QString hallsPattern = QStringLiteral("/clubs/{clubId}/event-halls");
 const QString bookingsPattern = QStringLiteral("/clubs/{clubId}/event-hall-bookings");
@@ -304,7 +319,7 @@ void seedEventHallDemo(StandinState &state, const QString &clubId) {
        {QStringLiteral("cancellation_cutoff_hours"), 48},
        {QStringLiteral("amenities"), QStringLiteral("Parrilla, heladera, mesas y sillas")},
        {QStringLiteral("is_active"), true},
-       {QStringLiteral("photos"), QJsonArray{}},
+       {QStringLiteral("photos"), hallPhotos(state, {"Quincho", "Parrilla"})},
        {QStringLiteral("schedules"), week}});
   state.store.insert(hallsOf(clubId), {{QStringLiteral("id"), clubId + QStringLiteral("-hall-2")},
                                        {QStringLiteral("club_id"), clubId},

@@ -2,6 +2,7 @@
 
 #include "body_reader.h"
 #include "club_records.h"
+#include "demo_media.h"
 #include "resource_routes.h"
 
 #include <QDateTime>
@@ -125,29 +126,8 @@ QJsonObject documentList(const StandinState &state, const QString &clubId,
 
 // A one-page PDF that says what the document is; enough for a viewer to open.
 QByteArray pdfOf(const QJsonObject &document) {
-  const QByteArray text =
-      "Comprobante " + document.value(QStringLiteral("numero_label")).toString().toLatin1();
-  const QByteArray stream = "BT /F1 18 Tf 72 720 Td (" + text + ") Tj ET";
-  QList<QByteArray> objects{
-      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R "
-      "/Resources << /Font << /F1 5 0 R >> >> >>",
-      "<< /Length " + QByteArray::number(stream.size()) + " >>\nstream\n" + stream + "\nendstream",
-      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
-  QByteArray pdf = "%PDF-1.4\n";
-  QList<qsizetype> offsets;
-  for (int i = 0; i < objects.size(); ++i) {
-    offsets.append(pdf.size());
-    pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-  }
-  const qsizetype xref = pdf.size();
-  pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-  for (const qsizetype offset : offsets) {
-    pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-  }
-  pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) +
-         " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-  return pdf;
+  return onePagePdf("Comprobante " +
+                    document.value(QStringLiteral("numero_label")).toString().toLatin1());
 }
 
 // The VAT sales book of one month ("yyyyMM"), in the accountant's columns.

@@ -2,8 +2,6 @@
 
 #include "standin_http.h"
 
-#include <QUuid>
-
 namespace {
 
 const QStringList keptKeys = {QStringLiteral("id"), QStringLiteral("club_id"),
@@ -24,6 +22,8 @@ QByteArray sniffType(const QByteArray &bytes) {
     return "image/gif";
   if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
     return "image/webp";
+  if (bytes.startsWith("%PDF-"))
+    return "application/pdf";
   const QByteArray head = bytes.left(256).trimmed();
   if (head.startsWith("<svg") || (head.startsWith("<?xml") && bytes.left(1024).contains("<svg")))
     return "image/svg+xml";
@@ -32,8 +32,11 @@ QByteArray sniffType(const QByteArray &bytes) {
 
 } // namespace
 
+// Ids keep the shape of the service's UUIDs but count up from a fixed start, so that every
+// start of the stand-in seeds the same demo data under the same ids (tests and screenshots
+// name them).
 QString JsonStore::newId() {
-  return QUuid::createUuid().toString(QUuid::WithoutBraces);
+  return QStringLiteral("00000000-0000-4000-8000-%1").arg(++lastId_, 12, 10, QLatin1Char('0'));
 }
 
 QList<QJsonObject> JsonStore::list(const QString &collection) const {
@@ -125,6 +128,15 @@ void JsonStore::setDocument(const QString &path, const QJsonObject &document) {
 
 void JsonStore::removeDocument(const QString &path) {
   documents_.remove(path);
+}
+
+void JsonStore::rewriteAll(const std::function<QJsonObject(const QJsonObject &)> &change) {
+  for (QList<QJsonObject> &items : collections_) {
+    for (QJsonObject &item : items)
+      item = change(item);
+  }
+  for (QJsonObject &document : documents_)
+    document = change(document);
 }
 
 QString JsonStore::addFile(const QByteArray &bytes) {

@@ -152,7 +152,8 @@ void seedMoneyDemo(StandinState &state, const QString &clubId) {
         QJsonObject{{QStringLiteral("mercadopago"), true},
                     {QStringLiteral("cash"), false},
                     {QStringLiteral("transfer"), true}}},
-       {QStringLiteral("enabled_purposes"), QJsonArray{QStringLiteral("booking")}},
+       {QStringLiteral("enabled_purposes"),
+        QJsonArray{QStringLiteral("booking_deposit"), QStringLiteral("booking_balance")}},
        {QStringLiteral("monotributo_tope_anual_cents"), qint64(6828760000)},
        {QStringLiteral("facturacion_externa_12m_cents"), qint64(5800000000)},
        {QStringLiteral("has_certificate"), true}});

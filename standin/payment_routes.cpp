@@ -47,15 +47,15 @@ QJsonObject requirePending(const FoundPayment &found) {
 
 // What the desk shows as the reason of a payment.
 QString purposeLabel(const QString &purpose) {
-  if (purpose == u"booking")
+  if (purpose == u"booking_balance")
     return QStringLiteral("Reserva de cancha");
-  if (purpose == u"deposit")
+  if (purpose == u"booking_deposit")
     return QStringLiteral("Seña de reserva");
-  if (purpose == u"class")
+  if (purpose.startsWith(u"class_"))
     return QStringLiteral("Clase");
-  if (purpose == u"tournament")
+  if (purpose == u"tournament_registration")
     return QStringLiteral("Inscripción a torneo");
-  if (purpose == u"consumo")
+  if (purpose == u"store_tab" || purpose == u"store_order")
     return QStringLiteral("Consumo");
   return QStringLiteral("Cobro");
 }

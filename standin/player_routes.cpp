@@ -3,6 +3,7 @@
 #include "body_reader.h"
 #include "booking_calendar.h"
 #include "club_records.h"
+#include "player_gender.h"
 #include "resource_routes.h"
 
 #include <QJsonArray>
@@ -261,7 +262,8 @@ void addBoards(RouteTable &routes, StandinState &state) {
       [&state](RouteContext &context) {
         const QString clubId = clubIdOf(context);
         const QString category = context.request.queryValue(QStringLiteral("category"));
-        const QString gender = context.request.queryValue(QStringLiteral("gender"));
+        const QString gender =
+            storedGender(context.request.queryValue(QStringLiteral("gender")).trimmed());
         QList<QJsonObject> ranked;
         for (const QJsonObject &member :
              state.store.list(clubPath(clubId, QStringLiteral("players")))) {

@@ -2,6 +2,7 @@
 
 #include "body_reader.h"
 #include "club_records.h"
+#include "demo_media.h"
 #include "resource_routes.h"
 
 #include <QDateTime>
@@ -633,7 +634,11 @@ void seedShopDemo(StandinState &state, const QString &clubId) {
          {QStringLiteral("compare_at_price_cents"),
           i == 8 ? QJsonValue(qint64(35000000)) : QJsonValue::Null},
          {QStringLiteral("currency"), QStringLiteral("ARS")},
-         {QStringLiteral("image_url"), QJsonValue::Null},
+         {QStringLiteral("image_url"),
+          p.featured ? QJsonValue(storeDemoMedia(state.store,
+                                                 demoPicture(QString::fromUtf8(p.name),
+                                                             QStringLiteral("#2E7D32"), 480, 480)))
+                     : QJsonValue::Null},
          {QStringLiteral("stock_qty"), p.stock < 0 ? QJsonValue::Null : QJsonValue(p.stock)},
          {QStringLiteral("low_stock_threshold"),
           p.stock < 0 ? QJsonValue::Null : QJsonValue(p.low)},

@@ -2,6 +2,7 @@
 
 #include "capped_tcp_server.h"
 #include "demo_data.h"
+#include "demo_media.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -79,6 +80,7 @@ quint16 StandinServer::start(quint16 port) {
   bind(tcp);
   port_ = tcp->serverPort();
   state_->publicBase = baseUrl();
+  linkDemoMedia(state_->store, state_->publicBase);
   return port_;
 }
 

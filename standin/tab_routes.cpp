@@ -78,7 +78,7 @@ void recordPayment(StandinState &state, const QString &clubId, const QJsonObject
                   {QStringLiteral("currency"), tab.value(QStringLiteral("currency"))},
                   {QStringLiteral("status"), QStringLiteral("paid")},
                   {QStringLiteral("payment_method"), method},
-                  {QStringLiteral("purpose"), QStringLiteral("consumo")},
+                  {QStringLiteral("purpose"), QStringLiteral("store_tab")},
                   {QStringLiteral("paid_at"), nowIso()},
                   {QStringLiteral("tab_id"), tab.value(QStringLiteral("id"))}},
       clubId + QStringLiteral("-payment"));

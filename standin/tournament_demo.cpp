@@ -1,6 +1,7 @@
 #include "tournament_demo.h"
 
 #include "club_records.h"
+#include "demo_media.h"
 #include "standin_http.h"
 #include "tournament_routes.h"
 
@@ -134,7 +135,8 @@ void seedTournaments(StandinState &state, const QString &clubId, const QString &
       clubPath(clubId, u"tournaments/%1/story"_s.arg(idOf(groups))),
       {{u"id"_s, idOf(groups) + u"-story"_s},
        {u"tournament_id"_s, idOf(groups)},
-       {u"image_url"_s, u"https://cdn.clubdemo.com.ar/historias/apertura.png"_s},
+       {u"image_url"_s, storeDemoMedia(state.store, demoPicture(u"Torneo Apertura de Otoño"_s,
+                                                                u"#1E6FD9"_s, 1080, 1920))},
        {u"only_involved_categories"_s, true},
        {u"audience_mode"_s, u"auto"_s},
        {u"audience_gender"_s, QJsonValue::Null},

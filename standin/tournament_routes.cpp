@@ -2,6 +2,7 @@
 
 #include "body_reader.h"
 #include "club_records.h"
+#include "player_gender.h"
 #include "resource_routes.h"
 #include "tournament_play.h"
 
@@ -229,9 +230,7 @@ QList<QJsonObject> players(const StandinState &state) {
 }
 
 int countCandidates(const StandinState &state, int min, int max, const QJsonValue &gender) {
-  const QString wanted = gender.toString() == u"masculino"_s  ? u"male"_s
-                         : gender.toString() == u"femenino"_s ? u"female"_s
-                                                              : QString();
+  const QString wanted = storedGender(gender.toString());
   const QList<QJsonObject> all = players(state);
   return int(std::count_if(all.begin(), all.end(), [&](const QJsonObject &p) {
     const int level = p.value(u"category_level"_s).toInt();
@@ -809,9 +808,14 @@ void addTournamentRoutes(RouteTable &routes, StandinState &state) {
   addComputed(
       routes, state, u"bracket"_s,
       [](const QJsonObject &tournament, StandinState &s, const QString &clubId, const QString &id) {
-        return tournament_play::bracketAnswer(
-            tournament, s.store.document(partOf(clubId, id, u"bracket"_s)).value_or(QJsonObject{}),
-            matchesOf(s, clubId, id), registrationsOf(s, clubId, id));
+        // As the service does: before the draw there is no bracket to answer with, and the
+        // tournament page explains the failure.
+        const std::optional<QJsonObject> bracket =
+            s.store.document(partOf(clubId, id, u"bracket"_s));
+        if (!bracket)
+          throw HttpError(404, u"Todavía no se armó el cuadro de este torneo"_s);
+        return tournament_play::bracketAnswer(tournament, *bracket, matchesOf(s, clubId, id),
+                                              registrationsOf(s, clubId, id));
       });
   addComputed(
       routes, state, u"league-standings"_s,

@@ -1,3 +1,6 @@
+#include "models/booking_records.h"
+#include "screens/today/cash_summary.h"
+#include "screens/today/today_text.h"
 #include "support/standin_fixture.h"
 #include "support/test_waits.h"
 
@@ -116,14 +119,18 @@ private slots:
 
   void hallPhotosAreServedBack() {
     const QByteArray bytes("\x89PNG\r\n\x1a\n\0raw", 13);
+    const qsizetype shown =
+        listOf(get("/event-halls")).at(0).toObject().value("photos").toArray().size();
     const QJsonObject photo = upload("/event-halls/club-demo-hall-1/photos", bytes).object();
-    QCOMPARE(photo.value("id"), QJsonValue(1));
+    QCOMPARE(photo.value("id"), QJsonValue(shown + 1));
     const QString url = photo.value("url").toString();
     const StandinReply served = fixture_->client.get(url.mid(fixture_->server->baseUrl().size()));
     QCOMPARE(served.body, bytes);
     QCOMPARE(listOf(get("/event-halls?include_inactive=true")).size(), 2);
     QCOMPARE(listOf(get("/event-halls")).size(), 1);
-    QCOMPARE(send("DELETE", "/event-halls/club-demo-hall-1/photos/1").status, 204);
+    QCOMPARE(
+        send("DELETE", "/event-halls/club-demo-hall-1/photos/" + QString::number(shown + 1)).status,
+        204);
     QCOMPARE(fixture_->client.get(url.mid(fixture_->server->baseUrl().size())).status, 404);
   }
 
@@ -226,6 +233,128 @@ private slots:
       overdue =
           overdue || QDateTime::fromString(entry["opened_at"].toString(), Qt::ISODate) < midnight;
     QVERIFY(overdue);
+  }
+
+  // The day view labels takings by the service's purpose keys; a key outside them would show
+  // as a capitalized English word.
+  void theDemoMoneyUsesTheServicePurposes() {
+    const QString range =
+        QStringLiteral("?from_at=%1&to_at=%2")
+            .arg(QString::fromLatin1(QUrl::toPercentEncoding(
+                     QDateTime::currentDateTimeUtc().addDays(-60).toString(Qt::ISODateWithMs))),
+                 QString::fromLatin1(QUrl::toPercentEncoding(
+                     QDateTime::currentDateTimeUtc().addDays(2).toString(Qt::ISODateWithMs))));
+    QStringList purposes;
+    for (const QJsonValue &entry :
+         get("/admin/analytics/revenue" + range).object().value("totals").toArray())
+      purposes << entry["purpose"].toString();
+    for (const QJsonValue &entry : listOf(get("/transfer-activity")))
+      purposes << entry["purpose"].toString();
+    QVERIFY(purposes.contains("booking_deposit"));
+    for (const QString &purpose : purposes)
+      QVERIFY2(today::purposeLabel(purpose) != today::capitalize(purpose), qPrintable(purpose));
+  }
+
+  void aClassWaitlistEntryReadsAsTheSessionItWaitsFor() {
+    QJsonObject session;
+    for (const QJsonValue &value : listOf(get("/class-sessions/upcoming?days=30")))
+      if (value["waitlist_count"].toInt() > 0)
+        session = value.toObject();
+    QVERIFY(!session.isEmpty());
+    const QJsonArray waiting =
+        listOf(get("/class-sessions/" + session["id"].toString() + "/waitlist"));
+    QCOMPARE(waiting.size(), 1);
+    const WaitlistEntryOut entry = WaitlistEntryOut::fromJson(waiting.at(0).toObject());
+    QVERIFY(entry.isClass());
+    QCOMPARE(entry.startsAt, QDateTime::fromString(session["starts_at"].toString(), Qt::ISODate));
+    QCOMPARE(entry.endsAt, QDateTime::fromString(session["ends_at"].toString(), Qt::ISODate));
+  }
+
+  // The panel names genders in Spanish; the ranking of each is a part of the whole.
+  void theRankingFiltersByTheGenderThePanelNames() {
+    const int all = listOf(get("/rankings/players")).size();
+    const int women = listOf(get("/rankings/players?gender=femenino")).size();
+    const int men = listOf(get("/rankings/players?gender=masculino")).size();
+    QVERIFY2(women > 0 && men > 0 && women + men == all,
+             qPrintable(QStringLiteral("%1 + %2 of %3").arg(women).arg(men).arg(all)));
+  }
+
+  // Every picture and document of the demo is served by the stand-in itself.
+  void theDemoMediaIsServedHere() {
+    const QString base = fixture_->server->baseUrl();
+    QStringList links{
+        get("/tournaments/club-demo-tournament-1/story").object().value("image_url").toString()};
+    for (const QJsonValue &product : listOf(get("/store-products/manage")))
+      if (product["image_url"].isString())
+        links << product["image_url"].toString();
+    for (const QJsonValue &photo :
+         listOf(get("/event-halls")).at(0).toObject().value("photos").toArray())
+      links << photo["url"].toString();
+    for (const char *player : {"player-1", "player-2", "player-3"})
+      links << get(QStringLiteral("/players/%1/detail").arg(QLatin1String(player)))
+                   .object()
+                   .value("avatar_url")
+                   .toString();
+    QVERIFY2(links.size() >= 6, qPrintable(links.join(' ')));
+    for (const QString &link : links) {
+      QVERIFY2(link.startsWith(base + "/media/"), qPrintable(link));
+      const StandinReply served = fixture_->client.get(link.mid(base.size()));
+      QCOMPARE(served.status, 200);
+      QCOMPARE(served.contentType, QByteArray("image/svg+xml"));
+    }
+  }
+
+  void aBracketBeforeTheDrawIsRefused() {
+    // "Torneo Apertura de Otoño" waits for its draw.
+    const StandinReply reply = get("/tournaments/club-demo-tournament-1/bracket");
+    QCOMPARE(reply.status, 404);
+    QVERIFY(!reply.detail().isEmpty());
+  }
+
+  // Every start seeds the same demo under the same ids, so links and tests can name them.
+  void everyStartSeedsTheSameIds() {
+    const auto seededIds = [](StandinFixture &standin) {
+      const QString token = standin.demoToken();
+      const auto read = [&](const QString &path) {
+        return standin.client.get(demo + path, token).json();
+      };
+      QStringList ids;
+      for (const QJsonValue &session : read("/class-sessions/upcoming?days=30").toArray()) {
+        for (const QJsonValue &entry :
+             read("/class-sessions/" + session["id"].toString() + "/waitlist").toArray())
+          ids << entry["id"].toString();
+      }
+      const QString story = read("/tournaments/club-demo-tournament-1/story")
+                                .toObject()
+                                .value("image_url")
+                                .toString();
+      ids << story.mid(standin.server->baseUrl().size());
+      return ids;
+    };
+    StandinFixture other;
+    const QStringList first = seededIds(*fixture_);
+    QCOMPARE(first.size(), 2);
+    QCOMPARE(seededIds(other), first);
+  }
+
+  void theDeskAndTheTournamentStaffSignIn() {
+    QFETCH(QString, email);
+    QFETCH(QString, role);
+    const QString token = fixture_->tokenFor(email);
+    QVERIFY(!token.isEmpty());
+    const QJsonArray roles =
+        fixture_->client.get("/api/auth/me/club-roles", token).json().toArray();
+    QCOMPARE(roles.size(), 1);
+    QCOMPARE(roles.at(0)["club_id"].toString(), QStringLiteral("club-demo"));
+    QCOMPARE(roles.at(0)["role"].toString(), role);
+  }
+  void theDeskAndTheTournamentStaffSignIn_data() {
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("role");
+    QTest::newRow("front desk") << "recepcion@clubdemo.com.ar"
+                                << "staff_recepcion";
+    QTest::newRow("tournaments") << "torneos@clubdemo.com.ar"
+                                 << "tournament_admin";
   }
 };
 
