@@ -5,6 +5,8 @@
 #include <QList>
 #include <QTcpSocket>
 
+#include <algorithm>
+
 namespace {
 
 // A request head longer than this is not one the panel sends.
@@ -47,8 +49,16 @@ void CappedTcpServer::inspect(QTcpSocket *socket) {
     if (name == "content-length") {
       bool ok = false;
       length = value.toLongLong(&ok);
-      if (!ok || length < 0)
-        length = bodyLimit_ + 1;
+      // Only digits make a length: "-1", "12abc" or "1e3" are a malformed request, not a large
+      // one.
+      const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](char c) {
+        return c >= '0' && c <= '9';
+      });
+      if (!ok || !digits) {
+        refuse(socket, 400, "Bad Request",
+               QStringLiteral("El largo declarado del cuerpo del pedido no es válido"));
+        return;
+      }
     } else if (name == "transfer-encoding" && value.toLower() != "identity") {
       refuse(socket, 411, "Length Required",
              QStringLiteral("El pedido debe indicar el largo de su cuerpo"));
@@ -61,7 +71,17 @@ void CappedTcpServer::inspect(QTcpSocket *socket) {
                .arg(bodyLimit_ / (1024 * 1024)));
     return;
   }
+  // The HTTP layer holds a whole body, and copies of it, until its answer: several large bodies
+  // at once would multiply that. Together they may declare no more than one body at the cap;
+  // the sender of another tries again once the others were answered.
+  if (length > 0 && inFlight_ + length > bodyLimit_) {
+    refuse(socket, 503, "Service Unavailable",
+           QStringLiteral("Hay otro envío grande en curso; probá de nuevo en unos segundos"));
+    return;
+  }
   disconnect(socket, nullptr, this, nullptr);
+  inFlight_ += length;
+  connect(socket, &QObject::destroyed, this, [this, length] { inFlight_ -= length; });
   socket->setReadBufferSize(0);
   addPendingConnection(socket);
   // What was peeked is still unread: tell the HTTP layer it is there.

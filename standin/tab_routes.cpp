@@ -39,6 +39,9 @@ void requireOpen(const QJsonObject &tab) {
   }
 }
 
+// $ 999.999.999,99: a unit price at it times the largest quantity still fits in 64 bits.
+constexpr qint64 tabCeilingCents = 99'999'999'999;
+
 qint64 balanceOf(const QJsonObject &tab) {
   return tab.value(QStringLiteral("total_cents")).toInteger() -
          tab.value(QStringLiteral("paid_cents")).toInteger();
@@ -165,9 +168,16 @@ StandinResponse charge(StandinState &state, RouteContext &context) {
   if (!unitPrice || *unitPrice < 0) {
     throw HttpError(422, QStringLiteral("Falta el precio del consumo"));
   }
+  // A price past the ceiling is a typing slip, and would wrap the tab's totals.
+  if (*unitPrice > tabCeilingCents) {
+    throw HttpError(422, QStringLiteral("El precio supera el máximo de una cuenta"));
+  }
   const std::optional<QString> tabId = body.optionalText(QStringLiteral("tab_id"));
   QJsonObject tab = tabId ? requireTab(state, clubId, *tabId) : tabForTarget(state, clubId, body);
   requireOpen(tab);
+  if (tab.value(QStringLiteral("total_cents")).toInteger() + *unitPrice * qty > tabCeilingCents) {
+    throw HttpError(422, QStringLiteral("La cuenta superaría el máximo de una cuenta"));
+  }
   QJsonArray items = tab.value(QStringLiteral("items")).toArray();
   const int line = items.size() + 1;
   items.append(QJsonObject{

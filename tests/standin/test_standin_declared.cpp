@@ -247,6 +247,58 @@ private slots:
     QVERIFY(!QJsonDocument::fromJson(body).object().value("detail").toString().isEmpty());
   }
 
+  void aMalformedLengthIsABadRequest() {
+    QFETCH(QByteArray, length);
+    StandinFixture fixture;
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, fixture.server->port());
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write("POST /api/auth/club-login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                 length + "\r\n\r\n{}");
+    QByteArray answer;
+    QTRY_VERIFY_WITH_TIMEOUT((answer += socket.readAll()).contains("}"), 10000);
+    QVERIFY2(answer.startsWith("HTTP/1.1 400"), answer.constData());
+  }
+  void aMalformedLengthIsABadRequest_data() {
+    QTest::addColumn<QByteArray>("length");
+    QTest::newRow("negative") << QByteArray("-1");
+    QTest::newRow("letters") << QByteArray("12abc");
+    QTest::newRow("exponent") << QByteArray("1e3");
+    QTest::newRow("empty") << QByteArray("");
+  }
+
+  // Large bodies are read one at a time: a second one declared while the first is being sent
+  // is refused before any of it is read; once the first was answered, it goes through.
+  void largeBodiesAreReadOneAtATime() {
+    StandinFixture fixture(
+        StandinOptions{.bodyLimitBytes = 4096, .passwordKeyRounds = cheapPasswordKeyRounds});
+    const QString token = fixture.demoToken();
+    const QByteArray head = "POST /api/clubs/club-demo/logo/upload HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                            "Authorization: Bearer " +
+                            token.toUtf8() +
+                            "\r\nContent-Type: application/octet-stream\r\nContent-Length: 3000"
+                            "\r\n\r\n";
+    const QByteArray image = "\x89PNG\r\n\x1a\n" + QByteArray(2992, 'x');
+    QTcpSocket first;
+    first.connectToHost(QHostAddress::LocalHost, fixture.server->port());
+    QVERIFY(first.waitForConnected(5000));
+    first.write(head + image.left(100)); // the rest of the body is held back
+    // Answered after the first head arrived, so the first body is being read by then.
+    QCOMPARE(fixture.client.get("/health").status, 200);
+    const Headers headers{{"Authorization", "Bearer " + token.toUtf8()},
+                          {"Content-Type", "application/octet-stream"}};
+    QCOMPARE(fixture.client.send("POST", "/api/clubs/club-demo/logo/upload", image, headers).status,
+             503);
+    first.write(image.mid(100));
+    QByteArray answer;
+    QTRY_VERIFY_WITH_TIMEOUT((answer += first.readAll()).contains("}"), 10000);
+    QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.constData());
+    first.close();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        fixture.client.send("POST", "/api/clubs/club-demo/logo/upload", image, headers).status, 200,
+        10000);
+  }
+
   void aBodyWithinTheCapGoesThrough() {
     StandinFixture fixture(
         StandinOptions{.bodyLimitBytes = 4096, .passwordKeyRounds = cheapPasswordKeyRounds});

@@ -81,6 +81,27 @@ private slots:
     QCOMPARE(still.paidCents, 0);
   }
 
+  // Totals never wrap: a price or a line that would take the tab past the ceiling is refused and
+  // the tab keeps what it had.
+  void aChargePastTheCeilingIsRefused() {
+    const TabOut tab = runTask(tabs().charge(
+        club_, {.name = "Agua", .customerName = QString("Mesa 5"), .unitPriceCents = 150000}));
+    QCOMPARE(statusOf([&] {
+               runTask(tabs().charge(club_, {.name = "Error de tipeo",
+                                             .tabId = tab.id,
+                                             .unitPriceCents = 9'223'372'036'854'775'807}));
+             }),
+             422);
+    QCOMPARE(
+        statusOf([&] {
+          runTask(tabs().charge(
+              club_,
+              {.name = "Paletas", .qty = 999, .tabId = tab.id, .unitPriceCents = 99'999'999'999}));
+        }),
+        422);
+    QCOMPARE(runTask(tabs().getTab(club_, tab.id)).totalCents, 150000);
+  }
+
   // A shop product charged to a tab is the shop's own product: its price, and its stock goes.
   void aShopProductChargeTakesItsStock() {
     const ShopRepository shop(client_);
