@@ -9,6 +9,9 @@
 #include "support/test_waits.h"
 
 #include <QJsonArray>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 
 #include <memory>
 
@@ -338,6 +341,79 @@ private slots:
     QVERIFY(pending.hasFailed());
     QVERIFY_THROWS_EXCEPTION(FormatError, pending.value());
     QCOMPARE(handled, 0);
+  }
+
+  // An answer past the cap is dropped as it arrives (declared or not), with a Spanish text for
+  // the person; one just under it is read.
+  void anAnswerPastTheCapFailsAsTooLarge_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("declared");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("under the cap") << 60 * 1024 << true << false;
+    QTest::newRow("declared past the cap") << 3 * 64 * 1024 << true << true;
+    QTest::newRow("sent past the cap without a length") << 3 * 64 * 1024 << false << true;
+    QTest::newRow("under the cap without a length") << 60 * 1024 << false << false;
+  }
+  void anAnswerPastTheCapFailsAsTooLarge() {
+    QFETCH(int, size);
+    QFETCH(bool, declared);
+    QFETCH(bool, fails);
+    const QByteArray body = '"' + QByteArray(size - 2, 'x') + '"';
+    fake_->next().reply(200, body, "application/json");
+    // Without a length the answer ends when its connection does, so only what arrives can
+    // tell its size.
+    QTcpServer unsized;
+    QVERIFY(unsized.listen(QHostAddress::LocalHost));
+    connect(&unsized, &QTcpServer::newConnection, this, [&unsized, body] {
+      QTcpSocket *peer = unsized.nextPendingConnection();
+      connect(peer, &QTcpSocket::readyRead, peer, [peer, body] {
+        peer->readAll();
+        peer->write(
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n" +
+            body);
+        peer->disconnectFromHost();
+      });
+    });
+    HttpClient::Options options;
+    options.baseUrl = declared
+                          ? fake_->url(QStringLiteral("/api"))
+                          : QStringLiteral("http://127.0.0.1:%1/api").arg(unsized.serverPort());
+    options.maxAnswerBytes = 64 * 1024;
+    const auto client = HttpClient::create(options);
+    PendingTask<HttpResponse> pending(client->get(QStringLiteral("/x")));
+    QTRY_VERIFY(pending.isDone());
+    QCOMPARE(pending.hasFailed(), fails);
+    if (!fails) {
+      QCOMPARE(pending.value().data.toString().size(), size - 2);
+      return;
+    }
+    try {
+      pending.value();
+    } catch (const RequestFailure &failure) {
+      QCOMPARE(failure.kind(), Kind::answerTooLarge);
+      QCOMPARE(extractErrorMessage(failure),
+               QStringLiteral("La respuesta del servicio es demasiado grande para mostrarla."));
+      return;
+    }
+    QFAIL("the answer did not fail as a request failure");
+  }
+
+  // A large answer is decoded off the UI thread: the event loop keeps turning meanwhile, and
+  // what arrives is the same as a small answer's decoding.
+  void aLargeAnswerDecodesWhileTheWindowPaints() {
+    QJsonArray bookings;
+    for (int i = 0; i < 6000; ++i)
+      bookings.append(QJsonObject{{"id", QString::number(i)}, {"court", "Cancha 1"}});
+    fake_->next().reply(200, bookings);
+    const auto client = clientOnFake();
+    int ticks = 0;
+    QTimer heartbeat;
+    connect(&heartbeat, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    heartbeat.start(0);
+    PendingTask<HttpResponse> pending(client->get(QStringLiteral("/x")));
+    QTRY_VERIFY(pending.isDone());
+    QVERIFY(ticks > 0);
+    QCOMPARE(pending.value().data.toArray(), bookings);
   }
 
   void redirectsStayWithinTheirOrigin_data() {

@@ -79,6 +79,8 @@ std::optional<QString> requestFailureText(const RequestFailure &failure,
     return QStringLiteral("La conexión es lenta o se cortó. Probá de nuevo.");
   case Kind::connectionError:
     return QStringLiteral("Sin conexión. Revisá tu internet.");
+  case Kind::answerTooLarge:
+    return QStringLiteral("La respuesta del servicio es demasiado grande para mostrarla.");
   default:
     return std::nullopt;
   }

@@ -22,7 +22,8 @@ std::shared_ptr<HttpClient> HttpClient::create(Options options) {
 
 HttpClient::HttpClient(const Options &options)
     : transport_(options.baseUrl,
-                 {options.connectTimeout, options.sendTimeout, options.receiveTimeout}) {
+                 {options.connectTimeout, options.sendTimeout, options.receiveTimeout},
+                 options.maxAnswerBytes) {
 }
 
 void HttpClient::addRequestHook(RequestHook hook) {

@@ -60,6 +60,9 @@ public:
     std::chrono::milliseconds connectTimeout{15000};
     std::chrono::milliseconds sendTimeout{30000};
     std::chrono::milliseconds receiveTimeout{30000};
+    // Far above the largest real answer (a month of bookings is a few MB): a larger one would
+    // only fill memory and freeze the window while it is decoded.
+    qint64 maxAnswerBytes = 32 * 1024 * 1024;
   };
 
   using RequestHook = std::function<void(HttpRequest &)>;

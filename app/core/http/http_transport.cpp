@@ -6,11 +6,14 @@
 #include "core/http/request_failure.h"
 #include "core/http/url_building.h"
 
+#include <QCoroFuture>
 #include <QCoroNetworkReply>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPromise>
+#include <QThreadPool>
 
 namespace {
 
@@ -106,10 +109,33 @@ void rememberBearerOf(const HttpRequest &request) {
   }
 }
 
+// Decoding a few MB of JSON takes long enough to be seen as a frozen window: from this size on
+// an answer is decoded on a worker thread while the window goes on painting.
+constexpr qsizetype decodeAsideFrom = 512 * 1024;
+
+QCoro::Task<QJsonValue> decodeSuccessBodyAside(HttpResponse response, ResponseType type) {
+  if (response.raw.size() < decodeAsideFrom || type == ResponseType::bytes) {
+    co_return decodeSuccessBody(response, type);
+  }
+  auto promise = std::make_shared<QPromise<QJsonValue>>();
+  QFuture<QJsonValue> decoded = promise->future();
+  promise->start();
+  QThreadPool::globalInstance()->start([promise, response, type] {
+    try {
+      promise->addResult(decodeSuccessBody(response, type));
+    } catch (...) {
+      promise->setException(std::current_exception());
+    }
+    promise->finish();
+  });
+  co_return co_await decoded;
+}
+
 } // namespace
 
-HttpTransport::HttpTransport(QString baseUrl, ReplyPhaseWatch::Limits defaults)
-    : baseUrl_(std::move(baseUrl)), defaults_(defaults) {
+HttpTransport::HttpTransport(QString baseUrl, ReplyPhaseWatch::Limits defaults,
+                             qint64 maxAnswerBytes)
+    : baseUrl_(std::move(baseUrl)), defaults_(defaults), maxAnswerBytes_(maxAnswerBytes) {
   reads_.network = std::make_unique<QNetworkAccessManager>();
   // A redirect to another origin would carry the bearer token there.
   reads_.network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
@@ -172,8 +198,21 @@ QCoro::Task<HttpResponse> HttpTransport::transmit(HttpRequest request) {
                          request.timeouts.send.value_or(defaults_.send),
                          request.timeouts.receive.value_or(defaults_.receive)},
                         payload.size(), start);
+  bool tooLarge = false;
+  QNetworkReply *running = reply.get();
+  QObject::connect(running, &QNetworkReply::downloadProgress, running,
+                   [running, &tooLarge, cap = maxAnswerBytes_](qint64 received, qint64 total) {
+                     if (!tooLarge && (received > cap || total > cap)) {
+                       tooLarge = true;
+                       running->abort();
+                     }
+                   });
   co_await qCoro(reply.get()).waitForFinished();
 
+  if (tooLarge) {
+    throw RequestFailure(RequestFailure::Kind::answerTooLarge, std::move(request), std::nullopt,
+                         QStringLiteral("the answer is larger than %1 bytes").arg(maxAnswerBytes_));
+  }
   if (const auto expired = watch.expired()) {
     throw RequestFailure(
         *expired, std::move(request), std::nullopt,
@@ -192,7 +231,7 @@ QCoro::Task<HttpResponse> HttpTransport::transmit(HttpRequest request) {
     throw RequestFailure(RequestFailure::Kind::badResponse, std::move(request), std::move(response),
                          QStringLiteral("status %1").arg(status));
   }
-  response.data = decodeSuccessBody(response, request.responseType);
+  response.data = co_await decodeSuccessBodyAside(response, request.responseType);
   LogRedaction::rememberTokensIn(response.data);
   co_return response;
 }

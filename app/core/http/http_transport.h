@@ -22,7 +22,9 @@ class QNetworkAccessManager;
 // when the connection drops before the answer (see docs/http.md).
 class HttpTransport {
 public:
-  HttpTransport(QString baseUrl, ReplyPhaseWatch::Limits defaults);
+  // An answer larger than `maxAnswerBytes` is dropped as it arrives and fails as
+  // answerTooLarge.
+  HttpTransport(QString baseUrl, ReplyPhaseWatch::Limits defaults, qint64 maxAnswerBytes);
   ~HttpTransport();
   HttpTransport(const HttpTransport &) = delete;
   HttpTransport &operator=(const HttpTransport &) = delete;
@@ -42,6 +44,7 @@ private:
 
   QString baseUrl_;
   ReplyPhaseWatch::Limits defaults_;
+  qint64 maxAnswerBytes_;
   Lane reads_;
   Lane writes_;
 };

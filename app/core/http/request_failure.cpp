@@ -141,6 +141,8 @@ QString RequestFailure::kindName(Kind kind) {
     return QStringLiteral("connectionError");
   case Kind::cancelled:
     return QStringLiteral("cancelled");
+  case Kind::answerTooLarge:
+    return QStringLiteral("answerTooLarge");
   case Kind::other:
     break;
   }

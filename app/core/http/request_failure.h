@@ -20,6 +20,8 @@ public:
     badResponse,
     connectionError,
     cancelled,
+    // The answer was larger than the client takes; it was dropped as it came.
+    answerTooLarge,
     other,
   };
 
