@@ -13,8 +13,8 @@
 extern const Provider<std::shared_ptr<PrinterRepository>> printerRepositoryProvider;
 
 // The selected club's printer settings; nothing without a club and nothing when they cannot
-// be read, so that printing simply does not happen. The printer settings invalidate it after
-// saving.
+// be read, so that printing does not happen until the printer service reads them again. The
+// printer settings invalidate it after saving.
 extern const FutureProvider<std::optional<PrinterConfig>> printerConfigProvider;
 
 // One service for the container, whichever club is selected; it is disposed with the

@@ -9,6 +9,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -43,7 +44,7 @@ QCoro::Task<> PrinterService::printComanda(QString tabLabel, QString itemName, i
                                            std::optional<QString> note) {
   auto self = shared_from_this();
   try {
-    const std::optional<PrinterConfig> config = co_await readyConfig();
+    const std::optional<PrinterConfig> config = co_await readyConfig(false);
     const std::optional<QString> key = queueKey();
     if (!config || !config->printOnCharge || !key) {
       co_return;
@@ -63,7 +64,7 @@ QCoro::Task<> PrinterService::printCobro(QString method, qint64 amountCents,
                                          qint64 balanceLeftCents, TicketTab tab) {
   auto self = shared_from_this();
   try {
-    const std::optional<PrinterConfig> config = co_await readyConfig();
+    const std::optional<PrinterConfig> config = co_await readyConfig(false);
     const std::optional<QString> key = queueKey();
     if (!config || !config->printOnSettle || !key) {
       co_return;
@@ -97,6 +98,7 @@ QCoro::Task<> PrinterService::flush() {
     co_return;
   }
   flushing_ = true;
+  ++flushRuns_;
   emit flushStarted();
   std::exception_ptr failure;
   try {
@@ -132,6 +134,9 @@ void PrinterService::clearQueue() {
   failure_.clear();
   notice_.clear();
   publishLastError(before);
+  if (std::exchange(setAsideCount_, 0) != 0) {
+    emit setAsideCountChanged(0);
+  }
   retryTimer_.stop();
 }
 
@@ -146,6 +151,8 @@ void PrinterService::dispose() {
   disposed_ = true;
   container_ = nullptr;
   retryTimer_.stop();
+  settingsRetry_.cancel();
+  settingsSubscription_.cancel();
 }
 
 QCoro::Task<> PrinterService::sendRaw(QString host, int port, QByteArray bytes,
@@ -153,9 +160,14 @@ QCoro::Task<> PrinterService::sendRaw(QString host, int port, QByteArray bytes,
   return sendRawTcp(std::move(host), port, std::move(bytes), limits);
 }
 
-QCoro::Task<std::optional<PrinterConfig>> PrinterService::readyConfig() {
+QCoro::Task<std::optional<PrinterConfig>> PrinterService::readyConfig(bool fresh) {
   if (disposed_) {
     co_return std::nullopt;
+  }
+  watchSettings();
+  // A read already under way is as fresh as a new one, and answers sooner.
+  if (fresh && !container_->read(printerConfigProvider).isLoading()) {
+    container_->invalidate(printerConfigProvider);
   }
   std::optional<PrinterConfig> config;
   try {
@@ -163,10 +175,57 @@ QCoro::Task<std::optional<PrinterConfig>> PrinterService::readyConfig() {
   } catch (const std::exception &failure) {
     qDebug().noquote() << "[Printer] no settings:" << failure.what();
   }
-  if (disposed_ || !config || !config->readyToPrint()) {
+  if (disposed_) {
+    co_return std::nullopt;
+  }
+  settingsRead(config.has_value());
+  if (!config || !config->readyToPrint()) {
     co_return std::nullopt;
   }
   co_return config;
+}
+
+void PrinterService::watchSettings() {
+  if (settingsSubscription_.isActive()) {
+    return;
+  }
+  settingsSubscription_ = container_->listen(
+      printerConfigProvider, [this](const AsyncValue<std::optional<PrinterConfig>> &state) {
+        if (const std::optional<PrinterConfig> *config = state.valueOrNull();
+            config && !state.isLoading()) {
+          settingsChanged(*config);
+        }
+      });
+}
+
+void PrinterService::settingsRead(bool read) {
+  // With a club selected the provider gives nothing only when the read failed.
+  if (read || !queueKey()) {
+    settingsWait_ = {};
+    settingsRetry_.cancel();
+    return;
+  }
+  if (settingsRetry_.isPending()) {
+    return;
+  }
+  settingsWait_ = settingsWait_.count() == 0
+                      ? options_.settingsRetryDelay
+                      : std::min(settingsWait_ * 2, options_.settingsRetryMost);
+  // The flush reads them again; with nothing queued that read is all it does.
+  settingsRetry_.start(int(settingsWait_.count()), [this] { startFlush(); });
+}
+
+void PrinterService::settingsChanged(const std::optional<PrinterConfig> &config) {
+  if (!config) {
+    return;
+  }
+  const QJsonObject seen = config->toJson();
+  const bool changed = settingsSeen_ && *settingsSeen_ != seen;
+  settingsSeen_ = seen;
+  if (changed && config->readyToPrint() && pendingCount_ > 0) {
+    // Told while the container settles the provider: the flush reads it again later.
+    QMetaObject::invokeMethod(this, &PrinterService::startFlush, Qt::QueuedConnection);
+  }
 }
 
 std::optional<QString> PrinterService::queueKey() const {
@@ -189,7 +248,8 @@ QString PrinterService::clubName() const {
 
 QCoro::Task<> PrinterService::dispatch(const PrinterConfig &config, const QByteArray &bytes) const {
   if (config.isUsb()) {
-    return sendRawToUsbPrinter(config.printerName.value_or(QString()), bytes);
+    return sendRawToUsbPrinter(config.printerName.value_or(QString()), bytes,
+                               options_.spoolerLimits.send);
   }
   return sendRaw(config.host.value_or(QString()), config.port, bytes, options_.tcpLimits);
 }
@@ -221,6 +281,7 @@ void PrinterService::enqueue(const QString &key, const QString &label, const QBy
   }
   writeQueue(key, jobs);
   if (!dropped.isEmpty()) {
+    setAside(int(dropped.size()));
     setNotice(QStringLiteral("La cola de impresión estaba llena (%1 tickets): se descartó el "
                              "más antiguo (%2).")
                   .arg(PrintQueueStore::maxJobs)
@@ -247,7 +308,7 @@ void PrinterService::removeHead(const QString &key, const QJsonValue &head) {
 }
 
 QCoro::Task<> PrinterService::sendQueue() {
-  const std::optional<PrinterConfig> config = co_await readyConfig();
+  const std::optional<PrinterConfig> config = co_await readyConfig(true);
   // The queue and the printer belong together: a flush keeps to the club it started with.
   const std::optional<QString> key = queueKey();
   if (!config || !key) {
@@ -263,6 +324,7 @@ QCoro::Task<> PrinterService::sendQueue() {
     if (!bytes) {
       // It could never print and would hold every ticket behind it.
       removeHead(*key, head);
+      setAside(1);
       setNotice(QStringLiteral("Se descartó un ticket guardado que no se podía leer (%1).")
                     .arg(quotedLabel(printJobLabel(head))));
       continue;
@@ -284,6 +346,7 @@ QCoro::Task<> PrinterService::sendQueue() {
     }
     removeHead(*key, head);
     setFailure(QString());
+    jobSent();
   }
   retryTimer_.stop();
 }
@@ -316,7 +379,19 @@ void PrinterService::setFailure(const QString &text) {
 void PrinterService::setNotice(const QString &text) {
   const QString before = lastError();
   notice_ = text;
+  noticeRun_ = flushRuns_;
   publishLastError(before);
+}
+
+void PrinterService::setAside(int count) {
+  setAsideCount_ += count;
+  emit setAsideCountChanged(setAsideCount_);
+}
+
+void PrinterService::jobSent() {
+  if (!notice_.isEmpty() && flushRuns_ > noticeRun_) {
+    setNotice(QString());
+  }
 }
 
 void PrinterService::publishLastError(const QString &before) {

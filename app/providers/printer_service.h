@@ -3,10 +3,14 @@
 #include "core/printing/print_queue_store.h"
 #include "core/printing/raw_tcp_send.h"
 #include "core/printing/ticket_templates.h"
+#include "core/printing/usb_printer_io.h"
+#include "core/state/provider_subscription.h"
+#include "core/ui/single_shot_timer.h"
 #include "models/printer_records.h"
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QJsonObject>
 #include <QObject>
 #include <QSettings>
 #include <QString>
@@ -25,17 +29,28 @@ class ProviderContainer;
 // says why in lastError and tries again once, 45 seconds later. Jobs survive a printer that is
 // off and a restart of the panel; nothing is sent at start, only on the next flush.
 //
+// The printer settings are read again before each flush, so that a change made on another
+// computer is used, and once more (waiting longer after each failure) when a read fails, so
+// that one failed read does not turn printing off until a restart. A change of the settings
+// seen here sends the waiting jobs with them.
+//
 // Lives for the whole run inside the provider container, whose selected club, club record and
 // printer settings it reads. Everything runs on the UI thread.
 class PrinterService : public QObject, public std::enable_shared_from_this<PrinterService> {
   Q_OBJECT
   Q_PROPERTY(int pendingCount READ pendingCount NOTIFY pendingCountChanged)
   Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
+  Q_PROPERTY(int setAsideCount READ setAsideCount NOTIFY setAsideCountChanged)
 
 public:
   struct Options {
     std::chrono::milliseconds retryDelay{45000};
     TcpSendLimits tcpLimits{};
+    SpoolerLimits spoolerLimits{};
+    // The wait before reading the settings again after a failed read; it doubles with each
+    // further failure, up to the most.
+    std::chrono::milliseconds settingsRetryDelay{5000};
+    std::chrono::milliseconds settingsRetryMost{300000};
     QString webAddress = ticketWebAddress();
   };
 
@@ -61,13 +76,18 @@ public:
   QCoro::Task<> flush();
   // Reads the stored queue and publishes its length.
   int refreshPending();
-  // Empties the selected club's queue, clears lastError and cancels the retry.
+  // Empties the selected club's queue, clears lastError and the count of tickets set aside, and
+  // cancels the retry.
   void clearQueue();
 
   int pendingCount() const { return pendingCount_; }
   // What went wrong last, or "" when nothing did since the last ticket printed.
   QString lastError() const;
+  // How many tickets were lost without printing (the queue's cap, stored jobs that could not be
+  // read) since the queue was last cleared; it stays after their notice has gone.
+  int setAsideCount() const { return setAsideCount_; }
   bool isRetryPending() const { return retryTimer_.isActive(); }
+  bool isSettingsReadPending() const { return settingsRetry_.isPending(); }
 
   // Ends the service: cancels the retry; work under way stops at its next step.
   void dispose();
@@ -78,13 +98,17 @@ public:
 signals:
   void pendingCountChanged(int count);
   void lastErrorChanged(const QString &text);
+  void setAsideCountChanged(int count);
   // Each run of the flush, not each request for one.
   void flushStarted();
   void flushFinished();
 
 private:
-  // The settings when they are ready to print, else nothing.
-  QCoro::Task<std::optional<PrinterConfig>> readyConfig();
+  // The settings when they are ready to print, else nothing; `fresh` reads them again first.
+  QCoro::Task<std::optional<PrinterConfig>> readyConfig(bool fresh);
+  void watchSettings();
+  void settingsRead(bool read);
+  void settingsChanged(const std::optional<PrinterConfig> &config);
   std::optional<QString> queueKey() const;
   QString clubName() const;
   QCoro::Task<> dispatch(const PrinterConfig &config, const QByteArray &bytes) const;
@@ -100,6 +124,8 @@ private:
 
   void setFailure(const QString &text);
   void setNotice(const QString &text);
+  void setAside(int count);
+  void jobSent();
   void publishLastError(const QString &before);
 
   ProviderContainer *container_;
@@ -108,11 +134,20 @@ private:
   int pendingCount_ = 0;
   // The last send's failure, cleared by the next ticket printed.
   QString failure_;
-  // A ticket lost without printing (the queue's cap, a stored job that cannot be read). It is
-  // not cleared by later tickets, only by clearing the queue, so that staff get to see it.
+  // A ticket lost without printing (the queue's cap, a stored job that cannot be read). The
+  // tickets sent in the flush that was running when it came do not clear it, so that staff get
+  // to see it; a ticket sent in a later flush does.
   QString notice_;
+  int noticeRun_ = 0;
+  int flushRuns_ = 0;
+  int setAsideCount_ = 0;
   bool flushing_ = false;
   bool flushAgain_ = false;
   bool disposed_ = false;
   QTimer retryTimer_;
+  SingleShotTimer settingsRetry_;
+  std::chrono::milliseconds settingsWait_{0};
+  ProviderSubscription settingsSubscription_;
+  // The settings last seen, to tell a change from a read again of the same ones.
+  std::optional<QJsonObject> settingsSeen_;
 };

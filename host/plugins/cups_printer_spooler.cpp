@@ -24,10 +24,15 @@ struct DestFreer {
   void operator()(cups_dest_t *dest) const { cupsFreeDests(1, dest); }
 };
 
-Connection connectToServer() {
+// Listing fills a list on screen and gives up soon; a job may wait for a busy server longer,
+// within the time its sender allows.
+constexpr int listConnectMs = 2000;
+constexpr int printConnectMs = 10000;
+
+Connection connectToServer(int timeoutMs) {
   errno = 0;
   return Connection(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                 30000, nullptr));
+                                 timeoutMs, nullptr));
 }
 
 // What CUPS said of the call that just failed on this thread, else the system's error.
@@ -44,7 +49,7 @@ QString cupsDetail() {
 
 QStringList CupsPrinterSpooler::printerNames() {
   QStringList names;
-  const Connection http = connectToServer();
+  const Connection http = connectToServer(listConnectMs);
   if (!http) {
     return names;
   }
@@ -71,7 +76,7 @@ void CupsPrinterSpooler::printRaw(const QString &printerName, const QByteArray &
   const QByteArray name = printerName.toUtf8();
   const QString openFailure =
       QStringLiteral("No se pudo abrir la impresora \"") + printerName + u'"';
-  const Connection http = connectToServer();
+  const Connection http = connectToServer(printConnectMs);
   if (!http) {
     fail(openFailure, QString::fromUtf8(std::strerror(errno ? errno : ECONNREFUSED)));
   }

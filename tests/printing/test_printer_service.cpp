@@ -3,6 +3,7 @@
 #include "core/printing/ticket_templates.h"
 #include "core/printing/usb_printer_io.h"
 #include "core/ui/clock.h"
+#include "held_spooler.h"
 #include "plugins/cups_printer_spooler.h"
 #include "printing_fixture.h"
 #include "providers/club_providers.h"
@@ -28,6 +29,9 @@ QString unreachable(quint16 port) {
                         "misma red?")
       .arg(port);
 }
+
+const QString usbFailure =
+    u"No se pudo imprimir en \"Caja\". ¿Está prendida y conectada por USB a esta PC?"_qs;
 
 QByteArray kitchenTicket(const QString &tab, int quantity = 1) {
   return buildComandaTicket({}, tab, pinnedNow, "Milanesa", quantity, std::nullopt);
@@ -478,9 +482,7 @@ private slots:
     start(usb);
 
     runTask(service_->printComanda("Mesa 1", "Milanesa", 1, std::nullopt));
-    QTRY_COMPARE(
-        service_->lastError(),
-        u"No se pudo imprimir en \"Caja\". ¿Está prendida y conectada por USB a esta PC?"_qs);
+    QTRY_COMPARE(service_->lastError(), usbFailure);
     QVERIFY(service_->isRetryPending());
     QCOMPARE(service_->pendingCount(), 1);
 
@@ -488,6 +490,87 @@ private slots:
     QVERIFY2(failure.message().startsWith("No se pudo abrir la impresora \"Caja\" (CUPS: "),
              qPrintable(failure.message()));
     QCOMPARE(runTask(listUsbPrinters()), QStringList());
+  }
+
+  void aChangeOfTheSettingsSendsTheWaitingJobs() {
+    start(networkPrinter(freeLoopbackPort()));
+    runTask(service_->printComanda("Mesa 1", "Milanesa", 1, std::nullopt));
+    QTRY_VERIFY(service_->isRetryPending());
+
+    TestPrinter printer;
+    QVERIFY(printer.listenOn());
+    setConfig(networkPrinter(printer.serverPort()));
+    QTRY_COMPARE(printer.jobs(), QList<QByteArray>({kitchenTicket("Mesa 1")}));
+    QTRY_COMPARE(service_->pendingCount(), 0);
+    QCOMPARE(service_->lastError(), QString());
+    QVERIFY(!service_->isRetryPending());
+  }
+
+  void aSpoolerThatNeverTakesTheTicketIsLeftAndTheNextTicketPrints() {
+    const auto spooler = std::make_shared<HeldSpooler>();
+    platform::registry().set<PrinterSpooler>(spooler);
+    start(spoolerPrinter("Caja"), {.retryDelay = 1h, .spoolerLimits = {.send = 300ms}});
+
+    runTask(service_->printComanda("Mesa 1", "Milanesa", 1, std::nullopt));
+    QTRY_COMPARE(service_->lastError(), usbFailure);
+    QVERIFY(service_->isRetryPending());
+    QCOMPARE(service_->pendingCount(), 1);
+    QCOMPARE(spooler->heldCount(), 1);
+    const auto failure =
+        failureOf<PrinterSpoolerError>(service_->printTest(spoolerPrinter("Caja")));
+    QCOMPARE(failure.message(), u"La impresora no tomó el ticket a tiempo"_qs);
+
+    spooler->letThrough();
+    runTask(service_->printComanda("Mesa 2", "Milanesa", 1, std::nullopt));
+    QTRY_COMPARE(spooler->taken(),
+                 QList<QByteArray>({kitchenTicket("Mesa 1"), kitchenTicket("Mesa 2")}));
+    QTRY_COMPARE(service_->pendingCount(), 0);
+    QCOMPARE(service_->lastError(), QString());
+    QVERIFY(!service_->isRetryPending());
+    spooler->release();
+    QTRY_COMPARE(spooler->heldCount(), 0);
+  }
+
+  void aFullQueuesNoticeGoesOnceTheTicketsPrint() {
+    TestPrinter printer;
+    QVERIFY(printer.listenOn());
+    start(networkPrinter(printer.serverPort()));
+    QSignalSpy setAside(service_.get(), &PrinterService::setAsideCountChanged);
+    QJsonArray full;
+    for (int i = 0; i < 100; ++i) {
+      full.append(makePrintJob(QStringLiteral("job %1").arg(i), "x", pinnedNow));
+    }
+    store(full);
+
+    runTask(service_->printComanda("Mesa 4", "Milanesa", 1, std::nullopt));
+    QCOMPARE(service_->setAsideCount(), 1);
+    QCOMPARE(setAside.count(), 1);
+    QTRY_COMPARE(printer.jobs().size(), 100);
+    QCOMPARE(printer.jobs().last(), kitchenTicket("Mesa 4"));
+    QTRY_COMPARE(service_->pendingCount(), 0);
+    QCOMPARE(service_->lastError(), QString());
+    QCOMPARE(service_->setAsideCount(), 1);
+  }
+
+  void aSetAsideNoticeGoesWithTheNextTicketPrintedAndItsCountStays() {
+    TestPrinter printer;
+    QVERIFY(printer.listenOn());
+    start(networkPrinter(printer.serverPort()));
+    store({QJsonValue("roto"), QJsonValue("roto"),
+           makePrintJob("Mesa 2", kitchenTicket("Mesa 2"), pinnedNow)});
+    runTask(service_->flush());
+    QTRY_COMPARE(printer.jobs(), QList<QByteArray>({kitchenTicket("Mesa 2")}));
+    QCOMPARE(service_->setAsideCount(), 2);
+    QVERIFY(!service_->lastError().isEmpty());
+
+    runTask(service_->printComanda("Mesa 3", "Milanesa", 1, std::nullopt));
+    QTRY_COMPARE(printer.jobs(),
+                 QList<QByteArray>({kitchenTicket("Mesa 2"), kitchenTicket("Mesa 3")}));
+    QTRY_COMPARE(service_->lastError(), QString());
+    QCOMPARE(service_->setAsideCount(), 2);
+
+    service_->clearQueue();
+    QCOMPARE(service_->setAsideCount(), 0);
   }
 
   void theContainerHoldsOneServiceForItsWholeLife() {

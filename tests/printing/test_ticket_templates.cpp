@@ -2,6 +2,8 @@
 #include "escpos_bytes.h"
 #include "support/test_waits.h"
 
+#include <QFile>
+
 namespace {
 
 const QDateTime charged(QDate(2025, 3, 14), QTime(21, 5, 42), Qt::LocalTime);
@@ -70,6 +72,10 @@ private slots:
         text("club.example.com.ar") + hex("0A 1B 61 00") + hex("1B 64 02") + hex("1B 70 00 19 FA") +
         hex("1D 56 42 03");
     QCOMPARE(stream.toHex(' '), expected.toHex(' '));
+    // The same bytes, as scripts/win32-check sends them through Windows' spooler.
+    QFile golden(QStringLiteral(PRINTING_GOLDEN_DIR "/payment_on_account_80mm.bin"));
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    QCOMPARE(golden.readAll().toHex(' '), expected.toHex(' '));
   }
 
   void testTicketNeverOpensTheDrawer() {

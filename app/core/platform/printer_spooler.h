@@ -6,9 +6,9 @@
 
 #include <stdexcept>
 
-// The system's print spooler, for ticket printers installed on this computer. Both calls block:
-// listing is short and runs where it is asked; a job is sent from a worker thread of its own,
-// so an implementation must allow calls from several threads at once.
+// The system's print spooler, for ticket printers installed on this computer. Both calls block
+// and are made from worker threads of their own, which a stuck call may outlive, so an
+// implementation must allow calls from several threads at once.
 class PrinterSpooler {
 public:
   static constexpr const char *facilityName = "printerSpooler";
