@@ -2,6 +2,7 @@
 // arguments the engine receives, the title bar theme, the hidden window until the first frame,
 // the placement, the plug-in order, the resources and the exit code after closing.
 
+#include "check_report.h"
 #include "win_common/utf8_text.h"
 #include "windows_api.h"
 
@@ -13,16 +14,6 @@
 #include <vector>
 
 namespace {
-
-int failures = 0;
-
-void check(bool passed, const std::string &what) {
-  std::printf("%s %s\n", passed ? "PASS" : "FAIL", what.c_str());
-  std::fflush(stdout);
-  if (!passed) {
-    ++failures;
-  }
-}
 
 std::wstring besideThisProgram(const wchar_t *name) {
   wchar_t path[MAX_PATH];
@@ -447,6 +438,6 @@ int wmain() {
   checkHeldRun({"theme 1", 1, {"[Host] title bar: light"}});
   SetEnvironmentVariableW(L"QUORVANE_STUB_HOLD_FRAMES", nullptr);
   checkUnheldRun();
-  std::printf("%s\n", failures == 0 ? "all checks passed" : "some checks FAILED");
-  return failures == 0 ? 0 : 1;
+  std::printf("%s\n", checkFailures() == 0 ? "all checks passed" : "some checks FAILED");
+  return checkFailures() == 0 ? 0 : 1;
 }
