@@ -10,15 +10,14 @@
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
-#include "widgets/date_time_pickers.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
-#include "widgets/picker_row.h"
 #include "widgets/responsive_page.h"
 #include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
 #include "widgets/text_field.h"
+#include "widgets/time_row.h"
 #include "widgets/value_drop_down.h"
 
 #include <QComboBox>
@@ -35,9 +34,8 @@ const QString deleteMessage =
     QStringLiteral("¿Eliminar esta cancha?\n\nVas a perder el historial. Si solo querés sacarla "
                    "del listado de reservas, conviene desactivarla en lugar de eliminarla.");
 
-void showTime(PickerRow *row, const QTime &time) {
-  row->setValue(courtTimeText(time));
-}
+const QTime defaultFirstSlot(8, 0);
+const QTime defaultClosing(23, 0);
 
 SwitchTile *switchTile(const QString &title, const QString &objectName,
                        const QString &subtitle = QString()) {
@@ -96,9 +94,20 @@ CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent
   priceField_->setObjectName(QStringLiteral("priceMoneyField"));
   column->addWidget(priceField_);
 
-  firstSlotRow_ = new PickerRow(QStringLiteral("Primer turno"), QStringLiteral("firstSlotButton"),
-                                QStringLiteral("schedule"));
-  connect(firstSlotRow_, &QPushButton::clicked, this, [this] { pickTime(&firstSlot_); });
+  // One picker at a time, and none while a save is under way: the draft being sent would no
+  // longer be what the form shows.
+  const auto timeRow = [this](const QString &title, const QString &objectName) {
+    return new TimeRow(
+        TimeRow::Spec{.title = title,
+                      .objectName = objectName,
+                      .look = TimeRow::Look::row,
+                      .onEdited = [this](const QTime &) { scheduleRender(); },
+                      .canPick = [this] { return !saving_.isBusy(); },
+                      .picking = &picking_,
+                      .onPickFailed = [this](const QString &message) { showError(message); }});
+  };
+  firstSlotRow_ = timeRow(QStringLiteral("Primer turno"), QStringLiteral("firstSlotButton"));
+  firstSlotRow_->setTime(defaultFirstSlot);
   column->addWidget(firstSlotRow_);
 
   slotLengthBox_ = new ValueDropDown(QStringLiteral("Duración de turno"), courtSlotLengthChoices());
@@ -106,9 +115,8 @@ CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent
   slotLengthBox_->setValue(90);
   column->addWidget(slotLengthBox_);
 
-  closingRow_ = new PickerRow(QStringLiteral("Cierre"), QStringLiteral("closingButton"),
-                              QStringLiteral("schedule"));
-  connect(closingRow_, &QPushButton::clicked, this, [this] { pickTime(&closing_); });
+  closingRow_ = timeRow(QStringLiteral("Cierre"), QStringLiteral("closingButton"));
+  closingRow_->setTime(defaultClosing);
   column->addWidget(closingRow_);
 
   coveredSwitch_ = switchTile(QStringLiteral("Techada"), QStringLiteral("coveredSwitch"));
@@ -159,9 +167,9 @@ CourtInput CourtFormScreen::draft() const {
     court.pricePerSlotCents = storedPriceCents_;
   }
   court.isActive = activeSwitch_->isChecked();
-  court.firstSlotTime = courtTimeText(firstSlot_);
+  court.firstSlotTime = courtTimeText(firstSlotRow_->time());
   court.slotDurationMinutes = chosenSlotLength(*slotLengthBox_);
-  court.lastSlotEndTime = courtTimeText(closing_);
+  court.lastSlotEndTime = courtTimeText(closingRow_->time());
   return court;
 }
 
@@ -185,8 +193,6 @@ void CourtFormScreen::render() {
     content_->render(AsyncValue<bool>::data(true), [](bool) {});
   }
   const bool busy = saving_.isBusy();
-  showTime(firstSlotRow_, firstSlot_);
-  showTime(closingRow_, closing_);
   firstSlotRow_->setEnabled(!busy);
   closingRow_->setEnabled(!busy);
   slotLengthBox_->setEnabled(!busy);
@@ -209,26 +215,10 @@ void CourtFormScreen::fillFrom(const CourtOut &court) {
   blindexSwitch_->setChecked(court.hasBlindex);
   surfaceBox_->setValue(court.surfaceType);
   activeSwitch_->setChecked(court.isActive);
-  firstSlot_ = parseCourtTime(court.firstSlotTime).value_or(QTime(8, 0));
+  firstSlotRow_->setTime(parseCourtTime(court.firstSlotTime).value_or(defaultFirstSlot));
   slotLengthBox_->setValue(court.slotDurationMinutes,
                            QString::number(court.slotDurationMinutes) + QStringLiteral(" min"));
-  closing_ = parseCourtTime(court.lastSlotEndTime).value_or(QTime(23, 0));
-}
-
-void CourtFormScreen::pickTime(QTime *target) {
-  if (saving_.isBusy()) {
-    return;
-  }
-  const QTime initial = *target;
-  runAction(
-      this, picking_, [this, initial] { return ::pickTime(this, initial); },
-      [this, target](const std::optional<QTime> &picked) {
-        if (picked) {
-          *target = *picked;
-        }
-        scheduleRender();
-      },
-      [this](const ActionFailure &failure) { showError(failure.message); });
+  closingRow_->setTime(parseCourtTime(court.lastSlotEndTime).value_or(defaultClosing));
 }
 
 void CourtFormScreen::save() {
@@ -240,7 +230,9 @@ void CourtFormScreen::save() {
     showSnackBar(this, QStringLiteral("La duración del turno debe ser mayor a 0"));
     return;
   }
-  if (closing_.hour() * 60 + closing_.minute() <= firstSlot_.hour() * 60 + firstSlot_.minute()) {
+  const QTime firstSlot = firstSlotRow_->time();
+  const QTime closing = closingRow_->time();
+  if (closing.hour() * 60 + closing.minute() <= firstSlot.hour() * 60 + firstSlot.minute()) {
     showSnackBar(this, QStringLiteral("El cierre debe ser posterior al primer turno"));
     return;
   }

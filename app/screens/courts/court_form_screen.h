@@ -7,7 +7,6 @@
 #include "repositories/courts_repository.h"
 
 #include <QString>
-#include <QTime>
 
 #include <optional>
 
@@ -15,11 +14,11 @@ class AppBar;
 class AsyncContent;
 class MaterialButton;
 class MoneyField;
-class PickerRow;
 class QPushButton;
 class QToolButton;
 class SwitchTile;
 class TextField;
+class TimeRow;
 class ValueDropDown;
 
 // Creates a court (no id) or edits and deletes the court with the given id. After a save or
@@ -40,7 +39,6 @@ protected:
 
 private:
   void fillFrom(const CourtOut &court);
-  void pickTime(QTime *target);
   void save();
   void askToDelete();
   void remove();
@@ -53,17 +51,15 @@ private:
   TextField *nameField_;
   ValueDropDown *surfaceBox_;
   MoneyField *priceField_;
-  PickerRow *firstSlotRow_;
+  TimeRow *firstSlotRow_;
   ValueDropDown *slotLengthBox_;
-  PickerRow *closingRow_;
+  TimeRow *closingRow_;
   SwitchTile *coveredSwitch_;
   SwitchTile *grassSwitch_;
   SwitchTile *blindexSwitch_;
   SwitchTile *activeSwitch_;
   MaterialButton *saveButton_;
 
-  QTime firstSlot_{8, 0};
-  QTime closing_{23, 0};
   // The price as stored, in cents: sent back as it is unless the person edits the field, so
   // a price with centavos is not cut to whole pesos by an unrelated change.
   std::optional<qint64> storedPriceCents_;

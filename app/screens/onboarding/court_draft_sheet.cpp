@@ -8,13 +8,12 @@
 #include "screens/onboarding/draft_bands_list.h"
 #include "screens/onboarding/draft_sheet.h"
 #include "screens/onboarding/rule_draft_sheet.h"
-#include "widgets/date_time_pickers.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
-#include "widgets/picker_row.h"
 #include "widgets/segmented_button.h"
 #include "widgets/switch_tile.h"
 #include "widgets/text_field.h"
+#include "widgets/time_row.h"
 #include "widgets/value_drop_down.h"
 
 #include <QLabel>
@@ -78,10 +77,26 @@ CourtDraftSheet::CourtDraftSheet(std::function<void(const DraftCourt &)> onAdd, 
                                   this);
   column->addWidget(bandsList_);
 
+  // The band sheet and the time pickers share one flag: one of them opens at a time.
+  const auto timeRow = [this](const QString &title, const QString &objectName,
+                              const QTime &initial) {
+    auto *row = new TimeRow(TimeRow::Spec{.title = title,
+                                          .objectName = objectName,
+                                          .look = TimeRow::Look::row,
+                                          .onEdited =
+                                              [this](const QTime &) {
+                                                errorPanel_->update(std::nullopt);
+                                                refresh();
+                                              },
+                                          .canPick = {},
+                                          .picking = &picking_,
+                                          .onPickFailed = {}},
+                            this);
+    row->setTime(initial);
+    return row;
+  };
   firstSlotRow_ =
-      new PickerRow(QStringLiteral("Primer turno"), QStringLiteral("draftFirstSlotButton"),
-                    QStringLiteral("schedule"), this);
-  connect(firstSlotRow_, &QPushButton::clicked, this, [this] { pickTime(&firstSlot_); });
+      timeRow(QStringLiteral("Primer turno"), QStringLiteral("draftFirstSlotButton"), QTime(8, 0));
   column->addWidget(firstSlotRow_);
 
   slotLengthBox_ = new ValueDropDown(QStringLiteral("Duración"), courtSlotLengthChoices(), this);
@@ -89,9 +104,8 @@ CourtDraftSheet::CourtDraftSheet(std::function<void(const DraftCourt &)> onAdd, 
   slotLengthBox_->setValue(90);
   column->addWidget(slotLengthBox_);
 
-  closingRow_ = new PickerRow(QStringLiteral("Cierre"), QStringLiteral("draftClosingButton"),
-                              QStringLiteral("schedule"), this);
-  connect(closingRow_, &QPushButton::clicked, this, [this] { pickTime(&closing_); });
+  closingRow_ =
+      timeRow(QStringLiteral("Cierre"), QStringLiteral("draftClosingButton"), QTime(23, 0));
   column->addWidget(closingRow_);
 
   coveredSwitch_ = onSwitch(QStringLiteral("Techada"), QStringLiteral("draftCoveredSwitch"), this);
@@ -136,9 +150,9 @@ DraftCourt CourtDraftSheet::draft() const {
   } else {
     court.bands = bands_;
   }
-  court.firstSlot = firstSlot_;
+  court.firstSlot = firstSlotRow_->time();
   court.slotMinutes = chosenSlotLength(*slotLengthBox_);
-  court.closing = closing_;
+  court.closing = closingRow_->time();
   return court;
 }
 
@@ -161,27 +175,14 @@ void CourtDraftSheet::addBand() {
       [](const ActionFailure &) {});
 }
 
-void CourtDraftSheet::pickTime(QTime *target) {
-  const QTime initial = *target;
-  runAction(
-      this, picking_, [this, initial] { return ::pickTime(this, initial); },
-      [this, target](const std::optional<QTime> &picked) {
-        if (picked) {
-          *target = *picked;
-          errorPanel_->update(std::nullopt);
-          refresh();
-        }
-      },
-      [](const ActionFailure &) {});
-}
-
 void CourtDraftSheet::add() {
   if (!canSubmit()) {
     return;
   }
   // The same rule as the court form: a day that closes at its first slot, or before it, has
   // no slot at all; a closing at "00:00" is the end of the day.
-  if (endMinuteOfDay(closing_) <= firstSlot_.hour() * 60 + firstSlot_.minute()) {
+  const QTime firstSlot = firstSlotRow_->time();
+  if (endMinuteOfDay(closingRow_->time()) <= firstSlot.hour() * 60 + firstSlot.minute()) {
     errorPanel_->update(QStringLiteral("El cierre debe ser posterior al primer turno"));
     return;
   }
@@ -190,8 +191,6 @@ void CourtDraftSheet::add() {
 
 void CourtDraftSheet::refresh() {
   bandsList_->update(bands_);
-  firstSlotRow_->setValue(courtTimeText(firstSlot_));
-  closingRow_->setValue(courtTimeText(closing_));
   addButton_->setEnabled(canSubmit());
 }
 

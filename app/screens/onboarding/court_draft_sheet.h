@@ -5,7 +5,6 @@
 
 #include <QCoroTask>
 #include <QList>
-#include <QTime>
 #include <QWidget>
 
 #include <functional>
@@ -15,10 +14,10 @@ class AuthErrorPanel;
 class DraftBandsList;
 class MaterialButton;
 class MoneyField;
-class PickerRow;
 class SegmentedButton;
 class SwitchTile;
 class TextField;
+class TimeRow;
 class ValueDropDown;
 
 // The content of the sheet that describes one court for the wizard to create: its name,
@@ -40,7 +39,6 @@ private:
   bool singlePrice() const;
   void setSinglePrice(bool single);
   void addBand();
-  void pickTime(QTime *target);
   void add();
   void refresh();
 
@@ -50,17 +48,15 @@ private:
   SegmentedButton *modeSelector_;
   MoneyField *priceField_;
   DraftBandsList *bandsList_;
-  PickerRow *firstSlotRow_;
+  TimeRow *firstSlotRow_;
   ValueDropDown *slotLengthBox_;
-  PickerRow *closingRow_;
+  TimeRow *closingRow_;
   SwitchTile *coveredSwitch_;
   SwitchTile *grassSwitch_;
   SwitchTile *blindexSwitch_;
   AuthErrorPanel *errorPanel_;
   MaterialButton *addButton_;
 
-  QTime firstSlot_{8, 0};
-  QTime closing_{23, 0};
   QList<DraftRule> bands_;
   ActionBusy picking_;
 };

@@ -5,7 +5,6 @@
 #include "providers/selected_club_provider.h"
 #include "screens/schedule/schedule_day_card.h"
 #include "widgets/async_content.h"
-#include "widgets/date_time_pickers.h"
 
 #include <QVBoxLayout>
 
@@ -18,18 +17,22 @@ OpeningHoursStep::OpeningHoursStep(OnboardingWizard &wizard, QWidget *parent)
   column->setSpacing(theme::spacing::sm);
   for (int day = 0; day < 7; ++day) {
     auto *card = new ScheduleDayCard(
-        ScheduleDayCard::Callbacks{.onOpenChanged =
-                                       [this, day](bool open) {
-                                         if (!week_.exists()) {
-                                           return;
-                                         }
-                                         DaySchedule changed = week_.days()[day];
-                                         changed.isOpen = open;
-                                         week_.replace(changed);
-                                         this->wizard().stepChanged();
-                                       },
-                                   .onPickOpening = [this, day] { pickTime(day, true); },
-                                   .onPickClosing = [this, day] { pickTime(day, false); }},
+        ScheduleDayCard::Callbacks{
+            .onOpenChanged =
+                [this, day](bool open) {
+                  if (!week_.exists()) {
+                    return;
+                  }
+                  DaySchedule changed = week_.days()[day];
+                  changed.isOpen = open;
+                  week_.replace(changed);
+                  this->wizard().stepChanged();
+                },
+            .onOpeningPicked = [this, day](const QTime &time) { setTime(day, true, time); },
+            .onClosingPicked = [this, day](const QTime &time) { setTime(day, false, time); },
+            .canPick = [this] { return week_.exists() && !this->wizard().savingFlag().isBusy(); },
+            .picking = &picking_,
+            .onPickFailed = {}},
         days);
     card->setObjectName(QStringLiteral("wizardDayCard%1").arg(day));
     cards_.append(card);
@@ -68,24 +71,15 @@ bool OpeningHoursStep::isValid() const {
   return week_.exists() && week_.anyOpen();
 }
 
-void OpeningHoursStep::pickTime(int day, bool opening) {
-  if (!week_.exists() || wizard().savingFlag().isBusy()) {
+void OpeningHoursStep::setTime(int day, bool opening, const QTime &time) {
+  if (!week_.exists()) {
     return;
   }
-  const DaySchedule current = week_.days()[day];
-  const QTime initial = opening ? current.openTime : current.closeTime;
-  runAction(
-      this, picking_, [this, initial] { return ::pickTime(this, initial); },
-      [this, day, opening](const std::optional<QTime> &picked) {
-        // No order between the two times: a club open past midnight keeps what it set.
-        if (picked) {
-          DaySchedule changed = week_.days()[day];
-          (opening ? changed.openTime : changed.closeTime) = *picked;
-          week_.replace(changed);
-          wizard().stepChanged();
-        }
-      },
-      [](const ActionFailure &) {});
+  // No order between the two times: a club open past midnight keeps what it set.
+  DaySchedule changed = week_.days()[day];
+  (opening ? changed.openTime : changed.closeTime) = time;
+  week_.replace(changed);
+  wizard().stepChanged();
 }
 
 OnboardingStep::SaveStart OpeningHoursStep::saveStart() {

@@ -27,7 +27,7 @@ public:
   ScheduleDayCard *dayCard(int day) const { return cards_.value(day); }
 
 private:
-  void pickTime(int day, bool opening);
+  void setTime(int day, bool opening, const QTime &time);
 
   WizardWeek week_;
   ActionBusy picking_;

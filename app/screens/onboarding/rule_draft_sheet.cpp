@@ -5,11 +5,10 @@
 #include "screens/courts/court_time.h"
 #include "screens/onboarding/draft_sheet.h"
 #include "screens/schedule/schedule_days.h"
-#include "widgets/date_time_pickers.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
+#include "widgets/time_row.h"
 #include "widgets/value_drop_down.h"
-#include "widgets/value_tile.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -40,12 +39,22 @@ RuleDraftSheet::RuleDraftSheet(std::function<void(const DraftRule &)> onAdd, QWi
 
   auto *times = new QHBoxLayout();
   times->setSpacing(theme::spacing::md);
-  fromTile_ = new ValueTile(QStringLiteral("Desde"), QStringLiteral("schedule"), this);
-  fromTile_->setObjectName(QStringLiteral("fromTimeTile"));
-  connect(fromTile_, &QPushButton::clicked, this, [this] { pickTime(true); });
-  toTile_ = new ValueTile(QStringLiteral("Hasta"), QStringLiteral("schedule"), this);
-  toTile_->setObjectName(QStringLiteral("toTimeTile"));
-  connect(toTile_, &QPushButton::clicked, this, [this] { pickTime(false); });
+  const auto timeTile = [this](const QString &title, const QString &objectName,
+                               const QTime &initial) {
+    auto *tile = new TimeRow(
+        TimeRow::Spec{.title = title,
+                      .objectName = objectName,
+                      .look = TimeRow::Look::tile,
+                      .onEdited = [this](const QTime &) { errorPanel_->update(std::nullopt); },
+                      .canPick = {},
+                      .picking = &picking_,
+                      .onPickFailed = {}},
+        this);
+    tile->setTime(initial);
+    return tile;
+  };
+  fromTile_ = timeTile(QStringLiteral("Desde"), QStringLiteral("fromTimeTile"), QTime(8, 0));
+  toTile_ = timeTile(QStringLiteral("Hasta"), QStringLiteral("toTimeTile"), QTime(23, 0));
   times->addWidget(fromTile_, 1);
   times->addWidget(toTile_, 1);
   column->addLayout(times);
@@ -62,7 +71,7 @@ RuleDraftSheet::RuleDraftSheet(std::function<void(const DraftRule &)> onAdd, QWi
   addButton_ = filledButton(QStringLiteral("Agregar"), QStringLiteral("addRuleButton"), this);
   connect(addButton_, &QPushButton::clicked, this, [this] { add(); });
   column->addWidget(addButton_);
-  showTimes();
+  errorPanel_->update(std::nullopt);
 }
 
 std::optional<DraftRule> RuleDraftSheet::draft() const {
@@ -72,21 +81,10 @@ std::optional<DraftRule> RuleDraftSheet::draft() const {
   }
   bool whole = false;
   const int day = dayBox_->value().toInt(&whole);
-  return DraftRule{
-      .day = whole ? day : 0, .start = start_, .end = end_, .priceCents = *pesos * 100};
-}
-
-void RuleDraftSheet::pickTime(bool start) {
-  const QTime initial = start ? start_ : end_;
-  runAction(
-      this, picking_, [this, initial] { return ::pickTime(this, initial); },
-      [this, start](const std::optional<QTime> &picked) {
-        if (picked) {
-          (start ? start_ : end_) = *picked;
-          showTimes();
-        }
-      },
-      [](const ActionFailure &) {});
+  return DraftRule{.day = whole ? day : 0,
+                   .start = fromTile_->time(),
+                   .end = toTile_->time(),
+                   .priceCents = *pesos * 100};
 }
 
 void RuleDraftSheet::add() {
@@ -100,12 +98,6 @@ void RuleDraftSheet::add() {
     return;
   }
   onAdd_(*band);
-}
-
-void RuleDraftSheet::showTimes() {
-  fromTile_->setValue(courtTimeText(start_));
-  toTile_->setValue(courtTimeText(end_));
-  errorPanel_->update(std::nullopt);
 }
 
 QCoro::Task<std::optional<DraftRule>> showRuleDraftSheet(QWidget *anchor) {

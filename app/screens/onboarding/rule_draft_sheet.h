@@ -4,7 +4,6 @@
 #include "screens/onboarding/draft_court.h"
 
 #include <QCoroTask>
-#include <QTime>
 #include <QWidget>
 
 #include <functional>
@@ -14,7 +13,7 @@ class AuthErrorPanel;
 class MaterialButton;
 class MoneyField;
 class ValueDropDown;
-class ValueTile;
+class TimeRow;
 
 // The content of the sheet that adds one price band to a court being described.
 class RuleDraftSheet : public QWidget {
@@ -27,19 +26,15 @@ public:
   std::optional<DraftRule> draft() const;
 
 private:
-  void pickTime(bool start);
   void add();
-  void showTimes();
 
   std::function<void(const DraftRule &)> onAdd_;
   ValueDropDown *dayBox_;
-  ValueTile *fromTile_;
-  ValueTile *toTile_;
+  TimeRow *fromTile_;
+  TimeRow *toTile_;
   MoneyField *priceField_;
   AuthErrorPanel *errorPanel_;
   MaterialButton *addButton_;
-  QTime start_{8, 0};
-  QTime end_{23, 0};
   ActionBusy picking_;
 };
 

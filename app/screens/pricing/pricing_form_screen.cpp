@@ -11,14 +11,13 @@
 #include "widgets/app_bar.h"
 #include "widgets/chip.h"
 #include "widgets/court_drop_down.h"
-#include "widgets/date_time_pickers.h"
 #include "widgets/flow_layout.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
 #include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
-#include "widgets/value_tile.h"
+#include "widgets/time_row.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -129,12 +128,22 @@ PricingFormScreen::PricingFormScreen(QWidget *parent) : Screen(parent) {
 
   auto *times = new QHBoxLayout();
   times->setSpacing(theme::spacing::md);
-  fromTile_ = new ValueTile(QStringLiteral("Desde"), QStringLiteral("schedule"));
-  fromTile_->setObjectName(QStringLiteral("fromTimeTile"));
-  connect(fromTile_, &QPushButton::clicked, this, [this] { pickTime(&from_); });
-  toTile_ = new ValueTile(QStringLiteral("Hasta"), QStringLiteral("schedule"));
-  toTile_->setObjectName(QStringLiteral("toTimeTile"));
-  connect(toTile_, &QPushButton::clicked, this, [this] { pickTime(&to_); });
+  const auto timeTile = [this](const QString &title, const QString &objectName,
+                               const QTime &initial) {
+    auto *tile = new TimeRow(TimeRow::Spec{
+        .title = title,
+        .objectName = objectName,
+        .look = TimeRow::Look::tile,
+        .onEdited = [this](const QTime &) { scheduleRender(); },
+        .canPick = [this] { return !saving_.isBusy(); },
+        .picking = &picking_,
+        .onPickFailed =
+            [this](const QString &message) { say(QStringLiteral("Error: ") + message); }});
+    tile->setTime(initial);
+    return tile;
+  };
+  fromTile_ = timeTile(QStringLiteral("Desde"), QStringLiteral("fromTimeTile"), QTime(8, 0));
+  toTile_ = timeTile(QStringLiteral("Hasta"), QStringLiteral("toTimeTile"), QTime(23, 0));
   times->addWidget(fromTile_, 1);
   times->addWidget(toTile_, 1);
   column->addLayout(times);
@@ -173,27 +182,9 @@ void PricingFormScreen::render() {
   for (int day = 0; day < dayChips_.size(); ++day) {
     dayChips_[day]->setChecked(days_.contains(day));
   }
-  fromTile_->setValue(courtTimeText(from_));
-  toTile_->setValue(courtTimeText(to_));
   saveButton_->setText(days_.size() < 2 ? QStringLiteral("Crear regla")
                                         : QStringLiteral("Crear reglas"));
   saveButton_->setBusy(saving_.isBusy());
-}
-
-void PricingFormScreen::pickTime(QTime *target) {
-  if (saving_.isBusy()) {
-    return;
-  }
-  const QTime initial = *target;
-  runAction(
-      this, picking_, [this, initial] { return ::pickTime(this, initial); },
-      [this, target](const std::optional<QTime> &picked) {
-        if (picked) {
-          *target = *picked;
-        }
-        scheduleRender();
-      },
-      [this](const ActionFailure &failure) { say(QStringLiteral("Error: ") + failure.message); });
 }
 
 void PricingFormScreen::save() {
@@ -214,8 +205,8 @@ void PricingFormScreen::save() {
     return;
   }
   const Band band{.courtId = allCourtsSwitch_->isChecked() ? std::nullopt : courtBox_->courtId(),
-                  .startMinute = minuteOfDay(from_),
-                  .endMinute = minuteOfDay(to_),
+                  .startMinute = minuteOfDay(fromTile_->time()),
+                  .endMinute = minuteOfDay(toTile_->time()),
                   .priceCents = *pesos * 100};
   if (band.startMinute >= band.endMinute) {
     say(QStringLiteral("La hora de fin debe ser mayor que la de inicio."));

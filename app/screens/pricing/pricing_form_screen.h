@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QSet>
-#include <QTime>
 
 #include <memory>
 #include <optional>
@@ -17,7 +16,7 @@ class CourtDropDown;
 class MaterialButton;
 class MoneyField;
 class SwitchTile;
-class ValueTile;
+class TimeRow;
 
 // Creates price rules: one per chosen weekday, with the same band, price and courts, one after
 // the other, then goes back to the list. It warns first when the band overlaps stored rules.
@@ -48,7 +47,6 @@ private:
     QSet<int> createdDays;
   };
 
-  void pickTime(QTime *target);
   void save();
   void create(const Band &band, const QList<int> &days);
   void say(const QString &text);
@@ -56,16 +54,14 @@ private:
   AppBar *appBar_;
   QList<Chip *> presetChips_;
   QList<Chip *> dayChips_;
-  ValueTile *fromTile_;
-  ValueTile *toTile_;
+  TimeRow *fromTile_;
+  TimeRow *toTile_;
   MoneyField *priceField_;
   SwitchTile *allCourtsSwitch_;
   CourtDropDown *courtBox_;
   MaterialButton *saveButton_;
 
   QSet<int> days_{0, 1, 2, 3, 4, 5, 6};
-  QTime from_{8, 0};
-  QTime to_{23, 0};
   std::shared_ptr<Progress> progress_;
   ActionBusy saving_;
   ActionBusy confirming_;

@@ -5,55 +5,12 @@
 #include "screens/courts/court_time.h"
 #include "screens/schedule/schedule_style.h"
 #include "widgets/card_frame.h"
-#include "widgets/icon_label.h"
 #include "widgets/switch_tile.h"
+#include "widgets/time_row.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
-
-TimeChip::TimeChip(QWidget *parent) : QPushButton(parent) {
-  setObjectName(QStringLiteral("timeChip"));
-  setCursor(Qt::PointingHandCursor);
-  setFlat(true);
-  setFixedHeight(schedule_style::chipHeight);
-  auto *row = new QHBoxLayout(this);
-  row->setContentsMargins(theme::spacing::md, 0, theme::spacing::md, 0);
-  row->setSpacing(theme::spacing::xs);
-  auto *icon = new IconLabel(QStringLiteral("schedule"), theme::sizes::smallIcon - 2,
-                             theme::color(theme::colors::onSurface), this);
-  text_ = new QLabel(this);
-  text_->setObjectName(QStringLiteral("timeChipText"));
-  setTextStyle(text_, theme::TextStyle::labelLarge);
-  for (QWidget *part : {static_cast<QWidget *>(icon), static_cast<QWidget *>(text_)}) {
-    part->setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-  row->addWidget(icon);
-  row->addWidget(text_);
-}
-
-void TimeChip::setTime(const QTime &time) {
-  const QString shown = courtTimeText(time);
-  text_->setText(shown);
-  setText(QString());
-  setAccessibleName(shown);
-  setMinimumWidth(layout()->sizeHint().width());
-}
-
-void TimeChip::paintEvent(QPaintEvent *) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QPainterPath path;
-  path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), theme::radii::chip,
-                      theme::radii::chip);
-  const double tint =
-      isDown() ? schedule_style::chipTintOpacity * 2 : schedule_style::chipTintOpacity;
-  painter.fillPath(path, theme::withAlpha(theme::colors::secondary, tint));
-  painter.setPen(QPen(theme::color(theme::colors::secondary), 1));
-  painter.drawPath(path);
-}
 
 ScheduleDayCard::ScheduleDayCard(Callbacks callbacks, QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("scheduleDayCard"));
@@ -78,12 +35,20 @@ ScheduleDayCard::ScheduleDayCard(Callbacks callbacks, QWidget *parent) : QWidget
 
   auto *times = new QHBoxLayout();
   times->setSpacing(theme::spacing::sm);
-  opening_ = new TimeChip(card);
-  opening_->setObjectName(QStringLiteral("openingTimeChip"));
-  connect(opening_, &QPushButton::clicked, this, callbacks.onPickOpening);
-  closing_ = new TimeChip(card);
-  closing_->setObjectName(QStringLiteral("closingTimeChip"));
-  connect(closing_, &QPushButton::clicked, this, callbacks.onPickClosing);
+  // The chip shows only the time, which is also its accessible name: no title.
+  const auto chip = [&callbacks, card](const QString &objectName,
+                                       std::function<void(const QTime &)> onPicked) {
+    return new TimeRow(TimeRow::Spec{.title = QString(),
+                                     .objectName = objectName,
+                                     .look = TimeRow::Look::chip,
+                                     .onEdited = std::move(onPicked),
+                                     .canPick = callbacks.canPick,
+                                     .picking = callbacks.picking,
+                                     .onPickFailed = callbacks.onPickFailed},
+                       card);
+  };
+  opening_ = chip(QStringLiteral("openingTimeChip"), callbacks.onOpeningPicked);
+  closing_ = chip(QStringLiteral("closingTimeChip"), callbacks.onClosingPicked);
   dash_ = new QLabel(QStringLiteral("-"), card);
   closed_ = new QLabel(QStringLiteral("Cerrado"), card);
   closed_->setObjectName(QStringLiteral("closedLabel"));
@@ -114,4 +79,12 @@ void ScheduleDayCard::update(const DaySchedule &day) {
     shownWhenOpen->setVisible(day.isOpen);
   }
   closed_->setVisible(!day.isOpen);
+}
+
+TimeChip *ScheduleDayCard::openingChip() const {
+  return static_cast<TimeChip *>(opening_->face());
+}
+
+TimeChip *ScheduleDayCard::closingChip() const {
+  return static_cast<TimeChip *>(closing_->face());
 }

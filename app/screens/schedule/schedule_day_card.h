@@ -1,29 +1,16 @@
 #pragma once
 
+#include "core/ui/action.h"
 #include "screens/schedule/schedule_days.h"
+#include "widgets/time_chip.h"
 
-#include <QPushButton>
 #include <QWidget>
 
 #include <functional>
 
 class QLabel;
 class Switch;
-
-// A time of day on an amber chip with a clock; a click opens the picker.
-class TimeChip : public QPushButton {
-  Q_OBJECT
-
-public:
-  explicit TimeChip(QWidget *parent = nullptr);
-  void setTime(const QTime &time);
-
-protected:
-  void paintEvent(QPaintEvent *event) override;
-
-private:
-  QLabel *text_;
-};
+class TimeRow;
 
 // One weekday: its name and the open switch, then its two times or "Cerrado". It only shows
 // the day and calls back; the page replaces the day.
@@ -33,23 +20,28 @@ class ScheduleDayCard : public QWidget {
 public:
   struct Callbacks {
     std::function<void(bool)> onOpenChanged;
-    std::function<void()> onPickOpening;
-    std::function<void()> onPickClosing;
+    // The times the person picks, each as soon as it is picked.
+    std::function<void(const QTime &)> onOpeningPicked;
+    std::function<void(const QTime &)> onClosingPicked;
+    std::function<bool()> canPick;
+    // The page's flag: one picker of the week opens at a time.
+    ActionBusy *picking = nullptr;
+    std::function<void(const QString &)> onPickFailed;
   };
 
   explicit ScheduleDayCard(Callbacks callbacks, QWidget *parent = nullptr);
   void update(const DaySchedule &day);
 
   Switch *openSwitch() const { return switch_; }
-  TimeChip *openingChip() const { return opening_; }
-  TimeChip *closingChip() const { return closing_; }
+  TimeChip *openingChip() const;
+  TimeChip *closingChip() const;
   QLabel *closedLabel() const { return closed_; }
 
 private:
   QLabel *name_;
   Switch *switch_;
-  TimeChip *opening_;
+  TimeRow *opening_;
   QLabel *dash_;
-  TimeChip *closing_;
+  TimeRow *closing_;
   QLabel *closed_;
 };

@@ -8,7 +8,6 @@
 #include "screens/schedule/schedule_style.h"
 #include "screens/settings/settings_routes.h"
 #include "widgets/async_content.h"
-#include "widgets/date_time_pickers.h"
 #include "widgets/material_button.h"
 #include "widgets/page_header.h"
 #include "widgets/screen_size.h"
@@ -50,16 +49,22 @@ ScheduleScreen::ScheduleScreen(QWidget *parent) : Screen(parent) {
   grid_->setHorizontalSpacing(schedule_style::gridSpacing);
   grid_->setVerticalSpacing(schedule_style::gridSpacing);
   for (int day = 0; day < daysInWeek; ++day) {
-    auto *card = new ScheduleDayCard(
-        ScheduleDayCard::Callbacks{.onOpenChanged =
-                                       [this, day](bool open) {
-                                         if (day < days_.size()) {
-                                           days_[day].isOpen = open;
-                                         }
-                                         scheduleRender();
-                                       },
-                                   .onPickOpening = [this, day] { pickTime(day, true); },
-                                   .onPickClosing = [this, day] { pickTime(day, false); }});
+    auto *card = new ScheduleDayCard(ScheduleDayCard::Callbacks{
+        .onOpenChanged =
+            [this, day](bool open) {
+              if (day < days_.size()) {
+                days_[day].isOpen = open;
+              }
+              scheduleRender();
+            },
+        .onOpeningPicked = [this, day](const QTime &time) { setTime(day, true, time); },
+        .onClosingPicked = [this, day](const QTime &time) { setTime(day, false, time); },
+        .canPick = [this, day] { return day < days_.size(); },
+        .picking = &picking_,
+        .onPickFailed =
+            [this](const QString &message) {
+              showSnackBar(this, QStringLiteral("Error: ") + message);
+            }});
     card->setObjectName(QStringLiteral("scheduleDayCard%1").arg(day));
     cards_.append(card);
   }
@@ -105,23 +110,12 @@ void ScheduleScreen::render() {
   bottomSave_->setBusy(busy);
 }
 
-void ScheduleScreen::pickTime(int day, bool opening) {
-  if (day >= days_.size()) {
-    return;
+void ScheduleScreen::setTime(int day, bool opening, const QTime &time) {
+  // No order between the two times: the service takes what the club sets.
+  if (day < days_.size()) {
+    (opening ? days_[day].openTime : days_[day].closeTime) = time;
   }
-  const QTime initial = opening ? days_[day].openTime : days_[day].closeTime;
-  runAction(
-      this, picking_, [this, initial] { return ::pickTime(this, initial); },
-      [this, day, opening](const std::optional<QTime> &picked) {
-        // No order between the two times: the service takes what the club sets.
-        if (picked && day < days_.size()) {
-          (opening ? days_[day].openTime : days_[day].closeTime) = *picked;
-        }
-        scheduleRender();
-      },
-      [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
-      });
+  scheduleRender();
 }
 
 void ScheduleScreen::save() {

@@ -31,7 +31,7 @@ protected:
   void render() override;
 
 private:
-  void pickTime(int day, bool opening);
+  void setTime(int day, bool opening, const QTime &time);
   void save();
   void arrangeCards(int columns);
 

@@ -8,7 +8,4 @@ inline constexpr int pageMaxWidth = 960;
 inline constexpr int cardHeight = 120;
 // Between cards, across and down.
 inline constexpr int gridSpacing = 12;
-// The time chip: its background is the amber accent at this opacity.
-inline constexpr double chipTintOpacity = 0.18;
-inline constexpr int chipHeight = 36;
 } // namespace schedule_style

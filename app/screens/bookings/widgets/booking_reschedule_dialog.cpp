@@ -8,6 +8,7 @@
 #include "widgets/date_time_pickers.h"
 #include "widgets/icon_label.h"
 #include "widgets/picker_row.h"
+#include "widgets/time_row.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,8 +50,15 @@ BookingRescheduleDialog::BookingRescheduleDialog(QWidget *anchor, const BookingO
       durationMinutes_(initialMinutes_),
       dateRow_(new PickerRow(QStringLiteral("Fecha"), QStringLiteral("rescheduleDateRow"),
                              QStringLiteral("calendar_today"))),
-      startRow_(new PickerRow(QStringLiteral("Inicio"), QStringLiteral("rescheduleStartRow"),
-                              QStringLiteral("schedule"))),
+      // The date's picker and the time's share one flag: one of them opens at a time.
+      startRow_(new TimeRow(
+          TimeRow::Spec{.title = QStringLiteral("Inicio"),
+                        .objectName = QStringLiteral("rescheduleStartRow"),
+                        .look = TimeRow::Look::row,
+                        .onEdited = [this](const QTime &picked) { setStartTime(picked); },
+                        .canPick = {},
+                        .picking = &picking_,
+                        .onPickFailed = {}})),
       endLabel_(new QLabel()), chipRow_(new QHBoxLayout()), pastWarning_(new QWidget()),
       save_(nullptr) {
   setObjectName(QStringLiteral("bookingRescheduleDialog"));
@@ -65,7 +73,6 @@ BookingRescheduleDialog::BookingRescheduleDialog(QWidget *anchor, const BookingO
   column->addWidget(dateRow_);
   column->addWidget(startRow_);
   connect(dateRow_, &QPushButton::clicked, this, &BookingRescheduleDialog::pickDate);
-  connect(startRow_, &QPushButton::clicked, this, &BookingRescheduleDialog::pickTime);
 
   auto *duration = new QWidget();
   duration->setObjectName(QStringLiteral("rescheduleDurationField"));
@@ -174,18 +181,6 @@ void BookingRescheduleDialog::pickDate() {
       [](const ActionFailure &) {});
 }
 
-void BookingRescheduleDialog::pickTime() {
-  const QTime initial = startTime_;
-  runAction(
-      this, picking_, [this, initial] { return ::pickTime(this, initial); },
-      [this](const std::optional<QTime> &picked) {
-        if (picked) {
-          setStartTime(*picked);
-        }
-      },
-      [](const ActionFailure &) {});
-}
-
 // Checked again at the click, by the clock of that moment: a start that slipped into the past
 // while the dialog stood open is not sent.
 void BookingRescheduleDialog::save() {
@@ -198,7 +193,7 @@ void BookingRescheduleDialog::save() {
 
 void BookingRescheduleDialog::render() {
   dateRow_->setValue(formatDate(date_, dateFormat));
-  startRow_->setValue(formatTime(startsAtLocal().time(), timeFormat));
+  startRow_->setTime(startsAtLocal().time());
   endLabel_->setText(QStringLiteral("Termina a las ") +
                      formatTime(endsAtLocal().time(), timeFormat));
   for (Chip *chip : std::as_const(chips_)) {
@@ -207,6 +202,10 @@ void BookingRescheduleDialog::render() {
   const bool past = isInPast();
   pastWarning_->setVisible(past);
   save_->setEnabled(hasChanges() && !past);
+}
+
+PickerRow *BookingRescheduleDialog::startRow() const {
+  return static_cast<PickerRow *>(startRow_->face());
 }
 
 QCoro::Task<std::optional<BookingRescheduleResult>>

@@ -14,6 +14,7 @@
 
 class Chip;
 class PickerRow;
+class TimeRow;
 class QHBoxLayout;
 class QLabel;
 class QWidget;
@@ -49,11 +50,10 @@ public:
   void setStartTime(const QTime &time);
   void setDurationMinutes(int minutes);
   void pickDate();
-  void pickTime();
   void save();
 
   PickerRow *dateRow() const { return dateRow_; }
-  PickerRow *startRow() const { return startRow_; }
+  PickerRow *startRow() const;
   QLabel *endLabel() const { return endLabel_; }
   QWidget *pastWarning() const { return pastWarning_; }
   MaterialButton *saveButton() const { return save_; }
@@ -71,7 +71,7 @@ private:
   QTime startTime_;
   int durationMinutes_;
   PickerRow *dateRow_;
-  PickerRow *startRow_;
+  TimeRow *startRow_;
   QLabel *endLabel_;
   QHBoxLayout *chipRow_;
   QList<Chip *> chips_;
