@@ -1,13 +1,19 @@
-// The kit's time row as a real widget: what the program sets is shown and never reported, what
-// the person picks is both.
+// The kit's time row and court-scope field as real widgets: what the program sets is shown and
+// never reported, what the person picks is both.
 #include "core/theme/app_theme.h"
 #include "support/test_waits.h"
+#include "widgets/court_drop_down.h"
+#include "widgets/court_scope_field.h"
 #include "widgets/modal_overlay.h"
+#include "widgets/picker_row.h"
+#include "widgets/switch_tile.h"
 #include "widgets/time_chip.h"
 #include "widgets/time_row.h"
+#include "widgets/value_drop_down.h"
 #include "widgets/value_tile.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -70,6 +76,13 @@ QString shownTime(TimeRow *row, TimeRow::Look look) {
     break;
   }
   return row->face()->findChild<QLabel *>(QStringLiteral("timeChipText"))->text();
+}
+
+CourtOut court(const QString &id, const QString &name) {
+  CourtOut made;
+  made.id = id;
+  made.name = name;
+  return made;
 }
 
 } // namespace
@@ -197,6 +210,55 @@ private slots:
     emit row->face()->clicked();
     QCOMPARE(int(ModalOverlay::openOverlays(&w.widget).size()), openBefore);
     QCOMPARE(row->text(), QStringLiteral("08:00"));
+  }
+
+  void courtScopeOffersTheCourtsOnlyForOneCourt() {
+    Window w;
+    int changes = 0;
+    auto *scope = new CourtScopeField(0);
+    QObject::connect(scope, &CourtScopeField::scopeChanged, [&] { ++changes; });
+    w.layout->addWidget(scope);
+    QVERIFY(w.show());
+    SwitchTile *every = w.widget.findChild<SwitchTile *>(QStringLiteral("allCourtsSwitch"));
+    QVERIFY(every);
+    CourtDropDown *courts = scope->courtDropDown();
+
+    // Every court at first, and while there are no courts there is nothing to choose from.
+    scope->setCourts({});
+    QVERIFY(scope->everyCourt());
+    QCOMPARE(scope->courtId(), std::nullopt);
+    QTest::mouseClick(every, Qt::LeftButton);
+    QTRY_VERIFY(!scope->everyCourt());
+    QCOMPARE(changes, 1);
+    QVERIFY(!courts->isVisible());
+    QCOMPARE(scope->courtId(), std::nullopt);
+
+    const QList<CourtOut> list{court(QStringLiteral("c-1"), QStringLiteral("Cancha 1")),
+                               court(QStringLiteral("c-2"), QStringLiteral("Cancha 2"))};
+    scope->setCourts(list);
+    QTRY_VERIFY(courts->isVisible());
+    // A court is the person's choice, none is taken for them.
+    QCOMPARE(scope->courtId(), std::nullopt);
+    QComboBox *box = courts->dropDown()->comboBox();
+    const int second = box->findData(QStringLiteral("c-2"));
+    box->setCurrentIndex(second);
+    QCOMPARE(changes, 1);
+    // As the person picks it from the list.
+    emit box->activated(second);
+    QCOMPARE(scope->courtId(), QStringLiteral("c-2"));
+    QCOMPARE(changes, 2);
+
+    // The list loading again keeps the choice; the program's list is not a change.
+    scope->setCourts(list);
+    QCOMPARE(scope->courtId(), QStringLiteral("c-2"));
+    QCOMPARE(changes, 2);
+
+    // Back to every court: the drop-down goes, and the chosen court is not what holds.
+    QTest::mouseClick(every, Qt::LeftButton);
+    QTRY_VERIFY(!courts->isVisible());
+    QVERIFY(scope->everyCourt());
+    QCOMPARE(scope->courtId(), std::nullopt);
+    QCOMPARE(changes, 3);
   }
 };
 

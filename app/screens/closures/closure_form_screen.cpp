@@ -7,12 +7,11 @@
 #include "providers/selected_club_provider.h"
 #include "screens/closures/closures_screen.h"
 #include "widgets/app_bar.h"
-#include "widgets/court_drop_down.h"
+#include "widgets/court_scope_field.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/material_button.h"
 #include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
-#include "widgets/switch_tile.h"
 #include "widgets/text_field.h"
 #include "widgets/value_tile.h"
 
@@ -41,14 +40,9 @@ ClosureFormScreen::ClosureFormScreen(QWidget *parent)
   column->addWidget(reasonField_);
   column->addSpacing(theme::spacing::lg);
 
-  allCourtsSwitch_ = new SwitchTile(QStringLiteral("Todas las canchas"));
-  allCourtsSwitch_->setObjectName(QStringLiteral("allCourtsSwitch"));
-  allCourtsSwitch_->setChecked(true);
-  connect(allCourtsSwitch_, &SwitchTile::toggled, this, [this] { scheduleRender(); });
-  column->addWidget(allCourtsSwitch_);
-  courtBox_ = new CourtDropDown();
-  courtBox_->hide();
-  column->addWidget(courtBox_);
+  scope_ = new CourtScopeField(0);
+  connect(scope_, &CourtScopeField::scopeChanged, this, [this] { scheduleRender(); });
+  column->addWidget(scope_);
   column->addSpacing(theme::spacing::lg);
 
   startTile_ = new ValueTile(QStringLiteral("Desde"), QStringLiteral("edit_calendar"));
@@ -68,8 +62,7 @@ ClosureFormScreen::ClosureFormScreen(QWidget *parent)
 
 void ClosureFormScreen::render() {
   const AsyncValue<QList<CourtOut>> courts = ref().watch(courtsListProvider);
-  courtBox_->setCourts(courts.valueOr(QList<CourtOut>()));
-  courtBox_->setVisible(!allCourtsSwitch_->isChecked() && courtBox_->hasCourts());
+  scope_->setCourts(courts.valueOr(QList<CourtOut>()));
   startTile_->setValue(closureMomentText(start_));
   endTile_->setValue(closureMomentText(end_));
   saveButton_->setBusy(saving_.isBusy());
@@ -103,8 +96,8 @@ void ClosureFormScreen::save() {
   if (!clubId || saving_.isBusy()) {
     return;
   }
-  const bool allCourts = allCourtsSwitch_->isChecked();
-  const std::optional<QString> courtId = allCourts ? std::nullopt : courtBox_->courtId();
+  const bool allCourts = scope_->everyCourt();
+  const std::optional<QString> courtId = scope_->courtId();
   // Without a court the service would close the whole club, which the switch said not to.
   if (!allCourts && !courtId) {
     showSnackBar(this, QStringLiteral("Elegí una cancha o activá \"Todas las canchas\"."));

@@ -6,9 +6,8 @@
 #include <QDateTime>
 
 class AppBar;
-class CourtDropDown;
+class CourtScopeField;
 class MaterialButton;
-class SwitchTile;
 class TextField;
 class ValueTile;
 
@@ -32,8 +31,7 @@ private:
 
   AppBar *appBar_;
   TextField *reasonField_;
-  SwitchTile *allCourtsSwitch_;
-  CourtDropDown *courtBox_;
+  CourtScopeField *scope_;
   ValueTile *startTile_;
   ValueTile *endTile_;
   MaterialButton *saveButton_;

@@ -10,13 +10,12 @@
 #include "screens/pricing/pricing_rules.h"
 #include "widgets/app_bar.h"
 #include "widgets/chip.h"
-#include "widgets/court_drop_down.h"
+#include "widgets/court_scope_field.h"
 #include "widgets/flow_layout.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
 #include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
-#include "widgets/switch_tile.h"
 #include "widgets/time_row.h"
 
 #include <QHBoxLayout>
@@ -153,15 +152,9 @@ PricingFormScreen::PricingFormScreen(QWidget *parent) : Screen(parent) {
   priceField_->setObjectName(QStringLiteral("priceMoneyField"));
   column->addWidget(priceField_);
 
-  allCourtsSwitch_ = new SwitchTile(QStringLiteral("Todas las canchas"));
-  allCourtsSwitch_->setObjectName(QStringLiteral("allCourtsSwitch"));
-  allCourtsSwitch_->setChecked(true);
-  connect(allCourtsSwitch_, &SwitchTile::toggled, this, [this] { scheduleRender(); });
-  column->addWidget(allCourtsSwitch_);
-
-  courtBox_ = new CourtDropDown();
-  courtBox_->hide();
-  column->addWidget(courtBox_);
+  scope_ = new CourtScopeField(theme::spacing::lg);
+  connect(scope_, &CourtScopeField::scopeChanged, this, [this] { scheduleRender(); });
+  column->addWidget(scope_);
 
   saveButton_ = addFormSaveButton(column, QStringLiteral("Crear reglas"), [this] { save(); });
 
@@ -173,8 +166,7 @@ void PricingFormScreen::render() {
   // warning; neither holds the form up while it loads.
   const AsyncValue<QList<CourtOut>> courts = ref().watch(courtsListProvider);
   (void)ref().watch(pricingRulesProvider);
-  courtBox_->setCourts(courts.valueOr(QList<CourtOut>()));
-  courtBox_->setVisible(!allCourtsSwitch_->isChecked() && courtBox_->hasCourts());
+  scope_->setCourts(courts.valueOr(QList<CourtOut>()));
 
   for (int index = 0; index < presetChips_.size(); ++index) {
     presetChips_[index]->setChecked(days_ == presets()[index].days);
@@ -204,7 +196,7 @@ void PricingFormScreen::save() {
     say(QStringLiteral("Ingresá un precio válido."));
     return;
   }
-  const Band band{.courtId = allCourtsSwitch_->isChecked() ? std::nullopt : courtBox_->courtId(),
+  const Band band{.courtId = scope_->courtId(),
                   .startMinute = minuteOfDay(fromTile_->time()),
                   .endMinute = minuteOfDay(toTile_->time()),
                   .priceCents = *pesos * 100};
@@ -212,7 +204,7 @@ void PricingFormScreen::save() {
     say(QStringLiteral("La hora de fin debe ser mayor que la de inicio."));
     return;
   }
-  if (!allCourtsSwitch_->isChecked() && !band.courtId) {
+  if (!scope_->everyCourt() && !band.courtId) {
     say(QStringLiteral("Elegí una cancha o activá \"Todas las canchas\"."));
     return;
   }

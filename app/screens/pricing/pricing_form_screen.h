@@ -12,10 +12,9 @@
 
 class AppBar;
 class Chip;
-class CourtDropDown;
+class CourtScopeField;
 class MaterialButton;
 class MoneyField;
-class SwitchTile;
 class TimeRow;
 
 // Creates price rules: one per chosen weekday, with the same band, price and courts, one after
@@ -57,8 +56,7 @@ private:
   TimeRow *fromTile_;
   TimeRow *toTile_;
   MoneyField *priceField_;
-  SwitchTile *allCourtsSwitch_;
-  CourtDropDown *courtBox_;
+  CourtScopeField *scope_;
   MaterialButton *saveButton_;
 
   QSet<int> days_{0, 1, 2, 3, 4, 5, 6};
