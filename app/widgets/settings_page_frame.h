@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class AppBar;
 class AsyncContent;
@@ -18,8 +19,8 @@ class WindowWidthTracker;
 // What a settings page of one list or one set of values shows around its data.
 struct SettingsPageSpec {
   QString title;
-  // The page's widest, its padding included.
-  int maxWidth = 960;
+  // The page's widest, its padding included; nothing for the width class's own.
+  std::optional<int> maxWidth = 960;
   std::function<void()> onBack;
   // The header's filled button beside "Volver".
   QString actionLabel;

@@ -82,7 +82,7 @@ CourtCard::CourtCard(std::function<void()> onTap, QWidget *parent) : QWidget(par
   name_ = new ElidedLabel(card);
   name_->setObjectName(QStringLiteral("courtNameLabel"));
   name_->setTextFormat(Qt::PlainText);
-  name_->setProperty("role", QStringLiteral("cardTitle"));
+  setStyleProperty(name_, "role", QStringLiteral("cardTitle"));
   texts->addWidget(name_);
   subtitle_ = new QLabel(card);
   subtitle_->setObjectName(QStringLiteral("courtSubtitleLabel"));
@@ -97,7 +97,7 @@ CourtCard::CourtCard(std::function<void()> onTap, QWidget *parent) : QWidget(par
 
   price_ = new QLabel(card);
   price_->setObjectName(QStringLiteral("courtPriceLabel"));
-  price_->setProperty("role", QStringLiteral("cardAmount"));
+  setStyleProperty(price_, "role", QStringLiteral("cardAmount"));
   row->addWidget(price_, 0, Qt::AlignVCenter);
 
   auto *press = new TapScale(card, std::move(onTap), this);

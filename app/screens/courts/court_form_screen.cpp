@@ -69,7 +69,7 @@ CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent
     deleteButton_ =
         appBar_->addAction(QStringLiteral("delete_outline"), QStringLiteral("Eliminar cancha"),
                            QStringLiteral("deleteCourtButton"), [this] { askToDelete(); });
-    deleteButton_->setProperty("role", QStringLiteral("error"));
+    setStyleProperty(deleteButton_, "role", QStringLiteral("error"));
   }
 
   auto *form = new QWidget();

@@ -2,14 +2,9 @@
 
 #include "core/ui/screen.h"
 
-class AppBar;
-class AsyncContent;
 class CourtsGrid;
 class EmptyStateCard;
-class FloatingActionButton;
-class PageHeader;
-class RefreshAction;
-class WindowWidthTracker;
+class SettingsPageFrame;
 
 // The settings page of the club's courts: a card per court, leading to the court form. It
 // holds nothing of its own; everything comes from the courts list, which it watches.
@@ -23,14 +18,9 @@ protected:
   void render() override;
 
 private:
-  AppBar *appBar_;
-  FloatingActionButton *fab_;
-  AsyncContent *content_;
-  PageHeader *header_;
+  SettingsPageFrame *frame_;
   EmptyStateCard *emptyCard_;
   CourtsGrid *grid_;
-  RefreshAction *refresh_;
-  WindowWidthTracker *width_;
 };
 
 // The header's subtitle for a number of courts.
