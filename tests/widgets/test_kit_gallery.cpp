@@ -12,6 +12,7 @@
 #include "widgets/chip.h"
 #include "widgets/circular_progress.h"
 #include "widgets/collapsible_section.h"
+#include "widgets/court_scope_field.h"
 #include "widgets/empty_state_card.h"
 #include "widgets/floating_action_button.h"
 #include "widgets/icon_label.h"
@@ -26,6 +27,7 @@
 #include "widgets/stepper.h"
 #include "widgets/switch_tile.h"
 #include "widgets/text_field.h"
+#include "widgets/time_row.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -210,6 +212,32 @@ private slots:
                                     QStringLiteral("Un ticket por cada cobro")),
                      new Stepper(1, 5, 2, QStringLiteral("Copias"))});
     }) << QSize(480, 360);
+    QTest::newRow("time_and_scope") << Build([] {
+      const auto timeRow = [](const QString &title, const QString &name, TimeRow::Look look,
+                              const QTime &time) {
+        auto *row = new TimeRow(TimeRow::Spec{.title = title,
+                                              .objectName = name,
+                                              .look = look,
+                                              .onEdited = {},
+                                              .canPick = {},
+                                              .picking = nullptr,
+                                              .onPickFailed = {}});
+        row->setTime(time);
+        return row;
+      };
+      auto *scope = new CourtScopeField(theme::spacing::md);
+      CourtOut court;
+      court.id = QStringLiteral("c-1");
+      court.name = QStringLiteral("Cancha 1");
+      scope->setCourts({court});
+      scope->allCourtsSwitch()->setChecked(false);
+      scope->setCourts({court});
+      return column(
+          {timeRow(QStringLiteral("Primer turno"), QStringLiteral("a"), TimeRow::Look::row,
+                   QTime(8, 0)),
+           timeRow(QStringLiteral("Hasta"), QStringLiteral("b"), TimeRow::Look::tile, QTime(0, 0)),
+           timeRow(QString(), QStringLiteral("c"), TimeRow::Look::chip, QTime(23, 30)), scope});
+    }) << QSize(480, 420);
     QTest::newRow("frame") << Build([] {
       auto *inner = new QLabel(QStringLiteral("Contenido de la sección"));
       return column(
