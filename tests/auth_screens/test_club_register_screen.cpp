@@ -1,6 +1,6 @@
 #include "core/platform/platform_registry.h"
-#include "screens/auth/auth_error_panel.h"
 #include "screens/auth/club_register_screen.h"
+#include "screens/common/auth_error_panel.h"
 #include "support/auth_screens_fixture.h"
 #include "support/fake_service.h"
 #include "support/test_waits.h"

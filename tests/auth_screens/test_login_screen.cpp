@@ -1,7 +1,7 @@
 #include "core/config/public_links.h"
-#include "screens/auth/auth_error_panel.h"
 #include "screens/auth/auth_form_frame.h"
 #include "screens/auth/login_screen.h"
+#include "screens/common/auth_error_panel.h"
 #include "support/auth_screens_fixture.h"
 #include "support/fake_service.h"
 #include "support/test_waits.h"

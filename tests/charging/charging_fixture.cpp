@@ -4,6 +4,7 @@
 #include "providers/http_client_providers.h"
 #include "providers/printer_providers.h"
 #include "providers/secure_store_provider.h"
+#include "screens/tabs/tabs_routes.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/overlay_waits.h"
 #include "support/service_container.h"

@@ -1,7 +1,7 @@
 // What the desk's charging works out without a service: the request of each line, the
 // quantity and the typed price, the shop's list on the sheet, who is at the club now, their
 // tab and the target each choice of the walk-in dialog answers.
-#include "screens/tabs/consumo_target.h"
+#include "screens/common/consumo_target.h"
 #include "screens/tabs/manual_charge_dialog.h"
 #include "screens/tabs/product_catalog.h"
 #include "screens/tabs/quantity_dialog.h"

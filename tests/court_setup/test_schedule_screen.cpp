@@ -1,7 +1,7 @@
 // The opening hours page on the real panel against the stand-in's demo club.
 #include "core/router/router.h"
 #include "court_setup_fixture.h"
-#include "screens/schedule/schedule_day_card.h"
+#include "screens/common/schedule_day_card.h"
 #include "screens/schedule/schedule_routes.h"
 #include "screens/schedule/schedule_screen.h"
 #include "support/test_waits.h"

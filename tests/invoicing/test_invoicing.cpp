@@ -6,7 +6,7 @@
 #include "providers/http_client_providers.h"
 #include "providers/secure_store_provider.h"
 #include "providers/selected_club_provider.h"
-#include "screens/fiscal/invoice_payment_flow.h"
+#include "screens/fiscal/fiscal_routes.h"
 #include "support/fake_service.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/task_runner.h"

@@ -3,7 +3,7 @@
 #include "core/platform/platform_registry.h"
 #include "providers/club_providers.h"
 #include "providers/selected_club_provider.h"
-#include "screens/shell/main_menu_button.h"
+#include "screens/common/main_menu_button.h"
 #include "screens/shell/shell_destinations.h"
 #include "screens/shell/verify_club_banner.h"
 #include "screens/shell/verify_email_banner.h"

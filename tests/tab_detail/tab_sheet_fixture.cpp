@@ -1,5 +1,6 @@
 #include "tab_sheet_fixture.h"
 
+#include "screens/tabs/tabs_routes.h"
 #include "support/overlay_waits.h"
 #include "support/test_waits.h"
 #include "widgets/bottom_sheet.h"

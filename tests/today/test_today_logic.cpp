@@ -1,6 +1,6 @@
+#include "screens/common/today_refresh_policy.h"
 #include "screens/today/cancellation_announcer.h"
 #include "screens/today/today_money.h"
-#include "screens/today/today_refresh_policy.h"
 #include "screens/today/today_text.h"
 #include "support/test_waits.h"
 

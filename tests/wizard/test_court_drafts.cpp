@@ -2,7 +2,7 @@
 // widgets on the offscreen platform, with the time picker and the band sheet opened as a
 // person opens them.
 #include "core/theme/app_theme.h"
-#include "screens/auth/auth_error_panel.h"
+#include "screens/common/auth_error_panel.h"
 #include "screens/onboarding/court_draft_sheet.h"
 #include "screens/onboarding/draft_bands_list.h"
 #include "screens/onboarding/draft_court.h"

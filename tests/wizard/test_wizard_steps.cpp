@@ -1,12 +1,12 @@
 // The wizard's later steps on the real panel against the stand-in: a club that the demo club's
 // coach created and has not finished setting up.
 #include "core/router/router.h"
+#include "screens/common/schedule_day_card.h"
 #include "screens/onboarding/club_onboarding_wizard_screen.h"
 #include "screens/onboarding/court_draft_sheet.h"
 #include "screens/onboarding/courts_prices_step.h"
 #include "screens/onboarding/opening_hours_step.h"
 #include "screens/onboarding/payments_socials_step.h"
-#include "screens/schedule/schedule_day_card.h"
 #include "support/standin_panel.h"
 #include "support/standin_process.h"
 #include "support/test_waits.h"

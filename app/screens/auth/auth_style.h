@@ -17,9 +17,5 @@ inline constexpr int passwordGap = 22;
 inline constexpr int columnMaxWidth = 440;
 inline constexpr int cardFromWindowWidth = 700;
 inline constexpr int cardPadding = 24;
-// The failure panel inside the form.
-inline constexpr int errorPanelHorizontal = 12;
-inline constexpr int errorPanelVertical = 10;
-inline constexpr int errorPanelGap = 10;
 
 } // namespace auth_style

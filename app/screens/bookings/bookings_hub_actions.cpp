@@ -6,7 +6,7 @@
 #include "providers/booking_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/bookings/widgets/booking_reschedule_dialog.h"
-#include "screens/fiscal/invoice_payment_flow.h"
+#include "screens/fiscal/fiscal_routes.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/snack_bar.h"

@@ -6,7 +6,7 @@
 #include "models/booking_records.h"
 #include "providers/bookings_state_providers.h"
 #include "screens/bookings/widgets/booking_detail_panel.h"
-#include "screens/today/today_refresh_policy.h"
+#include "screens/common/today_refresh_policy.h"
 
 #include <QPointer>
 #include <QTime>

@@ -3,7 +3,7 @@
 #include "core/format/money_format.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/courts/court_surfaces.h"
+#include "screens/common/court_surfaces.h"
 #include "screens/courts/courts_style.h"
 #include "widgets/card_frame.h"
 #include "widgets/elided_label.h"

@@ -2,9 +2,13 @@
 
 #include "core/router/route.h"
 
+#include <QCoroTask>
 #include <QString>
 
 #include <vector>
+
+class QWidget;
+class WidgetRef;
 
 // The addresses of the area, built here only: ids are percent-encoded as one segment.
 namespace routes {
@@ -18,3 +22,10 @@ QString fiscalDocuments();
 std::vector<Route> fiscalConfigRoutes();
 // The fiscal documents, below the settings hub.
 std::vector<Route> fiscalDocumentRoutes();
+
+// Asks whom the invoice of a collected payment is for (a final consumer, or a CUIT or DNI
+// through the recipient dialog), asks the service to issue it and tells the outcome in the
+// message bar of the calling screen. Nothing happens without a selected club; once the
+// calling screen is gone the flow stops without a word. It invalidates nothing: the calling
+// screen refreshes what it shows.
+QCoro::Task<> showInvoicePaymentFlow(QWidget *context, WidgetRef &ref, QString paymentId);

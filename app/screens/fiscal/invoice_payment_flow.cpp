@@ -5,6 +5,7 @@
 #include "models/fiscal_records.h"
 #include "providers/club_providers.h"
 #include "providers/selected_club_provider.h"
+#include "screens/fiscal/fiscal_routes.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/receptor_dialog.h"
 #include "widgets/snack_bar.h"

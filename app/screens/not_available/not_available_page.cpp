@@ -2,7 +2,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/shell/main_menu_button.h"
+#include "screens/common/main_menu_button.h"
 #include "widgets/icon_label.h"
 #include "widgets/page_header.h"
 

@@ -4,7 +4,7 @@
 #include "core/theme/theme_tokens.h"
 #include "providers/club_providers.h"
 #include "providers/court_providers.h"
-#include "screens/auth/auth_error_panel.h"
+#include "screens/common/auth_error_panel.h"
 #include "screens/onboarding/brand_images_step.h"
 #include "screens/onboarding/club_info_step.h"
 #include "screens/onboarding/courts_prices_step.h"

@@ -2,9 +2,9 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/auth/auth_error_panel.h"
-#include "screens/courts/court_surfaces.h"
-#include "screens/courts/court_time.h"
+#include "screens/common/auth_error_panel.h"
+#include "screens/common/court_surfaces.h"
+#include "screens/common/court_time.h"
 #include "screens/onboarding/draft_bands_list.h"
 #include "screens/onboarding/draft_sheet.h"
 #include "screens/onboarding/rule_draft_sheet.h"

@@ -4,7 +4,7 @@
 #include "core/theme/theme_tokens.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
-#include "screens/courts/court_time.h"
+#include "screens/common/court_time.h"
 #include "screens/onboarding/court_draft_sheet.h"
 #include "screens/onboarding/pending_courts_creation.h"
 #include "widgets/list_tile_card.h"

@@ -1,7 +1,7 @@
 #include "screens/onboarding/draft_court.h"
 
-#include "screens/courts/court_time.h"
-#include "screens/schedule/schedule_days.h"
+#include "screens/common/court_time.h"
+#include "screens/common/schedule_days.h"
 
 CourtInput courtInputOf(const DraftCourt &court) {
   CourtInput input;

@@ -3,7 +3,7 @@
 #include "core/theme/theme_tokens.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
-#include "screens/schedule/schedule_day_card.h"
+#include "screens/common/schedule_day_card.h"
 #include "widgets/async_content.h"
 
 #include <QVBoxLayout>

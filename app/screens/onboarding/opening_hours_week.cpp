@@ -1,6 +1,6 @@
 #include "screens/onboarding/opening_hours_week.h"
 
-#include "screens/courts/court_time.h"
+#include "screens/common/court_time.h"
 
 #include <QStringList>
 

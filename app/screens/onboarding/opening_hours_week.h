@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/court_records.h"
-#include "screens/schedule/schedule_days.h"
+#include "screens/common/schedule_days.h"
 
 #include <QList>
 #include <QString>

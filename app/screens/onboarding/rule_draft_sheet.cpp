@@ -1,10 +1,10 @@
 #include "screens/onboarding/rule_draft_sheet.h"
 
 #include "core/theme/theme_tokens.h"
-#include "screens/auth/auth_error_panel.h"
-#include "screens/courts/court_time.h"
+#include "screens/common/auth_error_panel.h"
+#include "screens/common/court_time.h"
+#include "screens/common/schedule_days.h"
 #include "screens/onboarding/draft_sheet.h"
-#include "screens/schedule/schedule_days.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
 #include "widgets/time_row.h"

@@ -5,7 +5,7 @@
 #include "core/theme/theme_tokens.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
-#include "screens/courts/court_time.h"
+#include "screens/common/court_time.h"
 #include "screens/pricing/pricing_question.h"
 #include "screens/pricing/pricing_rules.h"
 #include "widgets/app_bar.h"

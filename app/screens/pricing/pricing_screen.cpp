@@ -1,10 +1,10 @@
 #include "screens/pricing/pricing_screen.h"
 
+#include "core/format/money_format.h"
 #include "core/router/router.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
-#include "screens/courts/court_card.h"
 #include "screens/pricing/pricing_question.h"
 #include "screens/pricing/pricing_routes.h"
 #include "screens/pricing/pricing_style.h"
@@ -31,7 +31,7 @@ void showGroup(ListTileCard *card, const PricingRuleGroup &group) {
   card->setTexts(minutesToTime(group.startMinute) + QStringLiteral(" - ") +
                      minutesToTime(group.endMinute),
                  groupSubtitle(group));
-  card->setAmount(courtPriceText(group.priceCents));
+  card->setAmount(formatWholePesos(group.priceCents));
 }
 
 QString deleteQuestion(const PricingRuleGroup &group) {

@@ -4,7 +4,7 @@
 #include "core/theme/theme_tokens.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
-#include "screens/schedule/schedule_day_card.h"
+#include "screens/common/schedule_day_card.h"
 #include "screens/schedule/schedule_style.h"
 #include "screens/settings/settings_routes.h"
 #include "widgets/async_content.h"

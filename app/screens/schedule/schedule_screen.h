@@ -3,7 +3,7 @@
 #include "core/ui/action.h"
 #include "core/ui/fill_once.h"
 #include "core/ui/screen.h"
-#include "screens/schedule/schedule_days.h"
+#include "screens/common/schedule_days.h"
 
 #include <QList>
 

@@ -4,8 +4,6 @@
 namespace schedule_style {
 // The page's widest.
 inline constexpr int pageMaxWidth = 960;
-// Every day card is this high, open or closed.
-inline constexpr int cardHeight = 120;
 // Between cards, across and down.
 inline constexpr int gridSpacing = 12;
 } // namespace schedule_style

@@ -12,6 +12,7 @@
 #include "screens/tabs/product_catalog.h"
 #include "screens/tabs/product_row.h"
 #include "screens/tabs/quantity_dialog.h"
+#include "screens/tabs/tabs_routes.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/chip.h"
 #include "widgets/material_button.h"

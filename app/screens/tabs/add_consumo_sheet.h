@@ -3,7 +3,7 @@
 #include "core/ui/action.h"
 #include "core/ui/screen.h"
 #include "models/shop_records.h"
-#include "screens/tabs/consumo_target.h"
+#include "screens/common/consumo_target.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -82,7 +82,3 @@ private:
   MaterialButton *closeButton_;
   MaterialButton *openTabButton_;
 };
-
-// Shows the sheet for the target and completes when it closes: with the tab to open for
-// payment when "Ver / Cobrar" closed it, else with nothing.
-QCoro::Task<std::optional<QString>> showAddConsumoSheet(QWidget *anchor, ConsumoTarget target);

@@ -2,7 +2,7 @@
 
 #include "core/ui/lasting_action.h"
 #include "models/tab_records.h"
-#include "screens/tabs/consumo_target.h"
+#include "screens/common/consumo_target.h"
 
 #include <memory>
 #include <optional>

@@ -104,7 +104,3 @@ private:
   MaterialButton *receiptButton_;
   MaterialButton *reopenButton_;
 };
-
-// The detail of one tab, above whatever sheet or page `anchor` belongs to; completes when the
-// sheet closes.
-QCoro::Task<> showTabDetailSheet(QWidget *anchor, QString tabId);

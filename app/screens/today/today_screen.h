@@ -3,8 +3,8 @@
 #include "core/ui/screen.h"
 #include "models/booking_records.h"
 #include "models/court_records.h"
+#include "screens/common/today_refresh_policy.h"
 #include "screens/today/cancellation_announcer.h"
-#include "screens/today/today_refresh_policy.h"
 
 #include <QDateTime>
 

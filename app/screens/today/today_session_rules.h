@@ -2,7 +2,7 @@
 
 #include "models/booking_records.h"
 #include "models/tab_records.h"
-#include "screens/tabs/consumo_target.h"
+#include "screens/common/consumo_target.h"
 
 #include <QHash>
 #include <QList>

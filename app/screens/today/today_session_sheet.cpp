@@ -6,7 +6,7 @@
 #include "core/theme/status_colors.h"
 #include "core/ui/action.h"
 #include "providers/tabs_providers.h"
-#include "screens/tabs/add_consumo_sheet.h"
+#include "screens/tabs/tabs_routes.h"
 #include "screens/today/today_activation.h"
 #include "screens/today/today_initial_badge.h"
 #include "screens/today/today_tab_detail.h"

@@ -3,7 +3,7 @@
 #include "core/ui/screen.h"
 #include "models/booking_records.h"
 #include "models/court_records.h"
-#include "screens/tabs/consumo_target.h"
+#include "screens/common/consumo_target.h"
 #include "screens/today/today_session_rules.h"
 
 #include <QCoro/QCoroTask>

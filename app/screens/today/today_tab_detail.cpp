@@ -1,7 +1,7 @@
 #include "screens/today/today_tab_detail.h"
 
 #include "core/ui/action.h"
-#include "screens/tabs/tab_detail_sheet.h"
+#include "screens/tabs/tabs_routes.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "screens/today/walk_in_charge.h"
 
 #include "core/ui/action.h"
-#include "screens/tabs/add_consumo_sheet.h"
+#include "screens/tabs/tabs_routes.h"
 #include "screens/today/walk_in_dialog.h"
 
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "core/ui/screen.h"
 #include "models/player_records.h"
-#include "screens/tabs/consumo_target.h"
+#include "screens/common/consumo_target.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -6,7 +6,7 @@
 #include "models/tab_records.h"
 #include "models/tournament_match_records.h"
 #include "models/tournament_records.h"
-#include "screens/tabs/consumo_target.h"
+#include "screens/common/consumo_target.h"
 
 #include <QDateTime>
 #include <QHash>

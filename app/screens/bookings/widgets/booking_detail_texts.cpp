@@ -1,7 +1,7 @@
 #include "screens/bookings/widgets/booking_detail_texts.h"
 
 #include "core/format/money_format.h"
-#include "screens/courts/court_surfaces.h"
+#include "screens/common/court_surfaces.h"
 
 #include <QStringList>
 

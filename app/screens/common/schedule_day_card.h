@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/action.h"
-#include "screens/schedule/schedule_days.h"
+#include "screens/common/schedule_days.h"
 #include "widgets/time_chip.h"
 
 #include <QWidget>

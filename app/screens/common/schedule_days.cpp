@@ -1,6 +1,6 @@
-#include "screens/schedule/schedule_days.h"
+#include "screens/common/schedule_days.h"
 
-#include "screens/courts/court_time.h"
+#include "screens/common/court_time.h"
 
 #include <QStringList>
 

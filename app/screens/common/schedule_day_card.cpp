@@ -1,9 +1,9 @@
-#include "screens/schedule/schedule_day_card.h"
+#include "screens/common/schedule_day_card.h"
 
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/courts/court_time.h"
-#include "screens/schedule/schedule_style.h"
+#include "screens/common/court_time.h"
+#include "screens/common/schedule_day_card_style.h"
 #include "widgets/card_frame.h"
 #include "widgets/switch_tile.h"
 #include "widgets/time_row.h"

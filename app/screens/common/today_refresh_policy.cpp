@@ -1,4 +1,4 @@
-#include "screens/today/today_refresh_policy.h"
+#include "screens/common/today_refresh_policy.h"
 
 std::optional<bool> TodayRefreshPolicy::tick(const TodayTickContext &context) {
   if (!context.pageShown || !context.branchVisible || !context.appActive)

@@ -1,6 +1,6 @@
-#include "screens/shell/main_shell_scope.h"
+#include "screens/common/main_shell_scope.h"
 
-#include "screens/shell/main_menu_button.h"
+#include "screens/common/main_menu_button.h"
 
 MainShellScope::MainShellScope(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("mainShellScope"));

@@ -1,8 +1,8 @@
-#include "screens/shell/main_menu_button.h"
+#include "screens/common/main_menu_button.h"
 
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
-#include "screens/shell/main_shell_scope.h"
+#include "screens/common/main_shell_scope.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "screens/courts/court_time.h"
+#include "screens/common/court_time.h"
 
 #include <QStringList>
 

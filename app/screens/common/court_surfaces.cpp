@@ -1,4 +1,4 @@
-#include "screens/courts/court_surfaces.h"
+#include "screens/common/court_surfaces.h"
 
 const QList<CourtSurface> &courtSurfaces() {
   static const QList<CourtSurface> surfaces{

@@ -1,8 +1,8 @@
-#include "screens/auth/auth_error_panel.h"
+#include "screens/common/auth_error_panel.h"
 
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/auth/auth_style.h"
+#include "screens/common/auth_error_panel_style.h"
 #include "widgets/icon_label.h"
 
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "screens/tabs/consumo_target.h"
+#include "screens/common/consumo_target.h"
 
 TabChargeInput chargeInputFor(const ConsumoTarget &target, const std::optional<QString> &tabId,
                               const ChargeLine &line) {
