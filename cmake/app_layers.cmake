@@ -4,16 +4,19 @@
 # include root of each layer is a folder holding one link per folder of that layer.
 #
 # What the include roots cannot see, scripts/check-layers does: an include that climbs out
-# with "../", and HTTP used by a layer marked NO_HTTP. It reads the map that the layers below
-# write to ${APP_LAYER_MAP}: one line per folder, "folder|flags|folders it may include".
+# with "../", HTTP used by a layer marked NO_HTTP, and an include from one area of a layer
+# marked AREA_WALL into the inside of another (each subfolder is an area; another area is
+# reached through its "<area>/<area>_routes.h" or the shared "common/"). It reads the map that
+# the layers below write to ${APP_LAYER_MAP}: one line per folder, "folder|flags|folders it
+# may include".
 
 set(APP_LAYER_INCLUDE_ROOT "${CMAKE_BINARY_DIR}/layer_include")
 set(APP_LAYER_MAP "${CMAKE_BINARY_DIR}/app_layers.map")
 file(WRITE "${APP_LAYER_MAP}" "")
 
-# add_app_layer(name DIRS folder... [LINKS target...] [NO_HTTP])
+# add_app_layer(name DIRS folder... [LINKS target...] [NO_HTTP] [AREA_WALL])
 function(add_app_layer name)
-  cmake_parse_arguments(ARG "NO_HTTP" "" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_HTTP;AREA_WALL" "" "DIRS;LINKS" ${ARGN})
   set(sources "")
   set(include_dir "${APP_LAYER_INCLUDE_ROOT}/${name}")
   file(MAKE_DIRECTORY "${include_dir}")
@@ -48,8 +51,12 @@ function(add_app_layer name)
   set_property(GLOBAL PROPERTY APP_LAYER_VISIBLE_${name} "${visible}")
   set(flags "")
   if(ARG_NO_HTTP)
-    set(flags "no-http")
+    list(APPEND flags "no-http")
   endif()
+  if(ARG_AREA_WALL)
+    list(APPEND flags "area-wall")
+  endif()
+  list(JOIN flags " " flags)
   list(JOIN visible " " visible_text)
   foreach(dir IN LISTS ARG_DIRS)
     file(APPEND "${APP_LAYER_MAP}" "${dir}|${flags}|${visible_text}\n")

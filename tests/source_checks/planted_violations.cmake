@@ -58,6 +58,28 @@ plant(screen_reads_client_provider layers fail screens/shell/report_thing.cpp [=
 auto client = container.read(authedHttpClientProvider);
 ]=] "uses HTTP")
 
+# The wall between the areas of the screens.
+plant(area_through_routes_and_common layers pass screens/bookings/widgets/hub_thing.cpp [=[
+#include "screens/bookings/bookings_hub_screen.h"
+#include "screens/common/court_time.h"
+#include "screens/fiscal/fiscal_routes.h"
+#include "screens/route_building.h"
+]=])
+plant(root_puts_areas_together layers pass screens/app_thing.cpp [=[
+#include "screens/shell/main_shell.h"
+#include "screens/today/today_screen.h"
+]=])
+plant(area_includes_inside_of_another layers fail screens/today/walk_in_thing.cpp [=[
+#include "screens/tabs/tabs_routes.h"
+#include "screens/tabs/add_consumo_sheet.h"
+]=] "walk_in_thing.cpp:2: area today may not include \"screens/tabs/add_consumo_sheet.h\"")
+plant(area_includes_routes_of_wrong_area layers fail screens/pricing/price_thing.cpp [=[
+#include "screens/courts/pricing_routes.h"
+]=] "area pricing may not include \"screens/courts/pricing_routes.h\"")
+plant(shared_piece_includes_area layers fail screens/common/shared_thing.cpp [=[
+#include "screens/shell/shell_routes.h"
+]=] "screens/common may not include \"screens/shell/shell_routes.h\"")
+
 # The coroutine shapes.
 plant(named_before_the_wait shapes pass thing.cpp [=[
 QCoro::Task<> run(std::shared_ptr<Pending> pending) {
