@@ -1,7 +1,7 @@
 #include "providers/bookings_state_providers.h"
 
 #include "core/json/iso_time.h"
-#include "core/ui/clock.h"
+#include "core/platform/clock.h"
 #include "providers/booking_providers.h"
 #include "providers/club_scoped.h"
 #include "providers/court_providers.h"

@@ -1,6 +1,6 @@
 #include "providers/club_providers.h"
 
-#include "core/ui/clock.h"
+#include "core/platform/clock.h"
 #include "providers/club_scoped.h"
 #include "providers/http_client_providers.h"
 #include "providers/selected_club_provider.h"

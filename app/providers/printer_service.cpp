@@ -1,8 +1,8 @@
 #include "providers/printer_service.h"
 
+#include "core/platform/clock.h"
 #include "core/printing/usb_printer_io.h"
 #include "core/state/provider_container.h"
-#include "core/ui/clock.h"
 #include "providers/club_providers.h"
 #include "providers/printer_providers.h"
 #include "providers/selected_club_provider.h"

@@ -1,6 +1,6 @@
 #include "providers/today_providers.h"
 
-#include "core/ui/clock.h"
+#include "core/platform/clock.h"
 #include "providers/club_scoped.h"
 #include "providers/payment_providers.h"
 #include "providers/whatsapp_providers.h"

@@ -1,9 +1,9 @@
 // The agenda's painted day grid on the offscreen platform: where blocks, gaps, the now line and
 // the ghost lie, what a tap means, the summary rail by window width, the accessible children and
 // a picture of a day for a person to look at.
+#include "core/platform/clock.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/booking_colors.h"
-#include "core/ui/clock.h"
 #include "hub_samples.h"
 #include "screens/bookings/views/agenda_day_summary_rail.h"
 #include "screens/bookings/views/agenda_day_timeline.h"

@@ -1,10 +1,10 @@
 // The agenda's views as real widgets on the offscreen platform: which face a window of each
 // width shows, the per-court phone list, the court chips, and the week and month list read from
 // the fake service with its loading, failure and retry.
+#include "core/platform/clock.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/booking_colors.h"
 #include "core/theme/theme_tokens.h"
-#include "core/ui/clock.h"
 #include "hub_samples.h"
 #include "screens/bookings/views/agenda_court_filter_bar.h"
 #include "screens/bookings/views/agenda_day_timeline.h"

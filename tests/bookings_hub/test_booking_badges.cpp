@@ -1,9 +1,9 @@
 // A booking's badges, origin chip, compact tile and menu as real widgets on the offscreen
 // platform: the texts and colours of each vocabulary, the tile's look in and out of play, and
 // what a tap, a long press and a secondary click do.
+#include "core/platform/clock.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/booking_badge_colors.h"
-#include "core/ui/clock.h"
 #include "hub_samples.h"
 #include "screens/bookings/widgets/booking_compact_tile.h"
 #include "screens/bookings/widgets/booking_context_menu.h"

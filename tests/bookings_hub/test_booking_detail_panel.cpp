@@ -1,9 +1,9 @@
 // A booking's detail card as a real widget on the offscreen platform: which sections and
 // buttons each booking shows, the texts it writes, that each control calls its own action, and
 // that the proof opens outside the panel; a picture of a full card for a person to look at.
+#include "core/platform/clock.h"
 #include "core/platform/platform_registry.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/clock.h"
 #include "hub_samples.h"
 #include "screens/bookings/widgets/booking_deposit_badge.h"
 #include "screens/bookings/widgets/booking_detail_panel.h"

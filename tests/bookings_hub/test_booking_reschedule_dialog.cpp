@@ -1,7 +1,7 @@
 // The reschedule dialog as a real widget over a window: what it opens with, when "Guardar"
 // is offered, the warning for a start in the past, the lengths offered and what it answers.
+#include "core/platform/clock.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/clock.h"
 #include "hub_samples.h"
 #include "screens/bookings/widgets/booking_reschedule_dialog.h"
 #include "support/test_waits.h"

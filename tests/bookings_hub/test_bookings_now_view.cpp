@@ -2,10 +2,10 @@
 // in play or start soon, which courts are free, the courts' colours, the placement of tiles by
 // window width, and what a tap on a tile, its menu or a free court reports; a picture of a
 // board for a person to look at.
+#include "core/platform/clock.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/booking_badge_colors.h"
 #include "core/theme/booking_colors.h"
-#include "core/ui/clock.h"
 #include "hub_samples.h"
 #include "screens/bookings/views/bookings_now_view.h"
 #include "screens/bookings/views/free_court_chip.h"

@@ -1,7 +1,7 @@
 // The hub's shared state against the fake service: the bounds of a day's request in several
 // zones, one member per exact key, spans of days, the courts by id and by name, and the chosen
 // day, view and pending booking.
-#include "core/ui/clock.h"
+#include "core/platform/clock.h"
 #include "hub_samples.h"
 #include "providers/bookings_state_providers.h"
 #include "providers/court_providers.h"

@@ -3,8 +3,8 @@
 // day (also across a change of summer time), the date picker, and the figures' arithmetic.
 #include "core/format/date_format.h"
 #include "core/http/build_http_client.h"
+#include "core/platform/clock.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/clock.h"
 #include "hub_samples.h"
 #include "providers/bookings_state_providers.h"
 #include "providers/court_providers.h"

@@ -2,7 +2,7 @@
 // typing to stop and keeps only the answer to the text in the field, and a typed name opens a
 // new tab.
 #include "charging_fixture.h"
-#include "core/ui/clock.h"
+#include "core/platform/clock.h"
 #include "core/ui/debouncer.h"
 #include "screens/tabs/product_row.h"
 #include "screens/today/walk_in_dialog.h"

@@ -1,6 +1,6 @@
 // The closures page and the closure form on the real panel against the stand-in's demo club.
+#include "core/platform/clock.h"
 #include "core/router/router.h"
-#include "core/ui/clock.h"
 #include "court_setup_fixture.h"
 #include "screens/closures/closure_form_screen.h"
 #include "screens/closures/closures_routes.h"

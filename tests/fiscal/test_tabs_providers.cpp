@@ -1,5 +1,5 @@
 #include "core/http/build_http_client.h"
-#include "core/ui/clock.h"
+#include "core/platform/clock.h"
 #include "providers/http_client_providers.h"
 #include "providers/secure_store_provider.h"
 #include "providers/selected_club_provider.h"

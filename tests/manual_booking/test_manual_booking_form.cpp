@@ -1,10 +1,10 @@
 // The manual booking form against the fake service, under a router whose hub page lies below
 // it: the courts and slots it offers, its checks, what it sends, and how it ends.
+#include "core/platform/clock.h"
 #include "core/router/router.h"
 #include "core/router/router_view.h"
 #include "core/state/state.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/clock.h"
 #include "providers/bookings_state_providers.h"
 #include "screens/bookings/bookings_routes.h"
 #include "screens/bookings/manual_booking_form_screen.h"

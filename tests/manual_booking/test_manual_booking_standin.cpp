@@ -1,7 +1,7 @@
 // The manual booking form on the real panel against the stand-in's demo club: the free slots
 // it offers come from the club's opening hours, and a booking made on one is stored.
+#include "core/platform/clock.h"
 #include "core/router/router.h"
-#include "core/ui/clock.h"
 #include "screens/bookings/bookings_routes.h"
 #include "screens/bookings/manual_booking_form_screen.h"
 #include "support/standin_panel.h"

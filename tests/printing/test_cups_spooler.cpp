@@ -1,7 +1,7 @@
+#include "core/platform/clock.h"
 #include "core/platform/platform_registry.h"
 #include "core/printing/ticket_templates.h"
 #include "core/printing/usb_printer_io.h"
-#include "core/ui/clock.h"
 #include "plugins/cups_printer_spooler.h"
 #include "printing_fixture.h"
 #include "providers/club_providers.h"

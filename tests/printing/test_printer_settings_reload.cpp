@@ -1,5 +1,5 @@
+#include "core/platform/clock.h"
 #include "core/printing/ticket_templates.h"
-#include "core/ui/clock.h"
 #include "core/ui/single_shot_timer.h"
 #include "printing_fixture.h"
 #include "providers/printer_service.h"

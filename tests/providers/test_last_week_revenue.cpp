@@ -1,5 +1,5 @@
 #include "core/http/request_failure.h"
-#include "core/ui/clock.h"
+#include "core/platform/clock.h"
 #include "providers/club_providers.h"
 #include "providers_fixture.h"
 #include "support/task_runner.h"

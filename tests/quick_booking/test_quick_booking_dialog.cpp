@@ -2,8 +2,8 @@
 // publishes for the agenda's ghost, what it refuses before any call, what it sends and how it
 // ends, and the player search with its pause and its latest-only answers.
 #include "core/json/iso_time.h"
+#include "core/platform/clock.h"
 #include "core/state/state.h"
-#include "core/ui/clock.h"
 #include "core/ui/single_shot_timer.h"
 #include "providers/bookings_state_providers.h"
 #include "screens/bookings/quick_booking/quick_booking_dialog.h"

@@ -2,9 +2,9 @@
 // tap on a free place of the day grid, with the grid drawing the dialog's ghost beside it.
 #include "core/http/build_http_client.h"
 #include "core/json/iso_time.h"
+#include "core/platform/clock.h"
 #include "core/state/state.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/clock.h"
 #include "core/ui/single_shot_timer.h"
 #include "providers/bookings_state_providers.h"
 #include "providers/court_providers.h"

@@ -1,8 +1,8 @@
 // The day view on the real panel against the stand-in's demo club: the greeting, the top bar
 // by width, a booking cancelled elsewhere, and what each refresh pass asks the service for.
 #include "core/format/money_format.h"
+#include "core/platform/clock.h"
 #include "core/router/router.h"
-#include "core/ui/clock.h"
 #include "screens/today/today_court_card.h"
 #include "screens/today/today_header.h"
 #include "screens/today/today_open_tabs_section.h"

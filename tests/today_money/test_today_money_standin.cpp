@@ -1,7 +1,7 @@
 // The day view's cash, transfers and alerts on the real panel against the stand-in's demo club:
 // what they show, the way to the inbox, and a monotributo warning silenced for a week.
+#include "core/platform/clock.h"
 #include "core/router/router.h"
-#include "core/ui/clock.h"
 #include "screens/today/today_alert_card.h"
 #include "screens/today/today_alerts_section.h"
 #include "screens/today/today_cash_section.h"

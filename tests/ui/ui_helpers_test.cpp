@@ -1,5 +1,5 @@
+#include "core/platform/clock.h"
 #include "core/state/async_value.h"
-#include "core/ui/clock.h"
 #include "core/ui/debouncer.h"
 #include "core/ui/fill_once.h"
 #include "core/ui/keyed_list.h"

@@ -1,7 +1,7 @@
 #include "screens/bookings/bookings_hub_screen.h"
 
+#include "core/platform/clock.h"
 #include "core/router/router.h"
-#include "core/ui/clock.h"
 #include "screens/bookings/bookings_hub_actions.h"
 #include "screens/bookings/bookings_routes.h"
 #include "screens/bookings/quick_booking/quick_booking_dialog.h"

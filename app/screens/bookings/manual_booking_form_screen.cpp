@@ -1,10 +1,10 @@
 #include "screens/bookings/manual_booking_form_screen.h"
 
 #include "core/errors/exception_text.h"
+#include "core/platform/clock.h"
 #include "core/router/router.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
-#include "core/ui/clock.h"
 #include "providers/booking_providers.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"

@@ -1,8 +1,8 @@
 #include "screens/closures/closure_form_screen.h"
 
+#include "core/platform/clock.h"
 #include "core/router/router.h"
 #include "core/theme/theme_tokens.h"
-#include "core/ui/clock.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/closures/closures_screen.h"

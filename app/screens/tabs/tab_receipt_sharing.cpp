@@ -1,8 +1,8 @@
 #include "screens/tabs/tab_receipt_sharing.h"
 
+#include "core/platform/clock.h"
 #include "core/platform/document_sharer.h"
 #include "core/storage/private_temp_file.h"
-#include "core/ui/clock.h"
 #include "repositories/fiscal_document_pdf.h"
 #include "repositories/tabs_repository.h"
 #include "screens/tabs/tab_detail_rules.h"

@@ -1,9 +1,9 @@
 #include "screens/today/today_screen.h"
 
+#include "core/platform/clock.h"
 #include "core/router/router.h"
 #include "core/storage/monotributo_snooze_store.h"
 #include "core/ui/action.h"
-#include "core/ui/clock.h"
 #include "providers/bookings_state_providers.h"
 #include "providers/club_providers.h"
 #include "providers/preferences_providers.h"

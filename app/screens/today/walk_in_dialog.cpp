@@ -1,9 +1,9 @@
 #include "screens/today/walk_in_dialog.h"
 
 #include "core/format/money_format.h"
+#include "core/platform/clock.h"
 #include "core/theme/app_theme.h"
 #include "core/ui/action.h"
-#include "core/ui/clock.h"
 #include "core/ui/debouncer.h"
 #include "models/tournament_live.h"
 #include "providers/booking_providers.h"

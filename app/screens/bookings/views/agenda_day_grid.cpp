@@ -1,9 +1,9 @@
 #include "screens/bookings/views/agenda_day_grid.h"
 
+#include "core/platform/clock.h"
 #include "core/theme/booking_colors.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
-#include "core/ui/clock.h"
 #include "screens/bookings/views/agenda_booking_text.h"
 #include "screens/bookings/views/agenda_dashed_border.h"
 #include "widgets/painted_parts_accessible.h"

@@ -1,9 +1,9 @@
 #include "screens/bookings/views/agenda_phone_list.h"
 
+#include "core/platform/clock.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/booking_colors.h"
 #include "core/theme/theme_tokens.h"
-#include "core/ui/clock.h"
 #include "screens/bookings/views/agenda_booking_text.h"
 #include "screens/bookings/views/agenda_day_model.h"
 #include "screens/bookings/views/agenda_list_row.h"

@@ -1,8 +1,8 @@
 #include "screens/bookings/views/agenda_week_list.h"
 
+#include "core/platform/clock.h"
 #include "core/theme/booking_colors.h"
 #include "core/theme/theme_tokens.h"
-#include "core/ui/clock.h"
 #include "screens/bookings/views/agenda_booking_text.h"
 #include "screens/bookings/views/agenda_day_model.h"
 #include "screens/bookings/views/agenda_list_row.h"

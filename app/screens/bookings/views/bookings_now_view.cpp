@@ -1,10 +1,10 @@
 #include "screens/bookings/views/bookings_now_view.h"
 
+#include "core/platform/clock.h"
 #include "core/theme/booking_badge_colors.h"
 #include "core/theme/booking_colors.h"
 #include "core/theme/booking_now_colors.h"
 #include "core/theme/theme_tokens.h"
-#include "core/ui/clock.h"
 #include "screens/bookings/views/free_court_chip.h"
 #include "screens/bookings/views/now_section_header.h"
 #include "screens/bookings/views/now_view_style.h"

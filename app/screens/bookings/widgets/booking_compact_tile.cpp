@@ -1,9 +1,9 @@
 #include "screens/bookings/widgets/booking_compact_tile.h"
 
+#include "core/platform/clock.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/booking_badge_colors.h"
 #include "core/theme/theme_tokens.h"
-#include "core/ui/clock.h"
 #include "screens/bookings/widgets/booking_origin_chip.h"
 #include "screens/bookings/widgets/booking_status_badge.h"
 #include "screens/bookings/widgets/booking_tile_style.h"

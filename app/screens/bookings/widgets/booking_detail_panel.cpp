@@ -1,6 +1,7 @@
 #include "screens/bookings/widgets/booking_detail_panel.h"
 
 #include "core/format/date_format.h"
+#include "core/platform/clock.h"
 #include "core/platform/link_launcher.h"
 #include "core/platform/platform_registry.h"
 #include "core/theme/app_theme.h"
@@ -8,7 +9,6 @@
 #include "core/theme/booking_detail_colors.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
-#include "core/ui/clock.h"
 #include "screens/bookings/widgets/booking_deposit_badge.h"
 #include "screens/bookings/widgets/booking_detail_style.h"
 #include "screens/bookings/widgets/booking_detail_texts.h"

@@ -1,9 +1,9 @@
 #include "screens/bookings/widgets/booking_reschedule_dialog.h"
 
 #include "core/format/date_format.h"
+#include "core/platform/clock.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
-#include "core/ui/clock.h"
 #include "widgets/chip.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/icon_label.h"

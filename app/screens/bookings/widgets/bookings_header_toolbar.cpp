@@ -1,7 +1,7 @@
 #include "screens/bookings/widgets/bookings_header_toolbar.h"
 
+#include "core/platform/clock.h"
 #include "core/theme/theme_tokens.h"
-#include "core/ui/clock.h"
 #include "screens/bookings/widgets/bookings_date_navigator.h"
 #include "screens/bookings/widgets/bookings_style.h"
 #include "screens/bookings/widgets/bookings_tab_chip.h"

@@ -1,9 +1,9 @@
 #include "screens/bookings/widgets/bookings_kpi_summary.h"
 
+#include "core/platform/clock.h"
 #include "core/theme/booking_colors.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
-#include "core/ui/clock.h"
 #include "screens/bookings/widgets/bookings_style.h"
 #include "widgets/screen_size.h"
 #include "widgets/window_width_tracker.h"

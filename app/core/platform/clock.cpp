@@ -1,4 +1,4 @@
-#include "core/ui/clock.h"
+#include "core/platform/clock.h"
 
 namespace {
 std::optional<QDateTime> pinnedNow;
