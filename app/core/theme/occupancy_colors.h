@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtGlobal>
+#include "core/theme/shared_shades.h"
+#include "core/theme/theme_tokens.h"
 
 #include <array>
 
@@ -15,21 +16,21 @@ struct LevelColor {
 
 // From free to full, in the legend's order.
 inline constexpr std::array<LevelColor, 5> levels{{
-    {0xffd7e3d7, 0.5},
-    {0xff16a34a, 0.3},
-    {0xffffc107, 0.5},
-    {0xfff59e0b, 1.0},
-    {0xffdc2626, 1.0},
+    {colors::outline, 0.5},
+    {shades::live, 0.3},
+    {colors::secondary, 0.5},
+    {shades::amber, 1.0},
+    {colors::error, 1.0},
 }};
 
 // The weekday and date above each column.
-inline constexpr QRgb headerText = 0xff8fa69b;
+inline constexpr QRgb headerText = colors::hint;
 // The court names of the label column.
-inline constexpr QRgb courtName = 0xff0b1b33;
+inline constexpr QRgb courtName = colors::onSurface;
 // The percentage in a cell: on a strong colour, on a pale one, and on a free cell.
-inline constexpr QRgb onStrongCell = 0xffffffff;
-inline constexpr QRgb onPaleCell = 0xff0b1b33;
-inline constexpr QRgb onFreeCell = 0xff8fa69b;
-inline constexpr QRgb legendText = 0xff4a6654;
+inline constexpr QRgb onStrongCell = colors::onPrimary;
+inline constexpr QRgb onPaleCell = colors::onSurface;
+inline constexpr QRgb onFreeCell = colors::hint;
+inline constexpr QRgb legendText = colors::secondaryText;
 
 } // namespace theme::bookings::occupancy

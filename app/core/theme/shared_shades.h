@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Shades that several areas' colours share but the tokens do not name, so that each is written
+// once.
+namespace theme::shades {
+
+// Something happening now: a booking or a court in play, a paid deposit, a saved court.
+inline constexpr QRgb live = 0xff16a34a;
+// Something waiting on someone: a no-show, a deposit still owed, a warning.
+inline constexpr QRgb amber = 0xfff59e0b;
+// The warm accent of manual bookings, tournaments, the next booking and free places.
+inline constexpr QRgb orange = 0xfff5a300;
+// The light lines of tiles, grids and list rows.
+inline constexpr QRgb lightLine = 0xffe3ebe5;
+
+// A colour at an opacity given as a byte (0 to 255), for constants.
+constexpr QRgb withAlphaByte(QRgb color, unsigned alpha) {
+  return (color & 0x00ffffffu) | (alpha << 24);
+}
+
+} // namespace theme::shades
