@@ -2,6 +2,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@ AppBar::AppBar(const QString &title, QWidget *parent) : QFrame(parent) {
 
   title_ = new QLabel(this);
   title_->setObjectName(QStringLiteral("appBarTitleLabel"));
-  title_->setProperty("role", QStringLiteral("appBarTitle"));
+  setStyleRole(title_, theme::StyleRole::appBarTitle);
   title_->setTextFormat(Qt::PlainText);
   QFont titleFont = title_->font();
   titleFont.setLetterSpacing(QFont::AbsoluteSpacing, theme::appBar::titleLetterSpacing);

@@ -2,6 +2,7 @@
 
 #include "core/errors/error_message.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "widgets/circular_progress.h"
 #include "widgets/empty_state_card.h"
@@ -40,7 +41,7 @@ AsyncContent::AsyncContent(QWidget *content, const AsyncContentEmpty &empty, QWi
 
   staleError_ = new QFrame(this);
   staleError_->setObjectName(QStringLiteral("staleErrorPanel"));
-  staleError_->setProperty("role", QStringLiteral("errorPanel"));
+  setStyleRole(staleError_, theme::StyleRole::errorPanel);
   auto *staleRow = new QHBoxLayout(staleError_);
   staleRow->setContentsMargins(theme::spacing::md, theme::spacing::xs, theme::spacing::xs,
                                theme::spacing::xs);

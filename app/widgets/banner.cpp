@@ -1,5 +1,6 @@
 #include "widgets/banner.h"
 
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "widgets/icon_label.h"
 #include "widgets/material_button.h"
@@ -27,7 +28,7 @@ Banner::Banner(const Content &content, QWidget *parent) : QFrame(parent), tone_(
   texts->setSpacing(theme::spacing::xxs);
   title_ = new QLabel(content.title, this);
   title_->setObjectName(QStringLiteral("bannerTitleLabel"));
-  title_->setProperty("role", QStringLiteral("bannerTitle"));
+  setStyleRole(title_, theme::StyleRole::bannerTitle);
   title_->setTextFormat(Qt::PlainText);
   message_ = new QLabel(content.message, this);
   message_->setObjectName(QStringLiteral("bannerMessageLabel"));

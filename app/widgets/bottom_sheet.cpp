@@ -1,5 +1,6 @@
 #include "widgets/bottom_sheet.h"
 
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "widgets/dialog_shell.h"
 
@@ -48,7 +49,7 @@ BottomSheet::BottomSheet(QWidget *anchor, int maxWidth)
   column->addWidget(handle_);
   title_ = new QLabel(frame);
   title_->setObjectName(QStringLiteral("bottomSheetTitleLabel"));
-  title_->setProperty("role", QStringLiteral("dialogTitle"));
+  setStyleRole(title_, theme::StyleRole::dialogTitle);
   title_->setTextFormat(Qt::PlainText);
   title_->setWordWrap(true);
   title_->hide();

@@ -4,6 +4,7 @@
 #include "core/platform/platform_registry.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
+#include "core/theme/style_role.h"
 #include "core/ui/action.h"
 #include "data/city_list.h"
 #include "data/city_list_model.h"
@@ -174,7 +175,7 @@ CityPickerSheet::CityPickerSheet(QWidget *parent)
 
   failureLabel_ = centredMessage(QStringLiteral("loadFailureLabel"), results_);
   failureLabel_->setText(QStringLiteral("No se pudieron cargar las ciudades."));
-  setStyleProperty(failureLabel_, "role", QStringLiteral("error"));
+  setStyleRole(failureLabel_, theme::StyleRole::error);
   results_->addWidget(failureLabel_);
 
   noResultsLabel_ = centredMessage(QStringLiteral("noResultsLabel"), results_);

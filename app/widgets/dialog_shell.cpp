@@ -1,5 +1,6 @@
 #include "widgets/dialog_shell.h"
 
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
@@ -51,7 +52,7 @@ DialogShell::DialogShell(QWidget *anchor, int maxWidth)
   column->setSpacing(16);
   title_ = new QLabel(panel());
   title_->setObjectName(QStringLiteral("dialogTitleLabel"));
-  title_->setProperty("role", QStringLiteral("dialogTitle"));
+  setStyleRole(title_, theme::StyleRole::dialogTitle);
   title_->setTextFormat(Qt::PlainText);
   title_->setWordWrap(true);
   title_->hide();
@@ -74,7 +75,7 @@ void DialogShell::setTitle(const QString &title) {
 QLabel *DialogShell::addMessage(const QString &text) {
   auto *label = new QLabel(text, panel());
   label->setObjectName(QStringLiteral("dialogMessageLabel"));
-  label->setProperty("role", QStringLiteral("dialogMessage"));
+  setStyleRole(label, theme::StyleRole::dialogMessage);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   content_->addWidget(label);

@@ -1,5 +1,6 @@
 #include "widgets/empty_state_card.h"
 
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "widgets/card_frame.h"
 #include "widgets/icon_label.h"
@@ -55,7 +56,7 @@ EmptyStateCard::EmptyStateCard(const QString &iconName, const QString &title,
   column->addSpacing(16);
   title_ = new QLabel(title, card_);
   title_->setObjectName(QStringLiteral("emptyStateTitleLabel"));
-  title_->setProperty("role", QStringLiteral("emptyStateTitle"));
+  setStyleRole(title_, theme::StyleRole::emptyStateTitle);
   title_->setTextFormat(Qt::PlainText);
   title_->setAlignment(Qt::AlignHCenter);
   title_->setWordWrap(true);
@@ -63,7 +64,7 @@ EmptyStateCard::EmptyStateCard(const QString &iconName, const QString &title,
   column->addSpacing(6);
   message_ = new QLabel(message, card_);
   message_->setObjectName(QStringLiteral("emptyStateMessageLabel"));
-  message_->setProperty("role", QStringLiteral("emptyStateMessage"));
+  setStyleRole(message_, theme::StyleRole::emptyStateMessage);
   message_->setTextFormat(Qt::PlainText);
   message_->setAlignment(Qt::AlignHCenter);
   message_->setWordWrap(true);

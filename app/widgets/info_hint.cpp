@@ -2,6 +2,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card_frame.h"
@@ -123,7 +124,7 @@ void buildInfoSheet(BottomSheet &sheet, const InfoCopy &copy) {
     tip->setObjectName(QStringLiteral("infoTipLabel"));
     tip->setTextFormat(Qt::PlainText);
     tip->setWordWrap(true);
-    tip->setProperty("role", QStringLiteral("tip"));
+    setStyleRole(tip, theme::StyleRole::tip);
     row->addWidget(tip, 1);
     content->addWidget(tipBox);
   }

@@ -2,6 +2,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "widgets/card_frame.h"
 #include "widgets/icon_badge.h"
@@ -33,7 +34,7 @@ ListTileCard::ListTileCard(const QString &iconName, const QColor &iconColor,
   title_ = new QLabel(card);
   title_->setObjectName(QStringLiteral("tileTitleLabel"));
   title_->setTextFormat(Qt::PlainText);
-  title_->setProperty("role", QStringLiteral("cardTitle"));
+  setStyleRole(title_, theme::StyleRole::cardTitle);
   texts->addWidget(title_);
   subtitle_ = new QLabel(card);
   subtitle_->setObjectName(QStringLiteral("tileSubtitleLabel"));
@@ -45,14 +46,14 @@ ListTileCard::ListTileCard(const QString &iconName, const QColor &iconColor,
 
   amount_ = new QLabel(card);
   amount_->setObjectName(QStringLiteral("tileAmountLabel"));
-  amount_->setProperty("role", QStringLiteral("cardAmount"));
+  setStyleRole(amount_, theme::StyleRole::cardAmount);
   amount_->hide();
   row->addWidget(amount_, 0, Qt::AlignVCenter);
 
   delete_ = new QToolButton(card);
   delete_->setObjectName(QStringLiteral("deleteButton"));
   setKind(delete_, theme::ButtonKind::icon);
-  delete_->setProperty("role", QStringLiteral("error"));
+  setStyleRole(delete_, theme::StyleRole::error);
   delete_->setToolTip(deleteTooltip);
   delete_->setAccessibleName(deleteTooltip);
   delete_->setIcon(

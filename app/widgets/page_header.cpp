@@ -1,5 +1,6 @@
 #include "widgets/page_header.h"
 
+#include "core/theme/style_role.h"
 #include "widgets/compact_button_theme.h"
 #include "widgets/flow_layout.h"
 #include "widgets/screen_size.h"
@@ -20,12 +21,12 @@ PageHeader::PageHeader(const QString &title, const QString &subtitle,
   column->setSpacing(4);
   title_ = new QLabel(title, titleColumn_);
   title_->setObjectName(QStringLiteral("pageHeaderTitleLabel"));
-  title_->setProperty("role", QStringLiteral("pageHeaderTitle"));
+  setStyleRole(title_, theme::StyleRole::pageHeaderTitle);
   title_->setTextFormat(Qt::PlainText);
   title_->setWordWrap(true);
   subtitle_ = new QLabel(subtitle, titleColumn_);
   subtitle_->setObjectName(QStringLiteral("pageHeaderSubtitleLabel"));
-  subtitle_->setProperty("role", QStringLiteral("pageHeaderSubtitle"));
+  setStyleRole(subtitle_, theme::StyleRole::pageHeaderSubtitle);
   subtitle_->setTextFormat(Qt::PlainText);
   subtitle_->setWordWrap(true);
   subtitle_->setVisible(!subtitle.isEmpty());

@@ -1,5 +1,6 @@
 #include "widgets/section_title.h"
 
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "widgets/icon_label.h"
 
@@ -16,7 +17,7 @@ SectionTitle::SectionTitle(const QString &iconName, const QString &title, QWidge
   icon_ = new IconLabel(iconName, 20, theme::color(theme::colors::primary), this);
   title_ = new QLabel(title, this);
   title_->setObjectName(QStringLiteral("sectionTitleLabel"));
-  title_->setProperty("role", QStringLiteral("sectionTitle"));
+  setStyleRole(title_, theme::StyleRole::sectionTitle);
   title_->setTextFormat(Qt::PlainText);
   row->addWidget(icon_);
   row->addWidget(title_, 1);

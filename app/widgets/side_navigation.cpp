@@ -1,6 +1,7 @@
 #include "widgets/side_navigation.h"
 
 #include "core/theme/material_icons.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "widgets/brand_mark.h"
 
@@ -91,7 +92,7 @@ SideNavigation::SideNavigation(const QString &title, QWidget *parent) : QWidget(
   headerRow->addWidget(new BrandMark(30, false, header));
   title_ = new QLabel(header);
   title_->setObjectName(QStringLiteral("sideNavigationTitleLabel"));
-  title_->setProperty("role", QStringLiteral("sideNavigationTitle"));
+  setStyleRole(title_, theme::StyleRole::sideNavigationTitle);
   title_->setTextFormat(Qt::PlainText);
   title_->setMinimumWidth(0);
   title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

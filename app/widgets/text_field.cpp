@@ -2,6 +2,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "widgets/icon_label.h"
 
@@ -26,7 +27,7 @@ TextField::TextField(const QString &label, QWidget *parent) : QWidget(parent), l
 
   edit_ = new QLineEdit(this);
   edit_->setObjectName(QStringLiteral("textFieldInput"));
-  edit_->setProperty("role", QStringLiteral("fieldInput"));
+  setStyleRole(edit_, theme::StyleRole::fieldInput);
   edit_->setFrame(false);
   edit_->setAccessibleName(label);
   edit_->installEventFilter(this);
@@ -43,7 +44,7 @@ TextField::TextField(const QString &label, QWidget *parent) : QWidget(parent), l
   supporting_ = new QLabel(this);
   supporting_->setObjectName(QStringLiteral("textFieldSupportingLabel"));
   supporting_->setTextFormat(Qt::PlainText);
-  supporting_->setProperty("role", QStringLiteral("helper"));
+  setStyleRole(supporting_, theme::StyleRole::helper);
   supporting_->hide();
 
   floatAnimation_.setDuration(theme::durations::fieldLabel);
@@ -79,8 +80,7 @@ void TextField::setHelperText(const QString &helper) {
 
 void TextField::setErrorText(const QString &error) {
   error_ = error;
-  setStyleProperty(supporting_, "role",
-                   error_.isEmpty() ? QStringLiteral("helper") : QStringLiteral("error"));
+  setStyleRole(supporting_, error_.isEmpty() ? theme::StyleRole::helper : theme::StyleRole::error);
   edit_->setAccessibleDescription(error_.isEmpty() ? helper_ : error_);
   updateSupporting();
   update();

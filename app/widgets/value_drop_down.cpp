@@ -1,6 +1,7 @@
 #include "widgets/value_drop_down.h"
 
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 
 #include <QComboBox>
@@ -14,7 +15,7 @@ ValueDropDown::ValueDropDown(const QString &label, const QList<Choice> &choices,
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(theme::spacing::xs);
-  label_->setProperty("role", QStringLiteral("helper"));
+  setStyleRole(label_, theme::StyleRole::helper);
   column->addWidget(label_);
   for (const Choice &choice : choices) {
     box_->addItem(choice.label, choice.value);

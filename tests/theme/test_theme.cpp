@@ -1,5 +1,6 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
+#include "core/theme/style_role.h"
 #include "core/theme/style_sheet.h"
 #include "core/theme/theme_tokens.h"
 #include "support/test_waits.h"
@@ -8,6 +9,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -49,6 +51,33 @@ private slots:
     for (const theme::TextStyleSpec &style : theme::textStyles) {
       QVERIFY2(sheet.contains(QStringLiteral("[textStyle=\"%1\"]").arg(style.name)), style.name);
     }
+  }
+
+  // A role is written once, in the role list; a role no rule selects would draw nothing.
+  void styleSheetSelectsEveryRole() {
+    const QString sheet = buildStyleSheet();
+    for (const theme::StyleRoleSpec &role : theme::styleRoles) {
+      const QRegularExpression selector(
+          QStringLiteral("^\\w+\\[role=\"%1\"\\](:\\w+)?\\s*[,{]").arg(role.name),
+          QRegularExpression::MultilineOption);
+      QVERIFY2(selector.match(sheet).hasMatch(), role.name);
+    }
+  }
+
+  void rolesChangeTheLookOfAShownLabel() {
+    QWidget window;
+    auto *label = new QLabel(QStringLiteral("Hola"), &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    setStyleRole(label, theme::StyleRole::error);
+    QCOMPARE(label->property("role").toString(), QStringLiteral("error"));
+    QCOMPARE(label->palette().color(QPalette::WindowText), theme::color(theme::colors::error));
+    setStyleRole(label, theme::StyleRole::cardAmount);
+    QCOMPARE(label->font().pixelSize(), 16);
+    QCOMPARE(label->palette().color(QPalette::WindowText), theme::color(theme::colors::primary));
+    setStyleRole(label, theme::StyleRole::none);
+    QCOMPARE(label->property("role").toString(), QString());
+    QCOMPARE(label->palette().color(QPalette::WindowText), theme::color(theme::colors::onSurface));
   }
 
   void themeIsBuiltAfresh() {

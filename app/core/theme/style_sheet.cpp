@@ -1,6 +1,7 @@
 #include "core/theme/style_sheet.h"
 
 #include "core/theme/booking_style_sheet.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 
 #include <QStringList>
@@ -8,6 +9,12 @@
 namespace {
 
 using namespace theme;
+
+struct RoleRule {
+  StyleRole role;
+  const char *selector;
+  const char *declarations;
+};
 
 QString css(QRgb role) {
   const QColor c = QColor::fromRgba(role);
@@ -67,6 +74,9 @@ QString fill(QString text) {
       {"iconFont", QLatin1String(iconFontFamily)},
       {"appBarTitleSize", QString::number(appBar::titlePixelSize)},
       {"appBarTitleWeight", QString::number(appBar::titleWeight)},
+      {"fullRadius", QString::number(radii::full)},
+      {"titleLargeSize", QString::number(spec(TextStyle::titleLarge).pixelSize)},
+      {"titleLargeWeight", QString::number(spec(TextStyle::titleLarge).weight)},
   };
   for (const auto &[name, value] : values) {
     text.replace(QStringLiteral("%{") + QLatin1String(name) + QLatin1Char('}'), value);
@@ -160,8 +170,6 @@ QLineEdit[error="true"], QPlainTextEdit[error="true"] { border: 1px solid %{erro
 QComboBox::drop-down { border: none; width: 32px; }
 QComboBox QAbstractItemView { background: %{surface}; border: 1px solid %{outline};
   selection-background-color: %{primaryTint}; selection-color: %{onSurface}; outline: none; }
-QLineEdit[role="fieldInput"], QLineEdit[role="fieldInput"]:focus { border: none;
-  background: transparent; padding: 0; min-height: 0; font-size: 16px; }
 QLabel#textFieldLabel[state="rest"] { color: %{secondaryText}; }
 QLabel#textFieldLabel[state="focus"] { color: %{primary}; }
 QLabel#textFieldLabel[state="error"] { color: %{error}; }
@@ -173,11 +181,6 @@ QFrame[banner="success"] { background: %{successTint}; border: none;
   border-bottom: 1px solid %{outline}; }
 QFrame[banner="warning"] { background: %{warningTint}; border: none;
   border-bottom: 1px solid %{outline}; }
-QFrame[role="errorPanel"] { background: %{errorTint}; border: 1px solid %{error};
-  border-radius: %{tileRadius}px; }
-QLabel[role="error"], QLabel[role="errorText"] { color: %{error}; }
-QLabel[role="helper"] { color: %{secondaryText}; font-size: 12px; }
-QLabel[role="tip"] { font-size: 14px; font-style: italic; }
 QFrame[listTile="true"] { background: transparent; border-radius: %{tileRadius}px;
   padding: 2px 16px; }
 QFrame[listTile="true"]:hover { background: %{primaryFaint}; }
@@ -190,8 +193,6 @@ QProgressBar { background: %{outline}; border: none; border-radius: 2px; max-hei
 QProgressBar::chunk { background: %{primary}; border-radius: 2px; }
 
 QWidget#appErrorScreen { background: %{page}; }
-QLabel[role="errorIcon"] { font-family: "%{iconFont}"; font-size: 48px; color: %{error}; }
-QPlainTextEdit[role="errorDetail"] { background: %{surface}; border-radius: %{tileRadius}px; }
 
 QDialog { background: %{surface}; }
 QMenu { background: %{surface}; border: 1px solid %{outline}; border-radius: 8px; padding: 4px; }
@@ -206,8 +207,6 @@ QCalendarWidget QAbstractItemView { background: %{surface}; color: %{onSurface};
 
 QFrame[appBar="true"] { background: %{surface}; border: none; }
 QFrame[appBar="true"][scrolledUnder="true"] { border-bottom: 1px solid %{outline}; }
-QLabel[role="appBarTitle"] { font-size: %{appBarTitleSize}px; font-weight: %{appBarTitleWeight};
-  color: %{navy}; }
 QFrame#snackBar { background: %{snack}; border-radius: %{snackRadius}px; }
 QLabel#snackBarLabel { color: %{surface}; font-size: 14px; }
 QPushButton#snackBarActionButton { background: transparent; color: %{snackAction}; border: none;
@@ -215,35 +214,81 @@ QPushButton#snackBarActionButton { background: transparent; color: %{snackAction
 QFrame#bottomSheetPanel { background: %{surface}; border-top-left-radius: %{sheetRadius}px;
   border-top-right-radius: %{sheetRadius}px; }
 QFrame#navigationDrawerPanel, QWidget#sideNavigation { background: %{surface}; }
-QLabel[role="pageHeaderTitle"] { font-size: 20px; font-weight: 800; color: %{navy}; }
-QLabel[role="pageHeaderSubtitle"] { font-size: 14px; color: %{secondaryText}; }
-QLabel[role="sectionTitle"], QLabel[role="emptyStateTitle"] { font-size: 16px; font-weight: 700;
-  color: %{onSurface}; }
-QLabel[role="emptyStateMessage"] { font-size: 12px; color: %{secondaryText}; }
-QLabel[role="dialogTitle"] { font-size: 20px; font-weight: 700; color: %{navy}; }
-QLabel[role="dialogMessage"] { font-size: 14px; color: %{onSurface}; }
-QLabel[role="bannerTitle"] { font-size: 14px; font-weight: 700; color: %{onSurface}; }
-QLabel[role="sideNavigationTitle"] { font-size: 16px; font-weight: 700; color: %{navy}; }
-QLabel[role="cardTitle"] { font-size: 16px; font-weight: 800; color: %{onSurface}; }
-QLabel[role="cardAmount"] { font-size: 16px; font-weight: 800; color: %{primary}; }
 QFrame[stepBar="done"] { background: %{primary}; border: none; border-radius: 3px; }
 QFrame[stepBar="todo"] { background: %{outline}; border: none; border-radius: 3px; }
 QFrame[band="header"] { background: %{surface}; border: none;
   border-bottom: 1px solid %{outline}; }
 QFrame[band="footer"] { background: %{surface}; border: none; border-top: 1px solid %{outline}; }
-QLabel[role="stepPill"] { background: %{successTint}; color: %{primary}; font-weight: 700;
-  border-radius: 12px; padding: 4px 12px; }
-QLabel[role="wizardBrand"] { color: %{navy}; font-weight: 700; }
 QFrame#snackBar[tone="success"] { background: %{primary}; }
 QFrame#snackBar[tone="error"] { background: %{error}; }
 QLabel#snackBarIcon { color: %{onPrimary}; }
 )";
 
+// `%1` in a selector stands for the role's attribute, `[role="name"]`. After the rules above:
+// a role's look wins over a text style's or a field's.
+const std::initializer_list<RoleRule> roleRules = {
+    {StyleRole::fieldInput, "QLineEdit%1, QLineEdit%1:focus",
+     "border: none; background: transparent; padding: 0; min-height: 0; font-size: 16px;"},
+    // A title typed in place: no frame, in the title text style (which selects only labels).
+    {StyleRole::bareTitle, "QLineEdit%1, QLineEdit%1:focus",
+     "border: none; background: transparent; padding: 0; min-height: 0; "
+     "font-size: %{titleLargeSize}px; font-weight: %{titleLargeWeight};"},
+    {StyleRole::errorPanel, "QFrame%1",
+     "background: %{errorTint}; border: 1px solid %{error}; border-radius: %{tileRadius}px;"},
+    {StyleRole::error, "QLabel%1", "color: %{error};"},
+    {StyleRole::helper, "QLabel%1", "color: %{secondaryText}; font-size: 12px;"},
+    {StyleRole::tip, "QLabel%1", "font-size: 14px; font-style: italic;"},
+    {StyleRole::errorIcon, "QLabel%1",
+     "font-family: \"%{iconFont}\"; font-size: 48px; color: %{error};"},
+    {StyleRole::errorDetail, "QPlainTextEdit%1",
+     "background: %{surface}; border-radius: %{tileRadius}px;"},
+    {StyleRole::appBarTitle, "QLabel%1",
+     "font-size: %{appBarTitleSize}px; font-weight: %{appBarTitleWeight}; color: %{navy};"},
+    {StyleRole::pageHeaderTitle, "QLabel%1", "font-size: 20px; font-weight: 800; color: %{navy};"},
+    {StyleRole::pageHeaderSubtitle, "QLabel%1", "font-size: 14px; color: %{secondaryText};"},
+    {StyleRole::sectionTitle, "QLabel%1",
+     "font-size: 16px; font-weight: 700; color: %{onSurface};"},
+    {StyleRole::emptyStateTitle, "QLabel%1",
+     "font-size: 16px; font-weight: 700; color: %{onSurface};"},
+    {StyleRole::emptyStateMessage, "QLabel%1", "font-size: 12px; color: %{secondaryText};"},
+    {StyleRole::dialogTitle, "QLabel%1", "font-size: 20px; font-weight: 700; color: %{navy};"},
+    {StyleRole::dialogMessage, "QLabel%1", "font-size: 14px; color: %{onSurface};"},
+    {StyleRole::bannerTitle, "QLabel%1", "font-size: 14px; font-weight: 700; color: %{onSurface};"},
+    {StyleRole::sideNavigationTitle, "QLabel%1",
+     "font-size: 16px; font-weight: 700; color: %{navy};"},
+    {StyleRole::cardTitle, "QLabel%1", "font-size: 16px; font-weight: 800; color: %{onSurface};"},
+    {StyleRole::cardAmount, "QLabel%1", "font-size: 16px; font-weight: 800; color: %{primary};"},
+    {StyleRole::stepPill, "QLabel%1",
+     "background: %{successTint}; color: %{primary}; font-weight: 700; border-radius: 12px; "
+     "padding: 4px 12px;"},
+    // A value set off on the green tint, at the weight of the text style it was given.
+    {StyleRole::successPill, "QLabel%1",
+     "background: %{successTint}; color: %{primary}; border-radius: 12px; padding: 4px 12px;"},
+    // An initial on a round green tint.
+    {StyleRole::avatar, "QLabel%1",
+     "background: %{successTint}; color: %{primary}; border-radius: %{fullRadius}px;"},
+    {StyleRole::wizardBrand, "QLabel%1", "color: %{navy}; font-weight: 700;"},
+};
+
+QString roleRuleText() {
+  QString out;
+  for (const RoleRule &rule : roleRules) {
+    out += QString::fromLatin1(rule.selector).arg(roleSelector(rule.role)) + QStringLiteral(" { ") +
+           QLatin1String(rule.declarations) + QStringLiteral(" }\n");
+  }
+  return fill(out);
+}
+
 } // namespace
+
+QString roleSelector(theme::StyleRole role) {
+  return QStringLiteral("[role=\"%1\"]").arg(QLatin1String(theme::styleRoleName(role)));
+}
 
 QString buildStyleSheet() {
   // Text styles first: the rules after them (muted, error) override their colour.
-  return textStyleRules() + fill(QString::fromLatin1(rules)) + bookingStyleRules() +
-         fill(QStringLiteral("QLabel[muted=\"true\"] { color: %{secondaryText}; }\n"
-                             "QLabel[role=\"error\"] { color: %{error}; }\n"));
+  return textStyleRules() + fill(QString::fromLatin1(rules)) + roleRuleText() +
+         bookingStyleRules() +
+         fill(QStringLiteral("QLabel[muted=\"true\"] { color: %{secondaryText}; }\nQLabel") +
+              roleSelector(StyleRole::error) + QStringLiteral(" { color: %{error}; }\n"));
 }

@@ -1,8 +1,8 @@
 #include "core/ui/app_error_screen.h"
 
 #include "core/errors/exception_text.h"
-
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -24,7 +24,7 @@ AppErrorScreen::AppErrorScreen(const QString &details, QWidget *parent)
   auto *icon = new QLabel(this);
   icon->setObjectName(QStringLiteral("errorIconLabel"));
   icon->setProperty("iconName", QStringLiteral("error_outline"));
-  icon->setProperty("role", QStringLiteral("errorIcon"));
+  setStyleRole(icon, theme::StyleRole::errorIcon);
   icon->setAlignment(Qt::AlignCenter);
   icon->setText(QString(QChar(0xe001)));
   icon->setAccessibleName(QStringLiteral("Error"));
@@ -46,7 +46,7 @@ AppErrorScreen::AppErrorScreen(const QString &details, QWidget *parent)
 
   auto *detail = new QPlainTextEdit(this);
   detail->setObjectName(QStringLiteral("errorDetailText"));
-  detail->setProperty("role", QStringLiteral("errorDetail"));
+  setStyleRole(detail, theme::StyleRole::errorDetail);
   detail->setReadOnly(true);
   detail->setPlainText(details);
   detail->setAccessibleName(QStringLiteral("Detalle del error"));

@@ -4,6 +4,7 @@
 #include "core/platform/clock.h"
 #include "core/router/router.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/booking_providers.h"
 #include "providers/court_providers.h"
@@ -38,7 +39,7 @@ constexpr std::chrono::milliseconds successDuration{2000};
 QLabel *fieldError(const QString &objectName) {
   auto *label = new QLabel();
   label->setObjectName(objectName);
-  label->setProperty("role", QStringLiteral("error"));
+  setStyleRole(label, theme::StyleRole::error);
   label->hide();
   return label;
 }

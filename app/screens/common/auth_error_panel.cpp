@@ -1,6 +1,7 @@
 #include "screens/common/auth_error_panel.h"
 
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/common/auth_error_panel_style.h"
 #include "widgets/icon_label.h"
@@ -10,7 +11,7 @@
 
 AuthErrorPanel::AuthErrorPanel(QWidget *parent) : QFrame(parent) {
   setObjectName(QStringLiteral("errorPanelFrame"));
-  setProperty("role", QStringLiteral("errorPanel"));
+  setStyleRole(this, theme::StyleRole::errorPanel);
   setAccessibleName(QStringLiteral("Error"));
   auto *row = new QHBoxLayout(this);
   row->setContentsMargins(auth_style::errorPanelHorizontal, auth_style::errorPanelVertical,
@@ -26,7 +27,7 @@ AuthErrorPanel::AuthErrorPanel(QWidget *parent) : QFrame(parent) {
   text_->setWordWrap(true);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   setTextStyle(text_, theme::TextStyle::bodyMedium);
-  setStyleProperty(text_, "role", QStringLiteral("error"));
+  setStyleRole(text_, theme::StyleRole::error);
   row->addWidget(text_, 1);
   hide();
 }

@@ -1,6 +1,7 @@
 #include "screens/common/schedule_day_card.h"
 
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/common/court_time.h"
 #include "screens/common/schedule_day_card_style.h"
@@ -23,7 +24,7 @@ ScheduleDayCard::ScheduleDayCard(Callbacks callbacks, QWidget *parent) : QWidget
   auto *top = new QHBoxLayout();
   name_ = new QLabel(card);
   name_->setObjectName(QStringLiteral("dayNameLabel"));
-  name_->setProperty("role", QStringLiteral("cardTitle"));
+  setStyleRole(name_, theme::StyleRole::cardTitle);
   top->addWidget(name_, 1);
   switch_ = new Switch(card);
   switch_->setObjectName(QStringLiteral("dayOpenSwitch"));

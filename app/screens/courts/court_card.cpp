@@ -2,6 +2,7 @@
 
 #include "core/format/money_format.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/common/court_surfaces.h"
 #include "screens/courts/courts_style.h"
@@ -82,7 +83,7 @@ CourtCard::CourtCard(std::function<void()> onTap, QWidget *parent) : QWidget(par
   name_ = new ElidedLabel(card);
   name_->setObjectName(QStringLiteral("courtNameLabel"));
   name_->setTextFormat(Qt::PlainText);
-  setStyleProperty(name_, "role", QStringLiteral("cardTitle"));
+  setStyleRole(name_, theme::StyleRole::cardTitle);
   texts->addWidget(name_);
   subtitle_ = new QLabel(card);
   subtitle_->setObjectName(QStringLiteral("courtSubtitleLabel"));
@@ -97,7 +98,7 @@ CourtCard::CourtCard(std::function<void()> onTap, QWidget *parent) : QWidget(par
 
   price_ = new QLabel(card);
   price_->setObjectName(QStringLiteral("courtPriceLabel"));
-  setStyleProperty(price_, "role", QStringLiteral("cardAmount"));
+  setStyleRole(price_, theme::StyleRole::cardAmount);
   row->addWidget(price_, 0, Qt::AlignVCenter);
 
   auto *press = new TapScale(card, std::move(onTap), this);

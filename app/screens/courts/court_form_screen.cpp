@@ -2,6 +2,7 @@
 
 #include "core/router/router.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
@@ -69,7 +70,7 @@ CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent
     deleteButton_ =
         appBar_->addAction(QStringLiteral("delete_outline"), QStringLiteral("Eliminar cancha"),
                            QStringLiteral("deleteCourtButton"), [this] { askToDelete(); });
-    setStyleProperty(deleteButton_, "role", QStringLiteral("error"));
+    setStyleRole(deleteButton_, theme::StyleRole::error);
   }
 
   auto *form = new QWidget();

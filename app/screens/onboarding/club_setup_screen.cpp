@@ -2,6 +2,7 @@
 
 #include "core/router/router.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/onboarding/onboarding_style.h"
 #include "screens/today/today_routes.h"
@@ -106,7 +107,7 @@ ClubSetupScreen::ClubSetupScreen(QWidget *parent) : Screen(parent) {
 
   errorPanel_ = new QFrame();
   errorPanel_->setObjectName(QStringLiteral("setupErrorPanel"));
-  errorPanel_->setProperty("role", QStringLiteral("errorPanel"));
+  setStyleRole(errorPanel_, theme::StyleRole::errorPanel);
   auto *errorRow = new QHBoxLayout(errorPanel_);
   errorRow->addWidget(new IconLabel(QStringLiteral("error_outline"), theme::sizes::smallIcon,
                                     theme::color(theme::colors::error), errorPanel_),
@@ -115,7 +116,7 @@ ClubSetupScreen::ClubSetupScreen(QWidget *parent) : Screen(parent) {
   errorLabel_->setObjectName(QStringLiteral("setupErrorLabel"));
   errorLabel_->setTextFormat(Qt::PlainText);
   errorLabel_->setWordWrap(true);
-  errorLabel_->setProperty("role", QStringLiteral("error"));
+  setStyleRole(errorLabel_, theme::StyleRole::error);
   errorRow->addWidget(errorLabel_, 1);
   errorPanel_->hide();
   column->addWidget(errorPanel_);

@@ -1,6 +1,7 @@
 #include "screens/onboarding/court_draft_sheet.h"
 
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/common/auth_error_panel.h"
 #include "screens/common/court_surfaces.h"
@@ -52,7 +53,7 @@ CourtDraftSheet::CourtDraftSheet(std::function<void(const DraftCourt &)> onAdd, 
   column->addWidget(surfaceBox_);
 
   auto *modeCaption = new QLabel(QStringLiteral("Precio por turno"), this);
-  modeCaption->setProperty("role", QStringLiteral("cardTitle"));
+  setStyleRole(modeCaption, theme::StyleRole::cardTitle);
   column->addWidget(modeCaption);
   modeSelector_ = new SegmentedButton(
       {QStringLiteral("Único"), QStringLiteral("Variable por día/horario")}, this);

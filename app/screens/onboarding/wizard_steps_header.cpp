@@ -1,6 +1,7 @@
 #include "screens/onboarding/wizard_steps_header.h"
 
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/onboarding/onboarding_style.h"
 #include "widgets/brand_mark.h"
@@ -24,11 +25,11 @@ WizardStepsHeader::WizardStepsHeader(int stepCount, QWidget *parent) : QFrame(pa
   auto *title = new QLabel(QStringLiteral("Configurá tu club"), column);
   title->setObjectName(QStringLiteral("wizardTitleLabel"));
   setTextStyle(title, theme::TextStyle::titleMedium);
-  title->setProperty("role", QStringLiteral("wizardBrand"));
+  setStyleRole(title, theme::StyleRole::wizardBrand);
   top->addWidget(title, 1);
   pill_ = new QLabel(column);
   pill_->setObjectName(QStringLiteral("stepPillLabel"));
-  pill_->setProperty("role", QStringLiteral("stepPill"));
+  setStyleRole(pill_, theme::StyleRole::stepPill);
   top->addWidget(pill_);
   rows->addLayout(top);
 

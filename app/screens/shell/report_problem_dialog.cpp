@@ -2,6 +2,7 @@
 
 #include "core/state/state.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/action.h"
 #include "providers/club_providers.h"
@@ -115,7 +116,7 @@ void ReportProblemShell::buildContent() {
   error_->setObjectName(QStringLiteral("problemErrorLabel"));
   error_->setTextFormat(Qt::PlainText);
   error_->setWordWrap(true);
-  error_->setProperty("role", QStringLiteral("error"));
+  setStyleRole(error_, theme::StyleRole::error);
   QFont errorFont = error_->font();
   errorFont.setPixelSize(shell_style::reportErrorPixelSize);
   error_->setFont(errorFont);

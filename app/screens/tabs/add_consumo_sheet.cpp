@@ -3,6 +3,7 @@
 #include "core/errors/error_message.h"
 #include "core/format/money_format.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 #include "providers/printer_providers.h"
 #include "providers/selected_club_provider.h"
 #include "providers/shop_providers.h"
@@ -143,12 +144,12 @@ AddConsumoSheet::AddConsumoSheet(ConsumoTarget target, QWidget *parent)
   column->addWidget(productsScroll, 1);
 
   errorBox_->setObjectName(QStringLiteral("chargeErrorBox"));
-  errorBox_->setProperty("role", QStringLiteral("errorPanel"));
+  setStyleRole(errorBox_, theme::StyleRole::errorPanel);
   auto *errorLayout = new QVBoxLayout(errorBox_);
   errorLabel_->setObjectName(QStringLiteral("chargeErrorLabel"));
   errorLabel_->setTextFormat(Qt::PlainText);
   errorLabel_->setWordWrap(true);
-  setStyleProperty(errorLabel_, "role", QStringLiteral("error"));
+  setStyleRole(errorLabel_, theme::StyleRole::error);
   errorLayout->addWidget(errorLabel_);
   column->addWidget(errorBox_);
 

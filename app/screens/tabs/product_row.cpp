@@ -1,6 +1,7 @@
 #include "screens/tabs/product_row.h"
 
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 #include "screens/tabs/product_catalog.h"
 #include "widgets/material_button.h"
 
@@ -50,7 +51,7 @@ void ProductRow::update(const ProductOut &product, bool enabled) {
   enabled_ = enabled;
   title_->setText(product.name);
   subtitle_->setText(productSubtitle(product));
-  setStyleProperty(subtitle_, "role", isOutOfStock(product) ? QStringLiteral("error") : QString());
+  setStyleRole(subtitle_, isOutOfStock(product) ? theme::StyleRole::error : theme::StyleRole::none);
   add_->setEnabled(enabled);
   setAccessibleName(product.name);
   if (!enabled) {

@@ -7,6 +7,7 @@
 #include "core/platform/platform_registry.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
+#include "core/theme/style_role.h"
 #include "providers/club_providers.h"
 #include "providers/printer_providers.h"
 #include "providers/selected_club_provider.h"
@@ -91,7 +92,7 @@ TabDetailSheet::TabDetailSheet(QString tabId, QWidget *parent)
   nameLabel_->setWordWrap(true);
   setTextStyle(nameLabel_, theme::TextStyle::titleLarge);
   amountLabel_->setObjectName(QStringLiteral("tabAmountLabel"));
-  setStyleProperty(amountLabel_, "role", QStringLiteral("cardAmount"));
+  setStyleRole(amountLabel_, theme::StyleRole::cardAmount);
   header->addWidget(nameLabel_, 1);
   header->addWidget(amountLabel_, 0, Qt::AlignTop);
   column->addLayout(header);
@@ -103,12 +104,12 @@ TabDetailSheet::TabDetailSheet(QString tabId, QWidget *parent)
   column->addWidget(statusLabel_);
 
   errorBox_->setObjectName(QStringLiteral("tabErrorBox"));
-  errorBox_->setProperty("role", QStringLiteral("errorPanel"));
+  setStyleRole(errorBox_, theme::StyleRole::errorPanel);
   auto *errorLayout = new QVBoxLayout(errorBox_);
   errorLabel_->setObjectName(QStringLiteral("tabErrorLabel"));
   errorLabel_->setTextFormat(Qt::PlainText);
   errorLabel_->setWordWrap(true);
-  setStyleProperty(errorLabel_, "role", QStringLiteral("error"));
+  setStyleRole(errorLabel_, theme::StyleRole::error);
   errorLayout->addWidget(errorLabel_);
   column->addWidget(errorBox_);
 

@@ -2,6 +2,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/status_colors.h"
+#include "core/theme/style_role.h"
 #include "screens/today/today_money_pill.h"
 #include "widgets/circular_progress.h"
 #include "widgets/flow_layout.h"
@@ -64,7 +65,7 @@ TodayCashSection::TodayCashSection(QWidget *parent)
   setMuted(caption);
   texts->addWidget(caption);
   total_->setObjectName(QStringLiteral("todayCashTotal"));
-  total_->setProperty("role", QStringLiteral("cardAmount"));
+  setStyleRole(total_, theme::StyleRole::cardAmount);
   total_->setTextFormat(Qt::PlainText);
   texts->addWidget(total_);
   loading_->setObjectName(QStringLiteral("todayCashLoading"));

@@ -2,6 +2,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/status_colors.h"
+#include "core/theme/style_role.h"
 #include "screens/today/today_compact_action.h"
 #include "screens/today/today_money.h"
 #include "screens/today/today_panel.h"
@@ -40,7 +41,7 @@ TodayOpenTabsSection::TodayOpenTabsSection(QWidget *parent)
   errorRow->addWidget(new IconLabel(QStringLiteral("wifi_off"), theme::sizes::smallIcon,
                                     theme::color(theme::status::alert), error_));
   auto *errorText = new QLabel(QStringLiteral("No se pudieron cargar las cuentas."), error_);
-  errorText->setProperty("role", QStringLiteral("error"));
+  setStyleRole(errorText, theme::StyleRole::error);
   errorText->setWordWrap(true);
   errorRow->addWidget(errorText, 1);
   auto *retry =

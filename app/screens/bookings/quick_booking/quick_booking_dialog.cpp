@@ -5,6 +5,7 @@
 #include "core/state/state.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/single_shot_timer.h"
 #include "providers/booking_providers.h"
@@ -116,7 +117,7 @@ void QuickBookingDialog::build() {
   titleEdit_->setPlaceholderText(QStringLiteral("Título de la reserva"));
   titleEdit_->setAccessibleName(QStringLiteral("Título de la reserva"));
   titleEdit_->setFrame(false);
-  titleEdit_->setProperty("role", QStringLiteral("bareTitle"));
+  setStyleRole(titleEdit_, theme::StyleRole::bareTitle);
   setTextStyle(titleEdit_, theme::TextStyle::titleLarge);
   titleColumn->addWidget(titleEdit_);
   titleColumn->addWidget(quickBookingDivider());
@@ -139,7 +140,7 @@ void QuickBookingDialog::build() {
 
   conflictBox_ = new QFrame();
   conflictBox_->setObjectName(QStringLiteral("conflictPanel"));
-  conflictBox_->setProperty("role", QStringLiteral("errorPanel"));
+  setStyleRole(conflictBox_, theme::StyleRole::errorPanel);
   auto *conflictRow = new QHBoxLayout(conflictBox_);
   conflictRow->addWidget(new IconLabel(QStringLiteral("warning_amber"),
                                        quick_booking_style::sectionIcon,
@@ -148,7 +149,7 @@ void QuickBookingDialog::build() {
   conflictLabel_->setObjectName(QStringLiteral("conflictLabel"));
   conflictLabel_->setTextFormat(Qt::PlainText);
   conflictLabel_->setWordWrap(true);
-  conflictLabel_->setProperty("role", QStringLiteral("error"));
+  setStyleRole(conflictLabel_, theme::StyleRole::error);
   conflictRow->addWidget(conflictLabel_, 1);
   column->addWidget(conflictBox_);
 

@@ -2,6 +2,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/bookings/quick_booking/quick_booking_divider.h"
 #include "screens/bookings/quick_booking/quick_booking_style.h"
@@ -25,7 +26,7 @@ QLabel *avatar(const QString &displayName) {
   label->setObjectName(QStringLiteral("playerAvatarLabel"));
   label->setAlignment(Qt::AlignCenter);
   label->setFixedSize(quick_booking_style::avatarSize, quick_booking_style::avatarSize);
-  label->setProperty("role", QStringLiteral("avatar"));
+  setStyleRole(label, theme::StyleRole::avatar);
   setTextStyle(label, theme::TextStyle::labelLarge);
   return label;
 }

@@ -1,6 +1,7 @@
 #include "screens/bookings/quick_booking/quick_booking_time_section.h"
 
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/bookings/quick_booking/quick_booking_divider.h"
 #include "screens/bookings/quick_booking/quick_booking_stepper.h"
@@ -40,7 +41,7 @@ QuickBookingTimeSection::QuickBookingTimeSection(std::function<void(int)> onAdju
   end_ = new QLabel();
   end_->setObjectName(QStringLiteral("endTimeLabel"));
   end_->setAccessibleName(QStringLiteral("Fin"));
-  end_->setProperty("role", QStringLiteral("successPill"));
+  setStyleRole(end_, theme::StyleRole::successPill);
   setTextStyle(end_, theme::TextStyle::titleSmall);
 
   auto *column = new QVBoxLayout(this);

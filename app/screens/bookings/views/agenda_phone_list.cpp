@@ -3,6 +3,7 @@
 #include "core/platform/clock.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/booking_colors.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/bookings/views/agenda_booking_text.h"
 #include "screens/bookings/views/agenda_day_model.h"
@@ -165,7 +166,7 @@ QWidget *AgendaPhoneList::section(const CourtOut &court, int position,
   if (own.isEmpty()) {
     auto *none = new QLabel(QStringLiteral("Sin reservas"), box);
     none->setObjectName(QStringLiteral("agendaNoBookingsLabel"));
-    setStyleProperty(none, "role", QStringLiteral("tip"));
+    setStyleRole(none, theme::StyleRole::tip);
     setMuted(none);
     column->addWidget(none);
   }

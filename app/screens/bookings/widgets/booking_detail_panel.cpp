@@ -8,6 +8,7 @@
 #include "core/theme/booking_badge_colors.h"
 #include "core/theme/booking_detail_colors.h"
 #include "core/theme/material_icons.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/bookings/widgets/booking_deposit_badge.h"
 #include "screens/bookings/widgets/booking_detail_style.h"
@@ -119,7 +120,7 @@ QWidget *section(const QString &objectName, const QString &iconName, const QStri
   auto *label = new QLabel(title);
   label->setObjectName(QStringLiteral("sectionTitleLabel"));
   label->setAccessibleName(title);
-  label->setProperty("role", QStringLiteral("bookingSectionTitle"));
+  setStyleRole(label, theme::StyleRole::bookingSectionTitle);
   heading->addWidget(label, 1);
   column->addLayout(heading);
   column->addWidget(content);
@@ -246,7 +247,7 @@ QWidget *BookingDetailPanel::buildSchedule() {
       new QLabel(booking_.startsAt.toLocalTime().toString(format) + QStringLiteral(" \u2013 ") +
                  booking_.endsAt.toLocalTime().toString(format));
   range->setObjectName(QStringLiteral("timeRangeLabel"));
-  range->setProperty("role", QStringLiteral("bookingTimeRange"));
+  setStyleRole(range, theme::StyleRole::bookingTimeRange);
   row->addWidget(range, 1);
   auto *length = new StatusBadge(bookingDurationText(booking_), theme::color(duration), false,
                                  booking_tile_style::pillMetrics());

@@ -3,6 +3,7 @@
 #include "core/format/date_format.h"
 #include "core/platform/clock.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "widgets/chip.h"
 #include "widgets/date_time_pickers.h"
@@ -115,7 +116,7 @@ BookingRescheduleDialog::BookingRescheduleDialog(QWidget *anchor, const BookingO
                                       theme::color(theme::colors::error)));
   auto *warning = new QLabel(QStringLiteral("No se puede reprogramar a una fecha pasada"));
   warning->setWordWrap(true);
-  setStyleProperty(warning, "role", QStringLiteral("errorText"));
+  setStyleRole(warning, theme::StyleRole::error);
   warningRow->addWidget(warning, 1);
   column->addWidget(pastWarning_);
 

@@ -1,6 +1,7 @@
 #include "screens/bookings/widgets/waitlist_detail_sheet.h"
 
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/bookings/widgets/bookings_style.h"
 #include "screens/bookings/widgets/waitlist_demand_texts.h"
@@ -77,7 +78,7 @@ QCoro::Task<> showWaitlistDetail(QWidget *anchor, QList<WaitlistEntryOut> entrie
     sheet.setObjectName(QStringLiteral("waitlistBottomSheet"));
     sheet.setTitle(QStringLiteral("Lista de espera"));
     // A medium title in extra-bold, smaller than a dialog's.
-    sheet.titleLabel()->setProperty("role", QStringLiteral("cardTitle"));
+    setStyleRole(sheet.titleLabel(), theme::StyleRole::cardTitle);
     repolish(sheet.titleLabel());
     QVBoxLayout *content = sheet.contentLayout();
     QLabel *dayLabel = mutedLine(waitlistDayText(day), QStringLiteral("waitlistDayLabel"));
