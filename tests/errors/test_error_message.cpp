@@ -13,6 +13,7 @@ using Kind = RequestFailure::Kind;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(FailureWording)
 
 namespace {
 
@@ -187,6 +188,121 @@ private slots:
     const std::runtime_error failure("ClubOut.name: falta");
     QCOMPARE(messageOf(failure, given), expected);
     QCOMPARE(extractErrorMessage(std::make_exception_ptr(failure), given), expected);
+  }
+
+  // The wordings of screens that read the service's "detail" alone. `source` is "service" (an
+  // answer of the given status and body), "timeout", "offline" or "thrown" (no request failed).
+  void wordingsThatReadTheDetail_data() {
+    using Detail = FailureWording::Detail;
+    using NotARequest = FailureWording::NotARequest;
+    QTest::addColumn<FailureWording>("wording");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QString>("expected");
+    const FailureWording asText{.detail = Detail::text, .fallback = fallback};
+    const FailureWording asTextOrFallback{
+        .detail = Detail::text, .fallback = fallback, .notARequest = NotARequest::fallback};
+    const FailureWording inAnyForm{.detail = Detail::anyForm,
+                                   .fallback = fallback,
+                                   .notARequest = NotARequest::labelledOwnText};
+    const FailureWording inAnyFormOrFallback{
+        .detail = Detail::anyForm, .fallback = fallback, .notARequest = NotARequest::fallback};
+    const FailureWording nonEmpty{.detail = Detail::nonEmptyText};
+    const QByteArray none;
+    const QString thrown = QStringLiteral("ClubOut.name: falta");
+
+    QTest::newRow("text: detail") << asText << "service" << 400
+                                  << QByteArray(R"({"detail":"El nombre ya existe"})") << json
+                                  << "El nombre ya existe";
+    QTest::newRow("text: empty detail as it came")
+        << asText << "service" << 400 << QByteArray(R"({"detail":""})") << json << "";
+    QTest::newRow("text: a detail list is no text")
+        << asText << "service" << 422 << QByteArray(R"({"detail":["Falta el nombre"]})") << json
+        << *fallback;
+    QTest::newRow("text: message is not read")
+        << asText << "service" << 400 << QByteArray(R"({"message":"Datos inválidos"})") << json
+        << *fallback;
+    QTest::newRow("text: 403 has no text of its own")
+        << asText << "service" << 403 << none << text << *fallback;
+    QTest::newRow("text: body that is no JSON")
+        << asText << "service" << 502 << QByteArray("Bad Gateway\n") << text << *fallback;
+    QTest::newRow("text: time-out") << asText << "timeout" << 0 << none << none << *fallback;
+    QTest::newRow("text: offline") << asText << "offline" << 0 << none << none << *fallback;
+    QTest::newRow("text: no request") << asText << "thrown" << 0 << none << none << thrown;
+    QTest::newRow("text or fallback: no request")
+        << asTextOrFallback << "thrown" << 0 << none << none << *fallback;
+    QTest::newRow("text or fallback: 503 detail")
+        << asTextOrFallback << "service" << 503 << QByteArray(R"({"detail":"Sin almacenamiento"})")
+        << json << "Sin almacenamiento";
+
+    QTest::newRow("any form: text")
+        << inAnyForm << "service" << 409 << QByteArray(R"({"detail":"Ese horario ya está tomado"})")
+        << json << "Ese horario ya está tomado";
+    QTest::newRow("any form: list as JSON")
+        << inAnyForm << "service" << 422 << QByteArray(R"({"detail":[{"msg":"Field required"}]})")
+        << json << R"([{"msg":"Field required"}])";
+    QTest::newRow("any form: object as JSON")
+        << inAnyForm << "service" << 400 << QByteArray(R"({"detail":{"code":7}})") << json
+        << R"({"code":7})";
+    QTest::newRow("any form: number")
+        << inAnyForm << "service" << 400 << QByteArray(R"({"detail":7})") << json << "7";
+    QTest::newRow("any form: null detail")
+        << inAnyForm << "service" << 400 << QByteArray(R"({"detail":null})") << json << *fallback;
+    QTest::newRow("any form: 500 without body")
+        << inAnyForm << "service" << 500 << none << text << *fallback;
+    QTest::newRow("any form: body that is no JSON")
+        << inAnyForm << "service" << 502 << QByteArray("Bad Gateway\n") << text << *fallback;
+    QTest::newRow("any form: time-out") << inAnyForm << "timeout" << 0 << none << none << *fallback;
+    QTest::newRow("any form: no request")
+        << inAnyForm << "thrown" << 0 << none << none << QStringLiteral("Error: ") + thrown;
+    QTest::newRow("any form or fallback: no request")
+        << inAnyFormOrFallback << "thrown" << 0 << none << none << *fallback;
+
+    QTest::newRow("non-empty text: detail")
+        << nonEmpty << "service" << 400 << QByteArray(R"({"detail":"CUIT inválido"})") << json
+        << "CUIT inválido";
+    QTest::newRow("non-empty text: no request")
+        << nonEmpty << "thrown" << 0 << none << none << thrown;
+  }
+  void wordingsThatReadTheDetail() {
+    QFETCH(FailureWording, wording);
+    QFETCH(QString, source);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, contentType);
+    QFETCH(QString, expected);
+    std::exception_ptr failure;
+    if (source == QLatin1String("service")) {
+      failure = std::make_exception_ptr(failureFromService(status, body, contentType));
+    } else if (source == QLatin1String("timeout")) {
+      failure = std::make_exception_ptr(failureWithoutAnswer(Kind::receiveTimeout));
+    } else if (source == QLatin1String("offline")) {
+      failure = std::make_exception_ptr(failureWithoutAnswer(Kind::connectionError));
+    } else {
+      failure = std::make_exception_ptr(std::runtime_error("ClubOut.name: falta"));
+    }
+    QCOMPARE(extractErrorMessage(failure, wording), expected);
+  }
+
+  // A failed request whose detail says nothing gives its own text, less a runtime's class
+  // prefix, as does any other failure.
+  void nonEmptyDetailFallsToTheFailuresOwnText_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("empty detail") << QByteArray(R"({"detail":""})");
+    QTest::newRow("no detail") << QByteArray(R"({"message":"Datos inválidos"})");
+  }
+  void nonEmptyDetailFallsToTheFailuresOwnText() {
+    QFETCH(QByteArray, body);
+    const FailureWording nonEmpty{.detail = FailureWording::Detail::nonEmptyText};
+    const RequestFailure failure = failureFromService(400, body, json);
+    QCOMPARE(extractErrorMessage(std::make_exception_ptr(failure), nonEmpty), failure.text());
+    QCOMPARE(extractErrorMessage(std::make_exception_ptr(std::runtime_error("Exception: sin CAE")),
+                                 nonEmpty),
+             QStringLiteral("sin CAE"));
+    QCOMPARE(extractErrorMessage(std::make_exception_ptr(42), nonEmpty),
+             QStringLiteral("Error desconocido"));
   }
 
   void formatErrorGivesItsOwnText() {

@@ -1,5 +1,7 @@
 #include "core/errors/error_message.h"
 
+#include "core/errors/exception_text.h"
+#include "core/errors/service_answer.h"
 #include "core/http/request_failure.h"
 
 #include <QJsonArray>
@@ -55,8 +57,8 @@ std::optional<QString> serviceExplanation(const QJsonValue &body) {
   return std::nullopt;
 }
 
-std::optional<QString> requestFailureText(const RequestFailure &failure,
-                                          const std::optional<QString> &fallback) {
+std::optional<QString> explainedRequestFailure(const RequestFailure &failure,
+                                               const std::optional<QString> &fallback) {
   if (const auto &response = failure.response()) {
     if (auto explanation = serviceExplanation(response->data)) {
       return explanation;
@@ -86,11 +88,81 @@ std::optional<QString> requestFailureText(const RequestFailure &failure,
   }
 }
 
+std::optional<QString> detailInAnyForm(const std::exception_ptr &failure) {
+  const std::optional<ServiceAnswer> answer = serviceAnswerOf(failure);
+  if (!answer || !answer->body.isObject()) {
+    return std::nullopt;
+  }
+  const QJsonValue detail = answer->body.toObject().value(QStringLiteral("detail"));
+  if (detail.isArray()) {
+    return QString::fromUtf8(QJsonDocument(detail.toArray()).toJson(QJsonDocument::Compact));
+  }
+  if (detail.isObject()) {
+    return QString::fromUtf8(QJsonDocument(detail.toObject()).toJson(QJsonDocument::Compact));
+  }
+  if (detail.isUndefined() || detail.isNull()) {
+    return std::nullopt;
+  }
+  return detail.toVariant().toString();
+}
+
+// Texts of some other runtimes' failures start with their class ("Exception: …").
+QString ownTextWithoutPrefix(const std::exception_ptr &failure) {
+  try {
+    if (failure) {
+      std::rethrow_exception(failure);
+    }
+  } catch (const std::exception &known) {
+    QString text = QString::fromUtf8(known.what());
+    const QLatin1String prefix("Exception: ");
+    const qsizetype at = text.indexOf(prefix);
+    if (at >= 0) {
+      text.remove(at, prefix.size());
+    }
+    return text;
+  } catch (...) {
+  }
+  return QStringLiteral("Error desconocido");
+}
+
+QString notARequestText(const std::exception_ptr &failure, const FailureWording &wording) {
+  switch (wording.notARequest) {
+  case FailureWording::NotARequest::fallback:
+    return wording.fallback.value_or(describeException(failure));
+  case FailureWording::NotARequest::labelledOwnText:
+    return QStringLiteral("Error: ") + describeException(failure);
+  case FailureWording::NotARequest::ownText:
+    break;
+  }
+  return describeException(failure);
+}
+
 } // namespace
+
+QString extractErrorMessage(std::exception_ptr failure, const FailureWording &wording) {
+  using Detail = FailureWording::Detail;
+  switch (wording.detail) {
+  case Detail::explanation:
+    return extractErrorMessage(failure, wording.fallback);
+  case Detail::nonEmptyText: {
+    const std::optional<QString> detail = serviceDetailText(failure);
+    return detail && !detail->isEmpty() ? *detail : ownTextWithoutPrefix(failure);
+  }
+  case Detail::text:
+  case Detail::anyForm:
+    break;
+  }
+  if (!isRequestFailure(failure)) {
+    return notARequestText(failure, wording);
+  }
+  const std::optional<QString> detail =
+      wording.detail == Detail::text ? serviceDetailText(failure) : detailInAnyForm(failure);
+  return detail ? *detail : wording.fallback.value_or(describeException(failure));
+}
 
 QString extractErrorMessage(const std::exception &failure, const std::optional<QString> &fallback) {
   if (const auto *request = dynamic_cast<const RequestFailure *>(&failure)) {
-    if (auto text = requestFailureText(*request, fallback)) {
+    if (auto text = explainedRequestFailure(*request, fallback)) {
       return *text;
     }
   }

@@ -16,3 +16,34 @@ QString extractErrorMessage(const std::exception &failure,
 // For failures caught with catch (...) or held by an async value.
 QString extractErrorMessage(std::exception_ptr failure,
                             const std::optional<QString> &fallback = std::nullopt);
+
+// How a screen words a failure when it was written to read the service's "detail" alone rather
+// than the general explanation above.
+struct FailureWording {
+  enum class Detail {
+    // The general rules above.
+    explanation,
+    // The "detail" text as it came, also when empty; a failed request without one: the fallback.
+    text,
+    // The "detail" in any form, a list or an object as compact JSON, a number as its digits; a
+    // failed request without one: the fallback.
+    anyForm,
+    // The "detail" text unless it is empty; else, for any failure, its own text without a
+    // leading "Exception: ".
+    nonEmptyText,
+  };
+  // What a failure that is no failed request says, under `text` and `anyForm`.
+  enum class NotARequest {
+    // Its own text, as the log gets it.
+    ownText,
+    // The fallback.
+    fallback,
+    // "Error: " and its own text.
+    labelledOwnText,
+  };
+  Detail detail = Detail::explanation;
+  std::optional<QString> fallback{};
+  NotARequest notARequest = NotARequest::ownText;
+};
+
+QString extractErrorMessage(std::exception_ptr failure, const FailureWording &wording);

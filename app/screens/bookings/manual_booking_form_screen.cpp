@@ -1,6 +1,6 @@
 #include "screens/bookings/manual_booking_form_screen.h"
 
-#include "core/errors/exception_text.h"
+#include "core/errors/error_message.h"
 #include "core/platform/clock.h"
 #include "core/router/router.h"
 #include "core/theme/app_theme.h"
@@ -9,7 +9,6 @@
 #include "providers/booking_providers.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
-#include "screens/bookings/booking_failure_text.h"
 #include "screens/bookings/bookings_routes.h"
 #include "screens/bookings/manual_booking_invalidation.h"
 #include "widgets/app_bar.h"
@@ -238,8 +237,10 @@ void ManualBookingFormScreen::loadSlots() {
         chosenSlot_.reset();
         loadingSlots_ = false;
         showSnackBar(this,
-                     requestFailureText(failure.error, QStringLiteral("Error al cargar turnos"))
-                         .value_or(QStringLiteral("Error al cargar turnos")));
+                     extractErrorMessage(failure.error,
+                                         {.detail = FailureWording::Detail::anyForm,
+                                          .fallback = QStringLiteral("Error al cargar turnos"),
+                                          .notARequest = FailureWording::NotARequest::fallback}));
         scheduleRender();
       });
   scheduleRender();
@@ -312,9 +313,11 @@ void ManualBookingFormScreen::save() {
         }
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this,
-                     requestFailureText(failure.error, QStringLiteral("Error al crear la reserva"))
-                         .value_or(QStringLiteral("Error: ") + describeException(failure.error)));
+        showSnackBar(this, extractErrorMessage(
+                               failure.error,
+                               {.detail = FailureWording::Detail::anyForm,
+                                .fallback = QStringLiteral("Error al crear la reserva"),
+                                .notARequest = FailureWording::NotARequest::labelledOwnText}));
         scheduleRender();
       });
   scheduleRender();

@@ -1,6 +1,6 @@
 #include "screens/fiscal/invoice_payment_flow.h"
 
-#include "core/errors/detail_or_failure_text.h"
+#include "core/errors/error_message.h"
 #include "core/state/widget_ref.h"
 #include "models/fiscal_records.h"
 #include "providers/club_providers.h"
@@ -80,7 +80,8 @@ QCoro::Task<> showInvoicePaymentFlow(QWidget *context, WidgetRef &ref, QString p
     co_return;
   }
   if (failure) {
-    showSnackBar(context, detailOrFailureText(failure));
+    showSnackBar(context,
+                 extractErrorMessage(failure, {.detail = FailureWording::Detail::nonEmptyText}));
     co_return;
   }
   showSnackBar(context,

@@ -1,5 +1,7 @@
 #include "screens/onboarding/brand_images_step.h"
 
+#include "core/errors/error_message.h"
+#include "core/errors/service_answer.h"
 #include "core/platform/image_picker.h"
 #include "core/platform/platform_registry.h"
 #include "core/theme/theme_tokens.h"
@@ -7,7 +9,6 @@
 #include "providers/selected_club_provider.h"
 #include "screens/onboarding/brand_asset_section.h"
 #include "screens/onboarding/brand_image_fit.h"
-#include "screens/onboarding/wizard_failure_text.h"
 #include "widgets/text_field.h"
 
 #include <QFrame>
@@ -38,13 +39,13 @@ QString uploadFailureText(const std::exception_ptr &failure, BrandImagesStep::As
     return QStringLiteral("Subida de archivos no configurada en este servidor. Podés pegar una "
                           "URL o saltar este paso.");
   }
-  if (const std::optional<QString> detail = serviceDetailText(failure)) {
-    return *detail;
-  }
   const QString what =
       asset == BrandImagesStep::Asset::logo ? QStringLiteral("logo") : QStringLiteral("ícono");
-  return QStringLiteral("No se pudo subir el ") + what +
-         QStringLiteral(". Podés cargar una URL o saltar este paso.");
+  return extractErrorMessage(
+      failure, {.detail = FailureWording::Detail::text,
+                .fallback = QStringLiteral("No se pudo subir el ") + what +
+                            QStringLiteral(". Podés cargar una URL o saltar este paso."),
+                .notARequest = FailureWording::NotARequest::fallback});
 }
 
 } // namespace
@@ -153,8 +154,9 @@ void BrandImagesStep::saveAssetFromUrl(Asset asset) {
         showSaved(asset, club);
       },
       [this](const ActionFailure &failure) {
-        wizard().setErrorText(
-            wizardFailureText(failure.error, QStringLiteral("No se pudo guardar la URL")));
+        wizard().setErrorText(extractErrorMessage(
+            failure.error, {.detail = FailureWording::Detail::text,
+                            .fallback = QStringLiteral("No se pudo guardar la URL")}));
       });
   wizard().stepChanged();
 }

@@ -1,5 +1,6 @@
 #include "screens/onboarding/club_onboarding_wizard_screen.h"
 
+#include "core/errors/error_message.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/club_providers.h"
@@ -11,7 +12,6 @@
 #include "screens/onboarding/onboarding_style.h"
 #include "screens/onboarding/opening_hours_step.h"
 #include "screens/onboarding/payments_socials_step.h"
-#include "screens/onboarding/wizard_failure_text.h"
 #include "screens/onboarding/wizard_steps_footer.h"
 #include "screens/onboarding/wizard_steps_header.h"
 #include "widgets/async_content.h"
@@ -190,8 +190,9 @@ void ClubOnboardingWizardScreen::advance() {
       },
       [this, from](const ActionFailure &failure) {
         steps_[from]->saveFailed();
-        errorText_ =
-            wizardFailureText(failure.error, QStringLiteral("Error al guardar, intentá de nuevo"));
+        errorText_ = extractErrorMessage(
+            failure.error, {.detail = FailureWording::Detail::text,
+                            .fallback = QStringLiteral("Error al guardar, intentá de nuevo")});
         scheduleRender();
       });
   scheduleRender();

@@ -1,6 +1,6 @@
 #include "screens/bookings/quick_booking/quick_booking_dialog.h"
 
-#include "core/errors/exception_text.h"
+#include "core/errors/error_message.h"
 #include "core/format/date_format.h"
 #include "core/state/state.h"
 #include "core/theme/app_theme.h"
@@ -10,7 +10,6 @@
 #include "core/ui/single_shot_timer.h"
 #include "providers/booking_providers.h"
 #include "providers/selected_club_provider.h"
-#include "screens/bookings/booking_failure_text.h"
 #include "screens/bookings/quick_booking/quick_booking_court_selector.h"
 #include "screens/bookings/quick_booking/quick_booking_divider.h"
 #include "screens/bookings/quick_booking/quick_booking_header.h"
@@ -436,8 +435,11 @@ void QuickBookingDialog::saved() {
 }
 
 void QuickBookingDialog::saveFailed(const ActionFailure &failure) {
-  showSnackBar(this, requestFailureText(failure.error, QStringLiteral("Error al crear la reserva"))
-                         .value_or(QStringLiteral("Error: ") + describeException(failure.error)));
+  showSnackBar(this,
+               extractErrorMessage(failure.error,
+                                   {.detail = FailureWording::Detail::anyForm,
+                                    .fallback = QStringLiteral("Error al crear la reserva"),
+                                    .notARequest = FailureWording::NotARequest::labelledOwnText}));
   render();
 }
 
