@@ -6,9 +6,9 @@
 #include "screens/today/today_live_tournament_card.h"
 #include "screens/today/today_live_tournaments_rules.h"
 #include "screens/today/today_live_tournaments_section.h"
-#include "screens/today/today_pill.h"
 #include "support/test_waits.h"
 #include "widgets/circular_progress.h"
+#include "widgets/pill.h"
 #include "widgets/status_badge.h"
 
 #include <QLabel>

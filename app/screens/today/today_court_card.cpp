@@ -3,11 +3,11 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/status_colors.h"
 #include "screens/today/today_live_courts_rules.h"
-#include "screens/today/today_pill.h"
 #include "screens/today/today_text.h"
 #include "widgets/elided_label.h"
 #include "widgets/flow_layout.h"
 #include "widgets/icon_label.h"
+#include "widgets/pill.h"
 #include "widgets/status_badge.h"
 
 #include <QHBoxLayout>
@@ -36,8 +36,8 @@ TodayCourtCard::TodayCourtCard(QWidget *parent)
                             StatusBadgeMetrics(), this)),
       available_(new QLabel(QStringLiteral("Disponible"), this)), occupied_(new QWidget(this)),
       times_(new QLabel(occupied_)), minutes_(new QLabel(occupied_)),
-      tag_(new TodayPill(QStringLiteral("emoji_events"), QString(),
-                         theme::color(theme::status::tournament), occupied_)),
+      tag_(new Pill(QString(), theme::color(theme::status::tournament), theme::pills::tag,
+                    occupied_)),
       players_(new QWidget(occupied_)), playersRow_(new FlowLayout(players_, 6, 6)),
       plainName_(new QLabel(occupied_)) {
   setObjectName(QStringLiteral("todayCourtCard"));
@@ -70,6 +70,7 @@ TodayCourtCard::TodayCourtCard(QWidget *parent)
   timeRow->addStretch(1);
   body->addLayout(timeRow);
   tag_->setObjectName(QStringLiteral("todayCourtTournamentTag"));
+  tag_->setIconName(QStringLiteral("emoji_events"));
   body->addWidget(tag_, 0, Qt::AlignLeft);
   players_->setObjectName(QStringLiteral("todayCourtPlayers"));
   playersRow_->setContentsMargins(0, 0, 0, 0);
@@ -131,7 +132,10 @@ void TodayCourtCard::showPlayers(const QStringList &names) {
     delete item->widget();
     delete item;
   }
-  for (const QString &name : names)
-    playersRow_->addWidget(new TodayPill(QStringLiteral("person"), name,
-                                         theme::color(theme::colors::secondaryText), players_));
+  for (const QString &name : names) {
+    auto *player =
+        new Pill(name, theme::color(theme::colors::secondaryText), theme::pills::tag, players_);
+    player->setIconName(QStringLiteral("person"));
+    playersRow_->addWidget(player);
+  }
 }

@@ -13,7 +13,7 @@ class FlowLayout;
 class IconLabel;
 class QLabel;
 class StatusBadge;
-class TodayPill;
+class Pill;
 
 // One court on the day view: free, or in play with the booking's times, the minutes left and
 // who plays. Only a court in play answers a tap.
@@ -29,7 +29,7 @@ public:
   QLabel *minutesLabel() const { return minutes_; }
   StatusBadge *statusPill() const { return pill_; }
   // The gold tag of a tournament's booking, hidden otherwise.
-  TodayPill *tournamentTag() const { return tag_; }
+  Pill *tournamentTag() const { return tag_; }
   // One chip per player, in their order.
   QStringList playerChips() const;
   // The booking's label when nobody is known by name, hidden otherwise.
@@ -50,7 +50,7 @@ private:
   QWidget *occupied_;
   QLabel *times_;
   QLabel *minutes_;
-  TodayPill *tag_;
+  Pill *tag_;
   QWidget *players_;
   FlowLayout *playersRow_;
   QLabel *plainName_;
