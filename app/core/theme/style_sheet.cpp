@@ -10,6 +10,9 @@ namespace {
 
 using namespace theme;
 
+// The side of a person's initial on its disc (the avatar role).
+constexpr int avatarSide = 28;
+
 struct RoleRule {
   StyleRole role;
   const char *selector;
@@ -74,7 +77,8 @@ QString fill(QString text) {
       {"iconFont", QLatin1String(iconFontFamily)},
       {"appBarTitleSize", QString::number(appBar::titlePixelSize)},
       {"appBarTitleWeight", QString::number(appBar::titleWeight)},
-      {"fullRadius", QString::number(radii::full)},
+      {"avatarSide", QString::number(avatarSide)},
+      {"avatarRadius", QString::number(avatarSide / 2)},
       {"titleLargeSize", QString::number(spec(TextStyle::titleLarge).pixelSize)},
       {"titleLargeWeight", QString::number(spec(TextStyle::titleLarge).weight)},
   };
@@ -264,9 +268,12 @@ const std::initializer_list<RoleRule> roleRules = {
     // A value set off on the green tint, at the weight of the text style it was given.
     {StyleRole::successPill, "QLabel%1",
      "background: %{successTint}; color: %{primary}; border-radius: 12px; padding: 4px 12px;"},
-    // An initial on a round green tint.
+    // An initial on a green disc. A style sheet draws a circle only from a radius of exactly half
+    // the side (a larger one squares the corners), so the role sets the side as well.
     {StyleRole::avatar, "QLabel%1",
-     "background: %{successTint}; color: %{primary}; border-radius: %{fullRadius}px;"},
+     "background: %{successTint}; color: %{primary}; min-width: %{avatarSide}px; "
+     "max-width: %{avatarSide}px; min-height: %{avatarSide}px; max-height: %{avatarSide}px; "
+     "border-radius: %{avatarRadius}px;"},
     {StyleRole::wizardBrand, "QLabel%1", "color: %{navy}; font-weight: 700;"},
 };
 

@@ -25,7 +25,6 @@ QLabel *avatar(const QString &displayName) {
   auto *label = new QLabel(avatarInitial(displayName));
   label->setObjectName(QStringLiteral("playerAvatarLabel"));
   label->setAlignment(Qt::AlignCenter);
-  label->setFixedSize(quick_booking_style::avatarSize, quick_booking_style::avatarSize);
   setStyleRole(label, theme::StyleRole::avatar);
   setTextStyle(label, theme::TextStyle::labelLarge);
   return label;

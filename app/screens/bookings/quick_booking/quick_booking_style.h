@@ -11,7 +11,6 @@ inline constexpr int chipSpacing = 6;
 inline constexpr int resultsMaxHeight = 140;
 inline constexpr int reserveMinWidth = 120;
 inline constexpr int reserveMinHeight = 44;
-inline constexpr int avatarSize = 28;
 inline constexpr int sectionIcon = 18;
 inline constexpr double headerTintOpacity = 0.06;
 } // namespace quick_booking_style
