@@ -17,15 +17,27 @@ if(QUORVANE_PCH)
     QCoro6::Core QCoro6::Network app_qt_test)
 endif()
 
-# add_app_test(name SOURCES a.cpp b.cpp [LIBS extra] [ENV VAR=value ...] [WRAPPER cmd ...])
+# add_app_test(name SOURCES a.cpp b.cpp [STANDIN] [LIBS extra] [TIMEOUT s] [ENV VAR=value ...]
+#              [WRAPPER cmd ...])
 # One QtTest executable under CTest, run on the offscreen platform in Buenos Aires time.
+# STANDIN: the test starts the built club-standin as a child process (tests/support's
+# StandinProcess finds it through CLUB_STANDIN_EXECUTABLE), so it is built first; the label
+# "standin" runs them alone (ctest -L standin).
 function(add_app_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV;WRAPPER" ${ARGN})
+  cmake_parse_arguments(ARG "STANDIN" "TIMEOUT" "SOURCES;LIBS;ENV;WRAPPER" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE app test_support app_qt_test ${ARG_LIBS})
   use_precompiled_headers(${name} tests)
-  add_app_test_run(${name} EXECUTABLE ${name} TIMEOUT "${ARG_TIMEOUT}" ENV ${ARG_ENV}
+  set(env ${ARG_ENV})
+  if(ARG_STANDIN)
+    list(APPEND env "CLUB_STANDIN_EXECUTABLE=$<TARGET_FILE:club-standin>")
+    add_dependencies(${name} club-standin)
+  endif()
+  add_app_test_run(${name} EXECUTABLE ${name} TIMEOUT "${ARG_TIMEOUT}" ENV ${env}
                    WRAPPER ${ARG_WRAPPER})
+  if(ARG_STANDIN)
+    set_property(TEST ${name} APPEND PROPERTY LABELS standin)
+  endif()
 endfunction()
 
 # add_app_test_run(name EXECUTABLE test [ENV VAR=value ...] [WRAPPER cmd ...])

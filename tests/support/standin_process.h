@@ -55,7 +55,7 @@ inline constexpr int cheapPasswordKeyRounds = 1;
 
 // Runs the built club-standin on a free port of 127.0.0.1 and drives its test controls.
 // The executable comes from the constructor or from CLUB_STANDIN_EXECUTABLE, which
-// add_app_test passes with ENV "CLUB_STANDIN_EXECUTABLE=$<TARGET_FILE:club-standin>".
+// add_app_test's STANDIN option passes.
 // On Linux the stand-in ends when the thread that started it does, also when the test's
 // process crashes; start it from a thread that outlives it (the test's own).
 class StandinProcess {
