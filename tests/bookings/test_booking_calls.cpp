@@ -11,7 +11,7 @@
 #include "repositories/pricing_repository.h"
 #include "repositories/schedule_repository.h"
 #include "support/fake_service.h"
-#include "support/operation_table.h"
+#include "support/repository_table.h"
 #include "support/task_runner.h"
 #include "support/test_waits.h"
 
@@ -37,9 +37,9 @@ struct Repositories {
   NotificationsRepository notifications;
 };
 
-using Call = OperationCall<Repositories>;
+using Call = RepositoryCall<Repositories>;
 template <class F> Call call(F run) {
-  return tableCall<Repositories>(run);
+  return operation<Repositories>(run);
 }
 
 const QString club = QStringLiteral("c 1/x");
@@ -103,7 +103,7 @@ private slots:
   void cleanup() { fake_.reset(); }
 
   void sendsOneRequestPerOperation_data() {
-    addOperationColumns<Call>();
+    addPathQueryColumns<Repositories>();
     const QJsonValue noBody(QJsonValue::Null);
     const QJsonArray empty;
 
@@ -434,7 +434,7 @@ private slots:
                               << QJsonValue(QJsonObject{{"ids", QJsonArray{"n1", "n2"}}})
                               << QByteArray("not json");
   }
-  void sendsOneRequestPerOperation() { runOperationRow(*fake_, repositories()); }
+  void sendsOneRequestPerOperation() { runPathQueryRow(*fake_, repositories()); }
 
   void markReadWithoutIdsSendsNothing() {
     runTask(repositories().notifications.markRead({}));

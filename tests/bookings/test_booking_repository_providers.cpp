@@ -5,7 +5,7 @@
 #include "providers/payment_providers.h"
 #include "providers/player_providers.h"
 #include "support/fake_service.h"
-#include "support/operation_table.h"
+#include "support/repository_table.h"
 #include "support/task_runner.h"
 #include "support/test_waits.h"
 

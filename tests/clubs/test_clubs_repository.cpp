@@ -2,6 +2,7 @@
 #include "core/json/format_error.h"
 #include "repositories/clubs_repository.h"
 #include "support/fake_service.h"
+#include "support/repository_table.h"
 #include "support/service_json.h"
 #include "support/task_runner.h"
 #include "support/test_waits.h"
@@ -14,18 +15,10 @@
 
 namespace {
 
-using Call = std::function<QCoro::Task<>(const ClubsRepository &)>;
+using Call = RepositoryCall<ClubsRepository>;
 
-// The table runs every operation the same way, whatever it answers.
-template <class T> QCoro::Task<> discard(QCoro::Task<T> task) {
-  co_await std::move(task);
-}
-QCoro::Task<> discard(QCoro::Task<> task) {
-  co_await std::move(task);
-}
-
-template <class F> Call call(F operation) {
-  return [operation](const ClubsRepository &repository) { return discard(operation(repository)); };
+template <class F> Call call(F run) {
+  return operation<ClubsRepository>(run);
 }
 
 // An id that needs encoding: a raw "/" would reach another path, a space breaks the request.
@@ -40,12 +33,11 @@ QJsonObject clubAnswer() {
 }
 const QJsonObject settingsAnswer{{"club_id", clubId}};
 
-enum class Sent { nothing, json, bytes };
+using Sent = SentBody;
 
 } // namespace
 
 Q_DECLARE_METATYPE(Call)
-Q_DECLARE_METATYPE(Sent)
 
 class TestClubsRepository : public QObject {
   Q_OBJECT
@@ -273,25 +265,13 @@ private slots:
 
     runTask(operation(repository()));
 
-    QCOMPARE(fake_->requests().size(), 1);
-    const RecordedRequest request = fake_->lastRequest();
-    QCOMPARE(request.method, method);
-    QCOMPARE(request.target, path);
-    QCOMPARE(request.header("Authorization"), QStringLiteral("Bearer tok"));
-    switch (sent) {
-    case Sent::nothing:
-      QVERIFY(request.body.isEmpty());
-      QVERIFY(!request.header("Content-Type").contains("json"));
-      break;
-    case Sent::json:
-      QVERIFY(request.header("Content-Type").startsWith("application/json"));
-      QVERIFY(request.json().isObject());
-      QCOMPARE(request.jsonObject(), body);
-      break;
-    case Sent::bytes:
-      QCOMPARE(request.header("Content-Type"), QStringLiteral("application/octet-stream"));
-      QCOMPARE(request.body, image);
-      break;
+    verifyOneRequest(*fake_, {method, path, std::nullopt, sent, body, image});
+    if (QTest::currentTestFailed()) {
+      return;
+    }
+    // A request without a body does not say it carries JSON either.
+    if (sent == Sent::nothing) {
+      QVERIFY(!fake_->lastRequest().header("Content-Type").contains("json"));
     }
   }
 

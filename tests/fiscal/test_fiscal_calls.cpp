@@ -5,6 +5,7 @@
 #include "repositories/fiscal_reports_repository.h"
 #include "repositories/tabs_repository.h"
 #include "support/fake_service.h"
+#include "support/repository_table.h"
 #include "support/task_runner.h"
 #include "support/test_waits.h"
 
@@ -24,16 +25,9 @@ struct Repositories {
   FiscalReportsRepository reports;
 };
 
-using Call = std::function<QCoro::Task<>(const Repositories &)>;
-
-template <class T> QCoro::Task<> discard(QCoro::Task<T> task) {
-  co_await std::move(task);
-}
-QCoro::Task<> discard(QCoro::Task<> task) {
-  co_await std::move(task);
-}
-template <class F> Call call(F operation) {
-  return [operation](const Repositories &r) { return discard(operation(r)); };
+using Call = RepositoryCall<Repositories>;
+template <class F> Call call(F run) {
+  return operation<Repositories>(run);
 }
 
 const QString club = QStringLiteral("c 1/x");
@@ -50,12 +44,11 @@ const QJsonObject tab{{"id", "t/1"}, {"club_id", "c"}, {"opened_at", "2025-03-01
 const QJsonObject fiscalConfig{{"club_id", "c"}};
 const QJsonObject none;
 
-using Query = QList<std::pair<QString, QString>>;
+using Query = QueryItems;
 
 } // namespace
 
 Q_DECLARE_METATYPE(Call)
-Q_DECLARE_METATYPE(Query)
 
 class TestFiscalCalls : public QObject {
   Q_OBJECT
@@ -72,13 +65,7 @@ private slots:
   void cleanup() { fake_.reset(); }
 
   void sendsOneRequestPerOperation_data() {
-    QTest::addColumn<Call>("operation");
-    QTest::addColumn<QString>("method");
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<Query>("query");
-    // Null when no body at all is sent; compared as parsed JSON.
-    QTest::addColumn<QJsonValue>("body");
-    QTest::addColumn<QByteArray>("answer");
+    addPathQueryColumns<Repositories>();
 
     const QJsonValue noBody(QJsonValue::Null);
     const auto json = [](const QJsonValue &value) {
@@ -257,29 +244,7 @@ private slots:
                                 << "GET" << base + "/tabs/t1/receipt" << Query{} << noBody
                                 << json(document);
   }
-  void sendsOneRequestPerOperation() {
-    QFETCH(Call, operation);
-    QFETCH(QString, method);
-    QFETCH(QString, path);
-    QFETCH(Query, query);
-    QFETCH(QJsonValue, body);
-    QFETCH(QByteArray, answer);
-    fake_->on(method, path).reply(200, answer, "application/json");
-
-    runTask(operation(repositories()));
-
-    QCOMPARE(fake_->requests().size(), 1);
-    const RecordedRequest request = fake_->lastRequest();
-    QCOMPARE(request.method, method);
-    QCOMPARE(request.path, path);
-    QCOMPARE(request.queryItems(), query);
-    QCOMPARE(request.header("Authorization"), QStringLiteral("Bearer tok"));
-    if (body.isNull()) {
-      QVERIFY(request.body.isEmpty());
-    } else {
-      QCOMPARE(QJsonValue(request.jsonObject()), body);
-    }
-  }
+  void sendsOneRequestPerOperation() { runPathQueryRow(*fake_, repositories()); }
 
   void answersAreRead() {
     const Repositories r = repositories();

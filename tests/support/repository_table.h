@@ -9,40 +9,42 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
-// A table of a repository's operations: each row runs one operation against the fake service
-// and says what must reach it (verb, target with its query, body as parsed JSON or raw bytes).
+// A table of a repository's operations against the fake service: each row runs one operation,
+// whatever it answers, and says the one request that must reach the service.
 //
 //   QTest::newRow("restock") << operation<ShopRepository>([](auto &r) {
 //     return r.restockProduct(clubId, "p1", 6); }) << "POST" << path + "/p1/restock"
 //     << SentBody::json << QJsonObject{{"qty", 6}} << productAnswer;
+//
+// A row names the request either by its target as sent (path and query in one string, with
+// addOperationColumns) or by its path and its decoded query (with addPathQueryColumns).
 
 template <class Repository> using RepositoryCall = std::function<QCoro::Task<>(const Repository &)>;
 
-namespace repository_table_detail {
-
-template <class T> QCoro::Task<> discard(QCoro::Task<T> task) {
+template <class T> QCoro::Task<> discardAnswer(QCoro::Task<T> task) {
   co_await std::move(task);
 }
-inline QCoro::Task<> discard(QCoro::Task<> task) {
+inline QCoro::Task<> discardAnswer(QCoro::Task<> task) {
   co_await std::move(task);
 }
-
-} // namespace repository_table_detail
 
 // Any operation, whatever it answers, as one row's call.
 template <class Repository, class F> RepositoryCall<Repository> operation(F call) {
-  return [call](const Repository &repository) {
-    return repository_table_detail::discard(call(repository));
-  };
+  return [call](const Repository &repository) { return discardAnswer(call(repository)); };
 }
 
 enum class SentBody { nothing, json, bytes };
 Q_DECLARE_METATYPE(SentBody)
+
+using QueryItems = QList<std::pair<QString, QString>>;
+Q_DECLARE_METATYPE(QueryItems)
 
 // The answer as the service would send it: an object or a list.
 inline QByteArray answerBytes(const QJsonValue &answer) {
@@ -50,40 +52,26 @@ inline QByteArray answerBytes(const QJsonValue &answer) {
                           : QJsonDocument(answer.toObject()).toJson(QJsonDocument::Compact);
 }
 
-// Runs the row's operation once and checks the one request it made. `bytes` is what a raw
-// upload must carry.
-template <class Repository>
-void checkOneRequest(FakeService &fake, const Repository &repository,
-                     const RepositoryCall<Repository> &call, const QString &method,
-                     const QString &target, SentBody sent, const QJsonObject &body,
-                     const QJsonValue &answer, const QByteArray &bytes = {}) {
-  fake.on(method, target.section(u'?', 0, 0)).reply(200, answerBytes(answer), "application/json");
+// The one request a row says must have reached the service.
+struct ExpectedRequest {
+  QString method;
+  // The target as sent, query included; the path alone when `query` is given.
+  QString target;
+  // The query, compared decoded.
+  std::optional<QueryItems> query;
+  SentBody sent = SentBody::nothing;
+  // What a JSON body must be, compared parsed (a key sent as null is not a key left out).
+  QJsonValue body;
+  // What a raw upload must carry.
+  QByteArray bytes;
+};
 
-  runTask(call(repository));
+// Fails the running test unless exactly one request came, with the token "tok", and it is the
+// expected one. Callers return when QTest::currentTestFailed().
+void verifyOneRequest(const FakeService &fake, const ExpectedRequest &expected);
 
-  QCOMPARE(fake.requests().size(), 1);
-  const RecordedRequest request = fake.lastRequest();
-  QCOMPARE(request.method, method);
-  QCOMPARE(request.target, target);
-  QCOMPARE(request.header("Authorization"), QStringLiteral("Bearer tok"));
-  switch (sent) {
-  case SentBody::nothing:
-    QVERIFY(request.body.isEmpty());
-    break;
-  case SentBody::json:
-    QVERIFY(request.header("Content-Type").startsWith("application/json"));
-    QVERIFY(request.json().isObject());
-    // Compared as parsed JSON: a key sent as null is not a key left out.
-    QCOMPARE(request.jsonObject(), body);
-    break;
-  case SentBody::bytes:
-    QCOMPARE(request.header("Content-Type"), QStringLiteral("application/octet-stream"));
-    QCOMPARE(request.body, bytes);
-    break;
-  }
-}
-
-// The table's columns, in the order rows give them: call, method, target, sent, body, answer.
+// The columns of a table whose rows name the target as sent, in the order rows give them:
+// call, method, target, sent, body, answer.
 template <class Repository> void addOperationColumns() {
   QTest::addColumn<RepositoryCall<Repository>>("call");
   QTest::addColumn<QString>("method");
@@ -93,7 +81,8 @@ template <class Repository> void addOperationColumns() {
   QTest::addColumn<QJsonValue>("answer");
 }
 
-// Runs the current row of a table built on addOperationColumns().
+// Runs the current row of a table built on addOperationColumns(). `bytes` is what a raw
+// upload must carry.
 template <class Repository>
 void runOperationRow(FakeService &fake, const Repository &repository,
                      const QByteArray &bytes = {}) {
@@ -103,5 +92,33 @@ void runOperationRow(FakeService &fake, const Repository &repository,
   QFETCH(SentBody, sent);
   QFETCH(QJsonObject, body);
   QFETCH(QJsonValue, answer);
-  checkOneRequest(fake, repository, call, method, target, sent, body, answer, bytes);
+  fake.on(method, target.section(u'?', 0, 0)).reply(200, answerBytes(answer), "application/json");
+  runTask(call(repository));
+  verifyOneRequest(fake, {method, target, std::nullopt, sent, body, bytes});
+}
+
+// The columns of a table whose rows name the path and the decoded query: operation, method,
+// path, query, body (null when no body at all is sent) and the answer's bytes.
+template <class Repository> void addPathQueryColumns() {
+  QTest::addColumn<RepositoryCall<Repository>>("operation");
+  QTest::addColumn<QString>("method");
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QueryItems>("query");
+  QTest::addColumn<QJsonValue>("body");
+  QTest::addColumn<QByteArray>("answer");
+}
+
+// Runs the current row of a table built on addPathQueryColumns().
+template <class Repository>
+void runPathQueryRow(FakeService &fake, const Repository &repositories) {
+  QFETCH(RepositoryCall<Repository>, operation);
+  QFETCH(QString, method);
+  QFETCH(QString, path);
+  QFETCH(QueryItems, query);
+  QFETCH(QJsonValue, body);
+  QFETCH(QByteArray, answer);
+  fake.on(method, path).reply(200, answer, "application/json");
+  runTask(operation(repositories));
+  const SentBody sent = body.isNull() ? SentBody::nothing : SentBody::json;
+  verifyOneRequest(fake, {method, path, query, sent, body, QByteArray()});
 }

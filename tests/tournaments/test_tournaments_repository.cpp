@@ -3,6 +3,7 @@
 #include "core/json/format_error.h"
 #include "repositories/tournaments_repository.h"
 #include "support/fake_service.h"
+#include "support/repository_table.h"
 #include "support/task_runner.h"
 #include "support/test_waits.h"
 #include "tournament_samples.h"
@@ -15,16 +16,10 @@
 
 namespace {
 
-using Call = std::function<QCoro::Task<>(const TournamentsRepository &)>;
+using Call = RepositoryCall<TournamentsRepository>;
 
-template <class T> QCoro::Task<> discard(QCoro::Task<T> task) {
-  co_await std::move(task);
-}
-QCoro::Task<> discard(QCoro::Task<> task) {
-  co_await std::move(task);
-}
-template <class F> Call call(F operation) {
-  return [operation](const TournamentsRepository &r) { return discard(operation(r)); };
+template <class F> Call call(F run) {
+  return operation<TournamentsRepository>(run);
 }
 
 // Ids that need encoding: a raw "/" would reach another path.
@@ -55,7 +50,7 @@ const QJsonObject announcementJson{{"id", "a1"},
                                    {"tournament_id", "t1"}};
 const QJsonObject storyJson = samples::story({{"created_at", "2025-03-01T10:00:00Z"}});
 
-enum class Sent { nothing, json, bytes };
+using Sent = SentBody;
 
 QDateTime utc(int day, int hour) {
   return QDateTime(QDate(2025, 3, day), QTime(hour, 0), Qt::UTC);
@@ -64,7 +59,6 @@ QDateTime utc(int day, int hour) {
 } // namespace
 
 Q_DECLARE_METATYPE(Call)
-Q_DECLARE_METATYPE(Sent)
 
 class TestTournamentsRepository : public QObject {
   Q_OBJECT
@@ -445,25 +439,7 @@ private slots:
 
     runTask(operation(repository()));
 
-    QCOMPARE(fake_->requests().size(), 1);
-    const RecordedRequest request = fake_->lastRequest();
-    QCOMPARE(request.method, method);
-    QCOMPARE(request.target, target);
-    QCOMPARE(request.header("Authorization"), QStringLiteral("Bearer tok"));
-    switch (sent) {
-    case Sent::nothing:
-      QVERIFY(request.body.isEmpty());
-      break;
-    case Sent::json:
-      QVERIFY(request.header("Content-Type").startsWith("application/json"));
-      QVERIFY(request.json().isObject());
-      QCOMPARE(request.jsonObject(), body);
-      break;
-    case Sent::bytes:
-      QCOMPARE(request.header("Content-Type"), QStringLiteral("application/octet-stream"));
-      QCOMPARE(request.body, image);
-      break;
-    }
+    verifyOneRequest(*fake_, {method, target, std::nullopt, sent, body, image});
   }
 
   // Three answers may be empty; every other record or list answer must be there.
