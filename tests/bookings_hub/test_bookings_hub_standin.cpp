@@ -17,7 +17,7 @@
 #include "screens/bookings/widgets/booking_reschedule_dialog.h"
 #include "screens/bookings/widgets/bookings_range_selector.h"
 #include "screens/bookings/widgets/bookings_tab_chip.h"
-#include "support/standin_panel.h"
+#include "support/opened_screen.h"
 #include "support/standin_process.h"
 #include "support/test_waits.h"
 #include "widgets/app_bar.h"
@@ -41,7 +41,6 @@
 
 namespace {
 
-const QString adminEmail = QStringLiteral("admin@clubdemo.com.ar");
 const QString api = QStringLiteral("/api/clubs/club-demo");
 
 QString bookingPath(const QString &id, const QString &what) {
@@ -142,13 +141,10 @@ class BookingsHubStandinTest : public QObject {
   }
 
   // The panel signed in, on the hub at `day` in `view`, with the day loaded.
-  std::unique_ptr<StandinPanel> openHub(QDate day, BookingsView view, int width = 1280) {
-    auto panel = std::make_unique<StandinPanel>(standin_);
-    if (!panel->signedInAs(adminEmail))
-      return nullptr;
-    panel->start(width, 800);
-    if (!waitUntil([&] { return panel->router().location() == u"/today"; }, 10000))
-      return nullptr;
+  OpenedScreen openHub(QDate day, BookingsView view, int width = 1280) {
+    OpenedScreen panel = startSignedIn(standin_, DemoUser::admin, width, 800);
+    if (!panel)
+      return {};
     ProviderContainer &container = ProviderContainer::current();
     container.notifier(bookingsSelectedDateProvider).set(localMidnight(day));
     container.notifier(bookingsSelectedViewProvider).set(view);
@@ -161,7 +157,9 @@ class BookingsHubStandinTest : public QObject {
                  hub->shownView() != nullptr;
         },
         10000);
-    return loaded ? std::move(panel) : nullptr;
+    if (!loaded)
+      return {};
+    return panel;
   }
 
   static BookingsHubScreen *hubOf(const StandinPanel &panel) {
@@ -190,7 +188,7 @@ class BookingsHubStandinTest : public QObject {
     QDate day;
     QJsonObject booking;
     QString id;
-    std::unique_ptr<StandinPanel> panel;
+    OpenedScreen panel;
     BookingsHubScreen *hub = nullptr;
   };
   std::unique_ptr<Opened> openBooking(QTime start, const QString &name, int court = 1,
@@ -220,7 +218,7 @@ class BookingsHubStandinTest : public QObject {
 private slots:
   void initTestCase() {
     QVERIFY2(standin_.start(), qPrintable(standin_.errorString()));
-    const std::optional<QJsonObject> token = standin_.signIn(adminEmail);
+    const std::optional<QJsonObject> token = standin_.signIn(demoUserEmail(DemoUser::admin));
     QVERIFY(token);
     token_ = token->value(QStringLiteral("access_token")).toString();
   }

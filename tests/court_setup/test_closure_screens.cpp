@@ -44,7 +44,7 @@ QJsonObject closureJson(const QString &start, const QString &end, const QJsonVal
 class TestClosureScreens : public QObject {
   Q_OBJECT
 
-  Standin standin_;
+  DemoStandin standin_;
 
   QString storeClosure(const QJsonObject &closure) {
     const StandinReply answer = standin_.send("POST", closuresPath, closure);
@@ -93,7 +93,7 @@ private slots:
                                       QStringLiteral("2026-01-0%1T12:00:00").arg(more),
                                       QStringLiteral("Torneo %1").arg(more)));
     }
-    auto panel = openAt(*standin_.process, routes::closures());
+    auto panel = openScreen(*standin_, routes::closures());
     QVERIFY(panel);
     ClosuresScreen *screen = openList(*panel);
     QVERIFY(screen);
@@ -116,7 +116,7 @@ private slots:
   }
 
   void aCompactWindowHasTheFloatingButton() {
-    auto panel = openAt(*standin_.process, routes::closures(), 800);
+    auto panel = openScreen(*standin_, routes::closures(), DemoUser::admin, 800);
     QVERIFY(panel);
     ClosuresScreen *screen = openList(*panel);
     QVERIFY(screen);
@@ -151,7 +151,7 @@ private slots:
           QJsonObject{{QStringLiteral("detail"), QStringLiteral("El cierre ya empezó")}},
           QStringLiteral("DELETE"), 1));
     }
-    auto panel = openAt(*standin_.process, routes::closures());
+    auto panel = openScreen(*standin_, routes::closures());
     QVERIFY(panel);
     ClosuresScreen *screen = openList(*panel);
     QVERIFY(screen);
@@ -201,7 +201,7 @@ private slots:
     QFETCH(QString, startTime);
     QFETCH(QString, endTime);
     QFETCH(QJsonObject, sent);
-    auto panel = openAt(*standin_.process, routes::closures());
+    auto panel = openScreen(*standin_, routes::closures());
     QVERIFY(panel);
     QVERIFY(openList(*panel));
     const QDate today = QDate::currentDate();
@@ -244,7 +244,7 @@ private slots:
   }
 
   void noCourtChosenIsRefusedNotSentForTheWholeClub() {
-    auto panel = openAt(*standin_.process, routes::newClosure());
+    auto panel = openScreen(*standin_, routes::newClosure());
     QVERIFY(panel);
     ClosureFormScreen *form = waitForPage<ClosureFormScreen>(*panel);
     QVERIFY(form);
@@ -265,7 +265,7 @@ private slots:
         closuresPath, 422,
         QJsonObject{{QStringLiteral("detail"), QStringLiteral("El fin debe ser posterior")}},
         QStringLiteral("POST"), 1));
-    auto panel = openAt(*standin_.process, routes::newClosure());
+    auto panel = openScreen(*standin_, routes::newClosure());
     QVERIFY(panel);
     ClosureFormScreen *form = waitForPage<ClosureFormScreen>(*panel);
     QVERIFY(form);
@@ -281,7 +281,7 @@ private slots:
   }
 
   void theStartIsPickedDayThenTime() {
-    auto panel = openAt(*standin_.process, routes::closures());
+    auto panel = openScreen(*standin_, routes::closures());
     QVERIFY(panel);
     QVERIFY(openList(*panel));
     const QDate today = QDate::currentDate();
@@ -322,7 +322,7 @@ private slots:
                              QStringLiteral("2025-12-26T08:00:00"), QJsonValue::Null));
     storeClosure(closureJson(QStringLiteral("2026-01-10T08:00:00"),
                              QStringLiteral("2026-01-10T14:00:00"), QStringLiteral("Torneo")));
-    auto panel = openAt(*standin_.process, routes::closures());
+    auto panel = openScreen(*standin_, routes::closures());
     QVERIFY(panel);
     QVERIFY(openList(*panel));
     if (!saveShot(panel->window(), QStringLiteral("closures_1280"))) {

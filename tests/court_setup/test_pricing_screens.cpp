@@ -112,7 +112,7 @@ QStringList shown(ListTileCard *card) {
 class TestPricingScreens : public QObject {
   Q_OBJECT
 
-  Standin standin_;
+  DemoStandin standin_;
 
   void deleteDemoRules(const QList<int> &days) {
     for (const int day : days) {
@@ -159,7 +159,7 @@ private slots:
   void cleanup() { standin_.process.reset(); }
 
   void aWeekdayBandShowsAsOneCard() {
-    auto panel = openAt(*standin_.process, routes::pricing());
+    auto panel = openScreen(*standin_, routes::pricing());
     QVERIFY(panel);
     PricingScreen *screen = openList(*panel);
     QVERIFY(screen);
@@ -193,7 +193,7 @@ private slots:
     // Beside the 12:00 to 14:00 band at $6000: another price, and another end.
     storeRule(ruleJson(2, 720, 840, 650000));
     storeRule(ruleJson(3, 720, 900, 600000));
-    auto panel = openAt(*standin_.process, routes::pricing());
+    auto panel = openScreen(*standin_, routes::pricing());
     QVERIFY(panel);
     PricingScreen *screen = openList(*panel);
     QVERIFY(screen);
@@ -259,7 +259,7 @@ private slots:
     }
     deleteDemoRules(removed);
     standin_.process->clearRequests();
-    auto panel = openAt(*standin_.process, routes::pricing());
+    auto panel = openScreen(*standin_, routes::pricing());
     QVERIFY(panel);
     PricingScreen *screen = openList(*panel);
     QVERIFY(screen);
@@ -297,7 +297,7 @@ private slots:
         rulePath(2), 503,
         QJsonObject{{QStringLiteral("detail"), QStringLiteral("Servicio en pausa")}},
         QStringLiteral("DELETE"), 1));
-    auto panel = openAt(*standin_.process, routes::pricing());
+    auto panel = openScreen(*standin_, routes::pricing());
     QVERIFY(panel);
     PricingScreen *screen = openList(*panel);
     QVERIFY(screen);
@@ -325,7 +325,7 @@ private slots:
     QFETCH(QString, answer);
     QFETCH(int, posts);
     deleteDemoRules({1, 3, 4}); // Monday and Wednesday evenings stay
-    auto panel = openAt(*standin_.process, routes::newPriceRule());
+    auto panel = openScreen(*standin_, routes::newPriceRule());
     QVERIFY(panel);
     PricingFormScreen *form = openForm(*panel);
     QVERIFY(form);
@@ -364,7 +364,7 @@ private slots:
   }
 
   void aBandUpToTheLastMinuteForOneDay() {
-    auto panel = openAt(*standin_.process, routes::newPriceRule());
+    auto panel = openScreen(*standin_, routes::newPriceRule());
     QVERIFY(panel);
     PricingFormScreen *form = openForm(*panel);
     QVERIFY(form);
@@ -418,7 +418,7 @@ private slots:
     QFETCH(QString, price);
     QFETCH(QTime, to);
     QFETCH(QString, message);
-    auto panel = openAt(*standin_.process, routes::newPriceRule());
+    auto panel = openScreen(*standin_, routes::newPriceRule());
     QVERIFY(panel);
     PricingFormScreen *form = openForm(*panel);
     QVERIFY(form);
@@ -439,7 +439,7 @@ private slots:
   }
 
   void screenshots() {
-    auto panel = openAt(*standin_.process, routes::pricing());
+    auto panel = openScreen(*standin_, routes::pricing());
     QVERIFY(panel);
     QVERIFY(openList(*panel));
     if (!saveShot(panel->window(), QStringLiteral("pricing_1280"))) {

@@ -37,7 +37,7 @@ QString chipText(TimeChip *chip) {
 class TestScheduleScreen : public QObject {
   Q_OBJECT
 
-  Standin standin_;
+  DemoStandin standin_;
 
   // Stores a week on the stand-in as another device of the club would.
   void storeWeek(const QJsonArray &rows) {
@@ -75,7 +75,7 @@ private slots:
                row(5, QStringLiteral("09:00"), QStringLiteral("23:00")),
                row(6, QStringLiteral("09:00"), QStringLiteral("21:00"), false)});
     standin_.process->clearRequests();
-    auto panel = openAt(*standin_.process, routes::schedule());
+    auto panel = openScreen(*standin_, routes::schedule());
     QVERIFY(panel);
     ScheduleScreen *screen = openSchedule(*panel);
     QVERIFY(screen);
@@ -136,7 +136,7 @@ private slots:
     QFETCH(QString, opening);
     QFETCH(QString, closing);
     storeWeek(stored);
-    auto panel = openAt(*standin_.process, routes::schedule());
+    auto panel = openScreen(*standin_, routes::schedule());
     QVERIFY(panel);
     ScheduleScreen *screen = openSchedule(*panel);
     QVERIFY(screen);
@@ -155,7 +155,7 @@ private slots:
         schedulePath, 503,
         QJsonObject{{QStringLiteral("detail"), QStringLiteral("Servicio en pausa")}},
         QStringLiteral("PUT"), 1));
-    auto panel = openAt(*standin_.process, routes::schedule());
+    auto panel = openScreen(*standin_, routes::schedule());
     QVERIFY(panel);
     ScheduleScreen *screen = openSchedule(*panel);
     QVERIFY(screen);
@@ -188,7 +188,7 @@ private slots:
     QFETCH(int, width);
     QFETCH(int, columns);
     QFETCH(bool, compact);
-    auto panel = openAt(*standin_.process, routes::schedule(), width);
+    auto panel = openScreen(*standin_, routes::schedule(), DemoUser::admin, width);
     QVERIFY(panel);
     ScheduleScreen *screen = openSchedule(*panel);
     QVERIFY(screen);

@@ -6,8 +6,8 @@
 #include "screens/courts/courts_grid.h"
 #include "screens/courts/courts_routes.h"
 #include "screens/courts/courts_screen.h"
-#include "support/standin_panel.h"
-#include "support/standin_process.h"
+#include "support/demo_standin.h"
+#include "support/opened_screen.h"
 #include "support/test_waits.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
@@ -20,7 +20,6 @@
 #include "widgets/text_field.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,24 +27,10 @@
 
 namespace {
 
-const QString adminEmail = QStringLiteral("admin@clubdemo.com.ar");
 const QString courtsPath = QStringLiteral("/api/clubs/club-demo/courts");
 
 QString courtPath(int number) {
   return courtsPath + QStringLiteral("/club-demo-court-%1").arg(number);
-}
-
-// The bodies of the requests the panel sent with this method and path, as JSON objects.
-QList<QJsonObject> bodiesOf(StandinProcess &standin, const QString &method, const QString &path) {
-  QList<QJsonObject> bodies;
-  for (const QJsonValue &request : standin.requests()) {
-    if (request[QStringLiteral("method")].toString() == method &&
-        request[QStringLiteral("path")].toString() == path) {
-      bodies
-          << QJsonDocument::fromJson(request[QStringLiteral("body")].toString().toUtf8()).object();
-    }
-  }
-  return bodies;
 }
 
 } // namespace
@@ -53,63 +38,24 @@ QList<QJsonObject> bodiesOf(StandinProcess &standin, const QString &method, cons
 class TestCourtsScreens : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<StandinProcess> standin_;
-  QString adminToken_;
+  DemoStandin standin_;
 
   // Changes a demo court on the stand-in as another device of the club would.
   void changeCourt(int number, const QJsonObject &values) {
-    StandinReply stored = standin_->client().get(courtPath(number), adminToken_);
-    QJsonObject court = stored.object();
+    QJsonObject court = standin_.send("GET", courtPath(number)).object();
     for (auto it = values.begin(); it != values.end(); ++it) {
       court.insert(it.key(), it.value());
     }
-    const StandinReply answer =
-        standin_->client().sendJson("PUT", courtPath(number), court, adminToken_);
+    const StandinReply answer = standin_.send("PUT", courtPath(number), court);
     QVERIFY2(answer.status == 200, answer.body.constData());
   }
   void deleteCourt(int number) {
-    const StandinReply answer = standin_->client().send(
-        "DELETE", courtPath(number), {},
-        {{"Authorization", QByteArrayLiteral("Bearer ") + adminToken_.toUtf8()}});
+    const StandinReply answer = standin_.send("DELETE", courtPath(number));
     QVERIFY2(answer.status / 100 == 2, answer.body.constData());
   }
 
-  // The panel signed in to the demo club, on the given address.
-  static std::unique_ptr<StandinPanel> openAt(StandinProcess &standin, const QString &location,
-                                              int width = 1280) {
-    auto panel = std::make_unique<StandinPanel>(standin);
-    if (!panel->signedInAs(adminEmail)) {
-      return nullptr;
-    }
-    panel->start(width);
-    if (!waitUntil([&] { return panel->router().location() == QLatin1String("/today"); },
-                         10000)) {
-      return nullptr;
-    }
-    panel->router().go(location);
-    return panel;
-  }
-
-  template <class S> static S *waitForPage(StandinPanel &panel) {
-    S *page = nullptr;
-    (void)waitUntil(
-        [&] {
-          page = qobject_cast<S *>(panel.topPage());
-          return page != nullptr;
-        },
-        5000);
-    return page;
-  }
-
   static CourtFormScreen *openForm(StandinPanel &panel) {
-    auto *form = waitForPage<CourtFormScreen>(panel);
-    if (!form) {
-      return nullptr;
-    }
-    auto *content = form->findChild<AsyncContent *>();
-    const bool shown =
-        waitUntil([&] { return content->phase() == AsyncContent::Phase::data; }, 5000);
-    return shown ? form : nullptr;
+    return waitForLoadedPage<CourtFormScreen>(panel);
   }
 
   static void clickSave(CourtFormScreen *form) {
@@ -120,15 +66,11 @@ class TestCourtsScreens : public QObject {
 private slots:
   void init() {
     // A fresh demo club for every test: the tests change its courts.
-    standin_ = std::make_unique<StandinProcess>();
-    QVERIFY2(standin_->start(), qPrintable(standin_->errorString()));
-    const std::optional<QJsonObject> token = standin_->signIn(adminEmail);
-    QVERIFY(token);
-    adminToken_ = token->value(QStringLiteral("access_token")).toString();
+    QVERIFY(standin_.start());
     confirm_destructive_seam::reset();
   }
   void cleanup() {
-    standin_.reset();
+    standin_.stop();
     confirm_destructive_seam::reset();
   }
 
@@ -144,7 +86,7 @@ private slots:
     QFETCH(int, width);
     QFETCH(int, columns);
     QFETCH(bool, compact);
-    auto panel = openAt(*standin_, routes::courts(), width);
+    auto panel = openScreen(*standin_, routes::courts(), DemoUser::admin, width);
     QVERIFY(panel);
     auto *screen = waitForPage<CourtsScreen>(*panel);
     QVERIFY(screen);
@@ -179,7 +121,7 @@ private slots:
                     {QStringLiteral("is_covered"), true},
                     {QStringLiteral("is_active"), false},
                     {QStringLiteral("price_per_slot_cents"), 550070}});
-    auto panel = openAt(*standin_, routes::courts());
+    auto panel = openScreen(*standin_, routes::courts());
     QVERIFY(panel);
     auto *screen = waitForPage<CourtsScreen>(*panel);
     QVERIFY(screen);
@@ -197,7 +139,7 @@ private slots:
     for (const int number : {1, 2, 3, 4}) {
       deleteCourt(number);
     }
-    auto panel = openAt(*standin_, routes::courts());
+    auto panel = openScreen(*standin_, routes::courts());
     QVERIFY(panel);
     auto *screen = waitForPage<CourtsScreen>(*panel);
     QVERIFY(screen);
@@ -214,7 +156,7 @@ private slots:
         standin_->fail(courtsPath, 503,
                        QJsonObject{{QStringLiteral("detail"), QStringLiteral("Servicio en pausa")}},
                        QStringLiteral("GET"), 1));
-    auto panel = openAt(*standin_, routes::courts());
+    auto panel = openScreen(*standin_, routes::courts());
     QVERIFY(panel);
     auto *screen = waitForPage<CourtsScreen>(*panel);
     QVERIFY(screen);
@@ -227,7 +169,7 @@ private slots:
   }
 
   void aNewCourtWithANameOnlySendsTheDefaults() {
-    auto panel = openAt(*standin_, routes::newCourt());
+    auto panel = openScreen(*standin_, routes::newCourt());
     QVERIFY(panel);
     CourtFormScreen *form = openForm(*panel);
     QVERIFY(form);
@@ -297,7 +239,7 @@ private slots:
     QFETCH(QString, shownFirstSlot);
     QFETCH(QJsonObject, sent);
     changeCourt(1, stored);
-    auto panel = openAt(*standin_, routes::courtEdit(QStringLiteral("club-demo-court-1")));
+    auto panel = openScreen(*standin_, routes::courtEdit(QStringLiteral("club-demo-court-1")));
     QVERIFY(panel);
     CourtFormScreen *form = openForm(*panel);
     QVERIFY(form);
@@ -338,7 +280,7 @@ private slots:
     QFETCH(QString, closing);
     changeCourt(1, {{QStringLiteral("first_slot_time"), firstSlot},
                     {QStringLiteral("last_slot_end_time"), closing}});
-    auto panel = openAt(*standin_, routes::courtEdit(QStringLiteral("club-demo-court-1")));
+    auto panel = openScreen(*standin_, routes::courtEdit(QStringLiteral("club-demo-court-1")));
     QVERIFY(panel);
     CourtFormScreen *form = openForm(*panel);
     QVERIFY(form);
@@ -354,7 +296,7 @@ private slots:
         courtPath(1), 409,
         QJsonObject{{QStringLiteral("detail"), QStringLiteral("Ya hay una cancha con ese nombre")}},
         QStringLiteral("PUT"), 1));
-    auto panel = openAt(*standin_, routes::courtEdit(QStringLiteral("club-demo-court-1")));
+    auto panel = openScreen(*standin_, routes::courtEdit(QStringLiteral("club-demo-court-1")));
     QVERIFY(panel);
     CourtFormScreen *form = openForm(*panel);
     QVERIFY(form);
@@ -379,7 +321,7 @@ private slots:
     QFETCH(bool, confirmed);
     QFETCH(int, deletes);
     QFETCH(int, courtsLeft);
-    auto panel = openAt(*standin_, routes::courtEdit(QStringLiteral("club-demo-court-2")));
+    auto panel = openScreen(*standin_, routes::courtEdit(QStringLiteral("club-demo-court-2")));
     QVERIFY(panel);
     CourtFormScreen *form = openForm(*panel);
     QVERIFY(form);
@@ -410,7 +352,7 @@ private slots:
     if (shotDir.isEmpty()) {
       QSKIP("QUORVANE_SCREENSHOT_DIR not set");
     }
-    auto panel = openAt(*standin_, routes::courts());
+    auto panel = openScreen(*standin_, routes::courts());
     QVERIFY(panel);
     auto *screen = waitForPage<CourtsScreen>(*panel);
     QVERIFY(screen);
