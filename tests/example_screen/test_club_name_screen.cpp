@@ -1,19 +1,12 @@
 // The example that docs/screens.md walks through: a data screen that shows the selected club's
 // record through AsyncContent, fills its form once, saves through the repository, invalidates
 // what changed and tells the person how it went.
-#include "core/http/build_http_client.h"
-#include "core/state/state.h"
-#include "core/theme/app_theme.h"
 #include "core/ui/action.h"
 #include "core/ui/fill_once.h"
 #include "core/ui/screen.h"
 #include "providers/club_providers.h"
-#include "providers/http_client_providers.h"
-#include "providers/secure_store_provider.h"
-#include "providers/selected_club_provider.h"
-#include "support/fake_service.h"
-#include "support/in_memory_secure_storage.h"
-#include "support/task_runner.h"
+#include "support/demo_standin.h"
+#include "support/opened_screen.h"
 #include "support/test_waits.h"
 #include "widgets/async_content.h"
 #include "widgets/material_button.h"
@@ -21,6 +14,7 @@
 #include "widgets/text_field.h"
 
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -52,6 +46,7 @@ public:
                                                   QStringLiteral("Ningún club elegido"),
                                                   QStringLiteral("Elegí un club para editarlo.")},
                                 body());
+    content_->setObjectName(QStringLiteral("clubNameContent"));
     content_->setOnRetry([this] { ref().invalidate(clubDetailProvider); });
     auto *column = new QVBoxLayout(body());
     column->addWidget(content_);
@@ -112,111 +107,75 @@ private:
 
 // --- its test ----------------------------------------------------------------------------
 
-QJsonObject clubJson(const QString &name) {
-  return QJsonObject{{QStringLiteral("id"), QStringLiteral("c-1")},
-                     {QStringLiteral("name"), name},
-                     {QStringLiteral("city"), QStringLiteral("Rosario")},
-                     {QStringLiteral("timezone"), QStringLiteral("America/Argentina/Buenos_Aires")},
-                     {QStringLiteral("created_at"), QStringLiteral("2025-03-01T12:00:00Z")}};
-}
-
-// A container whose clients talk to a fake service on loopback, with club c-1 selected.
-struct Panel {
-  FakeService fake;
-  std::unique_ptr<ProviderContainer> container;
-  std::unique_ptr<ProviderScope> scope;
-
-  Panel() {
-    const QString address = fake.baseUrl();
-    container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
-        secureStoreProvider.overrideWithValue(
-            std::make_shared<SecureStore>(std::make_shared<InMemorySecureStorage>())),
-        authedHttpClientProvider.overrideWith(
-            [address](Ref &) { return buildHttpClient(address, QStringLiteral("t1")); }),
-    });
-    scope = std::make_unique<ProviderScope>(*container);
-    runTask(container->notifier(selectedClubIdProvider).select(QStringLiteral("c-1")));
-  }
-  ~Panel() {
-    scope.reset();
-    container.reset();
-  }
-};
+const QString clubPath = QStringLiteral("/api/clubs/club-demo");
 
 } // namespace
 
+// The screen on the real panel, signed in to the stand-in's demo club: the stand-in answers as
+// the service would, refuses when told to, and logs what the panel sent.
 class TestClubNameScreen : public QObject {
   Q_OBJECT
 
+  DemoStandin standin_;
+
 private slots:
-  void initTestCase() { applyAppTheme(*qApp); }
+  void init() { QVERIFY(standin_.start()); }
+  void cleanup() { standin_.stop(); }
 
   void savesTheNameAndReloads_data() {
     QTest::addColumn<int>("status");
-    QTest::addColumn<QJsonObject>("answer");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("reloads");
-    QTest::newRow("saved") << 200 << clubJson(QStringLiteral("Padel Norte Sur"))
-                           << QStringLiteral("Guardamos el nombre del club.") << 1;
-    QTest::newRow("refused") << 409
-                             << QJsonObject{{QStringLiteral("detail"),
-                                             QStringLiteral("Ese nombre ya existe")}}
-                             << QStringLiteral("Error: Ese nombre ya existe") << 0;
+    QTest::newRow("saved") << 200 << QStringLiteral("Guardamos el nombre del club.") << 1;
+    QTest::newRow("refused") << 409 << QStringLiteral("Error: Ese nombre ya existe") << 0;
   }
   void savesTheNameAndReloads() {
     QFETCH(int, status);
-    QFETCH(QJsonObject, answer);
     QFETCH(QString, message);
     QFETCH(int, reloads);
-    Panel panel;
-    panel.fake.on(QStringLiteral("GET"), QStringLiteral("/clubs/c-1"))
-        .reply(200, clubJson(QStringLiteral("Padel Norte")));
-    panel.fake.on(QStringLiteral("PUT"), QStringLiteral("/clubs/c-1")).reply(status, answer);
-
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *screen = new ClubNameScreen();
-    layout->addWidget(screen);
-    window.resize(600, 400);
-    window.show();
-
-    auto *content = screen->findChild<AsyncContent *>();
-    auto *name = screen->findChild<TextField *>(QStringLiteral("clubNameTextField"));
-    auto *save = screen->findChild<MaterialButton *>(QStringLiteral("saveButton"));
+    if (status != 200) {
+      const QJsonObject refusal{{QStringLiteral("detail"), QStringLiteral("Ese nombre ya existe")}};
+      QVERIFY(standin_->fail(clubPath, status, refusal, QStringLiteral("PUT"), 1));
+    }
+    OpenedScreen opened = startSignedIn(*standin_);
+    QVERIFY(opened);
+    QVERIFY(opened.push([] { return new ClubNameScreen(); }));
+    QWidget *screen = opened.screen();
+    FIND_CHILD(AsyncContent, content, screen, "clubNameContent");
+    FIND_CHILD(TextField, name, screen, "clubNameTextField");
+    FIND_CHILD(MaterialButton, save, screen, "saveButton");
     QTRY_COMPARE(content->phase(), AsyncContent::Phase::data);
-    QCOMPARE(name->text(), QStringLiteral("Padel Norte"));
+    QCOMPARE(name->text(), QStringLiteral("Club Demo"));
+    QVERIFY(standin_->clearRequests());
 
     name->lineEdit()->end(false);
     QTest::keyClicks(name->lineEdit(), QStringLiteral(" Sur"));
     QTest::mouseClick(save, Qt::LeftButton);
-    QTRY_COMPARE(SnackBarHost::of(&window)->currentText(), message);
-    const QList<RecordedRequest> puts =
-        panel.fake.requestsTo(QStringLiteral("PUT"), QStringLiteral("/clubs/c-1"));
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(), message);
+    const QList<QJsonObject> puts = bodiesOf(*standin_, QStringLiteral("PUT"), clubPath);
     QCOMPARE(puts.size(), 1);
-    QCOMPARE(puts.first().jsonObject().value(QStringLiteral("name")).toString(),
-             QStringLiteral("Padel Norte Sur"));
-    QTRY_COMPARE(panel.fake.requestsTo(QStringLiteral("GET"), QStringLiteral("/clubs/c-1")).size(),
-                 1 + reloads);
+    QCOMPARE(puts.first().value(QStringLiteral("name")).toString(),
+             QStringLiteral("Club Demo Sur"));
+    QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("GET"), clubPath).size(), reloads);
     QTRY_VERIFY(!save->isBusy());
     // What was typed stays, whatever the reload brings.
-    QCOMPARE(name->text(), QStringLiteral("Padel Norte Sur"));
+    QCOMPARE(name->text(), QStringLiteral("Club Demo Sur"));
     QCOMPARE(content->phase(), AsyncContent::Phase::data);
   }
 
   void aFailedLoadOffersRetry() {
-    Panel panel;
-    panel.fake.on(QStringLiteral("GET"), QStringLiteral("/clubs/c-1")).reply(503);
-    panel.fake.on(QStringLiteral("GET"), QStringLiteral("/clubs/c-1"))
-        .reply(200, clubJson(QStringLiteral("Padel Norte")));
-    ClubNameScreen screen;
-    screen.show();
-    auto *content = screen.findChild<AsyncContent *>();
+    // The club's record fails once, before anything of the panel has read it.
+    QVERIFY(standin_->fail(clubPath, 503, QJsonValue::Undefined, QStringLiteral("GET"), 1));
+    OpenedScreen opened = startSignedIn(*standin_);
+    QVERIFY(opened);
+    QVERIFY(opened.push([] { return new ClubNameScreen(); }));
+    FIND_CHILD(AsyncContent, content, opened.screen(), "clubNameContent");
     QTRY_COMPARE(content->phase(), AsyncContent::Phase::error);
-    QTest::mouseClick(content->findChild<MaterialButton *>(QStringLiteral("retryButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, retry, content, "retryButton");
+    QTest::mouseClick(retry, Qt::LeftButton);
     QTRY_COMPARE(content->phase(), AsyncContent::Phase::data);
-    QCOMPARE(screen.findChild<TextField *>(QStringLiteral("clubNameTextField"))->text(),
-             QStringLiteral("Padel Norte"));
+    FIND_CHILD(TextField, name, opened.screen(), "clubNameTextField");
+    QCOMPARE(name->text(), QStringLiteral("Club Demo"));
   }
 };
 
