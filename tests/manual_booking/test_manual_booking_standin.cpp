@@ -4,7 +4,7 @@
 #include "core/router/router.h"
 #include "screens/bookings/bookings_routes.h"
 #include "screens/bookings/manual_booking_form_screen.h"
-#include "support/standin_panel.h"
+#include "support/opened_screen.h"
 #include "support/standin_process.h"
 #include "support/test_waits.h"
 #include "widgets/material_button.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString adminEmail = QStringLiteral("admin@clubdemo.com.ar");
 const QString manualPath = QStringLiteral("/api/clubs/club-demo/bookings/manual");
 
 } // namespace
@@ -32,11 +31,8 @@ private slots:
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
     // A morning a week ahead: the whole day is still to come, for the panel and the stand-in.
     PinnedClock clock(QDateTime(QDate::currentDate().addDays(7), QTime(8, 0)));
-    StandinPanel panel(standin);
-    QVERIFY(panel.signedInAs(adminEmail));
-    panel.start();
-    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/today"), 10000);
-    panel.router().go(routes::newBooking());
+    OpenedScreen panel = openScreen(standin, routes::newBooking());
+    QVERIFY(panel);
     ManualBookingFormScreen *form = nullptr;
     QTRY_VERIFY((form = qobject_cast<ManualBookingFormScreen *>(panel.topPage())) != nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(form->courtId().has_value(), 10000);

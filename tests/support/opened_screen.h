@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class Router;
 class StandinProcess;
 
 // The people of the stand-in's demo club a test signs in as, by what they may do there.
@@ -19,8 +20,8 @@ enum class DemoUser { admin, coach };
 QString demoUserEmail(DemoUser user);
 
 // The real panel signed in to the demo club, and the page it was opened on. It stands for its
-// panel (`opened->router()`, `*opened`), so helpers that take a StandinPanel take it too; an
-// empty one (false) is a panel that did not get where it was sent.
+// panel (`opened.router()`, `opened->storage`, `*opened`), so helpers that take a StandinPanel
+// take it too; an empty one (false) is a panel that did not get where it was sent.
 class OpenedScreen {
 public:
   OpenedScreen() = default;
@@ -39,6 +40,8 @@ public:
   StandinPanel *operator->() const { return panel_.get(); }
   StandinPanel &operator*() const { return *panel_; }
   QWidget *window() const { return panel_ ? panel_->window() : nullptr; }
+  Router &router() const { return panel_->router(); }
+  QWidget *topPage() const { return panel_->topPage(); }
   // The page the last go() or waitAt() reached, while it exists; the router may have moved on.
   QWidget *screen() const { return screen_; }
   template <class S> S *screenAs() const { return qobject_cast<S *>(screen_.data()); }

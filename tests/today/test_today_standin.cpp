@@ -10,7 +10,7 @@
 #include "screens/today/today_tab_row.h"
 #include "screens/today/today_upcoming_section.h"
 #include "screens/today/today_whatsapp_button.h"
-#include "support/standin_panel.h"
+#include "support/opened_screen.h"
 #include "support/standin_process.h"
 #include "support/test_waits.h"
 #include "widgets/app_bar.h"
@@ -58,10 +58,10 @@ const QStringList lightPaths{api + QStringLiteral("/bookings"),
 const QString dashboardPath = api + QStringLiteral("/dashboard");
 
 // The day view of the demo club, signed in as its admin, with its first loads in.
-TodayScreen *openDay(StandinProcess &standin, StandinPanel &panel) {
-  if (!panel.signedInAs(adminEmail))
+TodayScreen *openDay(StandinProcess &standin, OpenedScreen &panel) {
+  panel = startSignedIn(standin);
+  if (!panel)
     return nullptr;
-  panel.start(1280, 720);
   TodayScreen *screen = nullptr;
   const bool shown = waitUntil(
       [&] {
@@ -90,14 +90,13 @@ TodayScreen *openDay(StandinProcess &standin, StandinPanel &panel) {
 struct StandinDay {
   StandinProcess standin;
   PinnedClock clock{QDateTime(QDate::currentDate(), QTime(12, 0))};
-  std::unique_ptr<StandinPanel> panel;
+  OpenedScreen panel;
   TodayScreen *screen = nullptr;
 
   bool open() {
     if (!standin.start())
       return false;
-    panel = std::make_unique<StandinPanel>(standin);
-    screen = openDay(standin, *panel);
+    screen = openDay(standin, panel);
     return screen != nullptr;
   }
 };
@@ -168,10 +167,8 @@ private slots:
     const QString bookingId = made.object().value(QStringLiteral("id")).toString();
     QVERIFY(!bookingId.isEmpty());
 
-    StandinPanel panel(standin);
-    QVERIFY(panel.signedInAs(adminEmail));
-    panel.start(1280, 720);
-    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/today"), 10000);
+    OpenedScreen panel = startSignedIn(standin);
+    QVERIFY(panel);
     TodayScreen *screen = nullptr;
     QTRY_VERIFY((screen = panel.window()->findChild<TodayScreen *>()) != nullptr);
     auto *greeting = screen->findChild<QLabel *>(QStringLiteral("todayGreeting"));
@@ -393,8 +390,7 @@ private slots:
     QVERIFY(!bookAtTheDesk(day.standin, QStringLiteral("club-demo-court-2"),
                            QDateTime(tomorrow, QTime(0, 15)), 60, QStringLiteral("Madrugada"))
                  .isEmpty());
-    day.panel = std::make_unique<StandinPanel>(day.standin);
-    day.screen = openDay(day.standin, *day.panel);
+    day.screen = openDay(day.standin, day.panel);
     QVERIFY(day.screen);
     // Tomorrow's bookings came with the first load.
     QTRY_COMPARE(upcomingNames(day.screen), QStringList{"Madrugada"});
@@ -436,8 +432,7 @@ private slots:
                            QDateTime(today.addDays(1), QTime(0, 30)), 60,
                            QStringLiteral("Madrugada"))
                  .isEmpty());
-    day.panel = std::make_unique<StandinPanel>(day.standin);
-    day.screen = openDay(day.standin, *day.panel);
+    day.screen = openDay(day.standin, day.panel);
     QVERIFY(day.screen);
     QTRY_COMPARE(upcomingNames(day.screen), listed);
     day.standin.stop();

@@ -9,7 +9,7 @@
 #include "screens/today/today_screen.h"
 #include "screens/today/today_transfer_row.h"
 #include "screens/today/today_transfers_section.h"
-#include "support/standin_panel.h"
+#include "support/opened_screen.h"
 #include "support/standin_process.h"
 #include "support/test_waits.h"
 
@@ -19,8 +19,6 @@
 #include <QToolButton>
 
 namespace {
-
-const QString adminEmail = QStringLiteral("admin@clubdemo.com.ar");
 
 QStringList labelsOf(const QList<TodayMoneyPill *> &chips) {
   QStringList labels;
@@ -52,10 +50,8 @@ private slots:
     StandinProcess standin;
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
     PinnedClock clock(QDateTime::currentDateTime());
-    StandinPanel panel(standin);
-    QVERIFY(panel.signedInAs(adminEmail));
-    panel.start(1280, 900);
-    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/today"), 10000);
+    OpenedScreen panel = startSignedIn(standin, DemoUser::admin, 1280, 900);
+    QVERIFY(panel);
     TodayScreen *screen = nullptr;
     QTRY_VERIFY((screen = panel.window()->findChild<TodayScreen *>()) != nullptr);
 
