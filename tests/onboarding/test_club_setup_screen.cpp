@@ -2,7 +2,7 @@
 // no club yet (the demo club's coach).
 #include "core/router/router.h"
 #include "screens/onboarding/club_setup_screen.h"
-#include "support/standin_panel.h"
+#include "support/opened_screen.h"
 #include "support/standin_process.h"
 #include "support/test_waits.h"
 #include "widgets/city_picker_field.h"
@@ -15,8 +15,6 @@
 #include <QLineEdit>
 
 namespace {
-
-const QString coachEmail = QStringLiteral("profe@clubdemo.com.ar");
 
 // "METHOD path" of the panel's requests under /api, without the probes and the day view.
 QStringList setupCalls(const QJsonArray &requests) {
@@ -42,15 +40,10 @@ class TestClubSetupScreen : public QObject {
 
   std::unique_ptr<StandinProcess> standin_;
 
-  std::unique_ptr<StandinPanel> openSetup() {
-    auto panel = std::make_unique<StandinPanel>(*standin_);
-    if (!panel->signedInAs(coachEmail)) {
-      return nullptr;
-    }
-    panel->start();
-    if (!waitUntil(
-            [&] { return qobject_cast<ClubSetupScreen *>(panel->topPage()) != nullptr; }, 10000)) {
-      return nullptr;
+  OpenedScreen openSetup() {
+    OpenedScreen panel = startSignedIn(*standin_, DemoUser::coach);
+    if (!panel || !panel.screenAs<ClubSetupScreen>()) {
+      return {};
     }
     return panel;
   }

@@ -2,6 +2,7 @@
 
 #include "core/router/router.h"
 #include "demo_data.h"
+#include "screens/onboarding/onboarding_routes.h"
 #include "support/standin_process.h"
 
 QString demoUserEmail(DemoUser user) {
@@ -13,6 +14,16 @@ QString demoUserEmail(DemoUser user) {
   }
   return {};
 }
+
+namespace {
+
+// Where the panel takes each of them after signing in: the admin to the club's day, the coach,
+// who manages no club yet, to the creation of one.
+QString landingOf(DemoUser user) {
+  return user == DemoUser::coach ? routes::onboarding() : QStringLiteral("/today");
+}
+
+} // namespace
 
 bool OpenedScreen::go(const QString &location) {
   if (!panel_) {
@@ -68,9 +79,9 @@ OpenedScreen startSignedIn(StandinProcess &standin, DemoUser user, int width, in
   }
   panel->start(width, height);
   OpenedScreen opened(std::move(panel));
-  // The panel lands on the day's summary whatever address it is sent to next: waiting for it
+  // The panel lands on its first page whatever address it is sent to next: waiting for it
   // keeps that first landing from overtaking the test's own page.
-  if (!opened.waitAt(QStringLiteral("/today"), 10000)) {
+  if (!opened.waitAt(landingOf(user), 10000)) {
     return {};
   }
   return opened;

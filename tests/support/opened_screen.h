@@ -51,8 +51,8 @@ private:
   QPointer<QWidget> screen_;
 };
 
-// The panel signed in as `user`, started at that size, once it has reached its first page
-// (the day's summary); false when the sign-in or the start failed.
+// The panel signed in as `user`, started at that size, once it has reached its first page (the
+// admin's day, the coach's creation of a club); false when the sign-in or the start failed.
 OpenedScreen startSignedIn(StandinProcess &standin, DemoUser user = DemoUser::admin,
                            int width = 1280, int height = 720);
 
