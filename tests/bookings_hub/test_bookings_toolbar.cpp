@@ -2,14 +2,11 @@
 // stand-in's demo club: the day label and "Hoy", the view tabs, one request per newly shown
 // day (also across a change of summer time), the date picker, and the figures' arithmetic.
 #include "core/format/date_format.h"
-#include "core/http/build_http_client.h"
 #include "core/platform/clock.h"
 #include "core/theme/app_theme.h"
 #include "hub_samples.h"
 #include "providers/bookings_state_providers.h"
 #include "providers/court_providers.h"
-#include "providers/http_client_providers.h"
-#include "providers/secure_store_provider.h"
 #include "screens/bookings/widgets/bookings_date_navigator.h"
 #include "screens/bookings/widgets/bookings_day_header.h"
 #include "screens/bookings/widgets/bookings_header_toolbar.h"
@@ -17,7 +14,6 @@
 #include "screens/bookings/widgets/bookings_range_selector.h"
 #include "screens/bookings/widgets/bookings_states.h"
 #include "screens/bookings/widgets/bookings_tab_chip.h"
-#include "support/in_memory_secure_storage.h"
 #include "support/service_container.h"
 #include "support/standin_process.h"
 #include "support/test_waits.h"
@@ -87,11 +83,7 @@ struct Window {
 
   Window(const QString &baseUrl, const QString &token, int width = 1280,
          std::vector<ProviderOverride> overrides = {}) {
-    overrides.push_back(secureStoreProvider.overrideWithValue(
-        std::make_shared<SecureStore>(std::make_shared<InMemorySecureStorage>())));
-    overrides.push_back(authedHttpClientProvider.overrideWith(
-        [baseUrl, token](Ref &) { return buildHttpClient(baseUrl, token); }));
-    container = std::make_unique<ProviderContainer>(std::move(overrides));
+    container = containerOverService(baseUrl, token, std::move(overrides));
     scope = std::make_unique<ProviderScope>(*container);
     selectClub(*container, QStringLiteral("club-demo"));
     hub = std::make_unique<HubStandIn>();

@@ -1,16 +1,12 @@
 // The hub's waitlist banner as a real widget: over the fake service, which wishes of the
 // club's waitlist it counts for the chosen day, that it takes no room without any, and the
 // sheet it opens; over the stand-in, the demo club's waitlist on the days around today.
-#include "core/http/build_http_client.h"
 #include "core/theme/app_theme.h"
 #include "hub_samples.h"
 #include "providers/booking_providers.h"
 #include "providers/bookings_state_providers.h"
-#include "providers/http_client_providers.h"
-#include "providers/secure_store_provider.h"
 #include "screens/bookings/widgets/waitlist_demand_banner.h"
 #include "support/fake_service.h"
-#include "support/in_memory_secure_storage.h"
 #include "support/service_container.h"
 #include "support/standin_process.h"
 #include "support/test_waits.h"
@@ -322,11 +318,7 @@ private slots:
     const QString access = token->value(QStringLiteral("access_token")).toString();
     const QString base = standin.apiBaseUrl();
     scope_.reset();
-    container_ = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
-        secureStoreProvider.overrideWithValue(
-            std::make_shared<SecureStore>(std::make_shared<InMemorySecureStorage>())),
-        authedHttpClientProvider.overrideWith(
-            [base, access](Ref &) { return buildHttpClient(base, access); })});
+    container_ = containerOverService(base, access);
     scope_ = std::make_unique<ProviderScope>(*container_);
     selectClub(*container_, QStringLiteral("club-demo"));
 

@@ -1,11 +1,7 @@
 #include "charging_fixture.h"
 
-#include "core/http/build_http_client.h"
-#include "providers/http_client_providers.h"
 #include "providers/printer_providers.h"
-#include "providers/secure_store_provider.h"
 #include "screens/tabs/tabs_routes.h"
-#include "support/in_memory_secure_storage.h"
 #include "support/overlay_waits.h"
 #include "support/service_container.h"
 #include "support/test_waits.h"
@@ -30,17 +26,12 @@ ChargingDesk::ChargingDesk(const QString &apiBase, const QString &token, const Q
     : preferences(
           std::make_shared<QSettings>(dir->filePath("preferences.ini"), QSettings::IniFormat)) {
   std::shared_ptr<QSettings> kept = preferences;
-  container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
-      secureStoreProvider.overrideWithValue(
-          std::make_shared<SecureStore>(std::make_shared<InMemorySecureStorage>())),
-      authedHttpClientProvider.overrideWith(
-          [apiBase, token](Ref &) { return buildHttpClient(apiBase, token); }),
-      printerServiceProvider.overrideWith([kept](Ref &ref) {
+  container = containerOverService(
+      apiBase, token, {printerServiceProvider.overrideWith([kept](Ref &ref) {
         auto service = std::make_shared<PrinterService>(ProviderContainer::current(), kept);
         ref.onDispose([service] { service->dispose(); });
         return service;
-      }),
-  });
+      })});
   scope = std::make_unique<ProviderScope>(*container);
   selectClub(*container, clubId);
   window = std::make_unique<QWidget>();

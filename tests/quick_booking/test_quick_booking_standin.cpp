@@ -1,6 +1,5 @@
 // The quick booking on the demo club of the stand-in, opened the way the hub opens it: from a
 // tap on a free place of the day grid, with the grid drawing the dialog's ghost beside it.
-#include "core/http/build_http_client.h"
 #include "core/json/iso_time.h"
 #include "core/platform/clock.h"
 #include "core/state/state.h"
@@ -8,12 +7,9 @@
 #include "core/ui/single_shot_timer.h"
 #include "providers/bookings_state_providers.h"
 #include "providers/court_providers.h"
-#include "providers/http_client_providers.h"
-#include "providers/secure_store_provider.h"
 #include "screens/bookings/quick_booking/quick_booking_dialog.h"
 #include "screens/bookings/quick_booking/quick_booking_player_search.h"
 #include "screens/bookings/views/agenda_day_grid.h"
-#include "support/in_memory_secure_storage.h"
 #include "support/service_container.h"
 #include "support/standin_process.h"
 #include "support/task_runner.h"
@@ -60,12 +56,7 @@ struct Agenda {
   std::optional<bool> result;
 
   Agenda(const QString &baseUrl, const QString &token) {
-    std::vector<ProviderOverride> overrides;
-    overrides.push_back(secureStoreProvider.overrideWithValue(
-        std::make_shared<SecureStore>(std::make_shared<InMemorySecureStorage>())));
-    overrides.push_back(authedHttpClientProvider.overrideWith(
-        [baseUrl, token](Ref &) { return buildHttpClient(baseUrl, token); }));
-    container = std::make_unique<ProviderContainer>(std::move(overrides));
+    container = containerOverService(baseUrl, token);
     scope = std::make_unique<ProviderScope>(*container);
     selectClub(*container, QStringLiteral("club-demo"));
   }

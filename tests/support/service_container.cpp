@@ -7,13 +7,19 @@
 #include "support/in_memory_secure_storage.h"
 #include "support/task_runner.h"
 
-std::unique_ptr<ProviderContainer> containerOverService(const QString &baseUrl) {
-  return std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+#include <iterator>
+
+std::unique_ptr<ProviderContainer> containerOverService(const QString &baseUrl,
+                                                        const QString &token,
+                                                        std::vector<ProviderOverride> more) {
+  std::vector<ProviderOverride> overrides{
       secureStoreProvider.overrideWithValue(
           std::make_shared<SecureStore>(std::make_shared<InMemorySecureStorage>())),
       authedHttpClientProvider.overrideWith(
-          [baseUrl](Ref &) { return buildHttpClient(baseUrl, QStringLiteral("tok")); }),
-  });
+          [baseUrl, token](Ref &) { return buildHttpClient(baseUrl, token); }),
+  };
+  std::move(more.begin(), more.end(), std::back_inserter(overrides));
+  return std::make_unique<ProviderContainer>(std::move(overrides));
 }
 
 void selectClub(ProviderContainer &container, const QString &clubId) {
