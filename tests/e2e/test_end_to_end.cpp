@@ -1,8 +1,4 @@
-#include "core/config/service_address.h"
-#include "core/platform/platform_registry.h"
-#include "core/platform/secure_storage.h"
 #include "core/router/router.h"
-#include "core/startup/bootstrap.h"
 #include "providers/club_providers.h"
 #include "root_component.h"
 #include "screens/auth/login_screen.h"
@@ -13,7 +9,7 @@
 #include "screens/bookings/widgets/bookings_tab_chip.h"
 #include "screens/not_available/not_available_page.h"
 #include "screens/shell/main_shell.h"
-#include "support/in_memory_secure_storage.h"
+#include "support/standin_panel.h"
 #include "support/standin_process.h"
 #include "support/test_waits.h"
 #include "widgets/material_button.h"
@@ -32,43 +28,16 @@
 
 namespace {
 
-// The real panel, started as the host starts it (the start-up steps, then the root component
-// in the process's container), with its secure store in memory and pointed at the stand-in.
-class Panel {
+// The real panel as the host starts it, pointed at the stand-in, signed in through its own
+// sign-in page.
+class Panel : public StandinPanel {
 public:
-  explicit Panel(StandinProcess &standin) : standin_(standin) {
-    storage->values.insert(QStringLiteral("club_api_base_url"), standin.apiBaseUrl());
-    platform::registry().set<SecureStorage>(storage);
-  }
-  ~Panel() {
-    window_.reset();
-    platform::registry().reset<SecureStorage>();
-    ServiceAddress::reset();
-  }
+  using StandinPanel::StandinPanel;
 
-  void start() {
-    window_ = std::make_unique<QWidget>();
-    window_->resize(1280, 720);
-    StartupSettings settings;
-    // The probe goes to the stand-in too: nothing leaves the machine.
-    settings.defaultApiBaseUrl = standin_.apiBaseUrl();
-    settings.storage = storage;
-    settings.runRoot = [this] { root_ = mountQuorvane(window_.get()); };
-    runBootstrap(std::move(settings));
-    window_->show();
-  }
-
-  Router &router() const { return root_->router(); }
-  QWidget *window() const { return window_.get(); }
-  Quorvane *root() const { return root_; }
-  MainShell *shell() const { return window_->findChild<MainShell *>(); }
-  QWidget *topPage() const {
-    const QList<QWidget *> pages = router().stackPages();
-    return pages.isEmpty() ? nullptr : pages.last();
-  }
+  MainShell *shell() const { return window()->findChild<MainShell *>(); }
 
   bool signIn(const QString &clubName, const QString &password) {
-    auto *login = window_->findChild<LoginScreen *>();
+    auto *login = window()->findChild<LoginScreen *>();
     if (!login) {
       return false;
     }
@@ -83,13 +52,6 @@ public:
     QTest::mouseClick(button, Qt::LeftButton);
     return true;
   }
-
-  std::shared_ptr<InMemorySecureStorage> storage = std::make_shared<InMemorySecureStorage>();
-
-private:
-  StandinProcess &standin_;
-  std::unique_ptr<QWidget> window_;
-  Quorvane *root_ = nullptr;
 };
 
 QStringList pathsOf(const QJsonArray &requests, const QString &prefix) {
