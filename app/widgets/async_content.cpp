@@ -4,8 +4,8 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
+#include "widgets/async_content_faces.h"
 #include "widgets/circular_progress.h"
-#include "widgets/empty_state_card.h"
 #include "widgets/icon_label.h"
 #include "widgets/material_button.h"
 
@@ -17,15 +17,24 @@
 
 namespace {
 
-const QString loadingText = QStringLiteral("Cargando");
-const QString failedTitle = QStringLiteral("No se pudo cargar");
 const QString staleFailedPrefix = QStringLiteral("No se pudo actualizar: ");
 const QString retryText = QStringLiteral("Reintentar");
 
 } // namespace
 
+AsyncContentFaces AsyncContentFaces::withEmpty(const AsyncContentEmpty &empty) {
+  AsyncContentFaces faces;
+  faces.empty = AsyncContentFace{empty.iconName, empty.title, empty.message, QString()};
+  return faces;
+}
+
 AsyncContent::AsyncContent(QWidget *content, const AsyncContentEmpty &empty, QWidget *parent)
-    : QWidget(parent), content_(content) {
+    : AsyncContent(content, Size::page, AsyncContentFaces::withEmpty(empty), parent) {
+}
+
+AsyncContent::AsyncContent(QWidget *content, Size size, const AsyncContentFaces &faces,
+                           QWidget *parent)
+    : QWidget(parent), size_(size), content_(content) {
   setObjectName(QStringLiteral("asyncContent"));
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -68,65 +77,90 @@ AsyncContent::AsyncContent(QWidget *content, const AsyncContentEmpty &empty, QWi
 
   content_->setParent(pages_);
   pages_->addWidget(content_);
-
-  loadingPage_ = new QWidget(pages_);
-  loadingPage_->setObjectName(QStringLiteral("loadingPage"));
-  auto *loadingColumn = new QVBoxLayout(loadingPage_);
-  CircularProgressMetrics ringMetrics;
-  ringMetrics.diameter = theme::sizes::loadingRing;
-  ringMetrics.stroke = theme::sizes::loadingRingStroke;
-  ring_ = new CircularProgress(ringMetrics, loadingPage_);
-  ring_->setObjectName(QStringLiteral("loadingProgress"));
-  ring_->setAccessibleName(loadingText);
-  loadingColumn->addStretch(1);
-  loadingColumn->addWidget(ring_, 0, Qt::AlignCenter);
-  loadingColumn->addStretch(1);
+  loadingPage_ = async_content_faces::loading(size, faces.loading, &ring_, pages_);
   pages_->addWidget(loadingPage_);
+  emptyFace_ = async_content_faces::empty(size, faces.empty, pages_);
+  pages_->addWidget(emptyFace_);
+  const async_content_faces::Failure failure =
+      async_content_faces::failure(size, faces.failure, faces.retryObjectName, pages_);
+  errorFace_ = failure.face;
+  errorMessage_ = failure.reason;
+  retryButton_ = failure.retry;
+  connect(retryButton_, &QPushButton::clicked, this, &AsyncContent::retry);
+  pages_->addWidget(errorFace_);
 
-  emptyCard_ = new EmptyStateCard(empty.iconName, empty.title, empty.message, nullptr, pages_);
-  pages_->addWidget(emptyCard_);
+  for (QWidget *page : {content_, loadingPage_, emptyFace_, errorFace_}) {
+    policies_.insert(page, page->sizePolicy());
+  }
+  showPage(loadingPage_);
+}
 
-  auto *retryButton = filledButton(retryText, QStringLiteral("retryButton"));
-  retryButton->setAccessibleName(retryText);
-  retryButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  connect(retryButton, &QPushButton::clicked, this, &AsyncContent::retry);
-  // The card measures itself when it is made: the button's style (its height) must be known.
-  retryButton->ensurePolished();
-  errorCard_ =
-      new EmptyStateCard(QStringLiteral("cloud_off"), failedTitle, QString(), retryButton, pages_);
-  errorCard_->setObjectName(QStringLiteral("loadErrorCard"));
-  pages_->addWidget(errorCard_);
+void AsyncContent::setOnRetry(std::function<void()> retry) {
+  retry_ = std::move(retry);
+  if (size_ != Size::page) {
+    retryButton_->setVisible(static_cast<bool>(retry_));
+  }
+}
 
-  pages_->setCurrentWidget(loadingPage_);
+void AsyncContent::showFace(Phase phase, const QString &errorText) {
+  const bool changed = phase != phase_;
+  errorText_ = errorText;
+  showPhase(phase, false, false);
+  if (changed) {
+    emit phaseChanged(phase);
+  }
+}
+
+QWidget *AsyncContent::face(Phase phase) const {
+  switch (phase) {
+  case Phase::loading:
+    return loadingPage_;
+  case Phase::data:
+    return content_;
+  case Phase::empty:
+    return emptyFace_;
+  case Phase::error:
+    return errorFace_;
+  }
+  return content_;
 }
 
 void AsyncContent::setPhase(Phase phase, bool refreshing, std::exception_ptr error) {
   const bool changed = phase != phase_;
-  phase_ = phase;
-  refreshing_ = refreshing;
   errorText_ = error ? extractErrorMessage(error) : QString();
-  switch (phase) {
-  case Phase::loading:
-    pages_->setCurrentWidget(loadingPage_);
-    break;
-  case Phase::data:
-    pages_->setCurrentWidget(content_);
-    break;
-  case Phase::empty:
-    pages_->setCurrentWidget(emptyCard_);
-    break;
-  case Phase::error:
-    errorCard_->messageLabel()->setText(errorText_);
-    pages_->setCurrentWidget(errorCard_);
-    break;
-  }
-  const bool kept = phase == Phase::data || phase == Phase::empty;
-  refreshBar_->setVisible(kept && refreshing);
-  staleErrorLabel_->setText(staleFailedPrefix + errorText_);
-  staleError_->setVisible(kept && error);
+  showPhase(phase, refreshing, static_cast<bool>(error));
   if (changed) {
     emit phaseChanged(phase);
   }
+}
+
+void AsyncContent::showPhase(Phase phase, bool refreshing, bool staleError) {
+  phase_ = phase;
+  refreshing_ = refreshing;
+  if (phase == Phase::error) {
+    if (size_ == Size::page) {
+      errorMessage_->setText(errorText_);
+    } else {
+      errorMessage_->setToolTip(errorText_);
+    }
+  }
+  showPage(face(phase));
+  const bool kept = phase == Phase::data || phase == Phase::empty;
+  refreshBar_->setVisible(kept && refreshing);
+  staleErrorLabel_->setText(staleFailedPrefix + errorText_);
+  staleError_->setVisible(kept && staleError);
+}
+
+void AsyncContent::showPage(QWidget *page) {
+  if (size_ != Size::page) {
+    // A stack is as tall as its tallest page unless the others are told to ask for nothing.
+    const QSizePolicy ignored(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    for (auto each = policies_.cbegin(); each != policies_.cend(); ++each) {
+      each.key()->setSizePolicy(each.key() == page ? each.value() : ignored);
+    }
+  }
+  pages_->setCurrentWidget(page);
+  pages_->updateGeometry();
 }
 
 void AsyncContent::retry() {

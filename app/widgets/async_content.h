@@ -2,6 +2,8 @@
 
 #include "core/state/async_value.h"
 
+#include <QHash>
+#include <QSizePolicy>
 #include <QString>
 #include <QWidget>
 
@@ -9,7 +11,6 @@
 #include <functional>
 
 class CircularProgress;
-class EmptyStateCard;
 class MaterialButton;
 class QFrame;
 class QLabel;
@@ -23,22 +24,54 @@ struct AsyncContentEmpty {
   QString message;
 };
 
+// The words and icon of one face. `objectName` names the face's widget (for a loading face, its
+// ring); on a section or a sheet the face's text carries it too, with "Label" after it.
+struct AsyncContentFace {
+  QString iconName;
+  QString title;
+  QString message;
+  QString objectName;
+};
+
+// The three faces in place of the content. A failure shows its title and, on a page, the
+// failure's own text under it; on a section or a sheet that text is the title's tooltip.
+struct AsyncContentFaces {
+  AsyncContentFace loading{QString(), QStringLiteral("Cargando"), QString(),
+                           QStringLiteral("loadingProgress")};
+  AsyncContentFace empty{QStringLiteral("inbox"), QStringLiteral("Todavía no hay nada acá"),
+                         QString(), QString()};
+  AsyncContentFace failure{QStringLiteral("cloud_off"), QStringLiteral("No se pudo cargar"),
+                           QString(), QStringLiteral("loadErrorCard")};
+  QString retryObjectName = QStringLiteral("retryButton");
+
+  static AsyncContentFaces withEmpty(const AsyncContentEmpty &empty);
+};
+
 // One place for the four faces of data that loads: a single ring while it first loads, the
-// content once there is data, an empty card when the data has no items, and a failure card
+// content once there is data, an empty face when the data has no items, and a failure face
 // with "Reintentar". Data already shown stays while it reloads (a thin bar says so) and after
 // a reload that failed (a line with the failure and "Reintentar" above it), so nothing
 // flickers or vanishes on a refresh.
+//
+// A page centres large faces in the space it has; a section, one part of a page, shows a
+// small ring and its empty and failure faces as cards the height of their words; a sheet
+// shows them small and centred at its top. On a section or a sheet "Reintentar" shows only
+// when there is something to retry, and the faces take only the height of the one shown, so
+// a sheet grows with what arrives.
 class AsyncContent : public QWidget {
   Q_OBJECT
 public:
   enum class Phase { loading, data, empty, error };
+  enum class Size { page, section, sheet };
 
   // Takes `content`, the widget that shows the data.
   explicit AsyncContent(QWidget *content, const AsyncContentEmpty &empty = AsyncContentEmpty(),
                         QWidget *parent = nullptr);
+  AsyncContent(QWidget *content, Size size, const AsyncContentFaces &faces,
+               QWidget *parent = nullptr);
 
   // "Reintentar" calls it; a screen invalidates what it watches.
-  void setOnRetry(std::function<void()> retry) { retry_ = std::move(retry); }
+  void setOnRetry(std::function<void()> retry);
 
   // Shows `value`. With data at hand (also while it refreshes and after a failed refresh)
   // `showData` gets it first; `isEmpty` tells an answer without items.
@@ -55,20 +88,30 @@ public:
   template <class T, class Show> void render(const AsyncValue<T> &value, Show &&showData) {
     render(value, std::forward<Show>(showData), [](const T &) { return false; });
   }
+  // For a part handed plain values by its screen, which already knows what to show.
+  void showFace(Phase phase, const QString &errorText = QString());
 
   Phase phase() const { return phase_; }
+  Size size() const { return size_; }
   bool isRefreshing() const { return refreshing_; }
-  // The failure shown (on the failure card or above kept data), empty when none.
+  // The failure shown (on the failure face or above kept data), empty when none.
   QString errorText() const { return errorText_; }
   QWidget *content() const { return content_; }
+  // The widget shown for `phase`: the loading, empty or failure face, or the content.
+  QWidget *face(Phase phase) const;
+  CircularProgress *ring() const { return ring_; }
+  MaterialButton *retryButton() const { return retryButton_; }
 
 signals:
   void phaseChanged(AsyncContent::Phase phase);
 
 private:
   void setPhase(Phase phase, bool refreshing, std::exception_ptr error);
+  void showPhase(Phase phase, bool refreshing, bool staleError);
+  void showPage(QWidget *page);
   void retry();
 
+  Size size_;
   QWidget *content_;
   QProgressBar *refreshBar_;
   QFrame *staleError_;
@@ -76,8 +119,12 @@ private:
   QStackedWidget *pages_;
   QWidget *loadingPage_;
   CircularProgress *ring_;
-  EmptyStateCard *emptyCard_;
-  EmptyStateCard *errorCard_;
+  QWidget *emptyFace_;
+  QWidget *errorFace_;
+  QLabel *errorMessage_;
+  MaterialButton *retryButton_;
+  // On a section or a sheet each face keeps its own way of sizing while it is the one shown.
+  QHash<QWidget *, QSizePolicy> policies_;
   std::function<void()> retry_;
   Phase phase_ = Phase::loading;
   bool refreshing_ = false;

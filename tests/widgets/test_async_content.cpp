@@ -9,6 +9,8 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QSignalSpy>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -62,6 +64,54 @@ inline const auto courtNamesProvider = FutureProvider<Names>(
 
 Q_DECLARE_METATYPE(AsyncValue<Names>)
 Q_DECLARE_METATYPE(AsyncContent::Phase)
+Q_DECLARE_METATYPE(AsyncContent::Size)
+
+namespace {
+
+// The words of the labels shown under `face`.
+QStringList shownTexts(QWidget *face) {
+  QStringList texts;
+  for (QLabel *label : face->findChildren<QLabel *>()) {
+    if (label->isVisible() && !label->text().isEmpty()) {
+      texts << label->text();
+    }
+  }
+  if (auto *label = qobject_cast<QLabel *>(face)) {
+    texts << label->text();
+  }
+  return texts;
+}
+
+// A part of a page whose data stands taller than any of its faces.
+struct Sized {
+  QWidget window;
+  QWidget *data = new QWidget();
+  QLabel *names = new QLabel(QStringLiteral("Cancha 1"), data);
+  AsyncContent *content;
+
+  explicit Sized(AsyncContent::Size size) {
+    names->setObjectName(QStringLiteral("namesLabel"));
+    auto *tall = new QVBoxLayout(data);
+    tall->addWidget(names);
+    tall->addSpacing(300);
+    AsyncContentFaces faces;
+    faces.loading = {QString(), QStringLiteral("Cargando canchas"), QString(),
+                     QStringLiteral("courtsLoading")};
+    faces.empty = {QStringLiteral("sports_tennis"), QStringLiteral("Sin canchas"),
+                   QStringLiteral("Cargá la primera cancha."), QStringLiteral("courtsEmpty")};
+    faces.failure = {QStringLiteral("wifi_off"), QStringLiteral("No se pudieron cargar."),
+                     QString(), QStringLiteral("courtsFailed")};
+    faces.retryObjectName = QStringLiteral("courtsRetry");
+    content = new AsyncContent(data, size, faces, &window);
+    auto *column = new QVBoxLayout(&window);
+    column->addWidget(content);
+    column->addStretch(1);
+    window.resize(480, 800);
+    window.show();
+  }
+};
+
+} // namespace
 
 class TestAsyncContent : public QObject {
   Q_OBJECT
@@ -138,6 +188,87 @@ private slots:
     QCOMPARE(retry->accessibleName(), QStringLiteral("Reintentar"));
     QTest::mouseClick(retry, Qt::LeftButton);
     QCOMPARE(shown.retries, 1);
+  }
+
+  void eachSizeShowsItsOwnFaces_data() {
+    QTest::addColumn<AsyncContent::Size>("size");
+    QTest::addColumn<bool>("retryWithoutCallback");
+    QTest::addColumn<bool>("reasonInText");
+    QTest::addColumn<bool>("facesAsTallAsData");
+    QTest::newRow("page") << AsyncContent::Size::page << true << true << true;
+    QTest::newRow("section") << AsyncContent::Size::section << false << false << false;
+    QTest::newRow("sheet") << AsyncContent::Size::sheet << false << false << false;
+  }
+  void eachSizeShowsItsOwnFaces() {
+    QFETCH(AsyncContent::Size, size);
+    QFETCH(bool, retryWithoutCallback);
+    QFETCH(bool, reasonInText);
+    QFETCH(bool, facesAsTallAsData);
+    Sized shown(size);
+    AsyncContent *content = shown.content;
+    QCOMPARE(content->size(), size);
+    content->render(AsyncValue<Names>::loading(), [](const Names &) {});
+    auto *ring = content->findChild<CircularProgress *>(QStringLiteral("courtsLoading"));
+    QVERIFY(ring && ring->isVisible());
+    QCOMPARE(ring->accessibleName(), QStringLiteral("Cargando canchas"));
+    QCOMPARE(content->ring(), ring);
+    QCOMPARE(shown.window.findChildren<CircularProgress *>().size(), 1);
+    QCOMPARE(content->height() >= 300, facesAsTallAsData);
+
+    content->render(
+        data({}), [](const Names &) {}, [](const Names &list) { return list.isEmpty(); });
+    QWidget *empty = content->findChild<QWidget *>(QStringLiteral("courtsEmpty"));
+    QVERIFY(empty && empty->isVisible());
+    QCOMPARE(content->face(AsyncContent::Phase::empty), empty);
+    QVERIFY(!ring->isVisible());
+    const QString emptyWords = shownTexts(empty).join(QLatin1Char(' '));
+    QVERIFY2(emptyWords.contains(QStringLiteral("Sin canchas")), qPrintable(emptyWords));
+    QVERIFY2(emptyWords.contains(QStringLiteral("Cargá la primera cancha.")),
+             qPrintable(emptyWords));
+
+    content->render(failed(), [](const Names &) {});
+    QWidget *failure = content->findChild<QWidget *>(QStringLiteral("courtsFailed"));
+    QVERIFY(failure && failure->isVisible());
+    QVERIFY(!empty->isVisible());
+    QVERIFY(shownTexts(failure).contains(QStringLiteral("No se pudieron cargar.")));
+    QCOMPARE(shownTexts(failure)
+                 .join(QLatin1Char(' '))
+                 .contains(QStringLiteral("Sin conexión con el servicio")),
+             reasonInText);
+    if (!reasonInText) {
+      auto *title = content->findChild<QLabel *>(QStringLiteral("courtsFailedLabel"));
+      QVERIFY(title && title->isVisible());
+      QVERIFY(title->toolTip().contains(QStringLiteral("Sin conexión con el servicio")));
+    }
+    auto *retry = content->findChild<MaterialButton *>(QStringLiteral("courtsRetry"));
+    QVERIFY(retry);
+    QCOMPARE(retry->isVisible(), retryWithoutCallback);
+    int retries = 0;
+    content->setOnRetry([&retries] { ++retries; });
+    QVERIFY(retry->isVisible());
+    QCOMPARE(retry->text(), QStringLiteral("Reintentar"));
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QCOMPARE(retries, 1);
+    // The failure face asks for its own height on a section or a sheet, not the data's.
+    QTRY_COMPARE(content->height() >= 300, facesAsTallAsData);
+
+    content->render(data({QStringLiteral("Cancha 1")}), [](const Names &) {});
+    QVERIFY(shown.names->isVisible());
+    QTRY_VERIFY(content->height() >= 300);
+  }
+
+  // A part handed plain values shows the face its owner asks for.
+  void showsTheFaceItIsAskedFor() {
+    Sized shown(AsyncContent::Size::section);
+    QSignalSpy changes(shown.content, &AsyncContent::phaseChanged);
+    shown.content->showFace(AsyncContent::Phase::data);
+    QVERIFY(shown.names->isVisible());
+    shown.content->showFace(AsyncContent::Phase::error, QStringLiteral("Sin conexión"));
+    QVERIFY(shown.content->face(AsyncContent::Phase::error)->isVisible());
+    QCOMPARE(shown.content->errorText(), QStringLiteral("Sin conexión"));
+    shown.content->showFace(AsyncContent::Phase::error, QStringLiteral("Sin conexión"));
+    QCOMPARE(changes.size(), 2);
+    QVERIFY(!shown.content->findChild<QWidget *>(QStringLiteral("staleErrorPanel"))->isVisible());
   }
 
   // The same through a provider: a reload keeps the list, a failed reload too, and

@@ -1,0 +1,182 @@
+#include "widgets/async_content_faces.h"
+
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_tokens.h"
+#include "widgets/card_frame.h"
+#include "widgets/circular_progress.h"
+#include "widgets/empty_state_card.h"
+#include "widgets/icon_label.h"
+#include "widgets/material_button.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace async_content_faces {
+namespace {
+
+const QString retryText = QStringLiteral("Reintentar");
+
+using Size = AsyncContent::Size;
+
+void nameAfter(QWidget *widget, const QString &name, const char *suffix = "") {
+  if (!name.isEmpty()) {
+    widget->setObjectName(name + QLatin1String(suffix));
+  }
+}
+
+QLabel *wrapped(const QString &text, QWidget *parent) {
+  auto *label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  return label;
+}
+
+MaterialButton *retryButton(Size size, const QString &name) {
+  MaterialButton *button = size == Size::page      ? filledButton(retryText, name)
+                           : size == Size::section ? textButton(retryText, name)
+                                                   : outlinedButton(retryText, name);
+  button->setAccessibleName(retryText);
+  return button;
+}
+
+// A section's empty or failure face: a card the height of its one row, as the section's other
+// cards are.
+CardFrame *sectionCard(const AsyncContentFace &face, QWidget *parent, QBoxLayout **row) {
+  auto *card = new CardFrame(CardMetrics(), parent);
+  nameAfter(card, face.objectName);
+  auto *column = new QVBoxLayout(card);
+  *row = new QHBoxLayout();
+  (*row)->setSpacing(theme::spacing::sm);
+  column->addLayout(*row);
+  card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  return card;
+}
+
+// A sheet's empty or failure face: small words centred at its top.
+QWidget *sheetColumn(const AsyncContentFace &face, QWidget *parent, QVBoxLayout **column,
+                     QLabel **title) {
+  auto *holder = new QWidget(parent);
+  nameAfter(holder, face.objectName);
+  *column = new QVBoxLayout(holder);
+  (*column)->setContentsMargins(0, 0, 0, 0);
+  (*column)->setSpacing(theme::spacing::sm);
+  if (!face.iconName.isEmpty()) {
+    (*column)->addWidget(
+        new IconLabel(face.iconName, theme::sizes::icon, theme::color(theme::colors::hint), holder),
+        0, Qt::AlignHCenter);
+  }
+  *title = wrapped(face.title, holder);
+  nameAfter(*title, face.objectName, "Label");
+  (*title)->setAlignment(Qt::AlignHCenter);
+  setMuted(*title);
+  (*column)->addWidget(*title, 0, Qt::AlignHCenter);
+  if (!face.message.isEmpty()) {
+    auto *message = wrapped(face.message, holder);
+    message->setAlignment(Qt::AlignHCenter);
+    setTextStyle(message, theme::TextStyle::bodySmall);
+    setMuted(message);
+    (*column)->addWidget(message, 0, Qt::AlignHCenter);
+  }
+  holder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  return holder;
+}
+
+} // namespace
+
+QWidget *loading(Size size, const AsyncContentFace &face, CircularProgress **ring,
+                 QWidget *parent) {
+  auto *page = new QWidget(parent);
+  page->setObjectName(QStringLiteral("loadingPage"));
+  auto *column = new QVBoxLayout(page);
+  CircularProgressMetrics metrics;
+  if (size == Size::page) {
+    metrics.diameter = theme::sizes::loadingRing;
+    metrics.stroke = theme::sizes::loadingRingStroke;
+  }
+  *ring = new CircularProgress(metrics, page);
+  nameAfter(*ring, face.objectName);
+  (*ring)->setAccessibleName(face.title);
+  switch (size) {
+  case Size::page:
+    column->addStretch(1);
+    column->addWidget(*ring, 0, Qt::AlignCenter);
+    column->addStretch(1);
+    break;
+  case Size::section:
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(*ring, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    break;
+  case Size::sheet:
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(*ring, 0, Qt::AlignHCenter | Qt::AlignTop);
+    break;
+  }
+  return page;
+}
+
+QWidget *empty(Size size, const AsyncContentFace &face, QWidget *parent) {
+  if (size == Size::page) {
+    auto *card = new EmptyStateCard(face.iconName, face.title, face.message, nullptr, parent);
+    nameAfter(card, face.objectName);
+    return card;
+  }
+  if (size == Size::sheet) {
+    QVBoxLayout *column = nullptr;
+    QLabel *title = nullptr;
+    return sheetColumn(face, parent, &column, &title);
+  }
+  QBoxLayout *row = nullptr;
+  CardFrame *card = sectionCard(face, parent, &row);
+  if (!face.iconName.isEmpty()) {
+    row->addWidget(new IconLabel(face.iconName, theme::sizes::smallIcon,
+                                 theme::color(theme::colors::hint), card),
+                   0, Qt::AlignTop);
+  }
+  const QString words =
+      face.message.isEmpty() ? face.title : face.title + QLatin1Char(' ') + face.message;
+  QLabel *text = wrapped(words, card);
+  nameAfter(text, face.objectName, "Label");
+  setMuted(text);
+  row->addWidget(text, 1);
+  return card;
+}
+
+Failure failure(Size size, const AsyncContentFace &face, const QString &retryName,
+                QWidget *parent) {
+  Failure made;
+  made.retry = retryButton(size, retryName);
+  if (size == Size::page) {
+    made.retry->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // The card measures itself when it is made: the button's style (its height) must be known.
+    made.retry->ensurePolished();
+    auto *card = new EmptyStateCard(face.iconName, face.title, face.message, made.retry, parent);
+    nameAfter(card, face.objectName);
+    made.face = card;
+    made.reason = card->messageLabel();
+    return made;
+  }
+  made.retry->hide();
+  if (size == Size::sheet) {
+    QVBoxLayout *column = nullptr;
+    made.face = sheetColumn(face, parent, &column, &made.reason);
+    made.retry->setParent(made.face);
+    column->addWidget(made.retry, 0, Qt::AlignHCenter);
+    return made;
+  }
+  QBoxLayout *row = nullptr;
+  CardFrame *card = sectionCard(face, parent, &row);
+  if (!face.iconName.isEmpty()) {
+    row->addWidget(new IconLabel(face.iconName, theme::sizes::smallIcon,
+                                 theme::color(theme::colors::error), card));
+  }
+  made.reason = wrapped(face.title, card);
+  nameAfter(made.reason, face.objectName, "Label");
+  made.reason->setProperty("role", QStringLiteral("error"));
+  row->addWidget(made.reason, 1);
+  made.retry->setParent(card);
+  row->addWidget(made.retry);
+  made.face = card;
+  return made;
+}
+
+} // namespace async_content_faces

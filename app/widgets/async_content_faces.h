@@ -1,0 +1,27 @@
+#pragma once
+
+#include "widgets/async_content.h"
+
+class CircularProgress;
+class MaterialButton;
+class QLabel;
+class QWidget;
+
+// The widgets of AsyncContent's faces, one size at a time.
+namespace async_content_faces {
+
+struct Failure {
+  QWidget *face = nullptr;
+  // Where the failure's own text goes: its text on a page, its tooltip elsewhere.
+  QLabel *reason = nullptr;
+  MaterialButton *retry = nullptr;
+};
+
+// The page that holds the ring, and the ring.
+QWidget *loading(AsyncContent::Size size, const AsyncContentFace &face, CircularProgress **ring,
+                 QWidget *parent);
+QWidget *empty(AsyncContent::Size size, const AsyncContentFace &face, QWidget *parent);
+Failure failure(AsyncContent::Size size, const AsyncContentFace &face, const QString &retryName,
+                QWidget *parent);
+
+} // namespace async_content_faces
