@@ -144,7 +144,7 @@ private slots:
     TodayOpenTabsSection section;
     section.show();
     section.update(open, failed, {});
-    for (TodayPanel *panel : {section.errorPanel(), section.emptyPanel(), section.listPanel()})
+    for (QWidget *panel : {section.errorPanel(), section.emptyPanel(), section.listPanel()})
       QCOMPARE(panel->isVisible(), panel->objectName() == shown);
     QSignalSpy retry(&section, &TodayOpenTabsSection::retryRequested);
     if (failed) {

@@ -4,7 +4,7 @@
 #include "core/theme/status_colors.h"
 #include "core/theme/style_role.h"
 #include "screens/today/today_money_pill.h"
-#include "widgets/circular_progress.h"
+#include "widgets/async_content.h"
 #include "widgets/flow_layout.h"
 #include "widgets/icon_badge.h"
 
@@ -51,8 +51,8 @@ QWidget *chipRow(QWidget *parent) {
 } // namespace
 
 TodayCashSection::TodayCashSection(QWidget *parent)
-    : TodayPanel(parent), total_(new QLabel(this)), loading_(new CircularProgress({}, this)),
-      methodRow_(chipRow(this)), purposeRow_(chipRow(this)) {
+    : TodayPanel(parent), total_(new QLabel()), methodRow_(chipRow(this)),
+      purposeRow_(chipRow(this)) {
   setObjectName(QStringLiteral("todayCashSection"));
   auto *head = new QHBoxLayout();
   head->setSpacing(theme::spacing::md);
@@ -67,9 +67,10 @@ TodayCashSection::TodayCashSection(QWidget *parent)
   total_->setObjectName(QStringLiteral("todayCashTotal"));
   setStyleRole(total_, theme::StyleRole::cardAmount);
   total_->setTextFormat(Qt::PlainText);
-  texts->addWidget(total_);
-  loading_->setObjectName(QStringLiteral("todayCashLoading"));
-  texts->addWidget(loading_);
+  AsyncContentFaces faces;
+  faces.loading.objectName = QStringLiteral("todayCashLoading");
+  faces_ = new AsyncContent(total_, AsyncContent::Size::section, faces, this);
+  texts->addWidget(faces_);
   head->addLayout(texts, 1);
   column()->addLayout(head);
   column()->addWidget(methodRow_);
@@ -78,8 +79,7 @@ TodayCashSection::TodayCashSection(QWidget *parent)
 }
 
 void TodayCashSection::update(const std::optional<today::CashSummary> &summary) {
-  loading_->setVisible(!summary);
-  total_->setVisible(summary.has_value());
+  faces_->showFace(summary ? AsyncContent::Phase::data : AsyncContent::Phase::loading);
   const today::CashSummary shown = summary.value_or(today::CashSummary{});
   total_->setText(shown.total);
   syncChips(methodRow_, methodChips_, shown.byMethod, QStringLiteral("todayCashMethodChip"));

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class CircularProgress;
+class AsyncContent;
 class FlowLayout;
 class QLabel;
 class TodayMoneyPill;
@@ -27,7 +27,7 @@ public:
 
 private:
   QLabel *total_;
-  CircularProgress *loading_;
+  AsyncContent *faces_;
   QWidget *methodRow_;
   QWidget *purposeRow_;
   QList<TodayMoneyPill *> methodChips_;

@@ -3,7 +3,7 @@
 #include "core/theme/app_theme.h"
 #include "screens/today/today_court_card.h"
 #include "screens/today/today_live_courts_rules.h"
-#include "screens/today/today_panel.h"
+#include "widgets/async_content.h"
 #include "widgets/section_title.h"
 
 #include <QGridLayout>
@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 TodayLiveCourtsSection::TodayLiveCourtsSection(QWidget *parent)
-    : QWidget(parent), inUse_(new QLabel(this)), empty_(new TodayPanel(this)),
-      grid_(new QWidget(this)), gridLayout_(new QGridLayout(grid_)) {
+    : QWidget(parent), inUse_(new QLabel(this)), grid_(new QWidget()),
+      gridLayout_(new QGridLayout(grid_)) {
   setObjectName(QStringLiteral("todayLiveCourtsSection"));
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -21,13 +21,13 @@ TodayLiveCourtsSection::TodayLiveCourtsSection(QWidget *parent)
   setMuted(inUse_);
   column->addWidget(
       new SectionTitle(QStringLiteral("sports_tennis"), QStringLiteral("Canchas"), inUse_, this));
-  empty_->setObjectName(QStringLiteral("todayNoCourts"));
-  empty_->column()->addWidget(
-      new QLabel(QStringLiteral("No hay canchas activas todavía."), empty_));
-  column->addWidget(empty_);
   gridLayout_->setContentsMargins(0, 0, 0, 0);
   gridLayout_->setSpacing(12);
-  column->addWidget(grid_);
+  AsyncContentFaces faces;
+  faces.empty = {QString(), QStringLiteral("No hay canchas activas todavía."), QString(),
+                 QStringLiteral("todayNoCourts")};
+  faces_ = new AsyncContent(grid_, AsyncContent::Size::section, faces, this);
+  column->addWidget(faces_);
 }
 
 void TodayLiveCourtsSection::update(const QList<CourtOut> &activeCourts,
@@ -36,8 +36,7 @@ void TodayLiveCourtsSection::update(const QList<CourtOut> &activeCourts,
   const QHash<QString, BookingOut> inPlay = today::bookingsInPlayByCourt(bookings, now);
   inUse_->setVisible(!activeCourts.isEmpty());
   inUse_->setText(today::courtsInUseText(int(inPlay.size()), int(activeCourts.size())));
-  empty_->setVisible(activeCourts.isEmpty());
-  grid_->setVisible(!activeCourts.isEmpty());
+  faces_->showFace(activeCourts.isEmpty() ? AsyncContent::Phase::empty : AsyncContent::Phase::data);
 
   QHash<QString, TodayCourtCard *> kept;
   QList<TodayCourtCard *> ordered;

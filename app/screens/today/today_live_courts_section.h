@@ -8,10 +8,10 @@
 #include <QList>
 #include <QWidget>
 
+class AsyncContent;
 class QGridLayout;
 class QLabel;
 class TodayCourtCard;
-class TodayPanel;
 
 // The courts in play and free now: one card per active court, one or two to a row.
 class TodayLiveCourtsSection : public QWidget {
@@ -33,8 +33,8 @@ signals:
 
 private:
   QLabel *inUse_;
-  TodayPanel *empty_;
   QWidget *grid_;
+  AsyncContent *faces_;
   QGridLayout *gridLayout_;
   QHash<QString, TodayCourtCard *> cards_;
   QList<TodayCourtCard *> ordered_;

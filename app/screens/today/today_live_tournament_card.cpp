@@ -6,7 +6,7 @@
 #include "screens/today/today_live_tournaments_rules.h"
 #include "screens/today/today_live_tournaments_section.h"
 #include "screens/today/today_text.h"
-#include "widgets/circular_progress.h"
+#include "widgets/async_content.h"
 #include "widgets/elided_label.h"
 #include "widgets/material_button.h"
 #include "widgets/status_badge.h"
@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 
 TodayLiveTournamentCard::TodayLiveTournamentCard(QWidget *parent)
-    : TodayPanel(parent), name_(new ElidedLabel(this)), progress_(new CircularProgress()),
-      rows_(new QWidget(this)), summary_(new QLabel(this)) {
+    : TodayPanel(parent), name_(new ElidedLabel(this)), rows_(new QWidget()),
+      summary_(new QLabel()) {
   setObjectName(QStringLiteral("todayLiveTournamentCard"));
   auto *header = new QHBoxLayout();
   name_->setObjectName(QStringLiteral("todayLiveTournamentName"));
@@ -28,16 +28,21 @@ TodayLiveTournamentCard::TodayLiveTournamentCard(QWidget *parent)
   header->addWidget(view.holder);
   column()->addLayout(header);
 
-  progress_->setParent(this);
-  progress_->setObjectName(QStringLiteral("todayLiveTournamentLoading"));
-  column()->addWidget(progress_, 0, Qt::AlignLeft);
+  auto *matches = new QWidget();
+  auto *matchesColumn = new QVBoxLayout(matches);
+  matchesColumn->setContentsMargins(0, 0, 0, 0);
+  matchesColumn->setSpacing(column()->spacing());
   auto *rowsLayout = new QVBoxLayout(rows_);
   rowsLayout->setContentsMargins(0, 0, 0, 0);
   rowsLayout->setSpacing(8);
-  column()->addWidget(rows_);
+  matchesColumn->addWidget(rows_);
   summary_->setObjectName(QStringLiteral("todayLiveTournamentSummary"));
   setMuted(summary_);
-  column()->addWidget(summary_);
+  matchesColumn->addWidget(summary_);
+  AsyncContentFaces faces;
+  faces.loading.objectName = QStringLiteral("todayLiveTournamentLoading");
+  faces_ = new AsyncContent(matches, AsyncContent::Size::section, faces, this);
+  column()->addWidget(faces_);
 
   matches_ = std::make_unique<KeyedList<TournamentMatchOut, TodayMatchRow>>(
       rowsLayout, [](const TournamentMatchOut &match) { return match.id; },
@@ -58,12 +63,16 @@ void TodayLiveTournamentCard::update(const TodayLiveTournament &live, const QDat
   const QList<TournamentMatchOut> inPlay = today::matchesInPlay(live.matches, now);
   const int stillToPlay = today::matchesStillToPlayToday(live.matches, now);
   const bool waiting = live.loading && live.matches.isEmpty();
-  progress_->setVisible(waiting);
+  faces_->showFace(waiting ? AsyncContent::Phase::loading : AsyncContent::Phase::data);
   matches_->setItems(waiting ? QList<TournamentMatchOut>() : inPlay);
   rows_->setVisible(!waiting && !inPlay.isEmpty());
   const QString summary = today::stillToPlayText(int(inPlay.size()), stillToPlay);
   summary_->setText(summary);
   summary_->setVisible(!waiting && !summary.isEmpty());
+}
+
+CircularProgress *TodayLiveTournamentCard::progress() const {
+  return faces_->ring();
 }
 
 QList<TodayMatchRow *> TodayLiveTournamentCard::matchRows() const {

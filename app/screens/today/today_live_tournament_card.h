@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class AsyncContent;
 class CircularProgress;
 class ElidedLabel;
 class QLabel;
@@ -26,7 +27,7 @@ public:
   QList<TodayMatchRow *> matchRows() const;
   // The line under the matches, or in their place when none is in play.
   QLabel *summaryLabel() const { return summary_; }
-  CircularProgress *progress() const { return progress_; }
+  CircularProgress *progress() const;
 
 signals:
   void opened(const QString &tournamentId);
@@ -34,7 +35,7 @@ signals:
 private:
   QString id_;
   ElidedLabel *name_;
-  CircularProgress *progress_;
+  AsyncContent *faces_;
   QWidget *rows_;
   QLabel *summary_;
   std::unique_ptr<KeyedList<TournamentMatchOut, TodayMatchRow>> matches_;

@@ -1,14 +1,12 @@
 #include "screens/today/today_open_tabs_section.h"
 
 #include "core/theme/app_theme.h"
-#include "core/theme/status_colors.h"
-#include "core/theme/style_role.h"
 #include "screens/today/today_compact_action.h"
 #include "screens/today/today_money.h"
 #include "screens/today/today_panel.h"
 #include "screens/today/today_settled_panel.h"
 #include "screens/today/today_tab_row.h"
-#include "widgets/icon_label.h"
+#include "widgets/async_content.h"
 #include "widgets/material_button.h"
 #include "widgets/section_title.h"
 
@@ -18,8 +16,7 @@
 #include <QVBoxLayout>
 
 TodayOpenTabsSection::TodayOpenTabsSection(QWidget *parent)
-    : QWidget(parent), error_(new TodayPanel(this)), empty_(new TodayPanel(this)),
-      list_(new TodayPanel(this)), total_(new QLabel(list_)),
+    : QWidget(parent), list_(new TodayPanel()), total_(new QLabel(list_)),
       settled_(new TodaySettledPanel(this)) {
   setObjectName(QStringLiteral("todayOpenTabsSection"));
   auto *column = new QVBoxLayout(this);
@@ -34,31 +31,6 @@ TodayOpenTabsSection::TodayOpenTabsSection(QWidget *parent)
   auto *title = new SectionTitle(QStringLiteral("receipt_long"), QStringLiteral("Cuentas abiertas"),
                                  charge.holder, this);
   column->addWidget(title);
-
-  error_->setObjectName(QStringLiteral("todayOpenTabsError"));
-  auto *errorRow = new QHBoxLayout();
-  errorRow->setSpacing(theme::spacing::sm);
-  errorRow->addWidget(new IconLabel(QStringLiteral("wifi_off"), theme::sizes::smallIcon,
-                                    theme::color(theme::status::alert), error_));
-  auto *errorText = new QLabel(QStringLiteral("No se pudieron cargar las cuentas."), error_);
-  setStyleRole(errorText, theme::StyleRole::error);
-  errorText->setWordWrap(true);
-  errorRow->addWidget(errorText, 1);
-  auto *retry =
-      textButton(QStringLiteral("Reintentar"), QStringLiteral("todayOpenTabsRetry"), error_);
-  connect(retry, &QAbstractButton::clicked, this, &TodayOpenTabsSection::retryRequested);
-  errorRow->addWidget(retry);
-  error_->column()->addLayout(errorRow);
-  column->addWidget(error_);
-
-  empty_->setObjectName(QStringLiteral("todayOpenTabsEmpty"));
-  auto *emptyText = new QLabel(QStringLiteral("No hay cuentas abiertas. Cargá un consumo desde una "
-                                              "cancha o con \"Cargar consumo\"."),
-                               empty_);
-  emptyText->setWordWrap(true);
-  setMuted(emptyText);
-  empty_->column()->addWidget(emptyText);
-  column->addWidget(empty_);
 
   list_->setObjectName(QStringLiteral("todayOpenTabsList"));
   list_->column()->setSpacing(0);
@@ -79,7 +51,17 @@ TodayOpenTabsSection::TodayOpenTabsSection(QWidget *parent)
   setTextStyle(total_, theme::TextStyle::titleSmall);
   totalRow->addWidget(total_);
   list_->column()->addLayout(totalRow);
-  column->addWidget(list_);
+  AsyncContentFaces faces;
+  faces.empty = {QString(),
+                 QStringLiteral("No hay cuentas abiertas. Cargá un consumo desde una cancha o con "
+                                "\"Cargar consumo\"."),
+                 QString(), QStringLiteral("todayOpenTabsEmpty")};
+  faces.failure = {QStringLiteral("wifi_off"), QStringLiteral("No se pudieron cargar las cuentas."),
+                   QString(), QStringLiteral("todayOpenTabsError")};
+  faces.retryObjectName = QStringLiteral("todayOpenTabsRetry");
+  faces_ = new AsyncContent(list_, AsyncContent::Size::section, faces, this);
+  faces_->setOnRetry([this] { emit retryRequested(); });
+  column->addWidget(faces_);
 
   column->addSpacing(theme::spacing::sm);
   column->addWidget(settled_);
@@ -98,13 +80,25 @@ TodayOpenTabsSection::TodayOpenTabsSection(QWidget *parent)
 
 void TodayOpenTabsSection::update(const QList<TabSummaryOut> &open, bool failed,
                                   const QList<TabSummaryOut> &settled) {
-  error_->setVisible(failed);
-  list_->setVisible(!failed && !open.isEmpty());
-  empty_->setVisible(!failed && open.isEmpty());
+  faces_->showFace(failed           ? AsyncContent::Phase::error
+                   : open.isEmpty() ? AsyncContent::Phase::empty
+                                    : AsyncContent::Phase::data);
   rows_->setItems(failed ? QList<TabSummaryOut>{} : open);
   showDividersBetween(rows());
   total_->setText(today::tabsTotal(open, true));
   settled_->update(settled);
+}
+
+QWidget *TodayOpenTabsSection::errorPanel() const {
+  return faces_->face(AsyncContent::Phase::error);
+}
+
+QWidget *TodayOpenTabsSection::emptyPanel() const {
+  return faces_->face(AsyncContent::Phase::empty);
+}
+
+QWidget *TodayOpenTabsSection::listPanel() const {
+  return list_;
 }
 
 QList<TodayTabRow *> TodayOpenTabsSection::rows() const {

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class AsyncContent;
 class MaterialButton;
 class QLabel;
 class QVBoxLayout;
@@ -25,9 +26,9 @@ public:
   void update(const QList<TabSummaryOut> &open, bool failed, const QList<TabSummaryOut> &settled);
 
   MaterialButton *chargeButton() const { return chargeButton_; }
-  TodayPanel *errorPanel() const { return error_; }
-  TodayPanel *emptyPanel() const { return empty_; }
-  TodayPanel *listPanel() const { return list_; }
+  QWidget *errorPanel() const;
+  QWidget *emptyPanel() const;
+  QWidget *listPanel() const;
   QLabel *totalLabel() const { return total_; }
   TodaySettledPanel *settledPanel() const { return settled_; }
   QList<TodayTabRow *> rows() const;
@@ -39,9 +40,8 @@ signals:
 
 private:
   MaterialButton *chargeButton_;
-  TodayPanel *error_;
-  TodayPanel *empty_;
   TodayPanel *list_;
+  AsyncContent *faces_;
   QVBoxLayout *rowsLayout_;
   QLabel *total_;
   TodaySettledPanel *settled_;
