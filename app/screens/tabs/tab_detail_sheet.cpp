@@ -11,6 +11,7 @@
 #include "providers/club_providers.h"
 #include "providers/printer_providers.h"
 #include "providers/selected_club_provider.h"
+#include "providers/tab_detail_provider.h"
 #include "providers/tabs_providers.h"
 #include "screens/tabs/partial_amount_dialog.h"
 #include "screens/tabs/payment_method_picker.h"
@@ -20,8 +21,8 @@
 #include "screens/tabs/tab_receipt_sharing.h"
 #include "screens/tabs/tab_write_effects.h"
 #include "screens/tabs/tabs_routes.h"
+#include "widgets/async_content.h"
 #include "widgets/bottom_sheet.h"
-#include "widgets/circular_progress.h"
 #include "widgets/fitting_scroll_area.h"
 #include "widgets/material_button.h"
 #include "widgets/snack_bar.h"
@@ -56,14 +57,17 @@ QCoro::Task<std::optional<ClubCheckoutConfigOut>> checkoutConfigOrNone(ProviderC
   }
 }
 
+QCoro::Task<std::optional<TabOut>> tabAsItIsNow(ProviderContainer *container, QString tabId) {
+  QCoro::Task<std::optional<TabOut>> reading = container->future(tabDetailProvider(tabId));
+  co_return co_await std::move(reading);
+}
+
 } // namespace
 
 TabDetailSheet::TabDetailSheet(QString tabId, QWidget *parent)
-    : Screen(parent), tabId_(std::move(tabId)), progress_(new CircularProgress()),
-      loadFailedLabel_(new QLabel(QStringLiteral("No se pudo cargar la cuenta."))),
-      content_(new QWidget()), nameLabel_(new QLabel()), amountLabel_(new QLabel()),
-      paidLabel_(new QLabel()), statusLabel_(new QLabel()), errorBox_(new QFrame()),
-      errorLabel_(new QLabel(errorBox_)), itemsLayout_(new QVBoxLayout()),
+    : Screen(parent), tabId_(std::move(tabId)), content_(new QWidget()), nameLabel_(new QLabel()),
+      amountLabel_(new QLabel()), paidLabel_(new QLabel()), statusLabel_(new QLabel()),
+      errorBox_(new QFrame()), errorLabel_(new QLabel(errorBox_)), itemsLayout_(new QVBoxLayout()),
       noItemsLabel_(new QLabel(QStringLiteral("Sin consumos cargados."))),
       openActions_(new QWidget()), settledActions_(new QWidget()),
       addButton_(outlinedButton(QStringLiteral("Agregar"), QStringLiteral("addMoreButton"))),
@@ -76,12 +80,15 @@ TabDetailSheet::TabDetailSheet(QString tabId, QWidget *parent)
   setObjectName(QStringLiteral("TabDetailSheet"));
   auto *outer = new QVBoxLayout(body());
   outer->setContentsMargins(0, 0, 0, 0);
-  progress_->setObjectName(QStringLiteral("tabLoadingProgress"));
-  outer->addWidget(progress_, 0, Qt::AlignHCenter);
-  loadFailedLabel_->setObjectName(QStringLiteral("tabLoadFailedLabel"));
-  setMuted(loadFailedLabel_);
-  outer->addWidget(loadFailedLabel_, 0, Qt::AlignHCenter);
-  outer->addWidget(content_, 1);
+  AsyncContentFaces faces;
+  faces.loading.objectName = QStringLiteral("tabLoadingProgress");
+  faces.empty = {QString(), QStringLiteral("No se pudo cargar la cuenta."), QString(),
+                 QStringLiteral("tabMissing")};
+  faces.failure = {QString(), QStringLiteral("No se pudo cargar la cuenta."), QString(),
+                   QStringLiteral("tabLoadFailed")};
+  faces_ = new AsyncContent(content_, AsyncContent::Size::sheet, faces, body());
+  faces_->setOnRetry([this] { load(); });
+  outer->addWidget(faces_, 1);
 
   auto *column = new QVBoxLayout(content_);
   column->setContentsMargins(0, 0, 0, 0);
@@ -164,19 +171,27 @@ TabDetailSheet::TabDetailSheet(QString tabId, QWidget *parent)
   connect(settleButton_, &QPushButton::clicked, this, [this] { confirmSettle(); });
   connect(receiptButton_, &QPushButton::clicked, this, [this] { shareReceipt(); });
   connect(reopenButton_, &QPushButton::clicked, this, [this] { confirmReopen(); });
-  load();
   scheduleRender();
 }
 
+bool TabDetailSheet::isLoading() const {
+  return faces_->phase() == AsyncContent::Phase::loading;
+}
+
 void TabDetailSheet::render() {
+  faces_->render(
+      ref().watch(tabDetailProvider(tabId_)),
+      [this](const std::optional<TabOut> &tab) {
+        tab_ = tab;
+        if (tab_) {
+          renderTab(*tab_);
+        }
+      },
+      [](const std::optional<TabOut> &tab) { return !tab; });
+}
+
+void TabDetailSheet::renderTab(const TabOut &tab) {
   const bool busy = isBusy();
-  progress_->setVisible(loading_ && !tab_);
-  loadFailedLabel_->setVisible(!loading_ && !tab_);
-  content_->setVisible(tab_.has_value());
-  if (!tab_) {
-    return;
-  }
-  const TabOut &tab = *tab_;
   const bool open = tab.isOpen();
   nameLabel_->setText(tab.displayName);
   amountLabel_->setText(formatMoneyCents(headerAmountCents(tab), tab.currency));
@@ -228,35 +243,21 @@ void TabDetailSheet::renderItems(bool open, bool busy) {
 }
 
 void TabDetailSheet::load() {
-  loadThen({});
+  ref().invalidate(tabDetailProvider(tabId_));
 }
 
 void TabDetailSheet::loadThen(std::function<void()> then) {
-  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId) {
-    return;
-  }
-  const std::shared_ptr<TabsRepository> tabs = ref().read(tabsRepositoryProvider);
+  load();
+  ProviderContainer *container = &ref().container();
+  const std::function<void()> ended = [this, then] {
+    then();
+    scheduleRender();
+  };
+  // The tab shown before stays while it is read again and, kept, if the read fails.
   runAction(
-      this, [tabs, club = *clubId, id = tabId_] { return tabs->getTab(club, id); },
-      [this, then, ticket = loads_.begin()](const TabOut &tab) {
-        if (ticket.isCurrent()) {
-          tab_ = tab;
-        }
-        loading_ = false;
-        if (then) {
-          then();
-        }
-        scheduleRender();
-      },
-      [this, then](const ActionFailure &) {
-        // The tab shown before, if any, stays: a failed reload says nothing of its own.
-        loading_ = false;
-        if (then) {
-          then();
-        }
-        scheduleRender();
-      });
+      this, [container, id = tabId_] { return tabAsItIsNow(container, id); },
+      [ended](const std::optional<TabOut> &) { ended(); },
+      [ended](const ActionFailure &) { ended(); });
 }
 
 void TabDetailSheet::showFailure(const ActionFailure &failure, const QString &fallback,
@@ -447,8 +448,8 @@ void TabDetailSheet::write(TabWrite call, LastingEffects<TabOut> effects,
 
 void TabDetailSheet::showAnswer(const TabOut &answer) {
   tab_ = answer;
-  // A read that was on its way when the write went out is older than this answer.
-  loads_.cancel();
+  // Set while a read is on its way, the answer wins over that older read.
+  ref().notifier(tabDetailProvider(tabId_)).showAnswer(answer);
   scheduleRender();
 }
 

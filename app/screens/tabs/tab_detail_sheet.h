@@ -2,7 +2,6 @@
 
 #include "core/ui/action.h"
 #include "core/ui/lasting_action.h"
-#include "core/ui/load_sequencer.h"
 #include "core/ui/screen.h"
 #include "models/tab_records.h"
 #include "widgets/material_button.h"
@@ -14,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-class CircularProgress;
+class AsyncContent;
 class TabsRepository;
 class QFrame;
 class QLabel;
@@ -30,7 +29,7 @@ public:
   explicit TabDetailSheet(QString tabId, QWidget *parent = nullptr);
 
   const std::optional<TabOut> &tab() const { return tab_; }
-  bool isLoading() const { return loading_; }
+  bool isLoading() const;
   // One action at a time: while one runs (or a conflict reloads the tab) every button is off.
   bool isBusy() const { return acting_.isBusy() || reloadingAfterConflict_; }
   QString errorText() const { return error_; }
@@ -70,21 +69,21 @@ private:
   // After a failure: a 409 reloads the tab first, so that the tab as it is now and the reason
   // show together; any other failure shows its reason at once.
   void showFailure(const ActionFailure &failure, const QString &fallback, bool reloadOnConflict);
+  // Reads the tab again and runs `then` once the read ended, whether it came or failed.
   void loadThen(std::function<void()> then);
+  void renderTab(const TabOut &tab);
   void renderItems(bool open, bool busy);
 
   QString tabId_;
+  // The tab as last shown: what the actions work on.
   std::optional<TabOut> tab_;
-  bool loading_ = true;
   bool reloadingAfterConflict_ = false;
   QString error_;
   ActionBusy acting_;
   ActionBusy asking_;
-  LoadSequencer loads_;
 
-  CircularProgress *progress_;
-  QLabel *loadFailedLabel_;
   QWidget *content_;
+  AsyncContent *faces_;
   QLabel *nameLabel_;
   QLabel *amountLabel_;
   QLabel *paidLabel_;
