@@ -79,7 +79,10 @@ AsyncContent::AsyncContent(QWidget *content, Size size, const AsyncContentFaces 
   pages_->addWidget(content_);
   loadingPage_ = async_content_faces::loading(size, faces.loading, &ring_, pages_);
   pages_->addWidget(loadingPage_);
-  emptyFace_ = async_content_faces::empty(size, faces.empty, pages_);
+  const async_content_faces::Empty empty = async_content_faces::empty(size, faces.empty, pages_);
+  emptyFace_ = empty.face;
+  emptyTitle_ = empty.title;
+  emptyMessage_ = empty.message;
   pages_->addWidget(emptyFace_);
   const async_content_faces::Failure failure =
       async_content_faces::failure(size, faces.failure, faces.retryObjectName, pages_);
@@ -100,6 +103,10 @@ void AsyncContent::setOnRetry(std::function<void()> retry) {
   if (size_ != Size::page) {
     retryButton_->setVisible(static_cast<bool>(retry_));
   }
+}
+
+void AsyncContent::setEmptyWords(const QString &title, const QString &message) {
+  async_content_faces::setEmptyWords({emptyFace_, emptyTitle_, emptyMessage_}, title, message);
 }
 
 void AsyncContent::showFace(Phase phase, const QString &errorText) {

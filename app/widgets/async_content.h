@@ -88,6 +88,9 @@ public:
   template <class T, class Show> void render(const AsyncValue<T> &value, Show &&showData) {
     render(value, std::forward<Show>(showData), [](const T &) { return false; });
   }
+  // New words for the empty face, for a part whose emptiness depends on how it is looked at
+  // (a search, a filter); an empty message shows none.
+  void setEmptyWords(const QString &title, const QString &message = QString());
   // For a part handed plain values by its screen, which already knows what to show.
   void showFace(Phase phase, const QString &errorText = QString());
 
@@ -101,6 +104,11 @@ public:
   QWidget *face(Phase phase) const;
   CircularProgress *ring() const { return ring_; }
   MaterialButton *retryButton() const { return retryButton_; }
+  QLabel *emptyTitleLabel() const { return emptyTitle_; }
+  // Null on a section, whose empty face says its title and message in one line.
+  QLabel *emptyMessageLabel() const { return emptyMessage_; }
+  // The failure's title on a section or a sheet (its text in the tooltip), its text on a page.
+  QLabel *errorReasonLabel() const { return errorMessage_; }
 
 signals:
   void phaseChanged(AsyncContent::Phase phase);
@@ -120,6 +128,8 @@ private:
   QWidget *loadingPage_;
   CircularProgress *ring_;
   QWidget *emptyFace_;
+  QLabel *emptyTitle_;
+  QLabel *emptyMessage_;
   QWidget *errorFace_;
   QLabel *errorMessage_;
   MaterialButton *retryButton_;

@@ -18,6 +18,10 @@ const QString retryText = QStringLiteral("Reintentar");
 
 using Size = AsyncContent::Size;
 
+QString runOn(const QString &title, const QString &message) {
+  return message.isEmpty() ? title : title + QLatin1Char(' ') + message;
+}
+
 void nameAfter(QWidget *widget, const QString &name, const char *suffix = "") {
   if (!name.isEmpty()) {
     widget->setObjectName(name + QLatin1String(suffix));
@@ -54,7 +58,7 @@ CardFrame *sectionCard(const AsyncContentFace &face, QWidget *parent, QBoxLayout
 
 // A sheet's empty or failure face: small words centred at its top.
 QWidget *sheetColumn(const AsyncContentFace &face, QWidget *parent, QVBoxLayout **column,
-                     QLabel **title) {
+                     QLabel **title, QLabel **message = nullptr) {
   auto *holder = new QWidget(parent);
   nameAfter(holder, face.objectName);
   *column = new QVBoxLayout(holder);
@@ -70,12 +74,14 @@ QWidget *sheetColumn(const AsyncContentFace &face, QWidget *parent, QVBoxLayout 
   (*title)->setAlignment(Qt::AlignHCenter);
   setMuted(*title);
   (*column)->addWidget(*title, 0, Qt::AlignHCenter);
-  if (!face.message.isEmpty()) {
-    auto *message = wrapped(face.message, holder);
-    message->setAlignment(Qt::AlignHCenter);
-    setTextStyle(message, theme::TextStyle::bodySmall);
-    setMuted(message);
-    (*column)->addWidget(message, 0, Qt::AlignHCenter);
+  auto *words = wrapped(face.message, holder);
+  words->setAlignment(Qt::AlignHCenter);
+  setTextStyle(words, theme::TextStyle::bodySmall);
+  setMuted(words);
+  words->setVisible(!face.message.isEmpty());
+  (*column)->addWidget(words, 0, Qt::AlignHCenter);
+  if (message) {
+    *message = words;
   }
   holder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   return holder;
@@ -114,16 +120,18 @@ QWidget *loading(Size size, const AsyncContentFace &face, CircularProgress **rin
   return page;
 }
 
-QWidget *empty(Size size, const AsyncContentFace &face, QWidget *parent) {
+Empty empty(Size size, const AsyncContentFace &face, QWidget *parent) {
+  Empty made;
   if (size == Size::page) {
     auto *card = new EmptyStateCard(face.iconName, face.title, face.message, nullptr, parent);
     nameAfter(card, face.objectName);
-    return card;
+    card->messageLabel()->setVisible(!face.message.isEmpty());
+    return Empty{card, card->titleLabel(), card->messageLabel()};
   }
   if (size == Size::sheet) {
     QVBoxLayout *column = nullptr;
-    QLabel *title = nullptr;
-    return sheetColumn(face, parent, &column, &title);
+    made.face = sheetColumn(face, parent, &column, &made.title, &made.message);
+    return made;
   }
   QBoxLayout *row = nullptr;
   CardFrame *card = sectionCard(face, parent, &row);
@@ -132,13 +140,22 @@ QWidget *empty(Size size, const AsyncContentFace &face, QWidget *parent) {
                                  theme::color(theme::colors::hint), card),
                    0, Qt::AlignTop);
   }
-  const QString words =
-      face.message.isEmpty() ? face.title : face.title + QLatin1Char(' ') + face.message;
-  QLabel *text = wrapped(words, card);
-  nameAfter(text, face.objectName, "Label");
-  setMuted(text);
-  row->addWidget(text, 1);
-  return card;
+  made.title = wrapped(runOn(face.title, face.message), card);
+  nameAfter(made.title, face.objectName, "Label");
+  setMuted(made.title);
+  row->addWidget(made.title, 1);
+  made.face = card;
+  return made;
+}
+
+void setEmptyWords(const Empty &empty, const QString &title, const QString &message) {
+  if (!empty.message) {
+    empty.title->setText(runOn(title, message));
+    return;
+  }
+  empty.title->setText(title);
+  empty.message->setText(message);
+  empty.message->setVisible(!message.isEmpty());
 }
 
 Failure failure(Size size, const AsyncContentFace &face, const QString &retryName,

@@ -17,10 +17,19 @@ struct Failure {
   MaterialButton *retry = nullptr;
 };
 
+struct Empty {
+  QWidget *face = nullptr;
+  QLabel *title = nullptr;
+  // Null where the message runs on after the title in one label.
+  QLabel *message = nullptr;
+};
+
 // The page that holds the ring, and the ring.
 QWidget *loading(AsyncContent::Size size, const AsyncContentFace &face, CircularProgress **ring,
                  QWidget *parent);
-QWidget *empty(AsyncContent::Size size, const AsyncContentFace &face, QWidget *parent);
+Empty empty(AsyncContent::Size size, const AsyncContentFace &face, QWidget *parent);
+// The words of an empty face that was already made.
+void setEmptyWords(const Empty &empty, const QString &title, const QString &message);
 Failure failure(AsyncContent::Size size, const AsyncContentFace &face, const QString &retryName,
                 QWidget *parent);
 

@@ -12,7 +12,6 @@
 #include "screens/bookings/views/agenda_day_grid.h"
 #include "screens/bookings/views/bookings_list_table.h"
 #include "screens/bookings/views/bookings_list_view.h"
-#include "screens/bookings/views/bookings_view_states.h"
 #include "screens/bookings/widgets/booking_detail_panel.h"
 #include "screens/bookings/widgets/booking_reschedule_dialog.h"
 #include "screens/bookings/widgets/bookings_range_selector.h"
@@ -21,6 +20,7 @@
 #include "support/standin_process.h"
 #include "support/test_waits.h"
 #include "widgets/app_bar.h"
+#include "widgets/async_content.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/chip.h"
 #include "widgets/confirm_destructive.h"
@@ -152,8 +152,7 @@ class BookingsHubStandinTest : public QObject {
     const bool loaded = waitUntil(
         [&] {
           auto *hub = hubOf(*panel);
-          return hub && hub->isVisible() &&
-                 hub->faces()->phase() == BookingsViewStates::Phase::content &&
+          return hub && hub->isVisible() && hub->faces()->phase() == AsyncContent::Phase::data &&
                  hub->shownView() != nullptr;
         },
         10000);

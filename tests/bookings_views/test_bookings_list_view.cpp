@@ -10,14 +10,13 @@
 #include "screens/bookings/views/bookings_list_view.h"
 #include "screens/bookings/views/bookings_status_chip.h"
 #include "screens/bookings/views/bookings_tile_list.h"
-#include "screens/bookings/views/bookings_view_states.h"
 #include "screens/bookings/widgets/booking_compact_tile.h"
 #include "screens/bookings/widgets/bookings_day_header.h"
 #include "screens/bookings/widgets/bookings_range_selector.h"
-#include "screens/bookings/widgets/bookings_states.h"
 #include "screens/bookings/widgets/bookings_tab_chip.h"
 #include "support/test_waits.h"
 #include "views_over_fake.h"
+#include "widgets/async_content.h"
 #include "widgets/material_button.h"
 
 #include <QApplication>
@@ -123,7 +122,7 @@ private slots:
   // upwards with the arrow on "Cancha" only.
   void theHeadingsSortTheTable() {
     auto *view = open();
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     BookingsListTable *table = view->table();
     QCOMPARE(view->shownBody(), table);
     QCOMPARE(rowIds(table), QStringList({"caro", "ana", "dani", "beto"}));
@@ -163,7 +162,7 @@ private slots:
     QFETCH(bool, grey);
     QFETCH(QString, court);
     auto *view = open();
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     BookingsListTableRow *row = rowOf(id);
     QVERIFY(row);
     namespace colors = theme::bookings::list;
@@ -188,14 +187,14 @@ private slots:
 
   void theTableShowsTimesWithAnEnDash() {
     auto *view = open();
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     QCOMPARE(rowOf("beto")->timeText()->text(), QStringLiteral("18:00–19:00"));
   }
 
   // The search and the chips filter at once; "Todas" shows every status again.
   void theSearchAndTheChipsFilter() {
     auto *view = open();
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     const QList<BookingsStatusChip *> chips = view->controls()->chips();
     QCOMPARE(chips.at(0)->text(), QStringLiteral("Todas"));
     QVERIFY(chips.at(0)->isSelected());
@@ -230,9 +229,9 @@ private slots:
     QFETCH(QString, search);
     auto *view = open(bookings);
     view->controls()->searchField()->setText(search);
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::empty);
-    QCOMPARE(view->states()->emptyState()->titleLabel()->text(), QStringLiteral("Sin resultados"));
-    QCOMPARE(view->states()->emptyState()->messageLabel()->text(),
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::empty);
+    QCOMPARE(view->states()->emptyTitleLabel()->text(), QStringLiteral("Sin resultados"));
+    QCOMPARE(view->states()->emptyMessageLabel()->text(),
              QStringLiteral("Probá ajustar los filtros o la búsqueda."));
     QVERIFY(fake_->requestsTo("GET", bookingsPath).isEmpty());
   }
@@ -245,7 +244,7 @@ private slots:
   void narrowWindowsShowADayAsTiles() {
     QFETCH(int, width);
     auto *view = open(sampleDay(), width);
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     QCOMPARE(view->shownBody(), view->tileList());
     QCOMPARE(tileEntries(view->tileList()), QStringList({"caro", "ana", "dani", "beto"}));
     auto *tile = qobject_cast<BookingsListTile *>(view->tileList()->shownWidgets().at(2));
@@ -279,10 +278,10 @@ private slots:
                         namedBookingJson("c", "Cami", "k1", at(march10.addDays(5), 9)),
                         namedBookingJson("a", "Abi", "k3", at(march10, 10))});
     auto *view = open();
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     QTest::mouseClick(view->rangeSelector()->findChild<BookingsTabChip *>(chip), Qt::LeftButton);
     QTRY_COMPARE(view->shownBody(), view->tileList());
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     // A desktop window still shows a span as tiles, grouped in ascending days.
     QCOMPARE(tileEntries(view->tileList()),
              QStringList({"Martes 10 mar:· 2", "a", "b", "Jueves 12 mar:· 1", "late",
@@ -308,8 +307,8 @@ private slots:
     auto *view = open();
     view->controls()->searchField()->setText(QStringLiteral("nadie"));
     QTest::mouseClick(view->rangeSelector()->pill(BookingsRange::week), Qt::LeftButton);
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::empty);
-    QCOMPARE(view->states()->emptyState()->messageLabel()->text(),
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::empty);
+    QCOMPARE(view->states()->emptyMessageLabel()->text(),
              QStringLiteral("No hay reservas en este rango con esos filtros."));
     view->controls()->searchField()->clear();
     QTRY_COMPARE(tileEntries(view->tileList()), QStringList({"Martes 10 mar:· 1", "b"}));
@@ -323,13 +322,13 @@ private slots:
                QJsonArray{namedBookingJson("x", "Xime", "k1", at(march10, 9), 90, "cancelled")});
     auto *view = open();
     QTest::mouseClick(view->rangeSelector()->pill(BookingsRange::week), Qt::LeftButton);
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::error);
-    QTRY_VERIFY(view->states()->errorState()->errorLabel()->text().contains("Servicio caído"));
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::error);
+    QTRY_VERIFY(view->states()->errorReasonLabel()->text().contains("Servicio caído"));
     QTest::mouseClick(view->controls()->chips().at(2), Qt::LeftButton);
     QTRY_COMPARE(view->filter().status, std::optional<QString>("cancelled"));
 
-    QTest::mouseClick(view->states()->errorState()->retryButton(), Qt::LeftButton);
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTest::mouseClick(view->states()->retryButton(), Qt::LeftButton);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     QCOMPARE(tileEntries(view->tileList()), QStringList({"Martes 10 mar:· 1", "x"}));
     const QList<RecordedRequest> requests = fake_->requestsTo("GET", bookingsPath);
     QCOMPARE(requests.size(), 2);
@@ -343,11 +342,11 @@ private slots:
                QJsonArray{namedBookingJson("b", "Bea Torres", "k2", at(march10, 18)),
                           namedBookingJson("c", "Cami Ríos", "k1", at(march10.addDays(1), 9))});
     auto *view = open();
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     QDir().mkpath(QStringLiteral("shots"));
     QVERIFY(view->grab().save(QStringLiteral("shots/list_table.png")));
     QTest::mouseClick(view->rangeSelector()->pill(BookingsRange::week), Qt::LeftButton);
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     QTRY_COMPARE(view->rangeSelector()->pill(BookingsRange::week)->selectionProgress(), 1.0);
     QVERIFY(view->grab().save(QStringLiteral("shots/list_week.png")));
   }

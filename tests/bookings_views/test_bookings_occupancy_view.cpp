@@ -6,13 +6,12 @@
 #include "hub_samples.h"
 #include "providers/bookings_state_providers.h"
 #include "screens/bookings/views/bookings_occupancy_view.h"
-#include "screens/bookings/views/bookings_view_states.h"
 #include "screens/bookings/views/occupancy_heatmap.h"
 #include "screens/bookings/views/occupancy_range_chips.h"
-#include "screens/bookings/widgets/bookings_states.h"
 #include "screens/bookings/widgets/bookings_tab_chip.h"
 #include "support/test_waits.h"
 #include "views_over_fake.h"
+#include "widgets/async_content.h"
 #include "widgets/material_button.h"
 
 #include <QApplication>
@@ -99,7 +98,7 @@ private slots:
   void theChipsChooseTheSpan() {
     fake_->on("GET", bookingsPath).reply(200, QJsonArray{});
     auto *view = open({court("k1", "Cancha 1")});
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     QVERIFY(view->rangeChips()->chip(7)->isSelected());
     QCOMPARE(view->rangeChips()->chip(7)->text(), QStringLiteral("7 días"));
     QCOMPARE(view->rangeChips()->chip(14)->text(), QStringLiteral("14"));
@@ -150,7 +149,7 @@ private slots:
     // Inactive courts have no row; the row order is the hub's.
     auto *view = open(
         {court("k1", "Cancha 1"), court("k9", "Cancha Vieja", false), court("k2", "Cancha 2")});
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     OccupancyHeatmap *map = view->heatmap();
     QCOMPARE(map->input().courts.size(), 2);
     QCOMPARE(map->input().courts.at(1).id, QStringLiteral("k2"));
@@ -171,7 +170,7 @@ private slots:
   void aPhoneShowsNoNumbersAndANarrowerNameColumn() {
     fake_->on("GET", bookingsPath).reply(200, bookingsOn("k1", march10, 5));
     auto *view = open({court("k1", "Cancha 1")}, 600);
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     QTRY_VERIFY(view->heatmap()->input().phone);
     QCOMPARE(view->heatmap()->labelWidth(), 70.0);
     QCOMPARE(view->heatmap()->cell(0, 0)->occupancy, 0.5);
@@ -190,12 +189,11 @@ private slots:
     auto *view = open({court("k9", "Cancha Vieja", false)});
     QVERIFY(fake_->waitForRequests(1));
     QTRY_COMPARE(fake_->heldCount(), 1);
-    QCOMPARE(view->states()->phase(), BookingsViewStates::Phase::loading);
+    QCOMPARE(view->states()->phase(), AsyncContent::Phase::loading);
     fake_->release();
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::empty);
-    QCOMPARE(view->states()->emptyState()->titleLabel()->text(),
-             QStringLiteral("No hay canchas activas"));
-    QVERIFY(!view->states()->emptyState()->messageLabel());
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::empty);
+    QCOMPARE(view->states()->emptyTitleLabel()->text(), QStringLiteral("No hay canchas activas"));
+    QVERIFY(view->states()->emptyMessageLabel()->isHidden());
   }
 
   // A failure shows its text and a retry that asks for the same span again; the chips still
@@ -206,20 +204,20 @@ private slots:
     fake_->on("GET", bookingsPath).reply(200, bookingsOn("k1", march10, 3));
     fake_->on("GET", bookingsPath).reply(500, QJsonObject{{"detail", "Servicio caído"}});
     auto *view = open({court("k1", "Cancha 1")});
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::error);
-    QTRY_VERIFY(view->states()->errorState()->errorLabel()->text().contains("Servicio caído"));
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::error);
+    QTRY_VERIFY(view->states()->errorReasonLabel()->text().contains("Servicio caído"));
 
-    QTest::mouseClick(view->states()->errorState()->retryButton(), Qt::LeftButton);
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTest::mouseClick(view->states()->retryButton(), Qt::LeftButton);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     QCOMPARE(view->heatmap()->cell(0, 0)->text, QStringLiteral("30"));
     const QList<RecordedRequest> requests = fake_->requestsTo("GET", bookingsPath);
     QCOMPARE(requests.size(), 2);
     QCOMPARE(boundsOf(requests.at(1)), boundsOf(requests.at(0)));
 
     QTest::mouseClick(view->rangeChips()->chip(14), Qt::LeftButton);
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::error);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::error);
     QTest::mouseClick(view->rangeChips()->chip(7), Qt::LeftButton);
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     QCOMPARE(view->days(), 7);
   }
 
@@ -227,7 +225,7 @@ private slots:
   void theHubsDayMovesTheSpan() {
     fake_->on("GET", bookingsPath).reply(200, QJsonArray{});
     auto *view = open({court("k1", "Cancha 1")});
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     view->setInputs({court("k1", "Cancha 1")}, march10.addDays(1).startOfDay());
     QTRY_COMPARE(view->heatmap()->dateText(0), QStringLiteral("11/03"));
     QTRY_COMPARE(fake_->requestsTo("GET", bookingsPath).size(), 2);
@@ -244,7 +242,7 @@ private slots:
     auto *view = open({court("k1", "Cancha 1"), court("k2", "Cancha 2"),
                        court("k3", "Cancha Central con nombre largo")},
                       1280);
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     QTest::mouseClick(view->rangeChips()->chip(14), Qt::LeftButton);
     QTRY_COMPARE(view->heatmap()->input().days.size(), 14);
     QTRY_VERIFY(!view->rangeChips()->chip(7)->isSelected());

@@ -7,10 +7,10 @@
 #include "screens/bookings/quick_booking/quick_booking_dialog.h"
 #include "screens/bookings/selected_booking_provider.h"
 #include "screens/bookings/views/bookings_agenda_view.h"
+#include "screens/bookings/views/bookings_faces.h"
 #include "screens/bookings/views/bookings_list_view.h"
 #include "screens/bookings/views/bookings_now_view.h"
 #include "screens/bookings/views/bookings_occupancy_view.h"
-#include "screens/bookings/views/bookings_view_states.h"
 #include "screens/bookings/widgets/bookings_header_toolbar.h"
 #include "screens/bookings/widgets/bookings_kpi_summary.h"
 #include "screens/bookings/widgets/waitlist_demand_banner.h"
@@ -112,7 +112,8 @@ BookingsHubScreen::BookingsHubScreen(QWidget *parent)
   split->addWidget(viewArea, 1);
   split->addWidget(detailColumn_);
 
-  faces_ = new BookingsViewStates(content_, [this] {
+  faces_ = new AsyncContent(content_, AsyncContent::Size::page, bookingsFaces());
+  faces_->setOnRetry([this] {
     ref().invalidate(bookingsForDateProvider(ref().read(bookingsSelectedDateProvider)));
   });
   faces_->setObjectName(QStringLiteral("bookingsHubBody"));
@@ -207,13 +208,13 @@ void BookingsHubScreen::render() {
   const QDateTime day = ref().watch(bookingsSelectedDateProvider);
   const AsyncValue<QList<BookingOut>> bookings = ref().watch(bookingsForDateProvider(day));
   const CourtMap courts = ref().watch(courtMapProvider);
-  const QList<BookingOut> *list = faces_->bookingsOrState(bookings);
+  const QList<BookingOut> *list = bookings.valueOrNull();
+  faces_->render(bookings, [](const QList<BookingOut> &) {});
   kpi_->setVisible(list != nullptr);
   if (!list) {
     // The open booking stays chosen, hidden with the content, and comes back with the day.
     return;
   }
-  faces_->showContent();
   kpi_->update(bookedOnly(*list), ref().watch(activeCourtsSortedProvider));
   renderView(*list, day);
   renderDetail(compact, courts);

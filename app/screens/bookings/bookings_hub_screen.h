@@ -17,7 +17,7 @@ class AppBar;
 class BookingsHeaderToolbar;
 class BookingsHubActions;
 class BookingsKpiSummary;
-class BookingsViewStates;
+class AsyncContent;
 class FloatingActionButton;
 class MaterialButton;
 class PageHeader;
@@ -53,7 +53,7 @@ public:
   FloatingActionButton *newBookingFab() const { return fab_; }
   BookingsHeaderToolbar *toolbar() const { return toolbar_; }
   BookingsKpiSummary *kpiSummary() const { return kpi_; }
-  BookingsViewStates *faces() const { return faces_; }
+  AsyncContent *faces() const { return faces_; }
   // The view shown now, null before the day first loaded.
   QWidget *shownView() const { return view_; }
   std::optional<BookingsView> shownViewKind() const { return viewKind_; }
@@ -94,7 +94,7 @@ private:
   BookingsHeaderToolbar *toolbar_;
   WaitlistDemandBanner *banner_;
   BookingsKpiSummary *kpi_;
-  BookingsViewStates *faces_;
+  AsyncContent *faces_;
   QWidget *content_;
   QVBoxLayout *viewHolder_;
   QWidget *view_ = nullptr;

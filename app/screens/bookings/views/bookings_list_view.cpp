@@ -1,9 +1,9 @@
 #include "screens/bookings/views/bookings_list_view.h"
 
+#include "screens/bookings/views/bookings_faces.h"
 #include "screens/bookings/views/bookings_list_controls.h"
 #include "screens/bookings/views/bookings_list_table.h"
 #include "screens/bookings/views/bookings_tile_list.h"
-#include "screens/bookings/views/bookings_view_states.h"
 #include "widgets/screen_size.h"
 #include "widgets/window_width_tracker.h"
 
@@ -49,9 +49,10 @@ BookingsListView::BookingsListView(QList<BookingOut> bookings, CourtMap courtsBy
   bodies_ = new QStackedWidget();
   bodies_->addWidget(table_);
   bodies_->addWidget(tiles_);
-  states_ = new BookingsViewStates(bodies_, [this] {
-    ref().invalidate(bookingsForRangeProvider(bookingsListSpan(date_, range_)));
-  });
+  states_ = new AsyncContent(bodies_, AsyncContent::Size::page,
+                             bookingsFaces(noResultsIcon, noResultsTitle));
+  states_->setOnRetry(
+      [this] { ref().invalidate(bookingsForRangeProvider(bookingsListSpan(date_, range_))); });
   column->addWidget(states_, 1);
 
   auto *tracker = new WindowWidthTracker(this);
@@ -97,8 +98,9 @@ void BookingsListView::render() {
 void BookingsListView::showDay(bool wide, const QHash<QString, QRgb> &colors) {
   const QList<BookingOut> shown = filterBookingsList(bookings_, courts_, filter_);
   if (shown.isEmpty()) {
-    states_->showEmpty(noResultsIcon, noResultsTitle,
-                       QStringLiteral("Probá ajustar los filtros o la búsqueda."));
+    states_->setEmptyWords(noResultsTitle,
+                           QStringLiteral("Probá ajustar los filtros o la búsqueda."));
+    states_->showFace(AsyncContent::Phase::empty);
     return;
   }
   if (wide) {
@@ -112,20 +114,21 @@ void BookingsListView::showDay(bool wide, const QHash<QString, QRgb> &colors) {
     tiles_->setEntries(entries);
     bodies_->setCurrentWidget(tiles_);
   }
-  states_->showContent();
+  states_->showFace(AsyncContent::Phase::data);
 }
 
 void BookingsListView::showSpan(const QHash<QString, QRgb> &colors) {
   const AsyncValue<QList<BookingOut>> bookings =
       ref().watch(bookingsForRangeProvider(bookingsListSpan(date_, range_)));
-  const QList<BookingOut> *list = states_->bookingsOrState(bookings);
-  if (!list) {
-    return;
-  }
-  const QList<BookingOut> shown = filterBookingsList(*list, courts_, filter_);
+  const QList<BookingOut> *list = bookings.valueOrNull();
+  const QList<BookingOut> shown =
+      list ? filterBookingsList(*list, courts_, filter_) : QList<BookingOut>();
+  states_->setEmptyWords(noResultsTitle,
+                         QStringLiteral("No hay reservas en este rango con esos filtros."));
+  states_->render(
+      bookings, [](const QList<BookingOut> &) {},
+      [&shown](const QList<BookingOut> &) { return shown.isEmpty(); });
   if (shown.isEmpty()) {
-    states_->showEmpty(noResultsIcon, noResultsTitle,
-                       QStringLiteral("No hay reservas en este rango con esos filtros."));
     return;
   }
   QList<BookingsTileListEntry> entries;
@@ -137,5 +140,4 @@ void BookingsListView::showSpan(const QHash<QString, QRgb> &colors) {
   }
   tiles_->setEntries(entries);
   bodies_->setCurrentWidget(tiles_);
-  states_->showContent();
 }

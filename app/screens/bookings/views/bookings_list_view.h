@@ -15,7 +15,7 @@
 class BookingsListControls;
 class BookingsListTable;
 class BookingsTileList;
-class BookingsViewStates;
+class AsyncContent;
 class QStackedWidget;
 
 // The bookings as a list to search, filter by status and sort: the hub's day as a table on
@@ -38,7 +38,7 @@ public:
 
   BookingsRangeSelector *rangeSelector() const { return rangeSelector_; }
   BookingsListControls *controls() const { return controls_; }
-  BookingsViewStates *states() const { return states_; }
+  AsyncContent *states() const { return states_; }
   BookingsListTable *table() const { return table_; }
   BookingsTileList *tileList() const { return tiles_; }
   // The table or the tiles, whichever the body shows.
@@ -63,5 +63,5 @@ private:
   BookingsListTable *table_;
   BookingsTileList *tiles_;
   QStackedWidget *bodies_;
-  BookingsViewStates *states_;
+  AsyncContent *states_;
 };

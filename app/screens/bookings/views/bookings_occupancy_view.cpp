@@ -1,6 +1,6 @@
 #include "screens/bookings/views/bookings_occupancy_view.h"
 
-#include "screens/bookings/views/bookings_view_states.h"
+#include "screens/bookings/views/bookings_faces.h"
 #include "screens/bookings/views/occupancy_heatmap.h"
 #include "screens/bookings/views/occupancy_matrix.h"
 #include "screens/bookings/views/occupancy_range_chips.h"
@@ -34,8 +34,10 @@ BookingsOccupancyView::BookingsOccupancyView(QList<CourtOut> courts, QDateTime d
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setWidget(block);
-  states_ = new BookingsViewStates(scroll_,
-                                   [this] { ref().invalidate(bookingsForRangeProvider(range())); });
+  states_ = new AsyncContent(
+      scroll_, AsyncContent::Size::page,
+      bookingsFaces(QStringLiteral("sports_tennis"), QStringLiteral("No hay canchas activas")));
+  states_->setOnRetry([this] { ref().invalidate(bookingsForRangeProvider(range())); });
   column->addWidget(states_, 1);
 
   auto *tracker = new WindowWidthTracker(this);
@@ -68,15 +70,14 @@ void BookingsOccupancyView::render() {
 
   const BookingsDateRange span = range();
   const AsyncValue<QList<BookingOut>> bookings = ref().watch(bookingsForRangeProvider(span));
-  const QList<BookingOut> *list = states_->bookingsOrState(bookings);
-  if (!list) {
-    return;
-  }
   QList<CourtOut> active;
   std::copy_if(courts_.begin(), courts_.end(), std::back_inserter(active),
                [](const CourtOut &court) { return court.isActive; });
-  if (active.isEmpty()) {
-    states_->showEmpty(QStringLiteral("sports_tennis"), QStringLiteral("No hay canchas activas"));
+  states_->render(
+      bookings, [](const QList<BookingOut> &) {},
+      [&active](const QList<BookingOut> &) { return active.isEmpty(); });
+  const QList<BookingOut> *list = bookings.valueOrNull();
+  if (!list || active.isEmpty()) {
     return;
   }
   OccupancyHeatmapInput input;
@@ -85,5 +86,4 @@ void BookingsOccupancyView::render() {
   input.days = occupancyDays(span.from, days_);
   input.phone = isPhone(size);
   heatmap_->setInput(std::move(input));
-  states_->showContent();
 }

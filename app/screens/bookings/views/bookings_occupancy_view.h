@@ -7,7 +7,7 @@
 #include <QDateTime>
 #include <QList>
 
-class BookingsViewStates;
+class AsyncContent;
 class OccupancyHeatmap;
 class OccupancyRangeChips;
 class QScrollArea;
@@ -28,7 +28,7 @@ public:
   BookingsDateRange range() const;
 
   OccupancyRangeChips *rangeChips() const { return chips_; }
-  BookingsViewStates *states() const { return states_; }
+  AsyncContent *states() const { return states_; }
   OccupancyHeatmap *heatmap() const { return heatmap_; }
   QScrollArea *scrollArea() const { return scroll_; }
 
@@ -45,5 +45,5 @@ private:
   OccupancyHeatmap *heatmap_;
   QScrollArea *scroll_;
   QVBoxLayout *mapColumn_;
-  BookingsViewStates *states_;
+  AsyncContent *states_;
 };
