@@ -9,6 +9,7 @@
 #include "widgets/icon_label.h"
 #include "widgets/material_button.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -90,6 +91,7 @@ AsyncContent::AsyncContent(QWidget *content, Size size, const AsyncContentFaces 
   errorMessage_ = failure.reason;
   retryButton_ = failure.retry;
   connect(retryButton_, &QPushButton::clicked, this, &AsyncContent::retry);
+  errorMessage_->installEventFilter(this);
   pages_->addWidget(errorFace_);
 
   for (QWidget *page : {content_, loadingPage_, emptyFace_, errorFace_}) {
@@ -145,11 +147,8 @@ void AsyncContent::showPhase(Phase phase, bool refreshing, bool staleError) {
   phase_ = phase;
   refreshing_ = refreshing;
   if (phase == Phase::error) {
-    if (size_ == Size::page) {
-      errorMessage_->setText(errorText_);
-    } else {
-      errorMessage_->setToolTip(errorText_);
-    }
+    errorMessage_->setToolTip(errorText_);
+    showReason();
   }
   showPage(face(phase));
   const bool kept = phase == Phase::data || phase == Phase::empty;
@@ -168,6 +167,24 @@ void AsyncContent::showPage(QWidget *page) {
   }
   pages_->setCurrentWidget(page);
   pages_->updateGeometry();
+}
+
+bool AsyncContent::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == errorMessage_ && event->type() == QEvent::Resize) {
+    showReason();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void AsyncContent::showReason() {
+  // A service may explain a failure at length: the face keeps to three lines of it.
+  constexpr int reasonLines = 3;
+  if (size_ != Size::page) {
+    return;
+  }
+  const int width = errorMessage_->width() > 0 ? errorMessage_->width() : contentsRect().width();
+  errorMessage_->setText(
+      async_content_faces::cutToLines(errorText_, errorMessage_->font(), width, reasonLines));
 }
 
 void AsyncContent::retry() {

@@ -107,13 +107,18 @@ public:
   QLabel *emptyTitleLabel() const { return emptyTitle_; }
   // Null on a section, whose empty face says its title and message in one line.
   QLabel *emptyMessageLabel() const { return emptyMessage_; }
-  // The failure's title on a section or a sheet (its text in the tooltip), its text on a page.
+  // The failure's title on a section or a sheet; on a page its text, cut after three lines. The
+  // whole text is its tooltip.
   QLabel *errorReasonLabel() const { return errorMessage_; }
 
 signals:
   void phaseChanged(AsyncContent::Phase phase);
 
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+  void showReason();
   void setPhase(Phase phase, bool refreshing, std::exception_ptr error);
   void showPhase(Phase phase, bool refreshing, bool staleError);
   void showPage(QWidget *page);

@@ -9,7 +9,9 @@
 #include "widgets/material_button.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QTextLayout>
 
 namespace async_content_faces {
 namespace {
@@ -88,6 +90,32 @@ QWidget *sheetColumn(const AsyncContentFace &face, QWidget *parent, QVBoxLayout 
 }
 
 } // namespace
+
+QString cutToLines(const QString &text, const QFont &font, int width, int lines) {
+  if (width <= 0) {
+    return text;
+  }
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  int count = 0;
+  int lastStart = 0;
+  bool more = false;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    if (count == lines) {
+      more = true;
+      break;
+    }
+    lastStart = line.textStart();
+    ++count;
+  }
+  layout.endLayout();
+  if (!more) {
+    return text;
+  }
+  return text.left(lastStart) +
+         QFontMetrics(font).elidedText(text.mid(lastStart), Qt::ElideRight, width);
+}
 
 QWidget *loading(Size size, const AsyncContentFace &face, CircularProgress **ring,
                  QWidget *parent) {

@@ -3,6 +3,7 @@
 #include "widgets/async_content.h"
 
 class CircularProgress;
+class QFont;
 class MaterialButton;
 class QLabel;
 class QWidget;
@@ -23,6 +24,9 @@ struct Empty {
   // Null where the message runs on after the title in one label.
   QLabel *message = nullptr;
 };
+
+// `text` cut after `lines` lines of `width` in `font`, the last one ending in an ellipsis.
+QString cutToLines(const QString &text, const QFont &font, int width, int lines);
 
 // The page that holds the ring, and the ring.
 QWidget *loading(AsyncContent::Size size, const AsyncContentFace &face, CircularProgress **ring,

@@ -18,6 +18,8 @@
 #include "support/fake_service.h"
 #include "support/service_container.h"
 #include "support/test_waits.h"
+#include "widgets/async_content.h"
+#include "widgets/empty_state_card.h"
 #include "widgets/material_button.h"
 
 #include <QDir>
@@ -360,7 +362,7 @@ private slots:
     agenda.show(courtsNamed(2), {});
     agenda.tap("Cancha 2");
     QTest::mouseClick(agenda.view->rangeSelector()->pill(BookingsRange::month), Qt::LeftButton);
-    auto *empty = agenda.view->findChild<BookingsEmptyState *>("agendaRangeEmptyState");
+    auto *empty = agenda.view->findChild<EmptyStateCard *>("agendaRangeEmptyState");
     QTRY_COMPARE(agenda.view->content(), empty);
     QCOMPARE(empty->titleLabel()->text(), "Sin reservas en este rango");
     QCOMPARE(empty->messageLabel()->text(), "Probá con otro rango o cancha.");
@@ -380,12 +382,13 @@ private slots:
     QTest::mouseClick(agenda.view->rangeSelector()->pill(BookingsRange::week), Qt::LeftButton);
     QTRY_COMPARE(agenda.fake.heldCount(), 1);
     agenda.view->flushRender();
-    QVERIFY(qobject_cast<BookingsLoadingState *>(agenda.view->content()));
+    QCOMPARE(agenda.view->content(), agenda.view->rangeFaces()->face(AsyncContent::Phase::loading));
     agenda.fake.release();
-    QTRY_COMPARE(agenda.view->content(), agenda.view->rangeErrorState());
-    QVERIFY(agenda.view->rangeErrorState()->errorLabel()->text().contains("Falla"));
+    QTRY_COMPARE(agenda.view->content(),
+                 agenda.view->rangeFaces()->face(AsyncContent::Phase::error));
+    QVERIFY(agenda.view->rangeFaces()->errorReasonLabel()->text().contains("Falla"));
     const QString firstTarget = agenda.fake.lastRequest().target;
-    QTest::mouseClick(agenda.view->rangeErrorState()->retryButton(), Qt::LeftButton);
+    QTest::mouseClick(agenda.view->rangeFaces()->retryButton(), Qt::LeftButton);
     QTRY_COMPARE(agenda.view->content(), agenda.view->weekList());
     QCOMPARE(agenda.fake.requestsTo("GET", bookingsPath).size(), 2);
     QCOMPARE(agenda.fake.lastRequest().target, firstTarget);

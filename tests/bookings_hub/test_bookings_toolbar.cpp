@@ -7,6 +7,7 @@
 #include "hub_samples.h"
 #include "providers/bookings_state_providers.h"
 #include "providers/court_providers.h"
+#include "screens/bookings/views/bookings_faces.h"
 #include "screens/bookings/widgets/bookings_date_navigator.h"
 #include "screens/bookings/widgets/bookings_day_header.h"
 #include "screens/bookings/widgets/bookings_header_toolbar.h"
@@ -400,16 +401,18 @@ private slots:
 
   void theErrorStateCutsItsTextAndRetries() {
     int retries = 0;
-    BookingsErrorState state([&retries] { ++retries; });
+    const std::unique_ptr<AsyncContent> shown(bookingsContent(new QWidget(), bookingsFaces()));
+    AsyncContent &state = *shown;
+    state.setOnRetry([&retries] { ++retries; });
     state.resize(320, 400);
     state.show();
     const QString longText = QString("La conexión es lenta o se cortó. ").repeated(20);
-    state.setError(longText);
-    QVERIFY(state.errorLabel()->text().endsWith(QChar(0x2026)));
-    QVERIFY(state.errorLabel()->text().size() < longText.size());
-    QCOMPARE(state.errorLabel()->toolTip(), longText);
-    state.setError(QStringLiteral("Sin conexión."));
-    QCOMPARE(state.errorLabel()->text(), QStringLiteral("Sin conexión."));
+    state.showFace(AsyncContent::Phase::error, longText);
+    QVERIFY(state.errorReasonLabel()->text().endsWith(QChar(0x2026)));
+    QVERIFY(state.errorReasonLabel()->text().size() < longText.size());
+    QCOMPARE(state.errorReasonLabel()->toolTip(), longText);
+    state.showFace(AsyncContent::Phase::error, QStringLiteral("Sin conexión."));
+    QCOMPARE(state.errorReasonLabel()->text(), QStringLiteral("Sin conexión."));
     QVERIFY(state.retryButton()->width() >= 140 && state.retryButton()->height() >= 40);
     QTest::mouseClick(state.retryButton(), Qt::LeftButton);
     QCOMPARE(retries, 1);

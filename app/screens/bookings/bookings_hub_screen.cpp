@@ -112,7 +112,7 @@ BookingsHubScreen::BookingsHubScreen(QWidget *parent)
   split->addWidget(viewArea, 1);
   split->addWidget(detailColumn_);
 
-  faces_ = new AsyncContent(content_, AsyncContent::Size::page, bookingsFaces());
+  faces_ = bookingsContent(content_, bookingsFaces());
   faces_->setOnRetry([this] {
     ref().invalidate(bookingsForDateProvider(ref().read(bookingsSelectedDateProvider)));
   });

@@ -1,11 +1,11 @@
 #include "screens/bookings/views/bookings_agenda_view.h"
 
-#include "core/errors/error_message.h"
 #include "screens/bookings/views/agenda_court_filter_bar.h"
 #include "screens/bookings/views/agenda_day_model.h"
 #include "screens/bookings/views/agenda_day_timeline.h"
 #include "screens/bookings/views/agenda_phone_list.h"
 #include "screens/bookings/views/agenda_week_list.h"
+#include "screens/bookings/views/bookings_faces.h"
 #include "screens/bookings/widgets/bookings_states.h"
 #include "widgets/screen_size.h"
 #include "widgets/window_width_tracker.h"
@@ -82,20 +82,18 @@ void BookingsAgendaView::build() {
   noHours_->setObjectName(QStringLiteral("agendaNoHoursState"));
   phoneList_ = new AgendaPhoneList();
   weekList_ = new AgendaWeekList();
-  rangeEmpty_ = new BookingsEmptyState(QStringLiteral("view_timeline"),
-                                       QStringLiteral("Sin reservas en este rango"),
-                                       QStringLiteral("Probá con otro rango o cancha."));
-  rangeEmpty_->setObjectName(QStringLiteral("agendaRangeEmptyState"));
-  rangeLoading_ = new BookingsLoadingState();
-  rangeError_ = new BookingsErrorState([this] {
+  AsyncContentFaces rangeFaces =
+      bookingsFaces(QStringLiteral("view_timeline"), QStringLiteral("Sin reservas en este rango"));
+  rangeFaces.empty.message = QStringLiteral("Probá con otro rango o cancha.");
+  rangeFaces.empty.objectName = QStringLiteral("agendaRangeEmptyState");
+  rangeFaces_ = bookingsContent(weekList_, rangeFaces);
+  rangeFaces_->setOnRetry([this] {
     ref().invalidate(bookingsForRangeProvider(rangeBounds()));
     scheduleRender();
   });
   for (QWidget *face : {static_cast<QWidget *>(desktop_), static_cast<QWidget *>(phone_),
                         static_cast<QWidget *>(phoneEmpty_), static_cast<QWidget *>(noHours_),
-                        static_cast<QWidget *>(phoneList_), static_cast<QWidget *>(weekList_),
-                        static_cast<QWidget *>(rangeEmpty_), static_cast<QWidget *>(rangeLoading_),
-                        static_cast<QWidget *>(rangeError_)}) {
+                        static_cast<QWidget *>(phoneList_), static_cast<QWidget *>(rangeFaces_)}) {
     content_->addWidget(face);
   }
   column->addWidget(content_, 1);
@@ -139,7 +137,11 @@ void BookingsAgendaView::setOnFreeSlotTap(
 }
 
 QWidget *BookingsAgendaView::content() const {
-  return faces_->currentWidget() == noCourts_ ? noCourts_ : content_->currentWidget();
+  if (faces_->currentWidget() == noCourts_) {
+    return noCourts_;
+  }
+  QWidget *current = content_->currentWidget();
+  return current == rangeFaces_ ? rangeFaces_->face(rangeFaces_->phase()) : current;
 }
 
 void BookingsAgendaView::toggleCourt(const QString &courtId) {
@@ -241,20 +243,15 @@ void BookingsAgendaView::renderDay(const QList<CourtOut> &allShown) {
 
 void BookingsAgendaView::renderRange(const QList<CourtOut> &shown) {
   const auto answer = ref().watch(bookingsForRangeProvider(rangeBounds()));
-  if (const QList<BookingOut> *bookings = answer.valueOrNull()) {
-    const QList<BookingOut> kept = bookedByStart(*bookings, courtFilter_);
-    if (kept.isEmpty()) {
-      content_->setCurrentWidget(rangeEmpty_);
-      return;
-    }
-    weekList_->setBookings(kept, shown);
-    content_->setCurrentWidget(weekList_);
-    return;
-  }
-  if (answer.hasError()) {
-    rangeError_->setError(extractErrorMessage(answer.error()));
-    content_->setCurrentWidget(rangeError_);
-    return;
-  }
-  content_->setCurrentWidget(rangeLoading_);
+  QList<BookingOut> kept;
+  rangeFaces_->render(
+      answer,
+      [&](const QList<BookingOut> &bookings) {
+        kept = bookedByStart(bookings, courtFilter_);
+        if (!kept.isEmpty()) {
+          weekList_->setBookings(kept, shown);
+        }
+      },
+      [&kept](const QList<BookingOut> &) { return kept.isEmpty(); });
+  content_->setCurrentWidget(rangeFaces_);
 }

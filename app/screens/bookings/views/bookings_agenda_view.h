@@ -17,9 +17,8 @@ class AgendaCourtFilterBar;
 class AgendaDayTimeline;
 class AgendaPhoneList;
 class AgendaWeekList;
+class AsyncContent;
 class BookingsEmptyState;
-class BookingsErrorState;
-class BookingsLoadingState;
 class QStackedLayout;
 class QStackedWidget;
 class WindowWidthTracker;
@@ -61,7 +60,8 @@ public:
   QWidget *content() const;
   // In place of everything when no court is active.
   BookingsEmptyState *noCourtsState() const { return noCourts_; }
-  BookingsErrorState *rangeErrorState() const { return rangeError_; }
+  // The week's or month's bookings, or their loading, empty or failure face.
+  AsyncContent *rangeFaces() const { return rangeFaces_; }
 
 protected:
   void render() override;
@@ -92,8 +92,6 @@ private:
   BookingsEmptyState *noHours_ = nullptr;
   AgendaPhoneList *phoneList_ = nullptr;
   AgendaWeekList *weekList_ = nullptr;
-  BookingsEmptyState *rangeEmpty_ = nullptr;
-  BookingsLoadingState *rangeLoading_ = nullptr;
-  BookingsErrorState *rangeError_ = nullptr;
+  AsyncContent *rangeFaces_ = nullptr;
   WindowWidthTracker *width_ = nullptr;
 };

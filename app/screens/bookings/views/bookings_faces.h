@@ -8,3 +8,7 @@
 // `emptyTitle` are what a view shows when nothing is left to show.
 AsyncContentFaces bookingsFaces(const QString &emptyIcon = QString(),
                                 const QString &emptyTitle = QString());
+
+// `content` inside its faces, with the hub's retry button.
+AsyncContent *bookingsContent(QWidget *content, const AsyncContentFaces &faces,
+                              QWidget *parent = nullptr);

@@ -49,8 +49,7 @@ BookingsListView::BookingsListView(QList<BookingOut> bookings, CourtMap courtsBy
   bodies_ = new QStackedWidget();
   bodies_->addWidget(table_);
   bodies_->addWidget(tiles_);
-  states_ = new AsyncContent(bodies_, AsyncContent::Size::page,
-                             bookingsFaces(noResultsIcon, noResultsTitle));
+  states_ = bookingsContent(bodies_, bookingsFaces(noResultsIcon, noResultsTitle));
   states_->setOnRetry(
       [this] { ref().invalidate(bookingsForRangeProvider(bookingsListSpan(date_, range_))); });
   column->addWidget(states_, 1);

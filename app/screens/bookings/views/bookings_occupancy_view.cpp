@@ -34,9 +34,8 @@ BookingsOccupancyView::BookingsOccupancyView(QList<CourtOut> courts, QDateTime d
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setWidget(block);
-  states_ = new AsyncContent(
-      scroll_, AsyncContent::Size::page,
-      bookingsFaces(QStringLiteral("sports_tennis"), QStringLiteral("No hay canchas activas")));
+  states_ = bookingsContent(scroll_, bookingsFaces(QStringLiteral("sports_tennis"),
+                                                   QStringLiteral("No hay canchas activas")));
   states_->setOnRetry([this] { ref().invalidate(bookingsForRangeProvider(range())); });
   column->addWidget(states_, 1);
 

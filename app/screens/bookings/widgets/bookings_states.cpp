@@ -5,17 +5,12 @@
 #include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/bookings/widgets/bookings_style.h"
-#include "widgets/circular_progress.h"
-#include "widgets/material_button.h"
 
 #include <QLabel>
 #include <QPalette>
-#include <QTextLayout>
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int maxErrorLines = 3;
 
 QVBoxLayout *centredColumn(QWidget *owner) {
   auto *column = new QVBoxLayout(owner);
@@ -45,33 +40,6 @@ QLabel *centredText(const QString &text, theme::TextStyle style, QWidget *parent
   return label;
 }
 
-// The text cut after `lines` lines of `width`, the last one ending in an ellipsis.
-QString cutToLines(const QString &text, const QFont &font, int width, int lines) {
-  if (width <= 0) {
-    return text;
-  }
-  QTextLayout layout(text, font);
-  layout.beginLayout();
-  int count = 0;
-  int lastStart = 0;
-  bool more = false;
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(width);
-    if (count == lines) {
-      more = true;
-      break;
-    }
-    lastStart = line.textStart();
-    ++count;
-  }
-  layout.endLayout();
-  if (!more) {
-    return text;
-  }
-  return text.left(lastStart) +
-         QFontMetrics(font).elidedText(text.mid(lastStart), Qt::ElideRight, width);
-}
-
 } // namespace
 
 BookingsEmptyState::BookingsEmptyState(const QString &iconName, const QString &title,
@@ -90,55 +58,4 @@ BookingsEmptyState::BookingsEmptyState(const QString &iconName, const QString &t
     message_->setObjectName(QStringLiteral("emptyStateMessageLabel"));
     column->addWidget(message_);
   }
-}
-
-BookingsErrorState::BookingsErrorState(std::function<void()> onRetry, QWidget *parent)
-    : QWidget(parent) {
-  setObjectName(QStringLiteral("bookingsErrorState"));
-  auto *column = centredColumn(this);
-  auto *icon = iconLabel(QStringLiteral("error_outline"), theme::colors::error, this);
-  icon->setObjectName(QStringLiteral("errorStateIcon"));
-  column->addWidget(icon);
-  auto *title = centredText(QStringLiteral("Error al cargar"), theme::TextStyle::titleMedium, this);
-  title->setObjectName(QStringLiteral("errorStateTitleLabel"));
-  column->addWidget(title);
-  error_ = centredText(QString(), theme::TextStyle::bodySmall, this);
-  error_->setObjectName(QStringLiteral("errorStateTextLabel"));
-  column->addWidget(error_);
-  retry_ = outlinedButton(QStringLiteral("Reintentar"), QStringLiteral("retryButton"), this);
-  retry_->setIconName(QStringLiteral("refresh"));
-  retry_->setMinimumSize(bookings_style::retryMinWidth, bookings_style::retryMinHeight);
-  connect(retry_, &QPushButton::clicked, this, [onRetry = std::move(onRetry)] {
-    if (onRetry) {
-      onRetry();
-    }
-  });
-  column->addWidget(retry_, 0, Qt::AlignHCenter);
-}
-
-void BookingsErrorState::setError(const QString &text) {
-  text_ = text;
-  error_->setToolTip(text);
-  showError();
-}
-
-void BookingsErrorState::resizeEvent(QResizeEvent *event) {
-  QWidget::resizeEvent(event);
-  showError();
-}
-
-void BookingsErrorState::showError() {
-  const int width = error_->width() > 0 ? error_->width() : contentsRect().width();
-  error_->setText(cutToLines(text_, error_->font(), width, maxErrorLines));
-}
-
-BookingsLoadingState::BookingsLoadingState(QWidget *parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("bookingsLoadingState"));
-  auto *column = centredColumn(this);
-  CircularProgressMetrics metrics;
-  metrics.diameter = theme::sizes::loadingRing;
-  metrics.stroke = theme::sizes::loadingRingStroke;
-  auto *ring = new CircularProgress(metrics, this);
-  ring->setObjectName(QStringLiteral("bookingsLoadingRing"));
-  column->addWidget(ring, 0, Qt::AlignCenter);
 }
