@@ -4,7 +4,7 @@
 
 set(failures "")
 
-# plant(<case> <layers|shapes|waits> <pass|fail> <file> <content> [<expected text>])
+# plant(<case> <layers|shapes|waits|faces> <pass|fail> <file> <content> [<expected text>])
 function(plant name check outcome file content)
   set(expected "${ARGV5}")
   set(tree "${WORK}/${name}")
@@ -12,6 +12,8 @@ function(plant name check outcome file content)
   file(WRITE "${tree}/${file}" "${content}")
   if(check STREQUAL "layers")
     set(command "${PERL}" "${SCRIPTS}/check-layers" "${MAP}" "${tree}")
+  elseif(check STREQUAL "faces")
+    set(command "${PERL}" "${SCRIPTS}/check-screen-faces" "${tree}")
   elseif(check STREQUAL "waits")
     set(command "${PERL}" "${SCRIPTS}/check-test-waits" --skip "${tree}/win_host" "${tree}")
   else()
@@ -131,6 +133,34 @@ bool ready() { return QTest::qWaitFor([] { return true; }, 1000); }
 plant(skipped_folder_may_include_qtest waits pass win_host/test_host.cpp [=[
 #include <QTest>
 ]=])
+
+# The screens' faces.
+plant(screen_takes_its_faces_from_the_kit faces pass screens/today/walk_in_dialog.cpp [=[
+// new CircularProgress() in a comment is no code
+content_ = new AsyncContent(list, AsyncContent::Size::section, faces, this);
+faces.failure = {QStringLiteral("wifi_off"), QStringLiteral("No se pudo cargar."), {}, {}};
+emptyCard_ = new EmptyStateCard(QStringLiteral("inbox"), QStringLiteral("No hay nada"),
+                                QString(), nullptr, this);
+progress_ = new CircularProgress();
+]=])
+plant(screen_builds_a_loading_ring faces fail screens/tabs/thing_sheet.cpp [=[
+void build() {
+  progress_ = new CircularProgress();
+}
+]=] "thing_sheet.cpp:2: a loading ring built by hand")
+plant(screen_builds_a_progress_bar faces fail screens/courts/thing_screen.cpp [=[
+bar_ = new QProgressBar(this);
+]=] "thing_screen.cpp:1: a progress bar built by hand")
+plant(screen_builds_a_failure_card faces fail screens/courts/thing_screen.cpp [=[
+errorCard_ = new EmptyStateCard(QStringLiteral("cloud_off"),
+                                QStringLiteral("Falló"), QString(), retry, this);
+]=] "thing_screen.cpp:1: a failure card built by hand")
+plant(screen_builds_a_failure_label faces fail screens/today/thing_section.cpp [=[
+auto *failed = new QLabel(QStringLiteral("No se pudieron cargar las cuentas."), this);
+]=] "thing_section.cpp:1: a failure label built by hand")
+plant(allowed_ring_only_where_named faces fail screens/today/walk_in_dialog_extra.cpp [=[
+progress_ = new CircularProgress();
+]=] "a loading ring built by hand")
 
 if(failures)
   list(JOIN failures "\n" text)
