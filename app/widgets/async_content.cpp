@@ -185,6 +185,7 @@ void AsyncContent::showReason() {
   const int width = errorMessage_->width() > 0 ? errorMessage_->width() : contentsRect().width();
   errorMessage_->setText(
       async_content_faces::cutToLines(errorText_, errorMessage_->font(), width, reasonLines));
+  errorMessage_->setVisible(!errorText_.isEmpty());
 }
 
 void AsyncContent::retry() {

@@ -153,7 +153,6 @@ Empty empty(Size size, const AsyncContentFace &face, QWidget *parent) {
   if (size == Size::page) {
     auto *card = new EmptyStateCard(face.iconName, face.title, face.message, nullptr, parent);
     nameAfter(card, face.objectName);
-    card->messageLabel()->setVisible(!face.message.isEmpty());
     return Empty{card, card->titleLabel(), card->messageLabel()};
   }
   if (size == Size::sheet) {

@@ -68,6 +68,7 @@ EmptyStateCard::EmptyStateCard(const QString &iconName, const QString &title,
   message_->setTextFormat(Qt::PlainText);
   message_->setAlignment(Qt::AlignHCenter);
   message_->setWordWrap(true);
+  message_->setVisible(!message.isEmpty());
   column->addWidget(message_);
   if (action_) {
     column->addSpacing(20);

@@ -13,7 +13,6 @@
 #include "screens/bookings/views/agenda_week_list.h"
 #include "screens/bookings/views/bookings_agenda_view.h"
 #include "screens/bookings/widgets/bookings_day_header.h"
-#include "screens/bookings/widgets/bookings_states.h"
 #include "screens/bookings/widgets/bookings_tab_chip.h"
 #include "support/fake_service.h"
 #include "support/service_container.h"
@@ -181,13 +180,13 @@ private slots:
         {"list", agenda.view->phoneList()},
         {"phone grid", agenda.view->phoneTimeline()},
         {"desktop grid", agenda.view->desktopTimeline()},
-        {"empty", agenda.view->findChild<BookingsEmptyState *>("agendaPhoneEmptyState")}};
+        {"empty", agenda.view->findChild<EmptyStateCard *>("agendaPhoneEmptyState")}};
     QCOMPARE(agenda.view->content(), faces.value(face));
     if (face == QLatin1String("phone grid") && withPreview) {
       QVERIFY(agenda.view->phoneTimeline()->grid()->ghostRect());
     }
     if (face == QLatin1String("empty")) {
-      const auto *empty = static_cast<BookingsEmptyState *>(agenda.view->content());
+      const auto *empty = static_cast<EmptyStateCard *>(agenda.view->content());
       QCOMPARE(empty->titleLabel()->text(), "Sin reservas para este día");
       QCOMPARE(empty->messageLabel()->text(), "Seleccioná otra fecha o creá una reserva.");
     }

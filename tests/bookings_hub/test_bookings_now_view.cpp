@@ -12,9 +12,9 @@
 #include "screens/bookings/views/now_section_header.h"
 #include "screens/bookings/widgets/booking_compact_tile.h"
 #include "screens/bookings/widgets/booking_context_menu.h"
-#include "screens/bookings/widgets/bookings_states.h"
 #include "support/test_waits.h"
 #include "widgets/elided_label.h"
+#include "widgets/empty_state_card.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -154,7 +154,7 @@ private slots:
     board.show({booking("c1", "k1", at(10, 0), at(11, 0), "cancelled"),
                 booking("c2", "k2", at(8, 0), at(9, 0), "completed")},
                threeCourts());
-    auto *empty = qobject_cast<BookingsEmptyState *>(board.page());
+    auto *empty = qobject_cast<EmptyStateCard *>(board.page());
     QVERIFY(empty);
     QCOMPARE(empty->titleLabel()->text(), QStringLiteral("No hay reservas activas hoy"));
     QCOMPARE(empty->messageLabel()->text(),
@@ -168,7 +168,7 @@ private slots:
     board.show({booking("p1", "k1", at(10, 0), at(11, 0))}, {court("k1", "Cancha 1")});
     QCOMPARE(board.sections(), QStringList{"En juego 1"});
     board.show({booking("p1", "k1", at(18, 0), at(19, 0))}, {court("k1", "Cancha 1", false)});
-    QVERIFY(!qobject_cast<BookingsEmptyState *>(board.page()));
+    QVERIFY(!qobject_cast<EmptyStateCard *>(board.page()));
     QVERIFY(board.sections().isEmpty());
   }
 

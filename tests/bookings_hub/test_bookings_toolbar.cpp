@@ -13,11 +13,11 @@
 #include "screens/bookings/widgets/bookings_header_toolbar.h"
 #include "screens/bookings/widgets/bookings_kpi_summary.h"
 #include "screens/bookings/widgets/bookings_range_selector.h"
-#include "screens/bookings/widgets/bookings_states.h"
 #include "screens/bookings/widgets/bookings_tab_chip.h"
 #include "support/service_container.h"
 #include "support/standin_process.h"
 #include "support/test_waits.h"
+#include "widgets/empty_state_card.h"
 #include "widgets/material_button.h"
 
 #include <QApplication>
@@ -419,13 +419,13 @@ private slots:
   }
 
   void theEmptyStateShowsItsMessageOnlyWhenGiven() {
-    const BookingsEmptyState plain(QStringLiteral("sports_tennis"),
-                                   QStringLiteral("No hay canchas activas"));
+    const EmptyStateCard plain(QStringLiteral("sports_tennis"),
+                               QStringLiteral("No hay canchas activas"), QString());
     QCOMPARE(plain.titleLabel()->text(), QStringLiteral("No hay canchas activas"));
-    QVERIFY(!plain.messageLabel());
-    const BookingsEmptyState full(QStringLiteral("view_timeline"),
-                                  QStringLiteral("Sin reservas para este día"),
-                                  QStringLiteral("Seleccioná otra fecha o creá una reserva."));
+    QVERIFY(plain.messageLabel()->isHidden());
+    const EmptyStateCard full(QStringLiteral("view_timeline"),
+                              QStringLiteral("Sin reservas para este día"),
+                              QStringLiteral("Seleccioná otra fecha o creá una reserva."));
     QCOMPARE(full.messageLabel()->text(),
              QStringLiteral("Seleccioná otra fecha o creá una reserva."));
   }

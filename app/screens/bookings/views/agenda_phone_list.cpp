@@ -8,8 +8,8 @@
 #include "screens/bookings/views/agenda_booking_text.h"
 #include "screens/bookings/views/agenda_day_model.h"
 #include "screens/bookings/views/agenda_list_row.h"
-#include "screens/bookings/widgets/bookings_states.h"
 #include "screens/bookings/widgets/bookings_tab_chip.h"
+#include "widgets/empty_state_card.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,9 +73,9 @@ AgendaListRowContent phoneRow(const BookingOut &booking, QRgb court, const QDate
 
 AgendaPhoneList::AgendaPhoneList(QWidget *parent)
     : QStackedWidget(parent),
-      empty_(new BookingsEmptyState(QStringLiteral("view_timeline"),
-                                    QStringLiteral("Sin reservas para este día"),
-                                    QStringLiteral("Seleccioná otra fecha o creá una reserva."))),
+      empty_(new EmptyStateCard(QStringLiteral("view_timeline"),
+                                QStringLiteral("Sin reservas para este día"),
+                                QStringLiteral("Seleccioná otra fecha o creá una reserva."))),
       scroll_(new QScrollArea()) {
   setObjectName(QStringLiteral("agendaPhoneList"));
   scroll_->setObjectName(QStringLiteral("agendaPhoneListScrollArea"));

@@ -10,7 +10,7 @@
 #include <functional>
 
 class AgendaListRow;
-class BookingsEmptyState;
+class EmptyStateCard;
 class BookingsTabChip;
 class QScrollArea;
 
@@ -29,7 +29,7 @@ public:
   void setOnFreeSlotTap(std::function<void(const QString &courtId, const QTime &time)> onTap);
 
   bool showsEmptyState() const;
-  BookingsEmptyState *emptyState() const { return empty_; }
+  EmptyStateCard *emptyState() const { return empty_; }
   QList<BookingsTabChip *> reserveButtons() const { return reserve_; }
   // Each section's rows, in the order of the courts.
   QList<QList<AgendaListRow *>> rows() const { return rows_; }
@@ -37,7 +37,7 @@ public:
 private:
   QWidget *section(const CourtOut &court, int position, const QList<BookingOut> &own);
 
-  BookingsEmptyState *empty_;
+  EmptyStateCard *empty_;
   QScrollArea *scroll_;
   std::function<void(const BookingOut &)> onOpen_;
   std::function<void(const QString &, const QTime &)> onFreeSlotTap_;

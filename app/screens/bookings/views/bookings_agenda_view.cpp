@@ -6,7 +6,7 @@
 #include "screens/bookings/views/agenda_phone_list.h"
 #include "screens/bookings/views/agenda_week_list.h"
 #include "screens/bookings/views/bookings_faces.h"
-#include "screens/bookings/widgets/bookings_states.h"
+#include "widgets/empty_state_card.h"
 #include "widgets/screen_size.h"
 #include "widgets/window_width_tracker.h"
 
@@ -51,8 +51,8 @@ BookingsAgendaView::BookingsAgendaView(ProviderContainer &container, QWidget *pa
 void BookingsAgendaView::build() {
   setObjectName(QStringLiteral("bookingsAgendaView"));
   faces_ = new QStackedLayout(body());
-  noCourts_ = new BookingsEmptyState(QStringLiteral("sports_tennis"),
-                                     QStringLiteral("No hay canchas activas"));
+  noCourts_ = new EmptyStateCard(QStringLiteral("sports_tennis"),
+                                 QStringLiteral("No hay canchas activas"), QString());
   noCourts_->setObjectName(QStringLiteral("agendaNoCourtsState"));
   faces_->addWidget(noCourts_);
 
@@ -72,13 +72,13 @@ void BookingsAgendaView::build() {
   content_->setObjectName(QStringLiteral("agendaContent"));
   desktop_ = new AgendaDayTimeline(AgendaDayGrid::Kind::desktop);
   phone_ = new AgendaDayTimeline(AgendaDayGrid::Kind::phone);
-  phoneEmpty_ = new BookingsEmptyState(QStringLiteral("view_timeline"),
-                                       QStringLiteral("Sin reservas para este día"),
-                                       QStringLiteral("Seleccioná otra fecha o creá una reserva."));
+  phoneEmpty_ = new EmptyStateCard(QStringLiteral("view_timeline"),
+                                   QStringLiteral("Sin reservas para este día"),
+                                   QStringLiteral("Seleccioná otra fecha o creá una reserva."));
   phoneEmpty_->setObjectName(QStringLiteral("agendaPhoneEmptyState"));
-  noHours_ = new BookingsEmptyState(QStringLiteral("schedule"),
-                                    QStringLiteral("Sin horarios para mostrar"),
-                                    QStringLiteral("Revisá el horario de las canchas."));
+  noHours_ =
+      new EmptyStateCard(QStringLiteral("schedule"), QStringLiteral("Sin horarios para mostrar"),
+                         QStringLiteral("Revisá el horario de las canchas."));
   noHours_->setObjectName(QStringLiteral("agendaNoHoursState"));
   phoneList_ = new AgendaPhoneList();
   weekList_ = new AgendaWeekList();

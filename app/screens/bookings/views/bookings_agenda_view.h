@@ -18,7 +18,7 @@ class AgendaDayTimeline;
 class AgendaPhoneList;
 class AgendaWeekList;
 class AsyncContent;
-class BookingsEmptyState;
+class EmptyStateCard;
 class QStackedLayout;
 class QStackedWidget;
 class WindowWidthTracker;
@@ -59,7 +59,7 @@ public:
   // What fills the area under the chips now.
   QWidget *content() const;
   // In place of everything when no court is active.
-  BookingsEmptyState *noCourtsState() const { return noCourts_; }
+  EmptyStateCard *noCourtsState() const { return noCourts_; }
   // The week's or month's bookings, or their loading, empty or failure face.
   AsyncContent *rangeFaces() const { return rangeFaces_; }
 
@@ -82,14 +82,14 @@ private:
 
   QStackedLayout *faces_ = nullptr;
   QWidget *main_ = nullptr;
-  BookingsEmptyState *noCourts_ = nullptr;
+  EmptyStateCard *noCourts_ = nullptr;
   BookingsRangeSelector *rangeSelector_ = nullptr;
   AgendaCourtFilterBar *filterBar_ = nullptr;
   QStackedWidget *content_ = nullptr;
   AgendaDayTimeline *desktop_ = nullptr;
   AgendaDayTimeline *phone_ = nullptr;
-  BookingsEmptyState *phoneEmpty_ = nullptr;
-  BookingsEmptyState *noHours_ = nullptr;
+  EmptyStateCard *phoneEmpty_ = nullptr;
+  EmptyStateCard *noHours_ = nullptr;
   AgendaPhoneList *phoneList_ = nullptr;
   AgendaWeekList *weekList_ = nullptr;
   AsyncContent *rangeFaces_ = nullptr;

@@ -10,7 +10,7 @@
 #include "screens/bookings/views/now_view_style.h"
 #include "screens/bookings/widgets/booking_compact_tile.h"
 #include "screens/bookings/widgets/booking_context_menu.h"
-#include "screens/bookings/widgets/bookings_states.h"
+#include "widgets/empty_state_card.h"
 #include "widgets/flow_layout.h"
 #include "widgets/screen_size.h"
 #include "widgets/window_width_tracker.h"
@@ -70,9 +70,9 @@ void BookingsNowView::rebuild() {
     }
   }
   if (active.isEmpty()) {
-    auto *empty = new BookingsEmptyState(QStringLiteral("event_available"),
-                                         QStringLiteral("No hay reservas activas hoy"),
-                                         QStringLiteral("Las reservas del día aparecerán aquí."));
+    auto *empty = new EmptyStateCard(QStringLiteral("event_available"),
+                                     QStringLiteral("No hay reservas activas hoy"),
+                                     QStringLiteral("Las reservas del día aparecerán aquí."));
     showPage(empty);
     return;
   }
