@@ -57,11 +57,6 @@ QCoro::Task<std::optional<ClubCheckoutConfigOut>> checkoutConfigOrNone(ProviderC
   }
 }
 
-QCoro::Task<std::optional<TabOut>> tabAsItIsNow(ProviderContainer *container, QString tabId) {
-  QCoro::Task<std::optional<TabOut>> reading = container->future(tabDetailProvider(tabId));
-  co_return co_await std::move(reading);
-}
-
 } // namespace
 
 TabDetailSheet::TabDetailSheet(QString tabId, QWidget *parent)
@@ -245,6 +240,15 @@ void TabDetailSheet::renderItems(bool open, bool busy) {
 void TabDetailSheet::load() {
   ref().invalidate(tabDetailProvider(tabId_));
 }
+
+namespace {
+
+QCoro::Task<std::optional<TabOut>> tabAsItIsNow(ProviderContainer *container, QString tabId) {
+  QCoro::Task<std::optional<TabOut>> reading = container->future(tabDetailProvider(tabId));
+  co_return co_await std::move(reading);
+}
+
+} // namespace
 
 void TabDetailSheet::loadThen(std::function<void()> then) {
   load();
