@@ -18,9 +18,7 @@ inline constexpr int kpiIcon = 20;
 inline constexpr double kpiTintOpacity = 0.08;
 inline constexpr double kpiBorderOpacity = 0.2;
 inline constexpr double kpiIconTileOpacity = 0.15;
-// The large icon of the empty and error states.
-inline constexpr int stateIcon = 56;
-// The retry button of the error state, at least this large.
+// The retry button of a view's failed load, at least this large.
 inline constexpr int retryMinWidth = 140;
 inline constexpr int retryMinHeight = 40;
 // The day heading of a multi-day list: the room between the day and its count.
