@@ -1,6 +1,7 @@
 #include "screens/auth/club_register_screen.h"
 
 #include "core/router/router.h"
+#include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/auth_controller.h"
@@ -179,7 +180,7 @@ void ClubRegisterScreen::submit() {
   if (!current.isValid()) {
     return;
   }
-  submission_.start(this, ref().container(), [current](ProviderContainer &container) {
+  submission_.start(this, ref().container(), [current](const WeakContainer &container) {
     return container.call(authControllerProvider, &AuthController::registerClub,
                           current.clubName.trimmed(), *current.city, current.email.trimmed(),
                           current.password);

@@ -4,6 +4,7 @@
 #include "core/platform/link_launcher.h"
 #include "core/platform/platform_registry.h"
 #include "core/router/router.h"
+#include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/auth_controller.h"
@@ -142,7 +143,7 @@ void LoginScreen::loginWithClubCredentials() {
     return;
   }
   // Enter in the password field does not start a second sign-in while one runs.
-  submission_.start(this, ref().container(), [clubName, password](ProviderContainer &container) {
+  submission_.start(this, ref().container(), [clubName, password](const WeakContainer &container) {
     return container.call(authControllerProvider, &AuthController::loginWithClubCredentials,
                           clubName, password);
   });

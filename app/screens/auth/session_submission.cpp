@@ -1,14 +1,13 @@
 #include "screens/auth/session_submission.h"
 
-#include "core/state/state.h"
+#include "core/state/weak_container.h"
 #include "providers/auth_controller.h"
 
 namespace {
 
 // The session's error once the submission ended, or nothing when it holds the club.
-QCoro::Task<std::optional<QString>> sessionOutcome(ProviderContainer &container,
+QCoro::Task<std::optional<QString>> sessionOutcome(WeakContainer container,
                                                    QCoro::Task<> submission) {
-  // The container outlives any page, so it may be read after the page that asked is gone.
   co_await std::move(submission);
   const AsyncValue<AuthState> session = container.read(authControllerProvider);
   if (session.hasError()) {
@@ -27,10 +26,10 @@ void SessionSubmission::start(QObject *owner, ProviderContainer &container, Subm
     return;
   }
   error_.reset();
-  ProviderContainer *session = &container;
+  const WeakContainer session(container);
   runAction(
       owner, running_,
-      [session, submit = std::move(submit)] { return sessionOutcome(*session, submit(*session)); },
+      [session, submit = std::move(submit)] { return sessionOutcome(session, submit(session)); },
       [this](const std::optional<QString> &failure) {
         if (failure) {
           fail(*failure);

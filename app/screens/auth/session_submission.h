@@ -9,13 +9,14 @@
 #include <optional>
 
 class ProviderContainer;
+class WeakContainer;
 
 // The sign-in or the registration of a form. It is busy while the session works and, once the
 // session holds the club, until the redirect rules replace the page; when the session ends in
 // an error, its text is what the form shows.
 class SessionSubmission {
 public:
-  using Submit = std::function<QCoro::Task<>(ProviderContainer &)>;
+  using Submit = std::function<QCoro::Task<>(const WeakContainer &)>;
 
   // `changed` brings the form up to date (its scheduleRender).
   explicit SessionSubmission(std::function<void()> changed);

@@ -2,6 +2,8 @@
 
 #include "core/platform/clock.h"
 #include "core/router/router.h"
+#include "core/ui/ask_then_act.h"
+#include "core/platform/clock.h"
 #include "screens/bookings/bookings_hub_actions.h"
 #include "screens/bookings/bookings_routes.h"
 #include "screens/bookings/quick_booking/quick_booking_dialog.h"
@@ -366,9 +368,10 @@ void BookingsHubScreen::showDetailSheet(const BookingOut &booking) {
     sheet.contentLayout()->setContentsMargins(sheetInset, sheetInset, sheetInset, sheetInset);
     sheet.contentLayout()->addWidget(panel);
   };
-  runAction(
-      this, sheetOpen_, [anchor = this, build] { return showBottomSheet(anchor, build); },
-      [](const QVariant &) {}, [](const ActionFailure &) {});
+  askThen(
+      this, sheetOpen_, [build](QWidget *anchor) { return showBottomSheet(anchor, build); },
+      [](const QVariant &) {},
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void BookingsHubScreen::showQuickBooking(const QString &courtId, const QTime &start) {

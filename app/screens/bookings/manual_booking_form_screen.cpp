@@ -6,6 +6,8 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
+#include "core/ui/ask_then_act.h"
+#include "core/platform/clock.h"
 #include "providers/booking_providers.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
@@ -250,16 +252,16 @@ void ManualBookingFormScreen::pickDay() {
   const QDate today = Clock::today();
   const QDate last = Clock::now().addDays(365).date();
   const QDate initial = day_;
-  runAction(
+  askThen(
       this, pickingDay_,
-      [this, initial, today, last] { return pickDate(this, initial, today, last); },
+      [initial, today, last](QWidget *anchor) { return pickDate(anchor, initial, today, last); },
       [this](const std::optional<QDate> &picked) {
         if (picked) {
           day_ = *picked;
           loadSlots();
         }
       },
-      [](const ActionFailure &) {});
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 bool ManualBookingFormScreen::checkFields() {

@@ -3,6 +3,8 @@
 #include "core/platform/clock.h"
 #include "core/router/router.h"
 #include "core/theme/theme_tokens.h"
+#include "core/ui/ask_then_act.h"
+#include "core/platform/clock.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/closures/closures_screen.h"
@@ -74,10 +76,10 @@ void ClosureFormScreen::pickDateTime(bool start) {
   }
   const QDateTime current = start ? start_ : end_;
   const QDate today = Clock::today();
-  runAction(
+  askThen(
       this, picking_,
-      [this, current, today] {
-        return ::pickDateTime(this, current, today, today.addDays(pickableDays));
+      [current, today](QWidget *anchor) {
+        return ::pickDateTime(anchor, current, today, today.addDays(pickableDays));
       },
       [this, start](const std::optional<QDateTime> &picked) {
         // The two ends are not compared: the service decides.

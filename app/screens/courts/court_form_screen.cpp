@@ -4,6 +4,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
+#include "core/ui/ask_then_act.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/common/court_surfaces.h"
@@ -266,10 +267,10 @@ void CourtFormScreen::askToDelete() {
   if (!courtId_ || saving_.isBusy() || !ref().read(selectedClubIdProvider)) {
     return;
   }
-  runAction(
+  askThen(
       this, confirming_,
-      [this] {
-        return confirmDestructive(this, QStringLiteral("Eliminar cancha"), deleteMessage,
+      [](QWidget *anchor) {
+        return confirmDestructive(anchor, QStringLiteral("Eliminar cancha"), deleteMessage,
                                   QStringLiteral("Eliminar"));
       },
       [this](bool confirmed) {

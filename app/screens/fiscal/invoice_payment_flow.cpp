@@ -2,6 +2,7 @@
 
 #include "core/errors/error_message.h"
 #include "core/state/widget_ref.h"
+#include "core/ui/ask_then_act.h"
 #include "models/fiscal_records.h"
 #include "providers/club_providers.h"
 #include "providers/selected_club_provider.h"
@@ -13,13 +14,47 @@
 #include <QJsonObject>
 #include <QPointer>
 
-#include <exception>
 #include <optional>
 
 namespace {
 
 const QString finalConsumerChoice = QStringLiteral("consumidorFinal");
 const QString receptorChoice = QStringLiteral("receptor");
+
+// What the invoice request sends for the person's choice, or nothing when they cancelled.
+QCoro::Task<std::optional<QJsonObject>> askInvoiceBody(QWidget *anchor) {
+  // The recipient's dialog opens over the same page: only while it is still there.
+  const QPointer<QWidget> page(anchor);
+  QCoro::Task<QVariant> asking = showDialog(anchor, [](DialogShell &shell) {
+    shell.setObjectName(QStringLiteral("invoiceChoiceDialog"));
+    shell.setTitle(QStringLiteral("Facturar este cobro"));
+    shell.addMessage(QStringLiteral("¿A nombre de quién sale la factura?"));
+    shell.addButton(QStringLiteral("Cancelar"), MaterialButton::Kind::text, QVariant(),
+                    QStringLiteral("cancelButton"));
+    shell.addButton(QStringLiteral("Consumidor final"), MaterialButton::Kind::outlined,
+                    finalConsumerChoice, QStringLiteral("finalConsumerButton"));
+    shell.addButton(QStringLiteral("Con CUIT/DNI"), MaterialButton::Kind::filled, receptorChoice,
+                    QStringLiteral("withReceptorButton"));
+  });
+  // Named tasks: GCC 12 destroys the temporaries of a co_await twice.
+  const QVariant choice = co_await std::move(asking);
+  if (!choice.isValid()) {
+    co_return std::nullopt;
+  }
+  if (choice.toString() != receptorChoice) {
+    co_return QJsonObject{{QStringLiteral("consumidor_final"), true}};
+  }
+  if (!stillShown(page)) {
+    co_return std::nullopt;
+  }
+  QCoro::Task<std::optional<ReceptorData>> askingReceptor =
+      ReceptorDialog::ask(page, QStringLiteral("Datos del cliente"));
+  const std::optional<ReceptorData> receptor = co_await std::move(askingReceptor);
+  if (!receptor) {
+    co_return std::nullopt;
+  }
+  co_return receptor->toJson();
+}
 
 } // namespace
 
@@ -36,54 +71,18 @@ QCoro::Task<> showInvoicePaymentFlow(QWidget *context, WidgetRef &ref, QString p
     co_return;
   }
   const std::shared_ptr<ClubsRepository> repository = ref.read(clubsRepositoryProvider);
-  const QPointer<QWidget> guard(context);
-
-  QCoro::Task<QVariant> asking = showDialog(context, [](DialogShell &shell) {
-    shell.setObjectName(QStringLiteral("invoiceChoiceDialog"));
-    shell.setTitle(QStringLiteral("Facturar este cobro"));
-    shell.addMessage(QStringLiteral("¿A nombre de quién sale la factura?"));
-    shell.addButton(QStringLiteral("Cancelar"), MaterialButton::Kind::text, QVariant(),
-                    QStringLiteral("cancelButton"));
-    shell.addButton(QStringLiteral("Consumidor final"), MaterialButton::Kind::outlined,
-                    finalConsumerChoice, QStringLiteral("finalConsumerButton"));
-    shell.addButton(QStringLiteral("Con CUIT/DNI"), MaterialButton::Kind::filled, receptorChoice,
-                    QStringLiteral("withReceptorButton"));
-  });
-  // Named tasks: GCC 12 destroys the temporaries of a co_await twice.
-  const QVariant choice = co_await std::move(asking);
-  if (!choice.isValid() || !stillShown(guard)) {
-    co_return;
-  }
-
-  QJsonObject body;
-  if (choice.toString() == receptorChoice) {
-    QCoro::Task<std::optional<ReceptorData>> askingReceptor =
-        ReceptorDialog::ask(context, QStringLiteral("Datos del cliente"));
-    const std::optional<ReceptorData> receptor = co_await std::move(askingReceptor);
-    if (!receptor || !stillShown(guard)) {
-      co_return;
-    }
-    body = receptor->toJson();
-  } else {
-    body = QJsonObject{{QStringLiteral("consumidor_final"), true}};
-  }
-
-  std::optional<FiscalDocumentOut> document;
-  std::exception_ptr failure;
-  try {
-    QCoro::Task<FiscalDocumentOut> issuing = repository->invoicePayment(*clubId, paymentId, body);
-    document = co_await std::move(issuing);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (!stillShown(guard)) {
-    co_return;
-  }
-  if (failure) {
-    showSnackBar(context,
-                 extractErrorMessage(failure, {.detail = FailureWording::Detail::nonEmptyText}));
-    co_return;
-  }
-  showSnackBar(context,
-               invoiceOutcomeText(document->status, document->numeroLabel.value_or(QString())));
+  QCoro::Task<> flow = askThenActTask(
+      context, [](QWidget *anchor) { return askInvoiceBody(anchor); },
+      [repository, clubId = *clubId, paymentId](const QJsonObject &body) {
+        return repository->invoicePayment(clubId, paymentId, body);
+      },
+      [context](const FiscalDocumentOut &document) {
+        showSnackBar(context,
+                     invoiceOutcomeText(document.status, document.numeroLabel.value_or(QString())));
+      },
+      [context](const ActionFailure &failure) {
+        showSnackBar(context, extractErrorMessage(
+                                  failure.error, {.detail = FailureWording::Detail::nonEmptyText}));
+      });
+  co_await std::move(flow);
 }

@@ -317,7 +317,7 @@ void ClubSetupScreen::createThenFinish() {
     return;
   }
   errorText_.reset();
-  ProviderContainer *container = &ref().container();
+  const WeakContainer container(ref().container());
   runAction(
       this, busy_,
       [container, progress = progress_, request = request()] {

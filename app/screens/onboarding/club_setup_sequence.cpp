@@ -4,10 +4,10 @@
 #include "providers/club_providers.h"
 #include "providers/selected_club_provider.h"
 
-QCoro::Task<QString> runClubSetup(ProviderContainer *container,
+QCoro::Task<QString> runClubSetup(WeakContainer container,
                                   std::shared_ptr<ClubSetupProgress> progress,
                                   ClubSetupRequest request) {
-  const auto repository = container->read(clubsRepositoryProvider);
+  const auto repository = container.read(clubsRepositoryProvider);
   if (!progress->clubId) {
     QCoro::Task<ClubOut> creating = repository->createClub(request.club);
     const ClubOut club = co_await std::move(creating);
@@ -21,16 +21,16 @@ QCoro::Task<QString> runClubSetup(ProviderContainer *container,
   }
   if (!progress->rolesRefreshed) {
     QCoro::Task<> refreshing =
-        container->call(authControllerProvider, &AuthController::refreshRoles);
+        container.call(authControllerProvider, &AuthController::refreshRoles);
     co_await std::move(refreshing);
     progress->rolesRefreshed = true;
   }
   if (!progress->selected) {
     QCoro::Task<> selecting =
-        container->call(selectedClubIdProvider, &SelectedClubNotifier::select, clubId);
+        container.call(selectedClubIdProvider, &SelectedClubNotifier::select, clubId);
     co_await std::move(selecting);
     progress->selected = true;
   }
-  container->invalidate(clubDetailProvider);
+  container.invalidate(clubDetailProvider);
   co_return clubId;
 }

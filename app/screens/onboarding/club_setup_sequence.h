@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/state/state.h"
+#include "core/state/weak_container.h"
 #include "repositories/clubs_repository.h"
 
 #include <QCoroTask>
@@ -26,7 +26,8 @@ struct ClubSetupProgress {
 
 // Creates the club and takes it to where the panel can open it, in this order: the club, its
 // onboarding (so the redirect rules never see it half set up), the user's roles (so the club
-// counts as managed), the selection, and a fresh record of the club. Gives the club's id.
-QCoro::Task<QString> runClubSetup(ProviderContainer *container,
+// counts as managed), the selection, and a fresh record of the club. Gives the club's id. A
+// panel that signed out meanwhile ends it at the next step.
+QCoro::Task<QString> runClubSetup(WeakContainer container,
                                   std::shared_ptr<ClubSetupProgress> progress,
                                   ClubSetupRequest request);

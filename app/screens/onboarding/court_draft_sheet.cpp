@@ -6,6 +6,10 @@
 #include "screens/common/auth_error_panel.h"
 #include "screens/common/court_surfaces.h"
 #include "screens/common/court_time.h"
+#include "core/ui/ask_then_act.h"
+#include "screens/auth/auth_error_panel.h"
+#include "screens/courts/court_surfaces.h"
+#include "screens/courts/court_time.h"
 #include "screens/onboarding/draft_bands_list.h"
 #include "screens/onboarding/draft_sheet.h"
 #include "screens/onboarding/rule_draft_sheet.h"
@@ -165,15 +169,15 @@ void CourtDraftSheet::setSinglePrice(bool single) {
 }
 
 void CourtDraftSheet::addBand() {
-  runAction(
-      this, picking_, [this] { return showRuleDraftSheet(this); },
+  askThen(
+      this, picking_, [](QWidget *anchor) { return showRuleDraftSheet(anchor); },
       [this](const std::optional<DraftRule> &band) {
         if (band) {
           bands_.append(*band);
           refresh();
         }
       },
-      [](const ActionFailure &) {});
+      [this](const ActionFailure &failure) { errorPanel_->update(failure.message); });
 }
 
 void CourtDraftSheet::add() {

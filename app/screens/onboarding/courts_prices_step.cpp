@@ -2,6 +2,7 @@
 
 #include "core/theme/setup_colors.h"
 #include "core/theme/theme_tokens.h"
+#include "core/ui/ask_then_act.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/common/court_time.h"
@@ -9,6 +10,7 @@
 #include "screens/onboarding/pending_courts_creation.h"
 #include "widgets/list_tile_card.h"
 #include "widgets/material_button.h"
+#include "widgets/snack_bar.h"
 #include "widgets/tap_scale.h"
 
 #include <QToolButton>
@@ -150,14 +152,14 @@ void CourtsPricesStep::openCourtSheet() {
   if (wizard().savingFlag().isBusy()) {
     return;
   }
-  runAction(
-      this, sheetOpen_, [this] { return showCourtDraftSheet(this); },
+  askThen(
+      this, sheetOpen_, [](QWidget *anchor) { return showCourtDraftSheet(anchor); },
       [this](const std::optional<DraftCourt> &court) {
         if (court) {
           addDraft(*court);
         }
       },
-      [](const ActionFailure &) {});
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 OnboardingStep::SaveStart CourtsPricesStep::saveStart() {

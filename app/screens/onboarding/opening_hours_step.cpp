@@ -5,6 +5,8 @@
 #include "providers/selected_club_provider.h"
 #include "screens/common/schedule_day_card.h"
 #include "widgets/async_content.h"
+#include "widgets/date_time_pickers.h"
+#include "widgets/snack_bar.h"
 
 #include <QVBoxLayout>
 

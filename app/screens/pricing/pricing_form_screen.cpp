@@ -3,6 +3,7 @@
 #include "core/router/router.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
+#include "core/ui/ask_then_act.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/common/court_time.h"
@@ -224,10 +225,10 @@ void PricingFormScreen::save() {
     return;
   }
   const QString question = overlapQuestion(overlapping);
-  runAction(
+  askThen(
       this, confirming_,
-      [this, question] {
-        return askPricingQuestion(this, QStringLiteral("Horario superpuesto"), question,
+      [question](QWidget *anchor) {
+        return askPricingQuestion(anchor, QStringLiteral("Horario superpuesto"), question,
                                   QStringLiteral("Crear igual"));
       },
       [this, band, days](bool confirmed) {

@@ -3,6 +3,7 @@
 #include "core/format/money_format.h"
 #include "core/router/router.h"
 #include "core/theme/theme_tokens.h"
+#include "core/ui/ask_then_act.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/pricing/pricing_question.h"
@@ -112,10 +113,10 @@ void PricingScreen::askToDelete(const QString &groupKey) {
   }
   const PricingRuleGroup asked = *group;
   const QString question = deleteQuestion(asked);
-  runAction(
+  askThen(
       this, confirming_,
-      [this, question] {
-        return askPricingQuestion(this, QStringLiteral("Eliminar regla"), question,
+      [question](QWidget *anchor) {
+        return askPricingQuestion(anchor, QStringLiteral("Eliminar regla"), question,
                                   QStringLiteral("Eliminar"));
       },
       [this, asked](bool confirmed) {

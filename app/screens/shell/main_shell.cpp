@@ -2,7 +2,9 @@
 
 #include "core/router/router.h"
 #include "core/router/shell_navigation.h"
+#include "core/state/weak_container.h"
 #include "core/theme/theme_tokens.h"
+#include "core/ui/ask_then_act.h"
 #include "providers/auth_controller.h"
 #include "providers/club_providers.h"
 #include "providers/router_providers.h"
@@ -43,12 +45,12 @@ QList<BottomNavigationDestination> bottomDestinations() {
   };
 }
 
-// The container outlives the shell, so sign-out may go on after the shell is gone.
-QCoro::Task<> signOutOf(ProviderContainer *container) {
-  QCoro::Task<> loggingOut = container->call(authControllerProvider, &AuthController::logout);
+// Sign-out may go on after the shell is gone.
+QCoro::Task<> signOutOf(WeakContainer container) {
+  QCoro::Task<> loggingOut = container.call(authControllerProvider, &AuthController::logout);
   co_await std::move(loggingOut);
   try {
-    QCoro::Task<> clearing = container->call(selectedClubIdProvider, &SelectedClubNotifier::clear);
+    QCoro::Task<> clearing = container.call(selectedClubIdProvider, &SelectedClubNotifier::clear);
     co_await std::move(clearing);
   } catch (const std::exception &failure) {
     // The session is already empty: sign-out goes on to the sign-in page regardless.
@@ -153,10 +155,10 @@ void MainShell::applyLayout(bool wide) {
 void MainShell::renderBanners(bool emailUnverified, bool clubPending, const QString &clubId,
                               const QString &clubName) {
   if (emailUnverified && !emailBanner_) {
-    ProviderContainer *container = &ref().container();
+    const WeakContainer container(ref().container());
     emailBanner_ = new VerifyEmailBanner(
         [container] {
-          return container->call(authControllerProvider, &AuthController::resendVerificationEmail);
+          return container.call(authControllerProvider, &AuthController::resendVerificationEmail);
         },
         scope_);
     bannerColumn_->insertWidget(0, emailBanner_);
@@ -254,15 +256,15 @@ void MainShell::navigate(const QString &path) {
 }
 
 void MainShell::openReportProblem() {
-  runAction(
-      this, [this] { return showReportProblemDialog(this); }, [] {},
+  askThen(
+      this, [](QWidget *anchor) { return showReportProblemDialog(anchor); }, [] {},
       [this](const ActionFailure &failure) {
         showSnackBar(this, failure.message, theme::durations::snackBar);
       });
 }
 
 void MainShell::signOut() {
-  ProviderContainer *container = &ref().container();
+  const WeakContainer container(ref().container());
   const QPointer<Router> router(&navigation_.router());
   const auto toLogin = [router] {
     if (router) {

@@ -4,7 +4,7 @@
 #include "core/platform/link_launcher.h"
 #include "core/platform/platform_registry.h"
 #include "core/theme/theme_tokens.h"
-#include "core/ui/action.h"
+#include "core/ui/ask_then_act.h"
 #include "screens/shell/whatsapp_fallback_dialog.h"
 #include "widgets/material_button.h"
 #include "widgets/snack_bar.h"
@@ -69,8 +69,8 @@ QString VerifyClubBanner::approvalMessage(const QString &clubId, const QString &
 void VerifyClubBanner::openWhatsApp() {
   const QUrl link = supportWhatsappLink(approvalMessage(clubId_, clubName_));
   const auto offerTheLink = [this, link] {
-    runAction(
-        this, [this, link] { return showWhatsappFallback(this, link); }, [] {},
+    askThen(
+        this, [link](QWidget *anchor) { return showWhatsappFallback(anchor, link); }, [] {},
         [this](const ActionFailure &failure) {
           showSnackBar(this, failure.message, theme::durations::snackBar);
         });

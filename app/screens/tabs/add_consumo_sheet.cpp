@@ -2,8 +2,10 @@
 
 #include "core/errors/error_message.h"
 #include "core/format/money_format.h"
+#include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/style_role.h"
+#include "core/ui/ask_then_act.h"
 #include "providers/printer_providers.h"
 #include "providers/selected_club_provider.h"
 #include "providers/shop_providers.h"
@@ -285,8 +287,8 @@ void AddConsumoSheet::charge(const ChargeLine &line) {
   }
   const std::shared_ptr<TabsRepository> tabs = ref().read(tabsRepositoryProvider);
   const TabChargeInput input = chargeInputFor(target_, tabId_, line);
-  LastingEffects<TabOut> effects =
-      chargeEffects(ref().container(), ref().read(printerServiceProvider), line, target_.note);
+  LastingEffects<TabOut> effects = chargeEffects(
+      WeakContainer(ref().container()), ref().read(printerServiceProvider), line, target_.note);
   error_.clear();
   runLastingAction(
       this, charging_, [tabs, club = *clubId, input] { return tabs->charge(club, input); },
@@ -310,28 +312,34 @@ void AddConsumoSheet::chargeWithQuantity(const ProductOut &product) {
   if (charging_.isBusy() || isOutOfStock(product)) {
     return;
   }
-  runAction(
-      this, [this, title = product.name] { return askQuantity(this, title); },
+  askThen(
+      this, [title = product.name](QWidget *anchor) { return askQuantity(anchor, title); },
       [this, product](const std::optional<int> &quantity) {
         if (quantity && *quantity > 0) {
           charge(ChargeLine{.name = product.name, .qty = *quantity, .productId = product.id});
         }
       },
-      [](const ActionFailure &) {});
+      [this](const ActionFailure &failure) {
+        error_ = failure.message;
+        scheduleRender();
+      });
 }
 
 void AddConsumoSheet::addManual() {
   if (charging_.isBusy()) {
     return;
   }
-  runAction(
-      this, [this] { return askManualCharge(this); },
+  askThen(
+      this, [](QWidget *anchor) { return askManualCharge(anchor); },
       [this](const std::optional<ManualCharge> &manual) {
         if (manual) {
           charge(ChargeLine{.name = manual->name, .qty = 1, .unitPriceCents = manual->cents});
         }
       },
-      [](const ActionFailure &) {});
+      [this](const ActionFailure &failure) {
+        error_ = failure.message;
+        scheduleRender();
+      });
 }
 
 QCoro::Task<std::optional<QString>> showAddConsumoSheet(QWidget *anchor, ConsumoTarget target) {

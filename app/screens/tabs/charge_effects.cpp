@@ -26,15 +26,14 @@ QCoro::Task<> printKitchenTicket(std::shared_ptr<PrinterService> printer, QStrin
 
 } // namespace
 
-LastingEffects<TabOut> chargeEffects(ProviderContainer &container,
+LastingEffects<TabOut> chargeEffects(const WeakContainer &container,
                                      std::shared_ptr<PrinterService> printer, ChargeLine line,
                                      std::optional<QString> note) {
-  const WeakContainer shared(container);
   return LastingEffects<TabOut>{.succeeded =
-                                    [shared, printer, line, note](const TabOut &tab) {
-                                      shared.invalidate(openTabsProvider);
+                                    [container, printer, line, note](const TabOut &tab) {
+                                      container.invalidate(openTabsProvider);
                                       if (line.productId) {
-                                        shared.invalidate(storeProductsProvider);
+                                        container.invalidate(storeProductsProvider);
                                       }
                                       if (printer) {
                                         printKitchenTicket(printer, tab.displayName, line.name,

@@ -5,9 +5,11 @@
 #include "core/format/money_format.h"
 #include "core/platform/document_sharer.h"
 #include "core/platform/platform_registry.h"
+#include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/style_role.h"
+#include "core/ui/ask_then_act.h"
 #include "providers/club_providers.h"
 #include "providers/printer_providers.h"
 #include "providers/selected_club_provider.h"
@@ -47,10 +49,9 @@ QFrame *divider(QWidget *parent) {
 }
 
 // Without the club's checkout settings every method is offered, so a failure reads as none.
-QCoro::Task<std::optional<ClubCheckoutConfigOut>> checkoutConfigOrNone(ProviderContainer *shared) {
+QCoro::Task<std::optional<ClubCheckoutConfigOut>>
+checkoutConfigOrNone(QCoro::Task<std::optional<ClubCheckoutConfigOut>> reading) {
   try {
-    QCoro::Task<std::optional<ClubCheckoutConfigOut>> reading =
-        shared->future(clubCheckoutConfigProvider);
     co_return co_await std::move(reading);
   } catch (...) {
     co_return std::nullopt;
@@ -281,23 +282,30 @@ void TabDetailSheet::showFailure(const ActionFailure &failure, const QString &fa
 }
 
 void TabDetailSheet::pickMethod(const QString &title, std::function<void(const QString &)> then) {
-  ProviderContainer *shared = &ref().container();
+  // The settings are asked for before the start, which holds then only their answer to come:
+  // nothing is asked while a question of the sheet is open.
+  if (asking_.isBusy()) {
+    return;
+  }
   runAction(
-      this, asking_, [shared] { return checkoutConfigOrNone(shared); },
+      this, asking_,
+      [reading = checkoutConfigOrNone(ref().future(clubCheckoutConfigProvider))]() mutable {
+        return std::move(reading);
+      },
       [this, title, then](const std::optional<ClubCheckoutConfigOut> &config) {
-        runAction(
+        askThen(
             this, asking_,
-            [this, title, methods = methodsFor(config)] {
-              return pickPaymentMethod(this, title, methods);
+            [title, methods = methodsFor(config)](QWidget *anchor) {
+              return pickPaymentMethod(anchor, title, methods);
             },
             [then](const std::optional<QString> &method) {
               if (method) {
                 then(*method);
               }
             },
-            [](const ActionFailure &) {});
+            [this](const ActionFailure &failure) { showFailure(failure, failure.message, false); });
       },
-      [](const ActionFailure &) {});
+      [this](const ActionFailure &failure) { showFailure(failure, failure.message, false); });
 }
 
 void TabDetailSheet::confirmSettle() {
@@ -316,7 +324,7 @@ void TabDetailSheet::settle(const QString &method, qint64 expectedTotalCents) {
   write([method, expectedTotalCents](
             const TabsRepository &tabs, const QString &club,
             const QString &id) { return tabs.settle(club, id, method, expectedTotalCents); },
-        settleEffects(ref().container(), ref().read(printerServiceProvider), method,
+        settleEffects(WeakContainer(ref().container()), ref().read(printerServiceProvider), method,
                       expectedTotalCents, *tab_),
         [this](const TabOut &) {
           showSuccessSnackBar(this, QStringLiteral("Cuenta cobrada ✓"), outcomeMessageDuration);
@@ -329,10 +337,10 @@ void TabDetailSheet::confirmPartial() {
   if (!tab_ || isBusy()) {
     return;
   }
-  runAction(
+  askThen(
       this, asking_,
-      [this, balance = balanceCents(*tab_), currency = tab_->currency] {
-        return askPartialAmount(this, balance, currency);
+      [balance = balanceCents(*tab_), currency = tab_->currency](QWidget *anchor) {
+        return askPartialAmount(anchor, balance, currency);
       },
       [this, currency = tab_->currency](const std::optional<qint64> &amount) {
         if (!amount) {
@@ -343,7 +351,7 @@ void TabDetailSheet::confirmPartial() {
         pickMethod(title,
                    [this, cents = *amount](const QString &method) { partialPay(cents, method); });
       },
-      [](const ActionFailure &) {});
+      [this](const ActionFailure &failure) { showFailure(failure, failure.message, false); });
 }
 
 void TabDetailSheet::partialPay(qint64 amountCents, const QString &method) {
@@ -351,8 +359,8 @@ void TabDetailSheet::partialPay(qint64 amountCents, const QString &method) {
       [amountCents, method](const TabsRepository &tabs, const QString &club, const QString &id) {
         return tabs.partialPayment(club, id, amountCents, method);
       },
-      partialPaymentEffects(ref().container(), ref().read(printerServiceProvider), method,
-                            amountCents),
+      partialPaymentEffects(WeakContainer(ref().container()), ref().read(printerServiceProvider),
+                            method, amountCents),
       [this](const TabOut &answer) {
         if (answer.status == u"settled") {
           showSuccessSnackBar(this, QStringLiteral("Cuenta cobrada ✓ (completó el total)"),
@@ -376,7 +384,7 @@ void TabDetailSheet::confirmVoid() {
               QStringLiteral("Anular"), MaterialButton::Kind::danger, [this] {
                 write([](const TabsRepository &tabs, const QString &club,
                          const QString &id) { return tabs.voidTab(club, id); },
-                      stockReturnEffects(ref().container()),
+                      stockReturnEffects(WeakContainer(ref().container())),
                       [this](const TabOut &) {
                         showSuccessSnackBar(this, QStringLiteral("Cuenta anulada"),
                                             outcomeMessageDuration);
@@ -395,7 +403,7 @@ void TabDetailSheet::confirmReopen() {
       QStringLiteral("Reabrir"), MaterialButton::Kind::filled, [this] {
         write([](const TabsRepository &tabs, const QString &club,
                  const QString &id) { return tabs.reopen(club, id); },
-              reopenEffects(ref().container()),
+              reopenEffects(WeakContainer(ref().container())),
               [this](const TabOut &answer) {
                 showAnswer(answer);
                 showSuccessSnackBar(this, QStringLiteral("Cuenta reabierta"),
@@ -408,7 +416,8 @@ void TabDetailSheet::confirmReopen() {
 void TabDetailSheet::removeItem(const QString &itemId) {
   write([itemId](const TabsRepository &tabs, const QString &club,
                  const QString &id) { return tabs.removeItem(club, id, itemId); },
-        stockReturnEffects(ref().container()), [this](const TabOut &answer) { showAnswer(answer); },
+        stockReturnEffects(WeakContainer(ref().container())),
+        [this](const TabOut &answer) { showAnswer(answer); },
         QStringLiteral("No se pudo quitar el ítem."), true);
 }
 
@@ -418,17 +427,17 @@ void TabDetailSheet::confirmThen(const QString &title, const QString &message,
   if (!tab_ || isBusy()) {
     return;
   }
-  runAction(
+  askThen(
       this, asking_,
-      [this, title, message, confirmLabel, kind] {
-        return confirmTabAction(this, title, message, confirmLabel, kind);
+      [title, message, confirmLabel, kind](QWidget *anchor) {
+        return confirmTabAction(anchor, title, message, confirmLabel, kind);
       },
       [then](bool confirmed) {
         if (confirmed) {
           then();
         }
       },
-      [](const ActionFailure &) {});
+      [this](const ActionFailure &failure) { showFailure(failure, failure.message, false); });
 }
 
 void TabDetailSheet::write(TabWrite call, LastingEffects<TabOut> effects,
@@ -462,8 +471,8 @@ void TabDetailSheet::addMore() {
     return;
   }
   const ConsumoTarget target{.tabId = tab_->id, .label = tab_->displayName};
-  runAction(
-      this, asking_, [this, target] { return showAddConsumoSheet(this, target); },
+  askThen(
+      this, asking_, [target](QWidget *anchor) { return showAddConsumoSheet(anchor, target); },
       [this](const std::optional<QString> &openTab) {
         load();
         if (!openTab) {
@@ -471,11 +480,13 @@ void TabDetailSheet::addMore() {
         }
         // "Ver / Cobrar" from above this sheet: that tab opens on top, and this one reads
         // itself again once it closes.
-        runAction(
-            this, asking_, [this, id = *openTab] { return showTabDetailSheet(this, id); },
-            [this] { load(); }, [](const ActionFailure &) {});
+        askThen(
+            this, asking_,
+            [id = *openTab](QWidget *anchor) { return showTabDetailSheet(anchor, id); },
+            [this] { load(); },
+            [this](const ActionFailure &failure) { showFailure(failure, failure.message, false); });
       },
-      [](const ActionFailure &) {});
+      [this](const ActionFailure &failure) { showFailure(failure, failure.message, false); });
 }
 
 void TabDetailSheet::shareReceipt() {

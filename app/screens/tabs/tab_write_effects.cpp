@@ -46,11 +46,10 @@ void invalidatePaymentLists(const WeakContainer &container) {
 
 } // namespace
 
-std::function<void(std::exception_ptr)> reloadOpenTabsOnConflict(ProviderContainer &container) {
-  const WeakContainer shared(container);
-  return [shared](std::exception_ptr error) {
+std::function<void(std::exception_ptr)> reloadOpenTabsOnConflict(const WeakContainer &container) {
+  return [container](std::exception_ptr error) {
     if (serviceStatus(error) == 409) {
-      shared.invalidate(openTabsProvider);
+      container.invalidate(openTabsProvider);
     }
   };
 }
@@ -59,14 +58,13 @@ qint64 balanceLeftAfter(const TabOut &tab) {
   return tab.status == u"settled" ? 0 : balanceCents(tab);
 }
 
-LastingEffects<TabOut> settleEffects(ProviderContainer &container,
+LastingEffects<TabOut> settleEffects(const WeakContainer &container,
                                      std::shared_ptr<PrinterService> printer, QString method,
                                      qint64 settledCents, TabOut shown) {
-  const WeakContainer shared(container);
   return LastingEffects<TabOut>{
       .succeeded =
-          [shared, printer, method, settledCents, ticket = ticketTabOf(shown)](const TabOut &) {
-            invalidatePaymentLists(shared);
+          [container, printer, method, settledCents, ticket = ticketTabOf(shown)](const TabOut &) {
+            invalidatePaymentLists(container);
             if (printer) {
               printPaymentTicket(printer, method, settledCents, 0, ticket);
             }
@@ -74,34 +72,32 @@ LastingEffects<TabOut> settleEffects(ProviderContainer &container,
       .failed = reloadOpenTabsOnConflict(container)};
 }
 
-LastingEffects<TabOut> partialPaymentEffects(ProviderContainer &container,
+LastingEffects<TabOut> partialPaymentEffects(const WeakContainer &container,
                                              std::shared_ptr<PrinterService> printer,
                                              QString method, qint64 amountCents) {
-  const WeakContainer shared(container);
-  return LastingEffects<TabOut>{.succeeded =
-                                    [shared, printer, method, amountCents](const TabOut &answer) {
-                                      invalidatePaymentLists(shared);
-                                      if (printer) {
-                                        printPaymentTicket(printer, method, amountCents,
-                                                           balanceLeftAfter(answer),
-                                                           ticketTabOf(answer));
-                                      }
-                                    },
-                                .failed = reloadOpenTabsOnConflict(container)};
-}
-
-LastingEffects<TabOut> stockReturnEffects(ProviderContainer &container) {
-  const WeakContainer shared(container);
-  return LastingEffects<TabOut>{.succeeded =
-                                    [shared](const TabOut &) {
-                                      shared.invalidate(openTabsProvider);
-                                      shared.invalidate(storeProductsProvider);
-                                    },
-                                .failed = reloadOpenTabsOnConflict(container)};
-}
-
-LastingEffects<TabOut> reopenEffects(ProviderContainer &container) {
-  const WeakContainer shared(container);
   return LastingEffects<TabOut>{
-      .succeeded = [shared](const TabOut &) { invalidatePaymentLists(shared); }, .failed = {}};
+      .succeeded =
+          [container, printer, method, amountCents](const TabOut &answer) {
+            invalidatePaymentLists(container);
+            if (printer) {
+              printPaymentTicket(printer, method, amountCents, balanceLeftAfter(answer),
+                                 ticketTabOf(answer));
+            }
+          },
+      .failed = reloadOpenTabsOnConflict(container)};
+}
+
+LastingEffects<TabOut> stockReturnEffects(const WeakContainer &container) {
+  return LastingEffects<TabOut>{.succeeded =
+                                    [container](const TabOut &) {
+                                      container.invalidate(openTabsProvider);
+                                      container.invalidate(storeProductsProvider);
+                                    },
+                                .failed = reloadOpenTabsOnConflict(container)};
+}
+
+LastingEffects<TabOut> reopenEffects(const WeakContainer &container) {
+  return LastingEffects<TabOut>{
+      .succeeded = [container](const TabOut &) { invalidatePaymentLists(container); },
+      .failed = {}};
 }

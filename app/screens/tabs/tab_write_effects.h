@@ -10,27 +10,27 @@
 #include <memory>
 
 class PrinterService;
-class ProviderContainer;
+class WeakContainer;
 
 // What each write on a tab changes beyond its sheet, done when the service answers even if the
 // sheet was closed meanwhile: the shared lists reload, and a payment's ticket goes to the
 // printer without the payment waiting for it.
 
 // A 409 means the tab changed elsewhere: the open tabs are stale.
-std::function<void(std::exception_ptr)> reloadOpenTabsOnConflict(ProviderContainer &container);
+std::function<void(std::exception_ptr)> reloadOpenTabsOnConflict(const WeakContainer &container);
 
 // The whole balance paid: the ticket lists the tab as the person saw it before paying.
-LastingEffects<TabOut> settleEffects(ProviderContainer &container,
+LastingEffects<TabOut> settleEffects(const WeakContainer &container,
                                      std::shared_ptr<PrinterService> printer, QString method,
                                      qint64 settledCents, TabOut shown);
 // A payment on account: the ticket lists the tab as the service answered it.
-LastingEffects<TabOut> partialPaymentEffects(ProviderContainer &container,
+LastingEffects<TabOut> partialPaymentEffects(const WeakContainer &container,
                                              std::shared_ptr<PrinterService> printer,
                                              QString method, qint64 amountCents);
 // Voiding the tab or taking a line off puts the products' units back in stock.
-LastingEffects<TabOut> stockReturnEffects(ProviderContainer &container);
+LastingEffects<TabOut> stockReturnEffects(const WeakContainer &container);
 // A settled tab open again: its payment no longer counts in the day's takings.
-LastingEffects<TabOut> reopenEffects(ProviderContainer &container);
+LastingEffects<TabOut> reopenEffects(const WeakContainer &container);
 
 // What is still owed after a payment answered with `tab`.
 qint64 balanceLeftAfter(const TabOut &tab);

@@ -4,6 +4,8 @@
 #include "core/router/router.h"
 #include "core/storage/monotributo_snooze_store.h"
 #include "core/ui/action.h"
+#include "core/ui/ask_then_act.h"
+#include "core/platform/clock.h"
 #include "providers/bookings_state_providers.h"
 #include "providers/club_providers.h"
 #include "providers/preferences_providers.h"
@@ -309,7 +311,8 @@ void TodayScreen::openWhatsappConversations() {
   Router *router = &Router::of(this);
   runAction(
       this, [router] { return router->push(routes::whatsappConversations()); },
-      [](const QVariant &) {}, [](const ActionFailure &) {});
+      [](const QVariant &) {},
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void TodayScreen::announce(const QDate &day) {
@@ -375,9 +378,10 @@ void TodayScreen::renderAlerts() {
 }
 
 void TodayScreen::openCourtSession(const BookingOut &booking, const CourtOut &court) {
-  runAction(
-      this, [this, booking, court] { return showCourtSessionSheet(this, booking, court); }, [] {},
-      [](const ActionFailure &) {});
+  askThen(
+      this,
+      [booking, court](QWidget *anchor) { return showCourtSessionSheet(anchor, booking, court); },
+      [] {}, [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void TodayScreen::startCharge() {
@@ -419,7 +423,8 @@ void TodayScreen::openInbox() {
           co_return QVariant();
         co_return co_await router->push(inbox);
       },
-      [](const QVariant &) {}, [](const ActionFailure &) {});
+      [](const QVariant &) {},
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void TodayScreen::silenceMonotributo(const QString &emitterKey, bool over) {

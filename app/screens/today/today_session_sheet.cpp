@@ -4,7 +4,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/status_colors.h"
-#include "core/ui/action.h"
+#include "core/ui/ask_then_act.h"
 #include "providers/tabs_providers.h"
 #include "screens/tabs/tabs_routes.h"
 #include "screens/today/today_activation.h"
@@ -15,6 +15,7 @@
 #include "widgets/card_frame.h"
 #include "widgets/elided_label.h"
 #include "widgets/icon_label.h"
+#include "widgets/snack_bar.h"
 #include "widgets/status_badge.h"
 
 #include <QHBoxLayout>
@@ -185,18 +186,18 @@ QCoro::Task<> showCourtSessionSheet(QWidget *anchor, BookingOut booking, CourtOu
     sheet.contentLayout()->addWidget(content);
     QObject::connect(content, &CourtSessionSheet::tabOpened, content,
                      [content](const QString &tabId) { today::openTabDetail(content, tabId); });
-    QObject::connect(content, &CourtSessionSheet::consumoRequested, content,
-                     [content](const ConsumoTarget &target) {
-                       runAction(
-                           content,
-                           [content, target] { return showAddConsumoSheet(content, target); },
-                           [content](const std::optional<QString> &tabId) {
-                             // "Ver / Cobrar" closed it: the tab opens for payment.
-                             if (tabId)
-                               today::openTabDetail(content, *tabId);
-                           },
-                           [](const ActionFailure &) {});
-                     });
+    QObject::connect(
+        content, &CourtSessionSheet::consumoRequested, content,
+        [content](const ConsumoTarget &target) {
+          askThen(
+              content, [target](QWidget *over) { return showAddConsumoSheet(over, target); },
+              [content](const std::optional<QString> &tabId) {
+                // "Ver / Cobrar" closed it: the tab opens for payment.
+                if (tabId)
+                  today::openTabDetail(content, *tabId);
+              },
+              [content](const ActionFailure &failure) { showSnackBar(content, failure.message); });
+        });
   };
   QCoro::Task<QVariant> showing = showBottomSheet(anchor, build);
   co_await std::move(showing);

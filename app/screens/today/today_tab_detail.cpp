@@ -2,15 +2,18 @@
 
 #include "core/ui/action.h"
 #include "screens/tabs/tabs_routes.h"
+#include "core/ui/ask_then_act.h"
+#include "screens/tabs/tab_detail_sheet.h"
+#include "widgets/snack_bar.h"
 
 #include <QWidget>
 
 namespace today {
 
 void openTabDetail(QWidget *anchor, const QString &tabId) {
-  runAction(
-      anchor, [anchor, tabId] { return showTabDetailSheet(anchor, tabId); }, [] {},
-      [](const ActionFailure &) {});
+  askThen(
+      anchor, [tabId](QWidget *over) { return showTabDetailSheet(over, tabId); }, [] {},
+      [anchor](const ActionFailure &failure) { showSnackBar(anchor, failure.message); });
 }
 
 } // namespace today

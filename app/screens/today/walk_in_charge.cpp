@@ -2,25 +2,29 @@
 
 #include "core/ui/action.h"
 #include "screens/tabs/tabs_routes.h"
+#include "core/ui/ask_then_act.h"
+#include "screens/tabs/add_consumo_sheet.h"
 #include "screens/today/walk_in_dialog.h"
+#include "widgets/snack_bar.h"
 
 #include <QWidget>
 
 void startWalkInCharge(QWidget *page, std::function<void(const QString &tabId)> openTab) {
-  runAction(
-      page, [page] { return askWalkInTarget(page); },
+  askThen(
+      page, [](QWidget *anchor) { return askWalkInTarget(anchor); },
       [page, openTab](const std::optional<ConsumoTarget> &target) {
         if (!target || !page->isVisible()) {
           return;
         }
-        runAction(
-            page, [page, chosen = *target] { return showAddConsumoSheet(page, chosen); },
+        askThen(
+            page,
+            [chosen = *target](QWidget *anchor) { return showAddConsumoSheet(anchor, chosen); },
             [openTab](const std::optional<QString> &tabId) {
               if (tabId && openTab) {
                 openTab(*tabId);
               }
             },
-            [](const ActionFailure &) {});
+            [page](const ActionFailure &failure) { showSnackBar(page, failure.message); });
       },
-      [](const ActionFailure &) {});
+      [page](const ActionFailure &failure) { showSnackBar(page, failure.message); });
 }

@@ -3,6 +3,7 @@
 #include "core/errors/error_message.h"
 #include "core/format/date_format.h"
 #include "core/state/state.h"
+#include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/style_role.h"
@@ -41,10 +42,10 @@ constexpr int searchMinLength = 2;
 
 // The day is fetched again once the booking is made, also when the dialog was closed while the
 // call ran: the hub's views must not keep showing the court as free.
-QCoro::Task<BookingOut> thenReloadDay(QCoro::Task<BookingOut> creating,
-                                      ProviderContainer *container, QDateTime day) {
+QCoro::Task<BookingOut> thenReloadDay(QCoro::Task<BookingOut> creating, WeakContainer container,
+                                      QDateTime day) {
   BookingOut made = co_await std::move(creating);
-  container->invalidate(bookingsForDateProvider(day));
+  container.invalidate(bookingsForDateProvider(day));
   co_return made;
 }
 
@@ -408,7 +409,8 @@ QuickBookingDialog::manualSave(const std::shared_ptr<BookingsRepository> &reposi
   booking.customerPhone = trimmedOrNone(phoneField_->text());
   booking.notes = trimmedOrNone(notesField_->text());
   booking.recurrenceEnabled = false;
-  return [repository, clubId, booking, container = &ref_.container(), day = input_.date] {
+  return [repository, clubId, booking, container = WeakContainer(ref_.container()),
+          day = input_.date] {
     return thenReloadDay(repository->createManualBooking(clubId, booking), container, day);
   };
 }
@@ -424,7 +426,8 @@ QuickBookingDialog::playersSave(const std::shared_ptr<BookingsRepository> &repos
   for (const PlayerSearchResult &player : selected_) {
     booking.participantUserIds.append(player.userId);
   }
-  return [repository, clubId, booking, container = &ref_.container(), day = input_.date] {
+  return [repository, clubId, booking, container = WeakContainer(ref_.container()),
+          day = input_.date] {
     return thenReloadDay(repository->createBooking(clubId, booking), container, day);
   };
 }

@@ -423,5 +423,6 @@ void BookingDetailPanel::openProof() {
             launcher->launch(proof, LinkLauncher::Mode::ExternalApplication);
         co_return co_await std::move(launching);
       },
+      // Nor whether it failed: the person still sees the booking and its deposit.
       [](bool) {}, [](const ActionFailure &) {});
 }

@@ -5,11 +5,14 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
+#include "core/ui/ask_then_act.h"
+#include "core/platform/clock.h"
 #include "widgets/chip.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/icon_label.h"
 #include "widgets/picker_row.h"
 #include "widgets/time_row.h"
+#include "widgets/snack_bar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -171,15 +174,15 @@ void BookingRescheduleDialog::pickDate() {
   const QDate today = Clock::today();
   const QDate initial = date_ < today ? today : date_;
   const QDate last = Clock::now().addDays(365).toLocalTime().date();
-  runAction(
+  askThen(
       this, picking_,
-      [this, initial, today, last] { return ::pickDate(this, initial, today, last); },
+      [initial, today, last](QWidget *anchor) { return ::pickDate(anchor, initial, today, last); },
       [this](const std::optional<QDate> &picked) {
         if (picked) {
           setDate(*picked);
         }
       },
-      [](const ActionFailure &) {});
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 // Checked again at the click, by the clock of that moment: a start that slipped into the past

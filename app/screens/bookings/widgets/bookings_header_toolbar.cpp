@@ -2,11 +2,14 @@
 
 #include "core/platform/clock.h"
 #include "core/theme/theme_tokens.h"
+#include "core/ui/ask_then_act.h"
+#include "core/platform/clock.h"
 #include "screens/bookings/widgets/bookings_date_navigator.h"
 #include "screens/bookings/widgets/bookings_style.h"
 #include "screens/bookings/widgets/bookings_tab_chip.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/screen_size.h"
+#include "widgets/snack_bar.h"
 #include "widgets/window_width_tracker.h"
 
 #include <QHBoxLayout>
@@ -128,13 +131,15 @@ void BookingsHeaderToolbar::pickDate() {
   // A chosen day outside the offered span opens the picker on the nearest day it offers.
   const QDate initial =
       std::clamp(ref().read(bookingsSelectedDateProvider).date(), firstPickable, lastPickable);
-  runAction(
+  askThen(
       this, picking_,
-      [this, initial] { return ::pickDate(this, initial, firstPickable, lastPickable); },
+      [initial](QWidget *anchor) {
+        return ::pickDate(anchor, initial, firstPickable, lastPickable);
+      },
       [this](const std::optional<QDate> &picked) {
         if (picked) {
           ref().notifier(bookingsSelectedDateProvider).set(localMidnight(*picked));
         }
       },
-      [](const ActionFailure &) {});
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }

@@ -8,6 +8,7 @@
 #include "screens/bookings/widgets/waitlist_demand_texts.h"
 #include "screens/bookings/widgets/waitlist_detail_sheet.h"
 #include "widgets/icon_label.h"
+#include "widgets/snack_bar.h"
 #include "widgets/tap_scale.h"
 
 #include <QHBoxLayout>
@@ -89,5 +90,5 @@ void WaitlistDemandBanner::showDetail(const QList<WaitlistEntryOut> &entries, co
   QWidget *anchor = parentWidget() ? parentWidget() : this;
   runAction(
       this, showing_, [anchor, entries, day] { return showWaitlistDetail(anchor, entries, day); },
-      [] {}, [](const ActionFailure &) {});
+      [] {}, [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
