@@ -4,7 +4,7 @@
 
 set(failures "")
 
-# plant(<case> <layers|shapes|waits|faces> <pass|fail> <file> <content> [<expected text>])
+# plant(<case> <layers|shapes|waits|faces|captures> <pass|fail> <file> <content> [<expected text>])
 function(plant name check outcome file content)
   set(expected "${ARGV5}")
   set(tree "${WORK}/${name}")
@@ -14,6 +14,8 @@ function(plant name check outcome file content)
     set(command "${PERL}" "${SCRIPTS}/check-layers" "${MAP}" "${tree}")
   elseif(check STREQUAL "faces")
     set(command "${PERL}" "${SCRIPTS}/check-screen-faces" "${tree}")
+  elseif(check STREQUAL "captures")
+    set(command "${PERL}" "${SCRIPTS}/check-container-captures" "${tree}")
   elseif(check STREQUAL "waits")
     set(command "${PERL}" "${SCRIPTS}/check-test-waits" --skip "${tree}/win_host" "${tree}")
   else()
@@ -161,6 +163,46 @@ auto *failed = new QLabel(QStringLiteral("No se pudieron cargar las cuentas."), 
 plant(allowed_ring_only_where_named faces fail screens/today/walk_in_dialog_extra.cpp [=[
 progress_ = new CircularProgress();
 ]=] "a loading ring built by hand")
+# What the screens' lambdas keep across a wait.
+plant(weak_container_and_values captures pass screens/tabs/thing.cpp [=[
+// [container] and [this] in a comment are no code
+void Thing::go() {
+  const WeakContainer shared(ref().container());
+  ProviderContainer &now = ref().container();
+  now.invalidate(openTabsProvider);
+  runAction(this, busy_, [shared, id = id_] { return shared.future(tabProvider(id)); },
+            [this](const TabOut &tab) { show(tab); },
+            [this](const ActionFailure &failure) { showError(failure.message); });
+  askThen(this, asking_, [title = title_](QWidget *anchor) { return pick(anchor, title); },
+          [this](bool picked) { chosen_ = picked; }, [](const ActionFailure &) {});
+  const auto text = items_[index_];
+}
+]=])
+plant(lambda_keeps_container_pointer captures fail screens/tabs/thing.cpp [=[
+void Thing::go() {
+  ProviderContainer *container = &ref().container();
+  runAction(this, busy_, [container] { return reload(container); }, [] {},
+            [](const ActionFailure &) {});
+}
+]=] "thing.cpp:3: a lambda captures the container \"container\"")
+plant(lambda_keeps_container_reference captures fail screens/tabs/thing.cpp [=[
+QCoro::Task<> later(ProviderContainer &container, Gate gate) {
+  auto reload = [&container] { container.invalidate(openTabsProvider); };
+}
+]=] "thing.cpp:2: a lambda captures the container \"container\"")
+plant(init_capture_of_container captures fail screens/tabs/thing.cpp [=[
+auto start() {
+  return [repository, container = &ref_.container()] { return save(repository, container); };
+}
+]=] "thing.cpp:2: a lambda captures the container")
+plant(start_captures_the_widget captures fail screens/tabs/thing.cpp [=[
+void Thing::go() {
+  runAction(
+      this, busy_,
+      [this] { return repository_->save(draft()); },
+      [this] { done(); }, [this](const ActionFailure &failure) { showError(failure.message); });
+}
+]=] "thing.cpp:2: the start of runAction captures the widget")
 
 if(failures)
   list(JOIN failures "\n" text)
