@@ -203,6 +203,13 @@ void Thing::go() {
       [this] { done(); }, [this](const ActionFailure &failure) { showError(failure.message); });
 }
 ]=] "thing.cpp:2: the start of runAction captures the widget")
+plant(request_after_question_captures_the_widget captures fail screens/tabs/thing.cpp [=[
+void Thing::remove() {
+  askThenAct(this, removing_, [](QWidget *anchor) { return confirm(anchor); },
+             [this] { return repository_->remove(id_); }, [this] { done(); },
+             [this](const ActionFailure &failure) { showError(failure.message); });
+}
+]=] "thing.cpp:2: the request of askThenAct captures the widget")
 
 if(failures)
   list(JOIN failures "\n" text)
