@@ -48,6 +48,7 @@ struct Trace {
 
 // A widget with one ask-then-act action, whose effects reach the container weakly.
 class AskingOwner : public QWidget {
+  Q_OBJECT
 public:
   AskingOwner(std::shared_ptr<Trace> trace, ProviderContainer &container)
       : trace_(std::move(trace)), container_(container) {
@@ -155,7 +156,8 @@ private slots:
     QCOMPARE(trace->succeeded, 0);
     QVERIFY(!trace->done);
     QVERIFY(!owner.isBusy());
-    QVERIFY(log.contains(QStringLiteral("boom técnico del servicio")));
+    QVERIFY2(log.contains(QStringLiteral("[Action] AskingOwner failed: boom técnico del servicio")),
+             qPrintable(log.lines().join(QLatin1Char('\n'))));
   }
 
   void theOwnerClosedWhileTheAnswerIsHeldStillHasItsEffects_data() {
