@@ -3,7 +3,6 @@
 #include "core/platform/clock.h"
 #include "core/router/router.h"
 #include "core/ui/ask_then_act.h"
-#include "core/platform/clock.h"
 #include "screens/bookings/bookings_hub_actions.h"
 #include "screens/bookings/bookings_routes.h"
 #include "screens/bookings/quick_booking/quick_booking_dialog.h"

@@ -7,7 +7,6 @@
 #include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
-#include "core/platform/clock.h"
 #include "providers/booking_providers.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"

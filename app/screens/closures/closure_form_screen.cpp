@@ -4,7 +4,6 @@
 #include "core/router/router.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
-#include "core/platform/clock.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/closures/closures_screen.h"

@@ -4,8 +4,6 @@
 #include "screens/common/auth_error_panel.h"
 #include "screens/common/court_time.h"
 #include "screens/common/schedule_days.h"
-#include "screens/auth/auth_error_panel.h"
-#include "screens/courts/court_time.h"
 #include "screens/onboarding/draft_sheet.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"

@@ -5,7 +5,6 @@
 #include "core/storage/monotributo_snooze_store.h"
 #include "core/ui/action.h"
 #include "core/ui/ask_then_act.h"
-#include "core/platform/clock.h"
 #include "providers/bookings_state_providers.h"
 #include "providers/club_providers.h"
 #include "providers/preferences_providers.h"

@@ -1,9 +1,9 @@
 #include "screens/today/today_tab_detail.h"
 
 #include "core/ui/action.h"
-#include "screens/tabs/tabs_routes.h"
 #include "core/ui/ask_then_act.h"
 #include "screens/tabs/tab_detail_sheet.h"
+#include "screens/tabs/tabs_routes.h"
 #include "widgets/snack_bar.h"
 
 #include <QWidget>

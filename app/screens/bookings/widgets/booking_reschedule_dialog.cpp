@@ -6,13 +6,12 @@
 #include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
-#include "core/platform/clock.h"
 #include "widgets/chip.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/icon_label.h"
 #include "widgets/picker_row.h"
-#include "widgets/time_row.h"
 #include "widgets/snack_bar.h"
+#include "widgets/time_row.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,6 @@
 #include "core/platform/clock.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
-#include "core/platform/clock.h"
 #include "screens/bookings/widgets/bookings_date_navigator.h"
 #include "screens/bookings/widgets/bookings_style.h"
 #include "screens/bookings/widgets/bookings_tab_chip.h"
