@@ -1,0 +1,93 @@
+#include "widgets/kit_list_delegate.h"
+
+#include "core/theme/theme_tokens.h"
+#include "widgets/kit_list_model.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace {
+
+constexpr theme::TextStyle titleStyle = theme::TextStyle::titleSmall;
+constexpr theme::TextStyle detailStyle = theme::TextStyle::bodySmall;
+// Lighter than a chosen item's tint: the pointer over an item only hints that it opens.
+constexpr double hoverOpacity = 0.04;
+
+} // namespace
+
+KitListDelegate::KitListDelegate(QObject *parent)
+    : QStyledItemDelegate(parent), titleFont_(theme::font(titleStyle)),
+      detailFont_(theme::font(detailStyle)),
+      headerHeight_(
+          std::max(QFontMetrics(titleFont_).height(), QFontMetrics(detailFont_).height())) {
+}
+
+int KitListDelegate::gapAbove(const QModelIndex &index) const {
+  return index.row() > 0 ? rowSpacing_ : 0;
+}
+
+QSize KitListDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                const QModelIndex &index) const {
+  const bool header = index.data(KitListModel::kindRole).toInt() == int(KitListRow::Kind::header);
+  const int height = header ? headerHeight_ : itemHeight(index);
+  return {option.rect.width(), gapAbove(index) + height};
+}
+
+void KitListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                            const QModelIndex &index) const {
+  const QRect box = option.rect.adjusted(0, gapAbove(index), 0, 0);
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing);
+  if (index.data(KitListModel::kindRole).toInt() == int(KitListRow::Kind::header)) {
+    paintHeader(*painter, box, index);
+  } else {
+    const KitListItemState state{.hovered = option.state.testFlag(QStyle::State_MouseOver),
+                                 .selected = option.state.testFlag(QStyle::State_Selected),
+                                 .focused = option.state.testFlag(QStyle::State_HasFocus)};
+    paintItem(*painter, box, state, index);
+  }
+  painter->restore();
+}
+
+void KitListDelegate::paintHeader(QPainter &painter, const QRect &box,
+                                  const QModelIndex &index) const {
+  const QVariant value = index.data(KitListModel::valueRole);
+  const auto *header = static_cast<const KitListHeader *>(value.constData());
+  if (value.metaType() != QMetaType::fromType<KitListHeader>()) {
+    return;
+  }
+  painter.setFont(titleFont_);
+  painter.setPen(theme::color(theme::spec(titleStyle).color));
+  QRect title;
+  painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, header->title, &title);
+  painter.setFont(detailFont_);
+  painter.setPen(theme::color(theme::spec(detailStyle).color));
+  painter.drawText(box.adjusted(title.width() + headerSpacing_, 0, 0, 0),
+                   Qt::AlignLeft | Qt::AlignVCenter, header->detail);
+}
+
+void KitListDelegate::paintCard(QPainter &painter, const QRect &box, const KitListItemState &state,
+                                const Card &card) {
+  const QRectF outline = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
+  QPainterPath shape;
+  shape.addRoundedRect(outline, theme::radii::listTile, theme::radii::listTile);
+  painter.fillPath(shape, card.fill);
+  painter.save();
+  painter.setClipPath(shape);
+  if (card.barWidth > 0) {
+    painter.fillRect(QRectF(box.left(), box.top(), card.barWidth, box.height()), card.bar);
+  }
+  if (state.selected) {
+    painter.fillPath(shape, card.selected);
+  } else if (state.hovered) {
+    painter.fillPath(shape, theme::withAlpha(theme::colors::primary, hoverOpacity));
+  }
+  painter.restore();
+  painter.setPen(state.focused ? QPen(theme::color(theme::colors::primary), 2)
+                               : QPen(card.border, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(shape);
+}

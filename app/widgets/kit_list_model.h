@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// One row of a kit list: its key, which keeps the row (and the selection and focus on it) in
+// place while the list around it changes, whether it is an item or a section header, the value
+// its delegate paints and what it says to assistive technology.
+struct KitListRow {
+  enum class Kind { item, header };
+
+  QString key;
+  Kind kind = Kind::item;
+  QVariant value;
+  QString accessibleText;
+  QString accessibleDescription;
+
+  friend bool operator==(const KitListRow &, const KitListRow &) = default;
+};
+
+// The value of a section header: a title and a muted detail after it.
+struct KitListHeader {
+  QString title;
+  QString detail;
+
+  friend bool operator==(const KitListHeader &, const KitListHeader &) = default;
+};
+Q_DECLARE_METATYPE(KitListHeader)
+
+// The rows of a long list. A new set of rows is applied as the removals, moves, insertions and
+// changes that turn the shown rows into it, matched by key, so views keep their selection,
+// focus and scroll position across a reload.
+class KitListModel : public QAbstractListModel {
+  Q_OBJECT
+public:
+  enum Role { keyRole = Qt::UserRole + 1, kindRole, valueRole };
+
+  using QAbstractListModel::QAbstractListModel;
+
+  void setRows(QList<KitListRow> rows);
+  const QList<KitListRow> &rows() const { return rows_; }
+  const KitListRow &rowAt(int row) const { return rows_.at(row); }
+  // The row of `key`, or -1.
+  int rowOf(const QString &key) const;
+  QModelIndex indexOf(const QString &key) const;
+
+  int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex &index) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+private:
+  void removeMissing(const QHash<QString, qsizetype> &target);
+  void reorderKept(const QHash<QString, qsizetype> &target);
+  void insertAndUpdate(QList<KitListRow> &rows);
+
+  QList<KitListRow> rows_;
+};
