@@ -17,14 +17,19 @@
 #include "support/test_waits.h"
 #include "views_over_fake.h"
 #include "widgets/async_content.h"
+#include "widgets/kit_list_model.h"
 #include "widgets/material_button.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
+#include <QWidgetAction>
 
 #include <memory>
 
@@ -59,14 +64,24 @@ QStringList rowIds(BookingsListTable *table) {
 // The shown tiles' booking ids and the day headings as "day:count".
 QStringList tileEntries(BookingsTileList *list) {
   QStringList entries;
-  for (QWidget *widget : list->shownWidgets()) {
-    if (auto *tile = qobject_cast<BookingsListTile *>(widget)) {
-      entries << tile->values().booking.id;
-    } else if (auto *header = qobject_cast<BookingsDayHeader *>(widget)) {
-      entries << header->dayText() + QStringLiteral(":") + header->countText();
+  for (const KitListRow &row : list->rows()->rows()) {
+    if (row.kind == KitListRow::Kind::item) {
+      entries << row.value.value<BookingsListTileValues>().booking.id;
+    } else {
+      const auto header = row.value.value<KitListHeader>();
+      entries << header.title + QStringLiteral(":") + header.detail;
     }
   }
   return entries;
+}
+
+// The values of the tile shown at a position.
+std::optional<BookingsListTileValues> tileAt(BookingsTileList *list, int row) {
+  const KitListRow &shown = list->rows()->rowAt(row);
+  if (shown.kind != KitListRow::Kind::item) {
+    return std::nullopt;
+  }
+  return shown.value.value<BookingsListTileValues>();
 }
 
 } // namespace
@@ -247,17 +262,70 @@ private slots:
     QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     QCOMPARE(view->shownBody(), view->tileList());
     QCOMPARE(tileEntries(view->tileList()), QStringList({"caro", "ana", "dani", "beto"}));
-    auto *tile = qobject_cast<BookingsListTile *>(view->tileList()->shownWidgets().at(2));
+    const std::optional<BookingsListTileValues> tile = tileAt(view->tileList(), 2);
     QVERIFY(tile);
-    QCOMPARE(tile->values().courtName, QStringLiteral("Cancha"));
-    QCOMPARE(tile->values().accent, QColor::fromRgba(0xff1b7a3d));
-    auto *ana = qobject_cast<BookingsListTile *>(view->tileList()->shownWidgets().at(1));
+    QCOMPARE(tile->courtName, QStringLiteral("Cancha"));
+    QCOMPARE(tile->accent, QColor::fromRgba(0xff1b7a3d));
+    const std::optional<BookingsListTileValues> ana = tileAt(view->tileList(), 1);
+    QVERIFY(ana);
     // Cancha 1, Cancha 2, Central by name: the second colour of the palette.
-    QCOMPARE(ana->values().accent, QColor::fromRgba(0xff2563eb));
-    auto *anaTile = ana->tile()->findChild<BookingCompactTile *>();
-    QVERIFY(anaTile);
-    QTest::mouseClick(anaTile, Qt::LeftButton);
+    QCOMPARE(ana->accent, QColor::fromRgba(0xff2563eb));
+    const QRect anaTile = view->tileList()->visualRect(view->tileList()->rows()->index(1));
+    QVERIFY(view->tileList()->viewport()->rect().contains(anaTile));
+    QTest::mouseClick(view->tileList()->viewport(), Qt::LeftButton, {}, anaTile.center());
     QCOMPARE(opened_, QStringList{"ana"});
+  }
+
+  // A tile's menu, asked for by a secondary click, offers "Ver detalle" and, only while the
+  // booking is booked, "Cancelar"; Enter opens the tile that has the focus.
+  void aTilesMenuAndKeysAct_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QStringList>("cancelled");
+    QTest::newRow("detail") << "ana"
+                            << "openDetailMenuItem" << true << QStringList{"ana", "ana"}
+                            << QStringList();
+    QTest::newRow("cancel") << "ana"
+                            << "cancelMenuItem" << true << QStringList{"ana"} << QStringList{"ana"};
+    QTest::newRow("cancelled: no cancel")
+        << "caro"
+        << "cancelMenuItem" << false << QStringList{"caro"} << QStringList();
+  }
+  void aTilesMenuAndKeysAct() {
+    QFETCH(QString, id);
+    QFETCH(QString, item);
+    QFETCH(bool, offered);
+    QFETCH(QStringList, opened);
+    QFETCH(QStringList, cancelled);
+    auto *view = open(sampleDay(), 600);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
+    BookingsTileList *list = view->tileList();
+    const QModelIndex index = list->rows()->indexOf(BookingsTileList::bookingKey(id));
+    list->setFocus();
+    list->setCurrentIndex(index);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(opened_, QStringList{id});
+
+    const QPoint at = list->visualRect(index).center();
+    QContextMenuEvent secondary(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &secondary);
+    QTRY_VERIFY(list->menu() && list->menu()->isVisible());
+    QAbstractButton *button = nullptr;
+    for (QAction *action : list->menu()->actions()) {
+      if (auto *holder = qobject_cast<QWidgetAction *>(action);
+          holder && holder->defaultWidget()->objectName() == item) {
+        button = qobject_cast<QAbstractButton *>(holder->defaultWidget());
+      }
+    }
+    QCOMPARE(button != nullptr, offered);
+    if (button) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      QTRY_VERIFY(!list->menu()->isVisible());
+    }
+    QCOMPARE(opened_, opened);
+    QCOMPARE(cancelled_, cancelled);
   }
 
   void aSpanIsFetchedAndGroupedByDay_data() {

@@ -70,8 +70,8 @@ QWidget *BookingsListView::shownBody() const {
   return bodies_->currentWidget();
 }
 
-BookingsListTile::Values BookingsListView::tileValues(const BookingOut &booking,
-                                                      const QHash<QString, QRgb> &colors) const {
+BookingsListTileValues BookingsListView::tileValues(const BookingOut &booking,
+                                                    const QHash<QString, QRgb> &colors) const {
   const CourtOut *court = courts_.find(booking.courtId);
   return {booking, court ? court->name : QStringLiteral("Cancha"),
           QColor::fromRgba(bookingsListCourtColor(colors, booking.courtId))};

@@ -50,8 +50,8 @@ protected:
 private:
   void showDay(bool wide, const QHash<QString, QRgb> &colors);
   void showSpan(const QHash<QString, QRgb> &colors);
-  BookingsListTile::Values tileValues(const BookingOut &booking,
-                                      const QHash<QString, QRgb> &colors) const;
+  BookingsListTileValues tileValues(const BookingOut &booking,
+                                    const QHash<QString, QRgb> &colors) const;
 
   QList<BookingOut> bookings_;
   CourtMap courts_;

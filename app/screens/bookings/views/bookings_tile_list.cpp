@@ -1,15 +1,30 @@
 #include "screens/bookings/views/bookings_tile_list.h"
 
+#include "core/format/date_format.h"
+#include "screens/bookings/views/bookings_list_row_delegate.h"
 #include "screens/bookings/views/bookings_list_style.h"
-#include "screens/bookings/widgets/bookings_day_header.h"
+#include "screens/bookings/widgets/booking_compact_tile.h"
+#include "screens/bookings/widgets/booking_context_menu.h"
+#include "screens/bookings/widgets/bookings_style.h"
+#include "widgets/kit_list_model.h"
 
-#include <QVBoxLayout>
+#include <QMenu>
 
 namespace {
 
-QString keyOf(const BookingsTileListEntry &entry) {
-  return entry.tile ? QStringLiteral("booking:") + entry.tile->booking.id
-                    : QStringLiteral("day:") + entry.day->toString(Qt::ISODate);
+KitListRow rowOf(const BookingsTileListEntry &entry) {
+  if (entry.tile) {
+    const BookingOut &booking = entry.tile->booking;
+    // As the compact tile tells it: the name, then the time range and the court.
+    return {BookingsTileList::bookingKey(booking.id), KitListRow::Kind::item,
+            QVariant::fromValue(*entry.tile), booking.displayName(),
+            bookingsListTimeRange(booking) + QStringLiteral(", ") + entry.tile->courtName};
+  }
+  const KitListHeader header{capitalizeFirst(formatDate(*entry.day, QStringLiteral("EEEE d MMM"))),
+                             QStringLiteral("· ") + QString::number(entry.count)};
+  return {BookingsTileList::dayKey(*entry.day), KitListRow::Kind::header,
+          QVariant::fromValue(header), header.title + QStringLiteral(" ") + header.detail,
+          QString()};
 }
 
 } // namespace
@@ -17,56 +32,86 @@ QString keyOf(const BookingsTileListEntry &entry) {
 BookingsTileList::BookingsTileList(std::function<void(const BookingOut &)> onOpen,
                                    std::function<void(const BookingOut &)> onCancel,
                                    QWidget *parent)
-    : QScrollArea(parent) {
+    : KitListView(parent), onOpen_(std::move(onOpen)), onCancel_(std::move(onCancel)) {
   setObjectName(QStringLiteral("bookingsTileList"));
-  setFrameShape(QFrame::NoFrame);
-  setWidgetResizable(true);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  auto *content = new QWidget();
-  outer_ = new QVBoxLayout(content);
-  outer_->setContentsMargins(0, bookings_list_style::listTop, 0, bookings_list_style::listBottom);
-  rows_ = new QVBoxLayout();
-  rows_->setContentsMargins(0, 0, 0, 0);
-  rows_->setSpacing(bookings_list_style::tileSpacing);
-  outer_->addLayout(rows_);
-  outer_->addStretch(1);
-  setWidget(content);
-  list_ = std::make_unique<KeyedList<BookingsTileListEntry, QWidget>>(
-      rows_, keyOf,
-      [onOpen, onCancel](const BookingsTileListEntry &entry) -> QWidget * {
-        if (entry.tile) {
-          return new BookingsListTile(*entry.tile, onOpen, onCancel);
-        }
-        auto *header = new BookingsDayHeader();
-        header->update(*entry.day, entry.count);
-        return header;
-      },
-      [](QWidget *widget, const BookingsTileListEntry &entry) {
-        if (entry.tile) {
-          static_cast<BookingsListTile *>(widget)->update(*entry.tile);
-        } else {
-          static_cast<BookingsDayHeader *>(widget)->update(*entry.day, entry.count);
-        }
-      });
+  setAccessibleName(QStringLiteral("Reservas"));
+  auto *delegate = new BookingsListRowDelegate(this);
+  delegate->setRowSpacing(bookings_list_style::tileSpacing);
+  delegate->setHeaderSpacing(bookings_style::dayHeaderSpacing);
+  setItemDelegate(delegate);
+  setContentRoom(0, bookings_list_style::listTop, bookings_list_style::listBottom);
+  connect(this, &KitListView::itemActivated, this, [this](const QString &key) {
+    if (const BookingsListTileValues *values = valuesAt(key); values && onOpen_) {
+      onOpen_(values->booking);
+    }
+  });
+  connect(this, &KitListView::itemMenuRequested, this, &BookingsTileList::openMenu);
 }
 
-BookingsTileList::~BookingsTileList() = default;
+QString BookingsTileList::bookingKey(const QString &bookingId) {
+  return QStringLiteral("booking:") + bookingId;
+}
+
+QString BookingsTileList::dayKey(const QDate &day) {
+  return QStringLiteral("day:") + day.toString(Qt::ISODate);
+}
 
 void BookingsTileList::setEntries(const QList<BookingsTileListEntry> &entries) {
-  list_->setItems(entries);
+  QList<KitListRow> rows;
+  rows.reserve(entries.size());
+  for (const BookingsTileListEntry &entry : entries) {
+    rows.append(rowOf(entry));
+  }
+  this->rows()->setRows(std::move(rows));
 }
 
 void BookingsTileList::setHorizontalPadding(int padding) {
-  const QMargins margins = outer_->contentsMargins();
-  outer_->setContentsMargins(padding, margins.top(), padding, margins.bottom());
+  setContentRoom(padding, bookings_list_style::listTop, bookings_list_style::listBottom);
 }
 
-QList<QWidget *> BookingsTileList::shownWidgets() const {
-  QList<QWidget *> shown;
-  for (int i = 0; i < rows_->count(); ++i) {
-    if (QWidget *widget = rows_->itemAt(i)->widget()) {
-      shown << widget;
-    }
+const BookingsListTileValues *BookingsTileList::valuesAt(const QString &key) const {
+  const int row = rows()->rowOf(key);
+  if (row < 0) {
+    return nullptr;
   }
-  return shown;
+  const QVariant &value = rows()->rowAt(row).value;
+  return value.metaType() == QMetaType::fromType<BookingsListTileValues>()
+             ? static_cast<const BookingsListTileValues *>(value.constData())
+             : nullptr;
+}
+
+const BookingsListTileValues *BookingsTileList::tileOf(const QString &bookingId) const {
+  return valuesAt(bookingKey(bookingId));
+}
+
+QMenu *BookingsTileList::menu() const {
+  return menuHolder_ ? menuHolder_->menu() : nullptr;
+}
+
+void BookingsTileList::openMenu(const QString &key, const QPoint &below) {
+  const BookingsListTileValues *values = valuesAt(key);
+  if (!values) {
+    return;
+  }
+  if (menuHolder_) {
+    menuHolder_->deleteLater();
+  }
+  // The booking's own menu, made for the row asked for: its items and their actions are the
+  // ones every view of a booking offers.
+  const BookingOut booking = values->booking;
+  const auto open = [onOpen = onOpen_, booking] {
+    if (onOpen) {
+      onOpen(booking);
+    }
+  };
+  const auto cancel = [onCancel = onCancel_, booking] {
+    if (onCancel) {
+      onCancel(booking);
+    }
+  };
+  auto *tile = new BookingCompactTile(booking, values->courtName, open, values->accent);
+  menuHolder_ = new BookingContextMenu(booking, cancel, open, tile, this);
+  menuHolder_->hide();
+  QMenu *shown = menuHolder_->menu();
+  shown->popup(below - QPoint(shown->sizeHint().width(), 0));
 }
