@@ -115,6 +115,17 @@ void KitListModel::insertAndUpdate(QList<KitListRow> &rows) {
   }
 }
 
+QString KitListModel::describe(const KitListRow &row, int role) const {
+  if (describer_) {
+    return describer_(row, role);
+  }
+  if (row.kind == KitListRow::Kind::header && role == Qt::AccessibleTextRole) {
+    const auto header = row.value.value<KitListHeader>();
+    return header.title + QLatin1Char(' ') + header.detail;
+  }
+  return {};
+}
+
 int KitListModel::rowCount(const QModelIndex &parent) const {
   return parent.isValid() ? 0 : int(rows_.size());
 }
@@ -127,9 +138,9 @@ QVariant KitListModel::data(const QModelIndex &index, int role) const {
   switch (role) {
   case Qt::DisplayRole:
   case Qt::AccessibleTextRole:
-    return row.accessibleText;
+    return describe(row, Qt::AccessibleTextRole);
   case Qt::AccessibleDescriptionRole:
-    return row.accessibleDescription;
+    return describe(row, Qt::AccessibleDescriptionRole);
   case keyRole:
     return row.key;
   case kindRole:

@@ -5,17 +5,17 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 // One row of a kit list: its key, which keeps the row (and the selection and focus on it) in
-// place while the list around it changes, whether it is an item or a section header, the value
-// its delegate paints and what it says to assistive technology.
+// place while the list around it changes, whether it is an item or a section header, and the
+// value its delegate paints.
 struct KitListRow {
   enum class Kind { item, header };
 
   QString key;
   Kind kind = Kind::item;
   QVariant value;
-  QString accessibleText;
-  QString accessibleDescription;
 
   friend bool operator==(const KitListRow &, const KitListRow &) = default;
 };
@@ -30,14 +30,21 @@ struct KitListHeader {
 Q_DECLARE_METATYPE(KitListHeader)
 
 // The rows of a long list. A new set of rows is applied as the removals, moves, insertions and
-// changes that turn the shown rows into it, matched by key, so views keep their selection,
-// focus and scroll position across a reload.
+// changes that turn the shown rows into it, matched by key (one row a key), so views keep their
+// selection, focus and scroll position across a reload.
 class KitListModel : public QAbstractListModel {
   Q_OBJECT
 public:
   enum Role { keyRole = Qt::UserRole + 1, kindRole, valueRole };
+  // What a row says to assistive technology, for Qt::AccessibleTextRole (also the row's
+  // display text) and Qt::AccessibleDescriptionRole. Asked when read, so that a list of
+  // thousands of rows keeps no texts that nobody reads.
+  using Describer = std::function<QString(const KitListRow &row, int role)>;
 
   using QAbstractListModel::QAbstractListModel;
+
+  // Without one, a header says its title and detail and an item nothing.
+  void setDescriber(Describer describer) { describer_ = std::move(describer); }
 
   void setRows(QList<KitListRow> rows);
   const QList<KitListRow> &rows() const { return rows_; }
@@ -55,6 +62,8 @@ private:
   void removeMissing(const QHash<QString, qsizetype> &target);
   void reorderKept(const QHash<QString, qsizetype> &target);
   void insertAndUpdate(QList<KitListRow> &rows);
+  QString describe(const KitListRow &row, int role) const;
 
   QList<KitListRow> rows_;
+  Describer describer_;
 };

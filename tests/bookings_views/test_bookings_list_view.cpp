@@ -270,6 +270,11 @@ private slots:
     QVERIFY(ana);
     // Cancha 1, Cancha 2, Central by name: the second colour of the palette.
     QCOMPARE(ana->accent, QColor::fromRgba(0xff2563eb));
+    // Assistive technology hears a tile as the compact tile tells it.
+    const QModelIndex anaRow = view->tileList()->rows()->index(1);
+    QCOMPARE(anaRow.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Ana López"));
+    QCOMPARE(anaRow.data(Qt::AccessibleDescriptionRole).toString(),
+             QStringLiteral("10:00–11:30, Cancha 2"));
     const QRect anaTile = view->tileList()->visualRect(view->tileList()->rows()->index(1));
     QVERIFY(view->tileList()->viewport()->rect().contains(anaTile));
     QTest::mouseClick(view->tileList()->viewport(), Qt::LeftButton, {}, anaTile.center());

@@ -17,8 +17,7 @@ QList<KitListRow> rowsOf(const QStringList &written) {
     const QString value = text.section(QLatin1Char('='), 1);
     const bool header = key.at(0).isUpper();
     rows.append({key, header ? KitListRow::Kind::header : KitListRow::Kind::item,
-                 header ? QVariant::fromValue(KitListHeader{key, value}) : QVariant(value),
-                 key + QStringLiteral(" ") + value, QStringLiteral("about ") + key});
+                 header ? QVariant::fromValue(KitListHeader{key, value}) : QVariant(value)});
   }
   return rows;
 }
@@ -103,12 +102,23 @@ private slots:
     }
   }
 
-  // What a row gives its view: the accessible texts, its key and kind, its value; a header is
-  // not chosen.
+  // What a row gives its view: the accessible texts its describer makes when they are read (a
+  // header's title and detail without one), its key and kind, its value; a header is not
+  // chosen.
   void aRowGivesItsRoles() {
     KitListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setRows(rowsOf({"Lunes=· 1", "ana=10:00"}));
+    QCOMPARE(model.indexOf(QStringLiteral("Lunes")).data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Lunes · 1"));
+    QVERIFY(model.indexOf(QStringLiteral("ana")).data(Qt::AccessibleTextRole).toString().isEmpty());
+    int asked = 0;
+    model.setDescriber([&asked](const KitListRow &row, int role) {
+      ++asked;
+      return role == Qt::AccessibleTextRole ? row.key + QLatin1Char(' ') + row.value.toString()
+                                            : QStringLiteral("about ") + row.key;
+    });
+    QCOMPARE(asked, 0);
     const QModelIndex header = model.indexOf(QStringLiteral("Lunes"));
     const QModelIndex item = model.indexOf(QStringLiteral("ana"));
     QCOMPARE(item.row(), 1);

@@ -41,14 +41,10 @@ QList<KitListRow> rows(int items, const QString &value = {}) {
   for (int i = 0; i < items; ++i) {
     if (i % 10 == 0) {
       const QString key = QStringLiteral("H%1").arg(i / 10);
-      list.append({key,
-                   KitListRow::Kind::header,
-                   QVariant::fromValue(KitListHeader{key, "· 10"}),
-                   key,
-                   {}});
+      list.append({key, KitListRow::Kind::header, QVariant::fromValue(KitListHeader{key, "· 10"})});
     }
     const QString key = QStringLiteral("r%1").arg(i);
-    list.append({key, KitListRow::Kind::item, value, QStringLiteral("Fila ") + key, {}});
+    list.append({key, KitListRow::Kind::item, value});
   }
   return list;
 }
@@ -67,6 +63,9 @@ class TestKitListView : public QObject {
   KitListView *open(int items) {
     view_ = std::make_unique<KitListView>();
     view_->setItemDelegate(new CardDelegate(view_.get()));
+    view_->rows()->setDescriber([](const KitListRow &row, int role) {
+      return role == Qt::AccessibleTextRole ? QStringLiteral("Fila ") + row.key : QString();
+    });
     static_cast<KitListDelegate *>(view_->itemDelegate())->setRowSpacing(spacing);
     view_->rows()->setRows(rows(items));
     view_->resize(400, 300);

@@ -15,16 +15,26 @@ namespace {
 KitListRow rowOf(const BookingsTileListEntry &entry) {
   if (entry.tile) {
     const BookingOut &booking = entry.tile->booking;
-    // As the compact tile tells it: the name, then the time range and the court.
     return {BookingsTileList::bookingKey(booking.id), KitListRow::Kind::item,
-            QVariant::fromValue(*entry.tile), booking.displayName(),
-            bookingsListTimeRange(booking) + QStringLiteral(", ") + entry.tile->courtName};
+            QVariant::fromValue(*entry.tile)};
   }
   const KitListHeader header{capitalizeFirst(formatDate(*entry.day, QStringLiteral("EEEE d MMM"))),
                              QStringLiteral("· ") + QString::number(entry.count)};
   return {BookingsTileList::dayKey(*entry.day), KitListRow::Kind::header,
-          QVariant::fromValue(header), header.title + QStringLiteral(" ") + header.detail,
-          QString()};
+          QVariant::fromValue(header)};
+}
+
+// As the compact tile tells it: the booking's name, then the time range and the court.
+QString describe(const KitListRow &row, int role) {
+  if (row.kind == KitListRow::Kind::header) {
+    const auto header = row.value.value<KitListHeader>();
+    return role == Qt::AccessibleTextRole ? header.title + QLatin1Char(' ') + header.detail
+                                          : QString();
+  }
+  const auto tile = row.value.value<BookingsListTileValues>();
+  return role == Qt::AccessibleTextRole
+             ? tile.booking.displayName()
+             : bookingsListTimeRange(tile.booking) + QStringLiteral(", ") + tile.courtName;
 }
 
 } // namespace
@@ -39,6 +49,7 @@ BookingsTileList::BookingsTileList(std::function<void(const BookingOut &)> onOpe
   delegate->setRowSpacing(bookings_list_style::tileSpacing);
   delegate->setHeaderSpacing(bookings_style::dayHeaderSpacing);
   setItemDelegate(delegate);
+  rows()->setDescriber(describe);
   setContentRoom(0, bookings_list_style::listTop, bookings_list_style::listBottom);
   connect(this, &KitListView::itemActivated, this, [this](const QString &key) {
     if (const BookingsListTileValues *values = valuesAt(key); values && onOpen_) {
