@@ -34,6 +34,10 @@ KitListView::KitListView(QWidget *parent)
 }
 
 void KitListView::setContentRoom(int side, int top, int bottom) {
+  // Screens set it on every render: the same room again lays out nothing.
+  if (viewportMargins() == QMargins(side, top, side, 0) && bottom == bottomRoom_) {
+    return;
+  }
   bottomRoom_ = bottom;
   setViewportMargins(side, top, side, 0);
   updateGeometries();
