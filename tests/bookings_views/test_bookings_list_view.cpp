@@ -1,6 +1,7 @@
 // The list view as a real widget: a day as a sortable table on wide windows and as tiles on
 // narrow ones, the search and status chips, the empty faces, and a week or a month fetched
 // from the fake service, grouped by day, with its failure and retry.
+#include "core/state/provider_container.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/bookings_list_colors.h"
 #include "list_samples.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QWidgetAction>
 
@@ -372,6 +374,40 @@ private slots:
                  QStringList({"Martes 10 mar:· 2", "b", "a", "Jueves 12 mar:· 1", "late",
                               "Domingo 15 mar:· 1", "c"}));
     QCOMPARE(fake_->requestsTo("GET", bookingsPath).size(), 1);
+  }
+
+  // A reload of the span that brings a new booking keeps the chosen tile chosen and the list
+  // where it was.
+  void aReloadedSpanKeepsTheChosenTile() {
+    QJsonArray week;
+    for (int i = 0; i < 40; ++i) {
+      week.append(namedBookingJson(QStringLiteral("w%1").arg(i), QStringLiteral("Socio %1").arg(i),
+                                   "k1", at(march10.addDays(i % 7), 8 + i / 7)));
+    }
+    fake_->on("GET", bookingsPath).reply(200, week);
+    QJsonArray more = week;
+    more.append(namedBookingJson("new", "Nueva", "k2", at(march10, 7)));
+    fake_->on("GET", bookingsPath).reply(200, more);
+    auto *view = open(sampleDay(), 600);
+    QTest::mouseClick(view->rangeSelector()->pill(BookingsRange::week), Qt::LeftButton);
+    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    BookingsTileList *list = view->tileList();
+    QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
+    const QModelIndex chosen = list->rows()->indexOf(BookingsTileList::bookingKey("w30"));
+    list->scrollTo(chosen, QAbstractItemView::PositionAtCenter);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(chosen).center());
+    QCOMPARE(opened_, QStringList{"w30"});
+    const int scrolled = list->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+
+    ProviderContainer::current().invalidate(
+        bookingsForRangeProvider(bookingsListSpan(march10.startOfDay(), BookingsRange::week)));
+    QTRY_VERIFY(list->tileOf("new") != nullptr);
+    QCOMPARE(list->currentIndex().data(KitListModel::keyRole).toString(),
+             BookingsTileList::bookingKey("w30"));
+    QVERIFY(list->selectionModel()->isSelected(list->currentIndex()));
+    QCOMPARE(list->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(fake_->requestsTo("GET", bookingsPath).size(), 2);
   }
 
   void aSpanWithoutResultsSaysSo() {
