@@ -1,5 +1,5 @@
+#include "core/platform/clock.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/clock.h"
 #include "models/booking_records.h"
 #include "screens/bookings/views/bookings_list_filters.h"
 #include "screens/bookings/views/bookings_tile_list.h"

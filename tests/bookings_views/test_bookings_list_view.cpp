@@ -390,7 +390,7 @@ private slots:
     fake_->on("GET", bookingsPath).reply(200, more);
     auto *view = open(sampleDay(), 600);
     QTest::mouseClick(view->rangeSelector()->pill(BookingsRange::week), Qt::LeftButton);
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     BookingsTileList *list = view->tileList();
     QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
     const QModelIndex chosen = list->rows()->indexOf(BookingsTileList::bookingKey("w30"));

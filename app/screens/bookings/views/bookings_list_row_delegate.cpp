@@ -1,9 +1,9 @@
 #include "screens/bookings/views/bookings_list_row_delegate.h"
 
+#include "core/platform/clock.h"
 #include "core/theme/booking_badge_colors.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
-#include "core/ui/clock.h"
 #include "screens/bookings/views/bookings_list_tile.h"
 #include "screens/bookings/widgets/booking_origin_chip.h"
 #include "screens/bookings/widgets/booking_status_badge.h"
