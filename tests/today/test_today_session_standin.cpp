@@ -7,9 +7,11 @@
 #include "screens/tabs/product_row.h"
 #include "screens/today/today_initial_badge.h"
 #include "screens/today/today_session_sheet.h"
+#include "support/overlay_waits.h"
 #include "support/standin_fixture.h"
 #include "support/standin_log.h"
 #include "support/test_waits.h"
+#include "widgets/bottom_sheet.h"
 #include "widgets/elided_label.h"
 #include "widgets/material_button.h"
 #include "widgets/status_badge.h"
@@ -159,12 +161,18 @@ private slots:
                                                .bookingId = booking.id,
                                                .note = QString("Cancha 2"),
                                                .label = "Carla Ruiz"}));
+    BottomSheet *rising = desk.window->findChild<BottomSheet *>("addConsumoBottomSheet");
+    QVERIFY(rising);
+    waitRisen(rising);
+    // A row is clickable once it has its place in the sheet: rows added while the sheet lays
+    // itself out have no height yet, and a click there would reach nothing.
     ProductRow *product = nullptr;
     QTRY_VERIFY([&] {
       for (ProductRow *candidate : consumo->findChildren<ProductRow *>())
         if (candidate->titleLabel()->text() == QStringLiteral("Powerade"))
           product = candidate;
-      return product != nullptr && product->addButton()->isEnabled();
+      return product != nullptr && product->addButton()->isEnabled() &&
+             !product->addButton()->rect().isEmpty();
     }());
     QTest::mouseClick(product->addButton(), Qt::LeftButton);
     QTRY_VERIFY(consumo->currentTabId().has_value());

@@ -242,25 +242,17 @@ void TabDetailSheet::load() {
   ref().invalidate(tabDetailProvider(tabId_));
 }
 
-namespace {
-
-QCoro::Task<std::optional<TabOut>> tabAsItIsNow(ProviderContainer *container, QString tabId) {
-  QCoro::Task<std::optional<TabOut>> reading = container->future(tabDetailProvider(tabId));
-  co_return co_await std::move(reading);
-}
-
-} // namespace
-
 void TabDetailSheet::loadThen(std::function<void()> then) {
   load();
-  ProviderContainer *container = &ref().container();
   const std::function<void()> ended = [this, then] {
     then();
     scheduleRender();
   };
-  // The tab shown before stays while it is read again and, kept, if the read fails.
+  // The tab shown before stays while it is read again and, kept, if the read fails. The read
+  // starts here, so the start holds only its answer to come.
   runAction(
-      this, [container, id = tabId_] { return tabAsItIsNow(container, id); },
+      this,
+      [reading = ref().future(tabDetailProvider(tabId_))]() mutable { return std::move(reading); },
       [ended](const std::optional<TabOut> &) { ended(); },
       [ended](const ActionFailure &) { ended(); });
 }

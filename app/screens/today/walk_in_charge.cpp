@@ -2,7 +2,6 @@
 
 #include "core/ui/action.h"
 #include "core/ui/ask_then_act.h"
-#include "screens/tabs/add_consumo_sheet.h"
 #include "screens/tabs/tabs_routes.h"
 #include "screens/today/walk_in_dialog.h"
 #include "widgets/snack_bar.h"
