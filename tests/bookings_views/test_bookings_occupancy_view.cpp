@@ -183,6 +183,17 @@ private slots:
     QCOMPARE(view->heatmap()->cell(0, 0)->text, QStringLiteral("50"));
   }
 
+  // A court open until midnight offers slots until the end of the day, so a booking in it shows.
+  void aCourtOpenUntilMidnightShowsItsBookings() {
+    fake_->on("GET", bookingsPath).reply(200, bookingsOn("k1", march10, 2));
+    auto *view = open({court("k1", "Cancha 1", true, "08:00", "00:00", 60)});
+    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    const OccupancyHeatmapCell *cell = view->heatmap()->cell(0, 0);
+    QVERIFY(cell);
+    QCOMPARE(cell->occupancy, 0.125);
+    QCOMPARE(cell->text, QStringLiteral("13"));
+  }
+
   // Without active courts the view still waits for the bookings before it says so.
   void noActiveCourtIsToldOnceTheBookingsArrive() {
     fake_->on("GET", bookingsPath).hold().reply(200, QJsonArray{});

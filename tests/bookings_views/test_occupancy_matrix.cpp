@@ -53,7 +53,9 @@ private slots:
     QTest::newRow("negative slot length") << "08:00"
                                           << "23:00" << -30 << 0;
     QTest::newRow("ends at midnight") << "08:00"
-                                      << "00:00" << 90 << -6;
+                                      << "00:00" << 90 << 10;
+    QTest::newRow("ends at 24:00") << "08:00"
+                                   << "24:00" << 60 << 16;
     QTest::newRow("shorter than a slot") << "08:00"
                                          << "09:00" << 90 << 0;
   }
@@ -107,7 +109,7 @@ private slots:
     QTest::addColumn<QString>("last");
     QTest::addColumn<int>("slot");
     QTest::newRow("slot length 0") << "23:00" << 0;
-    QTest::newRow("ends at midnight") << "00:00" << 90;
+    QTest::newRow("closes before its first slot") << "07:00" << 90;
   }
   void aCourtWithoutWholeSlotsIsAlwaysFree() {
     QFETCH(QString, last);
@@ -119,6 +121,14 @@ private slots:
       QCOMPARE(share, 0.0);
     }
     QCOMPARE(matrix.value("k1").size(), 3);
+  }
+
+  void aCourtOpenUntilMidnightIsMeasured() {
+    const QList<CourtOut> courts{court("k1", "Cancha 1", true, "08:00", "00:00", 90)};
+    const OccupancyMatrix matrix =
+        buildOccupancyMatrix(courts, bookedOn("k1", march10, 4), at(march10, 0), 2);
+    QCOMPARE(occupancyAt(matrix, "k1", "2026-03-10"), 0.4);
+    QCOMPARE(occupancyAt(matrix, "k1", "2026-03-11"), 0.0);
   }
 
   void missingCellsReadAsFree() {

@@ -394,6 +394,25 @@ private slots:
     QCOMPARE(sent, (QList<QJsonObject>{ruleJson(5, 1320, 1439, 0)}));
   }
 
+  // "Hasta" 00:00 is the midnight that closes the day: the band covers the whole of it.
+  void aBandToMidnightCoversTheWholeDay() {
+    auto panel = openAt(*standin_.process, routes::newPriceRule());
+    QVERIFY(panel);
+    PricingFormScreen *form = openForm(*panel);
+    QVERIFY(form);
+    click(form, QStringLiteral("presetChip2")); // the weekend
+    QTRY_VERIFY(form->findChild<Chip *>(QStringLiteral("presetChip2"))->isChecked());
+    click(form, QStringLiteral("dayChip6")); // Saturday alone
+    pickBand(*panel, form, QTime(0, 0), QTime(0, 0));
+    QTRY_COMPARE(form->findChild<ValueTile *>(QStringLiteral("toTimeTile"))->value(),
+                 QStringLiteral("00:00"));
+    typePrice(form, QStringLiteral("8000"));
+    click(form, QStringLiteral("saveButton"));
+    QTRY_COMPARE(panel->router().location(), routes::pricing());
+    const QList<QJsonObject> sent = bodiesOf(*standin_.process, QStringLiteral("POST"), rulesPath);
+    QCOMPARE(sent, (QList<QJsonObject>{ruleJson(5, 0, 1440, 800000)}));
+  }
+
   void aSaveIsRefusedBeforeItIsSent_data() {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("price");

@@ -231,6 +231,10 @@ private slots:
         << QString() << QStringLiteral("24.000") << QStringLiteral("08:00")
         << QJsonObject{{QStringLiteral("surface_type"), QStringLiteral("acrylic")},
                        {QStringLiteral("slot_duration_minutes"), 75}};
+    QTest::newRow("open until midnight")
+        << QJsonObject{{QStringLiteral("last_slot_end_time"), QStringLiteral("00:00")}} << QString()
+        << QStringLiteral("24.000") << QStringLiteral("08:00")
+        << QJsonObject{{QStringLiteral("last_slot_end_time"), QStringLiteral("00:00")}};
   }
   void anEditSendsBackWhatIsStored() {
     QFETCH(QJsonObject, stored);

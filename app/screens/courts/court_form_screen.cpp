@@ -234,7 +234,7 @@ void CourtFormScreen::save() {
   }
   const QTime firstSlot = firstSlotRow_->time();
   const QTime closing = closingRow_->time();
-  if (closing.hour() * 60 + closing.minute() <= firstSlot.hour() * 60 + firstSlot.minute()) {
+  if (endMinuteOfDay(closing) <= firstSlot.hour() * 60 + firstSlot.minute()) {
     showSnackBar(this, QStringLiteral("El cierre debe ser posterior al primer turno"));
     return;
   }

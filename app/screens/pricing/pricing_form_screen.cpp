@@ -199,7 +199,7 @@ void PricingFormScreen::save() {
   }
   const Band band{.courtId = scope_->courtId(),
                   .startMinute = minuteOfDay(fromTile_->time()),
-                  .endMinute = minuteOfDay(toTile_->time()),
+                  .endMinute = endMinuteOfDay(toTile_->time()),
                   .priceCents = *pesos * 100};
   if (band.startMinute >= band.endMinute) {
     say(QStringLiteral("La hora de fin debe ser mayor que la de inicio."));

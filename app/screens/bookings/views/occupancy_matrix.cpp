@@ -1,6 +1,7 @@
 #include "screens/bookings/views/occupancy_matrix.h"
 
 #include "providers/bookings_state_providers.h"
+#include "screens/courts/court_time.h"
 
 #include <QStringList>
 
@@ -25,6 +26,12 @@ ClockTime readClockTime(const QString &text, int defaultHour) {
   return {hourOk ? hour : defaultHour, minuteOk ? minute : 0};
 }
 
+// A court's last slot end: "00:00" closes the day, as everywhere else a court's day is read.
+int closingMinuteOf(const ClockTime &end) {
+  const QTime time(end.hour, end.minute);
+  return time.isValid() ? endMinuteOfDay(time) : end.hour * 60 + end.minute;
+}
+
 constexpr int defaultFirstHour = 8;
 constexpr int defaultLastHour = 23;
 
@@ -36,7 +43,7 @@ int totalSlotsForCourt(const CourtOut &court) {
   }
   const ClockTime start = readClockTime(court.firstSlotTime, defaultFirstHour);
   const ClockTime end = readClockTime(court.lastSlotEndTime, defaultLastHour);
-  const int span = end.hour * 60 + end.minute - start.hour * 60 - start.minute;
+  const int span = closingMinuteOf(end) - start.hour * 60 - start.minute;
   return int(std::floor(double(span) / double(court.slotDurationMinutes)));
 }
 
