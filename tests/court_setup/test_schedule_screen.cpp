@@ -88,13 +88,13 @@ private slots:
     QVERIFY(sunday->closedLabel()->isVisible());
     QVERIFY(!sunday->openingChip()->isVisible());
 
-    // Saturday closed by the switch; Tuesday closing before it opens, taken as it is.
+    // Saturday closed by the switch; Tuesday open until midnight.
     ScheduleDayCard *saturday = screen->cards().at(5);
     QTest::mouseClick(saturday->openSwitch(), Qt::LeftButton);
     QTRY_VERIFY(saturday->closedLabel()->isVisible());
     QTest::mouseClick(screen->cards().at(1)->closingChip(), Qt::LeftButton);
-    QVERIFY(chooseTime(panel->window(), QTime(7, 0)));
-    QTRY_COMPARE(chipText(screen->cards().at(1)->closingChip()), QStringLiteral("07:00"));
+    QVERIFY(chooseTime(panel->window(), QTime(0, 0)));
+    QTRY_COMPARE(chipText(screen->cards().at(1)->closingChip()), QStringLiteral("00:00"));
 
     clickSave(screen);
     QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
@@ -104,7 +104,7 @@ private slots:
     QCOMPARE(puts.size(), 1);
     const QJsonArray sent = puts.first().value(QStringLiteral("schedules")).toArray();
     const QJsonArray expected{row(0, QStringLiteral("08:30"), QStringLiteral("22:15")),
-                              row(1, QStringLiteral("10:00"), QStringLiteral("07:00")),
+                              row(1, QStringLiteral("10:00"), QStringLiteral("00:00")),
                               row(2, QStringLiteral("08:00"), QStringLiteral("23:00")),
                               row(3, QStringLiteral("08:00"), QStringLiteral("23:00")),
                               row(4, QStringLiteral("08:00"), QStringLiteral("23:00")),
@@ -115,7 +115,7 @@ private slots:
     // The schedule is fetched again; the page keeps what it shows.
     QTRY_COMPARE(bodiesOf(*standin_.process, QStringLiteral("GET"), schedulePath).size(), 2);
     QTRY_VERIFY(!screen->findChild<AsyncContent *>()->isRefreshing());
-    QCOMPARE(chipText(screen->cards().at(1)->closingChip()), QStringLiteral("07:00"));
+    QCOMPARE(chipText(screen->cards().at(1)->closingChip()), QStringLiteral("00:00"));
     QVERIFY(saturday->closedLabel()->isVisible());
   }
 
@@ -148,6 +148,36 @@ private slots:
       QCOMPARE(chipText(screen->cards().at(day)->openingChip()), QStringLiteral("08:00"));
       QCOMPARE(chipText(screen->cards().at(day)->closingChip()), QStringLiteral("23:00"));
     }
+  }
+
+  void aDayThatClosesBeforeItOpensIsRefused_data() {
+    QTest::addColumn<QTime>("closing");
+    QTest::newRow("earlier") << QTime(7, 0);
+    QTest::newRow("at the opening") << QTime(8, 0);
+  }
+  void aDayThatClosesBeforeItOpensIsRefused() {
+    QFETCH(QTime, closing);
+    auto panel = openAt(*standin_.process, routes::schedule());
+    QVERIFY(panel);
+    ScheduleScreen *screen = openSchedule(*panel);
+    QVERIFY(screen);
+    ScheduleDayCard *wednesday = screen->cards().at(2);
+    QTRY_COMPARE(chipText(wednesday->openingChip()), QStringLiteral("08:00"));
+    QTest::mouseClick(wednesday->closingChip(), Qt::LeftButton);
+    QVERIFY(chooseTime(panel->window(), closing));
+    QTRY_COMPARE(chipText(wednesday->closingChip()), closing.toString(QStringLiteral("HH:mm")));
+    standin_.process->clearRequests();
+    clickSave(screen);
+    QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
+                 QStringLiteral("Miércoles: el cierre debe ser posterior a la apertura"));
+    QCOMPARE(bodiesOf(*standin_.process, QStringLiteral("PUT"), schedulePath).size(), 0);
+    // A closed day keeps whatever times it had: the week goes out.
+    QTest::mouseClick(wednesday->openSwitch(), Qt::LeftButton);
+    QTRY_VERIFY(wednesday->closedLabel()->isVisible());
+    clickSave(screen);
+    QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
+                 QStringLiteral("Horarios guardados"));
+    QCOMPARE(bodiesOf(*standin_.process, QStringLiteral("PUT"), schedulePath).size(), 1);
   }
 
   void aFailedSaveKeepsTheEdits() {

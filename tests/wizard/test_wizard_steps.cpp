@@ -11,6 +11,7 @@
 #include "support/standin_process.h"
 #include "support/test_waits.h"
 #include "widgets/async_content.h"
+#include "widgets/dialog_shell.h"
 #include "widgets/list_tile_card.h"
 #include "widgets/material_button.h"
 #include "widgets/modal_overlay.h"
@@ -24,6 +25,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTimeEdit>
 #include <QToolButton>
 
 #include <memory>
@@ -162,6 +164,21 @@ class TestWizardSteps : public QObject {
     }
     return ids;
   }
+  // Picks a day's closing time in the time picker its chip opens.
+  bool pickClosing(int day, const QTime &time) {
+    QTest::mouseClick(hours()->dayCard(day)->closingChip(), Qt::LeftButton);
+    DialogShell *picker = nullptr;
+    if (!waitUntil([&] {
+          picker = panel_->window()->findChild<DialogShell *>(QStringLiteral("timePickerDialog"));
+          return picker && picker->findChild<QTimeEdit *>(QStringLiteral("timePickerEdit"));
+        })) {
+      return false;
+    }
+    picker->findChild<QTimeEdit *>(QStringLiteral("timePickerEdit"))->setTime(time);
+    QTest::mouseClick(picker->findChild<MaterialButton *>(QStringLiteral("acceptButton")),
+                      Qt::LeftButton);
+    return waitUntil([&] { return hours()->week().days()[day].closeTime == time; });
+  }
   // "Continuar" on the courts step, then until the creation ended one way or the other.
   bool continueFromCourts() {
     if (!waitUntil([&] { return primary()->isEnabled() && !primary()->isBusy(); })) {
@@ -237,6 +254,36 @@ private slots:
     QVERIFY(!hours()->week().anyOpen());
     QTest::mouseClick(hours()->dayCard(3)->openSwitch(), Qt::LeftButton);
     QTRY_VERIFY(primary()->isEnabled());
+  }
+
+  void aDayThatClosesBeforeItOpensHoldsTheStep() {
+    QVERIFY(walkTo(2));
+    QTRY_VERIFY(hours()->week().exists());
+    QTRY_VERIFY(primary()->isEnabled());
+    auto *problem = hours()->findChild<QLabel *>(QStringLiteral("openingHoursProblemLabel"));
+    QVERIFY(problem);
+    QVERIFY(!problem->isVisible());
+    QVERIFY(standin_->clearRequests());
+    QVERIFY(pickClosing(0, QTime(7, 0)));
+    QTRY_VERIFY(problem->isVisible());
+    QCOMPARE(problem->text(), QStringLiteral("Lunes: el cierre debe ser posterior a la apertura"));
+    QVERIFY(!primary()->isEnabled());
+    QTest::mouseClick(primary(), Qt::LeftButton);
+    QCOMPARE(wizard()->currentStep(), 2);
+    QCOMPARE(clubWrites(standin_->requests(), clubId_), QStringList{});
+    // Midnight closes the day: the week goes out with it.
+    QVERIFY(pickClosing(0, QTime(0, 0)));
+    QTRY_VERIFY(!problem->isVisible());
+    QTRY_VERIFY(primary()->isEnabled());
+    QTest::mouseClick(primary(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(wizard()->currentStep(), 3, 10000);
+    const QJsonArray sent = lastBodyTo(standin_->requests(), QStringLiteral("PUT"),
+                                       apiPath(QStringLiteral("/schedule")))
+                                .value(QStringLiteral("schedules"))
+                                .toArray();
+    QCOMPARE(sent.size(), 7);
+    QCOMPARE(sent[0].toObject().value(QStringLiteral("close_time")).toString(),
+             QStringLiteral("00:00"));
   }
 
   void finishingSendsTheChoiceAndOpensTheDayView() {

@@ -68,3 +68,14 @@ QList<ClubScheduleOut> rowsFromDays(const QList<DaySchedule> &days) {
   }
   return rows;
 }
+
+std::optional<QString> weekProblem(const QList<DaySchedule> &days) {
+  for (const DaySchedule &day : days) {
+    const int opening = day.openTime.hour() * 60 + day.openTime.minute();
+    if (day.isOpen && endMinuteOfDay(day.closeTime) <= opening) {
+      return scheduleDayName(day.day) +
+             QStringLiteral(": el cierre debe ser posterior a la apertura");
+    }
+  }
+  return std::nullopt;
+}

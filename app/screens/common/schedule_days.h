@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTime>
 
+#include <optional>
+
 // One weekday of the opening hours as the page edits it. Day 0 is Monday.
 struct DaySchedule {
   int day = 0;
@@ -28,3 +30,7 @@ QList<DaySchedule> daysFromRows(const QList<ClubScheduleOut> &rows);
 
 // The seven rows that a save sends, in day order; closed days keep their times.
 QList<ClubScheduleOut> rowsFromDays(const QList<DaySchedule> &days);
+
+// Why the week cannot be sent: an open day that closes at or before it opens, "00:00" being
+// the midnight that ends the day. Nothing when every open day is whole.
+std::optional<QString> weekProblem(const QList<DaySchedule> &days);

@@ -1,5 +1,6 @@
 #include "screens/onboarding/opening_hours_step.h"
 
+#include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
@@ -8,6 +9,7 @@
 #include "widgets/date_time_pickers.h"
 #include "widgets/snack_bar.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 OpeningHoursStep::OpeningHoursStep(OnboardingWizard &wizard, QWidget *parent)
@@ -45,8 +47,16 @@ OpeningHoursStep::OpeningHoursStep(OnboardingWizard &wizard, QWidget *parent)
   content_ = new AsyncContent(days, AsyncContentEmpty{}, this);
   content_->setObjectName(QStringLiteral("openingHoursContent"));
   content_->setOnRetry([this] { ref().invalidate(scheduleProvider); });
+  // The step's own line, apart from the wizard's panel: that one tells how the last save went.
+  problemLabel_ = new QLabel(this);
+  problemLabel_->setObjectName(QStringLiteral("openingHoursProblemLabel"));
+  setStyleProperty(problemLabel_, "role", QStringLiteral("error"));
+  problemLabel_->setWordWrap(true);
+  problemLabel_->hide();
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(theme::spacing::sm);
+  layout->addWidget(problemLabel_);
   layout->addWidget(content_);
 }
 
@@ -59,6 +69,9 @@ void OpeningHoursStep::watchData() {
 
 void OpeningHoursStep::render(const ClubOut &) {
   const AsyncValue<QList<ClubScheduleOut>> schedule = ref().watch(scheduleProvider);
+  const std::optional<QString> problem = week_.exists() ? weekProblem(week_.days()) : std::nullopt;
+  problemLabel_->setText(problem.value_or(QString()));
+  problemLabel_->setVisible(problem.has_value());
   if (week_.exists()) {
     content_->render(AsyncValue<bool>::data(true), [](bool) {});
     for (int day = 0; day < cards_.size(); ++day) {
@@ -70,14 +83,15 @@ void OpeningHoursStep::render(const ClubOut &) {
 }
 
 bool OpeningHoursStep::isValid() const {
-  return week_.exists() && week_.anyOpen();
+  return week_.exists() && week_.anyOpen() && !weekProblem(week_.days());
 }
 
 void OpeningHoursStep::setTime(int day, bool opening, const QTime &time) {
   if (!week_.exists()) {
     return;
   }
-  // No order between the two times: a club open past midnight keeps what it set.
+  // The order of the two times is told, not forced: picking one may pass through a day that
+  // closes before it opens, and "Continuar" waits until the week is whole again.
   DaySchedule changed = week_.days()[day];
   (opening ? changed.openTime : changed.closeTime) = time;
   week_.replace(changed);

@@ -7,6 +7,7 @@
 #include <QList>
 
 class AsyncContent;
+class QLabel;
 class ScheduleDayCard;
 
 // The wizard's step for the weekly opening hours: one card per weekday, the whole week saved in
@@ -32,5 +33,6 @@ private:
   WizardWeek week_;
   ActionBusy picking_;
   AsyncContent *content_;
+  QLabel *problemLabel_;
   QList<ScheduleDayCard *> cards_;
 };

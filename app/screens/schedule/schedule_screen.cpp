@@ -111,7 +111,8 @@ void ScheduleScreen::render() {
 }
 
 void ScheduleScreen::setTime(int day, bool opening, const QTime &time) {
-  // No order between the two times: the service takes what the club sets.
+  // The order of the two times is checked on save: picking one may pass through a day that
+  // closes before it opens.
   if (day < days_.size()) {
     (opening ? days_[day].openTime : days_[day].closeTime) = time;
   }
@@ -121,6 +122,10 @@ void ScheduleScreen::setTime(int day, bool opening, const QTime &time) {
 void ScheduleScreen::save() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
   if (!clubId || days_.size() != daysInWeek) {
+    return;
+  }
+  if (const std::optional<QString> problem = weekProblem(days_)) {
+    showSnackBar(this, *problem);
     return;
   }
   const auto repository = ref().read(scheduleRepositoryProvider);
