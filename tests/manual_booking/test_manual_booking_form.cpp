@@ -269,6 +269,35 @@ private slots:
     QTRY_COMPARE(form.hubDayLoads(), 2);
   }
 
+  // At 10:00 the slots that began (at 09:00 and now) are past booking; the form left open past
+  // the next one's start does not book it either.
+  void onlySlotsThatHaveNotStartedAreOffered() {
+    Form form;
+    form.fake.on(QStringLiteral("GET"), slotsPath(QStringLiteral("k1")))
+        .reply(200, slotsJson({{QStringLiteral("09:00"), QStringLiteral("10:30")},
+                               {QStringLiteral("10:00"), QStringLiteral("11:30")},
+                               {QStringLiteral("10:30"), QStringLiteral("12:00")},
+                               {QStringLiteral("18:00"), QStringLiteral("19:30")}}));
+    form.open();
+    QTRY_COMPARE(
+        form.fake.requestsTo(QStringLiteral("GET"), slotsPath(QStringLiteral("k1"))).size(), 1);
+    QTRY_VERIFY(!form.screen()->isLoadingSlots());
+    QTRY_COMPARE(form.slotBox()->count(), 2);
+    QCOMPARE(form.slotBox()->itemText(0), QStringLiteral("10:30 - 12:00"));
+    QCOMPARE(form.slotBox()->itemText(1), QStringLiteral("18:00 - 19:30"));
+    QTRY_COMPARE(form.slotBox()->currentText(), QStringLiteral("10:30 - 12:00"));
+
+    form.clock.set(QDateTime(today, QTime(10, 45)));
+    form.typeName(QStringLiteral("Ana"));
+    form.save();
+    auto *slotError = form.child<QLabel>(QStringLiteral("slotErrorLabel"));
+    QTRY_VERIFY(slotError->isVisible());
+    QCOMPARE(slotError->text(), QStringLiteral("Seleccioná un turno disponible"));
+    QTRY_COMPARE(form.slotBox()->count(), 1);
+    QCOMPARE(form.slotBox()->itemText(0), QStringLiteral("18:00 - 19:30"));
+    QVERIFY(form.posts().isEmpty());
+  }
+
   void aRefusedBookingSaysWhy_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("answer");
@@ -303,15 +332,15 @@ private slots:
         .hold()
         .reply(200, twoSlots);
     form.fake.on(QStringLiteral("GET"), slotsPath(QStringLiteral("k2")))
-        .reply(200, slotsJson({{QStringLiteral("08:00"), QStringLiteral("09:00")}}));
+        .reply(200, slotsJson({{QStringLiteral("20:00"), QStringLiteral("21:00")}}));
     form.open();
     QTRY_COMPARE(form.fake.heldCount(), 1);
     form.chooseCourt(1);
-    QTRY_COMPARE(form.slotBox()->currentText(), QStringLiteral("08:00 - 09:00"));
+    QTRY_COMPARE(form.slotBox()->currentText(), QStringLiteral("20:00 - 21:00"));
     form.fake.release();
     QTRY_COMPARE(form.screen()->slotAnswers(), 2);
     QCOMPARE(form.screen()->offeredSlots().size(), 1);
-    QCOMPARE(form.slotBox()->currentText(), QStringLiteral("08:00 - 09:00"));
+    QCOMPARE(form.slotBox()->currentText(), QStringLiteral("20:00 - 21:00"));
     QCOMPARE(form.screen()->courtId(), std::optional<QString>(QStringLiteral("k2")));
   }
 

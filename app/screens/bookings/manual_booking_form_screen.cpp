@@ -54,6 +54,13 @@ QString slotText(const CourtSlotOut &slot) {
          slot.endsAt.toLocalTime().toString(QStringLiteral("HH:mm"));
 }
 
+// A slot that began is past booking, even when the service still lists it as free.
+QList<CourtSlotOut> slotsNotStarted(QList<CourtSlotOut> offered) {
+  const QDateTime now = Clock::now();
+  offered.removeIf([&now](const CourtSlotOut &slot) { return slot.startsAt <= now; });
+  return offered;
+}
+
 std::optional<QString> trimmedOrNone(const TextField *field) {
   const QString text = field->text().trimmed();
   return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
@@ -223,7 +230,7 @@ void ManualBookingFormScreen::loadSlots() {
         if (!ticket.isCurrent()) {
           return;
         }
-        slots_ = answer.freeSlots;
+        slots_ = slotsNotStarted(answer.freeSlots);
         chosenSlot_ = slots_.isEmpty() ? std::nullopt : std::optional(slots_.first());
         loadingSlots_ = false;
         scheduleRender();
@@ -274,6 +281,15 @@ bool ManualBookingFormScreen::checkFields() {
 }
 
 void ManualBookingFormScreen::save() {
+  // The form may stay open past the start of the slot it offers.
+  const QList<CourtSlotOut> upcoming = slotsNotStarted(slots_);
+  if (upcoming != slots_) {
+    slots_ = upcoming;
+    if (chosenSlot_ && !slots_.contains(*chosenSlot_)) {
+      chosenSlot_.reset();
+    }
+    scheduleRender();
+  }
   if (!checkFields()) {
     return;
   }
