@@ -2,11 +2,11 @@
 
 #include "core/theme/app_theme.h"
 #include "widgets/dialog_shell.h"
+#include "widgets/focus_wheel_combo_box.h"
 #include "widgets/segmented_button.h"
 #include "widgets/text_field.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -56,7 +56,7 @@ ReceptorDialog::ReceptorDialog(QWidget *parent) : QWidget(parent) {
   conditionLabel_->setObjectName(QStringLiteral("ivaConditionLabel"));
   setMuted(conditionLabel_);
   column->addWidget(conditionLabel_);
-  condition_ = new QComboBox(this);
+  condition_ = new FocusWheelComboBox(this);
   condition_->setObjectName(QStringLiteral("ivaConditionComboBox"));
   condition_->setAccessibleName(conditionLabel_->text());
   for (const Condition &c : conditions) {

@@ -3,14 +3,14 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
+#include "widgets/focus_wheel_combo_box.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 ValueDropDown::ValueDropDown(const QString &label, const QList<Choice> &choices, QWidget *parent)
-    : QWidget(parent), label_(new QLabel(label, this)), box_(new QComboBox(this)),
+    : QWidget(parent), label_(new QLabel(label, this)), box_(new FocusWheelComboBox(this)),
       offered_(int(choices.size())) {
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
