@@ -258,6 +258,10 @@ private slots:
                  QStringLiteral("Elegí una cancha o activá \"Todas las canchas\"."));
     QCOMPARE(bodiesOf(*standin_.process, QStringLiteral("POST"), closuresPath).size(), 0);
     QCOMPARE(panel->topPage(), form);
+    // The club holds no closure: neither for a court nor for the whole club.
+    const StandinReply stored = standin_.send("GET", closuresPath);
+    QCOMPARE(stored.status, 200);
+    QCOMPARE(stored.json().toArray().size(), 0);
   }
 
   void aRefusedCreationKeepsTheForm() {
