@@ -5,16 +5,27 @@
 #include "core/platform/secure_storage.h"
 #include "core/storage/secure_store.h"
 #include "providers/auth_repository_provider.h"
+#include "providers/bounded_store_read.h"
 #include "providers/secure_store_provider.h"
 #include "providers/selected_club_provider.h"
 #include "providers/service_address_provider.h"
+#include "providers/session_restore_notice.h"
 
 #include <QDebug>
 #include <QJsonObject>
 
+#include <chrono>
 #include <exception>
 
 namespace {
+
+using namespace std::chrono_literals;
+
+// A keychain that hangs would otherwise keep the window on its waiting page for minutes.
+constexpr auto sessionReadLimit = 5s;
+
+const QString storeSilentText = QStringLiteral(
+    "El almacén seguro de la computadora no responde; tu sesión no se pudo recuperar.");
 
 QString emailOf(const UserOut &user) {
   return user.email.value_or(QStringLiteral("null"));
@@ -61,17 +72,42 @@ QCoro::Task<std::shared_ptr<AuthRepository>> AuthController::addressedRepository
   co_return ref().read(authRepositoryProvider);
 }
 
+// A frozen store, or one whose service address is unknown, leaves the session where it is:
+// the tokens stay stored (a slow store is no reason to sign anyone out) and none is sent to an
+// address that may not be the club's.
 QCoro::Task<AuthState> AuthController::restore() {
+  try {
+    co_return co_await restoreSaved();
+  } catch (const SecureStorageTimeout &) {
+    logAuth(QStringLiteral("[Auth] build() -> el almacén seguro no respondió a tiempo"));
+  } catch (const UnknownServiceAddress &) {
+    logAuth(QStringLiteral("[Auth] build() -> sin la dirección guardada del servicio, la sesión "
+                           "no se envía"));
+  }
+  ref().notifier(sessionRestoreNoticeProvider).set(std::optional<QString>(storeSilentText));
+  co_return AuthState{};
+}
+
+QCoro::Task<std::shared_ptr<AuthRepository>> AuthController::sessionRepository() {
+  auto repository = co_await addressedRepository();
+  if (ServiceAddress::overrideUnread()) {
+    throw UnknownServiceAddress();
+  }
+  co_return repository;
+}
+
+QCoro::Task<AuthState> AuthController::restoreSaved() {
   const auto store = ref().read(secureStoreProvider);
   std::shared_ptr<AuthRepository> repository;
 
-  const std::optional<QString> accessToken = co_await store->readAuthToken();
+  const std::optional<QString> accessToken =
+      co_await readWithin(store->readAuthToken(), sessionReadLimit);
   logAuth(QStringLiteral("[Auth] build() token=") +
           (accessToken ? QString::number(accessToken->size()) + QStringLiteral(" chars")
                        : QStringLiteral("null")));
 
   if (accessToken && !accessToken->isEmpty()) {
-    repository = co_await addressedRepository();
+    repository = co_await sessionRepository();
     bool expired = false;
     std::optional<QString> notRequestFailure;
     std::optional<QString> otherStatus;
@@ -103,10 +139,11 @@ QCoro::Task<AuthState> AuthController::restore() {
     logAuth(QStringLiteral("[Auth] build() -> access expirado, intento refresh"));
   }
 
-  const std::optional<QString> refreshToken = co_await store->readRefreshToken();
+  const std::optional<QString> refreshToken =
+      co_await readWithin(store->readRefreshToken(), sessionReadLimit);
   if (refreshToken && !refreshToken->isEmpty()) {
     if (!repository) {
-      repository = co_await addressedRepository();
+      repository = co_await sessionRepository();
     }
     std::optional<QString> refreshFailure;
     try {
@@ -170,6 +207,7 @@ QCoro::Task<> AuthController::signIn(SignInCall call) {
       co_await std::move(selecting);
     }
     setData(session);
+    ref().notifier(sessionRestoreNoticeProvider).set(std::optional<QString>());
     userId = user.id;
   } catch (...) {
     failure = std::current_exception();

@@ -57,7 +57,12 @@ private:
   QCoro::Task<> signIn(SignInCall call);
   QCoro::Task<> selectSignedInClub(QString clubId);
   static QCoro::Task<> tellAnalytics(QString userId);
+  // Raised when the address the session would go to is only a fallback.
+  struct UnknownServiceAddress {};
+
   QCoro::Task<AuthState> restore();
+  QCoro::Task<AuthState> restoreSaved();
+  QCoro::Task<std::shared_ptr<AuthRepository>> sessionRepository();
   QCoro::Task<std::shared_ptr<AuthRepository>> addressedRepository();
   static QCoro::Task<> persistTokens(SecureStore &store, const Token &token);
   static QString friendlyBackendError(const RequestFailure &failure);

@@ -2,7 +2,9 @@
 #include "core/platform/platform_registry.h"
 #include "core/router/router.h"
 #include "core/startup/bootstrap.h"
+#include "core/ui/single_shot_timer.h"
 #include "root_component.h"
+#include "screens/auth/auth_error_panel.h"
 #include "support/fake_service.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/log_capture.h"
@@ -18,6 +20,8 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString addressRead = QStringLiteral("read club_api_base_url");
+const QString silentStoreText = QStringLiteral(
+    "El almacén seguro de la computadora no responde; tu sesión no se pudo recuperar.");
 const QString limitLine = QStringLiteral("[Startup] el almacén seguro no dio la dirección del "
                                          "servicio en 100 ms: uso la dirección por defecto ");
 
@@ -39,6 +43,26 @@ class TestStartupAddress : public QObject {
     settings.serviceAddressLimit = limit;
     settings.runRoot = [this] { root_ = mountQuorvane(window_.get()); };
     runBootstrap(std::move(settings));
+  }
+  // What the sign-in page says in its error box (empty while it is hidden or not there).
+  QString signInNotice() const {
+    const auto *panel = window_->findChild<AuthErrorPanel *>();
+    return panel && !panel->isHidden() ? panel->text() : QString();
+  }
+  // The requests a service got beyond the health probe that goes out at every start.
+  static QStringList sessionRequests(const FakeService &service) {
+    QStringList paths;
+    for (const RecordedRequest &request : service.requests()) {
+      if (request.path != QStringLiteral("/health")) {
+        paths << request.method + QLatin1Char(' ') + request.path;
+      }
+    }
+    return paths;
+  }
+  // The stored service address points at `service`.
+  void storeOverride(const FakeService &service) {
+    storage_->values.insert(QStringLiteral("club_api_base_url"),
+                            service.url(QStringLiteral("/api")));
   }
   // Answers the held read of `key` (the store holds each call until then).
   void answerRead(const QString &key) {
@@ -72,7 +96,7 @@ private slots:
     builtIn_.reset();
   }
 
-  void theWindowComesAtOnceAndRequestsGoToTheDefaultAfterTheLimit() {
+  void theWindowComesAtOnceAndTheSavedSessionStaysAfterTheLimit() {
     LogCapture log;
     start(100ms);
     // The root is built and shows the waiting page while the store has answered nothing.
@@ -85,19 +109,56 @@ private slots:
     // The session's own reads answer; the address never does.
     answerRead(QStringLiteral("club_auth_token"));
     answerRead(QStringLiteral("club_refresh_token"));
-    QTRY_VERIFY(!builtIn_->requestsTo(QStringLiteral("POST"), QStringLiteral("/api/auth/refresh"))
-                     .isEmpty());
+    // A stored override may exist: the saved token goes nowhere, and stays saved.
+    QTRY_COMPARE(root_->router().location(), QStringLiteral("/login"));
+    QTRY_COMPARE(signInNotice(), silentStoreText);
     QCOMPARE(log.startingWith(limitLine),
              QStringList{limitLine + builtIn_->url(QStringLiteral("/api"))});
     QVERIFY(storage_->heldCalls().contains(addressRead));
+    QCOMPARE(sessionRequests(*builtIn_), QStringList());
+    QCOMPARE(storage_->values.value(QStringLiteral("club_refresh_token")), QStringLiteral("ref.1"));
+  }
+
+  void aStoreThatNeverAnswersLeadsToTheSignInPageWithinTheBound() {
+    FakeTimers timers;
+    start(60s);
+    QVERIFY(root_);
+    QTRY_VERIFY(storage_->heldCalls().contains(QStringLiteral("read club_auth_token")));
+    timers.advance(4999);
+    QCOMPARE(root_->router().location(), QStringLiteral("/boot"));
+    timers.advance(1);
+    QTRY_COMPARE(root_->router().location(), QStringLiteral("/login"));
+    QTRY_COMPARE(signInNotice(), silentStoreText);
+    QCOMPARE(sessionRequests(*builtIn_), QStringList());
+    QCOMPARE(storage_->values.value(QStringLiteral("club_refresh_token")), QStringLiteral("ref.1"));
+  }
+
+  void anAddressThatComesAfterTheLimitSendsTheSavedSessionNowhere() {
+    FakeService overridden;
+    storage_->values.insert(QStringLiteral("club_auth_token"), QStringLiteral("acc.1"));
+    storeOverride(overridden);
+    LogCapture log;
+    start(100ms);
+    QVERIFY(root_);
+    answerRead(QStringLiteral("club_auth_token"));
+    QTRY_COMPARE(root_->router().location(), QStringLiteral("/login"));
+    QTRY_COMPARE(signInNotice(), silentStoreText);
+    // The override answers at last: it counts from the next start, and the session is intact.
+    answerRead(QStringLiteral("club_api_base_url"));
+    QTRY_VERIFY(!log.startingWith(QStringLiteral("[Startup] la dirección guardada del servicio "
+                                                 "llegó tarde"))
+                     .isEmpty());
+    QCOMPARE(sessionRequests(*builtIn_), QStringList());
+    QCOMPARE(sessionRequests(overridden), QStringList());
+    QCOMPARE(storage_->values.value(QStringLiteral("club_auth_token")), QStringLiteral("acc.1"));
+    QCOMPARE(storage_->values.value(QStringLiteral("club_refresh_token")), QStringLiteral("ref.1"));
   }
 
   void theFirstRequestWaitsForAnAddressThatComesLate() {
     FakeService overridden;
     overridden.on(QStringLiteral("POST"), QStringLiteral("/api/auth/refresh"))
         .reply(401, QJsonObject{});
-    storage_->values.insert(QStringLiteral("club_api_base_url"),
-                            overridden.url(QStringLiteral("/api")));
+    storeOverride(overridden);
     LogCapture log;
     start(60s);
     QVERIFY(root_);

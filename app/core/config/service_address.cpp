@@ -17,6 +17,7 @@ namespace {
 struct PendingRead {
   QString fallback;
   bool known = false;
+  bool unread = false;
   std::vector<std::coroutine_handle<>> waiters;
   // The limit's timer ends with the read.
   QObject context;
@@ -32,11 +33,12 @@ std::shared_ptr<PendingRead> &pendingRead() {
   return pending;
 }
 
-void settle(const std::shared_ptr<PendingRead> &pending, QString address) {
+void settle(const std::shared_ptr<PendingRead> &pending, QString address, bool unread = false) {
   if (pending->known) {
     return;
   }
   pending->known = true;
+  pending->unread = unread;
   resolvedAddress() = std::move(address);
   // The waiters go on from the event loop, not inside whoever settled the read.
   for (const std::coroutine_handle<> waiter : std::exchange(pending->waiters, {})) {
@@ -47,14 +49,15 @@ void settle(const std::shared_ptr<PendingRead> &pending, QString address) {
 QCoro::Task<> readOverride(std::shared_ptr<PendingRead> pending,
                            std::shared_ptr<SecureStorage> storage) {
   std::optional<QString> stored;
+  bool failed = false;
   try {
     SecureStore store(std::move(storage));
     stored = co_await store.readApiBaseUrl();
   } catch (...) {
-    stored.reset();
+    failed = true;
   }
   if (!pending->known) {
-    settle(pending, stored.value_or(pending->fallback));
+    settle(pending, stored.value_or(pending->fallback), failed);
   } else if (stored && *stored != ServiceAddress::resolved()) {
     qDebug().noquote()
         << "[Startup] la dirección guardada del servicio llegó tarde; rige desde el próximo inicio";
@@ -110,7 +113,7 @@ void ServiceAddress::beginLoading(std::shared_ptr<SecureStorage> storage, QStrin
                                          "servicio en %1 ms: uso la dirección por defecto %2")
                               .arg(limit.count())
                               .arg(current->fallback);
-    settle(current, current->fallback);
+    settle(current, current->fallback, true);
   });
   readOverride(pending, std::move(storage));
 }
@@ -127,6 +130,11 @@ QCoro::Task<QString> ServiceAddress::known() {
     co_await waiting;
   }
   co_return resolved();
+}
+
+bool ServiceAddress::overrideUnread() {
+  const auto &pending = pendingRead();
+  return pending && pending->known && pending->unread;
 }
 
 void ServiceAddress::setResolved(QString address) {

@@ -35,6 +35,9 @@ public:
   static bool isKnown();
   // The resolved address once it is known; at once when it already is.
   static QCoro::Task<QString> known();
+  // Whether the address known is only the fallback because the read of the override failed
+  // or ran out of time: a stored override may exist, so nothing secret should go to it.
+  static bool overrideUnread();
 
   // For tests, which point the panel at their own service.
   static void setResolved(QString address);

@@ -8,6 +8,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/auth_controller.h"
+#include "providers/session_restore_notice.h"
 #include "screens/auth/auth_form_frame.h"
 #include "screens/auth/auth_routes.h"
 #include "screens/auth/auth_style.h"
@@ -132,7 +133,9 @@ void LoginScreen::buildContent() {
 
 void LoginScreen::render() {
   loginButton_->setBusy(isBusy());
-  errorPanel_->update(submission_.error());
+  // The attempt's own failure, when there is one, says more than why the last session was lost.
+  const std::optional<QString> notice = ref().watch(sessionRestoreNoticeProvider);
+  errorPanel_->update(submission_.error() ? submission_.error() : notice);
 }
 
 void LoginScreen::loginWithClubCredentials() {
