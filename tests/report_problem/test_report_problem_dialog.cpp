@@ -343,6 +343,44 @@ private slots:
     QCOMPARE(snackBarText(), QString());
     QVERIFY(!shell());
   }
+
+  void aDescriptionOutlivesTheLostSessionForTheSameAccount_data() {
+    QTest::addColumn<QString>("nextUser");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("the same account")
+        << QStringLiteral("u-1") << QStringLiteral("La caja no cierra el turno");
+    QTest::newRow("another account") << QStringLiteral("u-2") << QString();
+  }
+  void aDescriptionOutlivesTheLostSessionForTheSameAccount() {
+    QFETCH(QString, nextUser);
+    QFETCH(QString, found);
+    signInOnTheOrdinaryClient();
+    // The dialog belongs to a page, as in the shell: the router hides it when the session goes.
+    auto *page = new QWidget(window_.get());
+    page->setGeometry(window_->rect());
+    page->show();
+    fake_->on(QStringLiteral("POST"), reportPath).reply(401, QJsonObject{});
+    dialog_ = std::make_unique<PendingTask<bool>>(openDialog(page));
+    QTRY_VERIFY(shell() && shell()->isVisible());
+    textEdit()->setPlainText(QStringLiteral("La caja no cierra el turno"));
+    QTest::mouseClick(sendButton(), Qt::LeftButton);
+    QTRY_VERIFY(!container_->read(authControllerProvider).requireValue().isSignedIn());
+    page->hide();
+    QTRY_VERIFY(dialog_->isDone());
+
+    fake_->on(QStringLiteral("POST"), QStringLiteral("/api/auth/club-login"))
+        .reply(200, QJsonObject{{QStringLiteral("access_token"), QStringLiteral("token-8")},
+                                {QStringLiteral("token_type"), QStringLiteral("bearer")}});
+    fake_->on(QStringLiteral("GET"), QStringLiteral("/api/auth/me"))
+        .reply(200,
+               QJsonObject{{QStringLiteral("id"), nextUser},
+                           {QStringLiteral("created_at"), QStringLiteral("2025-03-01T12:00:00Z")}});
+    runTask(container_->call(authControllerProvider, &AuthController::loginWithClubCredentials,
+                             QStringLiteral("Club Norte"), QStringLiteral("clave")));
+    QVERIFY(container_->read(authControllerProvider).requireValue().isSignedIn());
+    open();
+    QCOMPARE(textEdit()->toPlainText(), found);
+  }
 };
 
 QTEST_MAIN(TestReportProblemDialog)

@@ -5,8 +5,10 @@
 #include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/action.h"
+#include "providers/auth_controller.h"
 #include "providers/club_providers.h"
 #include "providers/support_repository_provider.h"
+#include "screens/shell/report_problem_draft.h"
 #include "screens/shell/shell_style.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/fitting_scroll_area.h"
@@ -47,6 +49,16 @@ std::optional<QString> loadedClubId() {
   return std::nullopt;
 }
 
+// The id of the account signed in now, if any.
+std::optional<QString> signedInUserId() {
+  const AsyncValue<AuthState> session = ProviderContainer::current().read(authControllerProvider);
+  const AuthState *auth = session.hasError() ? nullptr : session.valueOrNull();
+  if (!auth || !auth->isSignedIn()) {
+    return std::nullopt;
+  }
+  return auth->user->id;
+}
+
 // The dialog's shell with its own state: the description being typed, whether a report is on
 // its way and the failure to show under the field.
 class ReportProblemShell : public DialogShell {
@@ -58,6 +70,8 @@ private:
   void contentHeightChanged();
   void render();
   void submit();
+  void restoreDraft();
+  void keepDraftIfSessionEnded();
 
   QScrollArea *scroll_ = nullptr;
   MultiLineField *field_ = nullptr;
@@ -68,6 +82,8 @@ private:
   QPointer<QWidget> window_;
   ActionBusy sending_;
   std::optional<QString> errorText_;
+  // Whose description this is: the account signed in when the dialog opened.
+  std::optional<QString> userId_;
 };
 
 ReportProblemShell::ReportProblemShell(QWidget *anchor)
@@ -75,7 +91,30 @@ ReportProblemShell::ReportProblemShell(QWidget *anchor)
   setObjectName(QStringLiteral("reportProblemDialog"));
   setTitle(title);
   buildContent();
+  restoreDraft();
   render();
+  // Losing the session closes the dialog with its page; the text must not go with it.
+  connect(this, &ModalOverlay::finished, this, [this] { keepDraftIfSessionEnded(); });
+}
+
+void ReportProblemShell::restoreDraft() {
+  userId_ = signedInUserId();
+  ProviderContainer &container = ProviderContainer::current();
+  const std::optional<ReportProblemDraft> draft = container.read(reportProblemDraftProvider);
+  if (userId_ && draft && draft->userId == *userId_) {
+    edit_->setPlainText(draft->text);
+    container.notifier(reportProblemDraftProvider).set(std::nullopt);
+  }
+}
+
+void ReportProblemShell::keepDraftIfSessionEnded() {
+  const QString text = edit_->toPlainText();
+  if (!userId_ || text.trimmed().isEmpty() || signedInUserId() == userId_) {
+    return;
+  }
+  ProviderContainer::current()
+      .notifier(reportProblemDraftProvider)
+      .set(ReportProblemDraft{*userId_, text});
 }
 
 void ReportProblemShell::buildContent() {
