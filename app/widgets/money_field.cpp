@@ -1,6 +1,7 @@
 #include "widgets/money_field.h"
 
 #include "core/format/money_format.h"
+#include "core/format/money_input.h"
 
 MoneyField::MoneyField(const QString &label, const QString &hint, const QString &helper,
                        const QString &currency, std::function<void(const QString &)> onChanged,
@@ -19,8 +20,23 @@ MoneyField::MoneyField(const QString &label, const QString &hint, const QString 
   connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) {
     if (text == lineEdit()->text()) {
       shown_ = text;
+      sayCeiling();
     }
   });
+}
+
+// Told at once, while typing: the amount would otherwise go on to totals and prices that wrap.
+void MoneyField::sayCeiling() {
+  const bool above = aboveCeiling();
+  if (above == ceilingShown_) {
+    return;
+  }
+  ceilingShown_ = above;
+  setErrorText(above ? moneyCeilingText() : QString());
+}
+
+bool MoneyField::aboveCeiling() const {
+  return readWholePesos(text()).aboveCeiling;
 }
 
 // Only the person's edits reach the page: a form filled from stored amounts does not look

@@ -208,6 +208,25 @@ private slots:
     QTest::newRow("with the sign") << " Pelotas "
                                    << "$ 2.000" << qint64(200000) << false << false;
   }
+  void manualLinePastTheCeiling_data() {
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<qint64>("cents");
+    QTest::newRow("at the ceiling") << "999.999.999,99" << qint64(99999999999);
+    QTest::newRow("a cent past it") << "1.000.000.000" << qint64(0);
+    QTest::newRow("a total that would wrap") << "92.233.720.368.547.758" << qint64(0);
+  }
+  void manualLinePastTheCeiling() {
+    QFETCH(QString, price);
+    QFETCH(qint64, cents);
+    const ManualChargeCheck check = checkManualCharge(QStringLiteral("Paletas"), price);
+    QCOMPARE(check.charge.has_value(), cents != 0);
+    QCOMPARE(check.priceError,
+             cents != 0 ? QString() : QStringLiteral("El monto máximo es $ 999.999.999,99"));
+    if (check.charge) {
+      QCOMPARE(check.charge->cents, cents);
+    }
+  }
+
   void manualLine() {
     QFETCH(QString, description);
     QFETCH(QString, price);

@@ -431,6 +431,12 @@ private slots:
     QTest::newRow("no court") << QStringList{QStringLiteral("allCourtsSwitch")}
                               << QStringLiteral("8000") << QTime(23, 0)
                               << QStringLiteral("Elegí una cancha o activá \"Todas las canchas\".");
+    QTest::newRow("past the ceiling")
+        << QStringList{} << QStringLiteral("1000000000") << QTime(23, 0)
+        << QStringLiteral("El monto máximo es $ 999.999.999,99");
+    QTest::newRow("a price that wraps the cents")
+        << QStringList{} << QStringLiteral("922337203685477581") << QTime(23, 0)
+        << QStringLiteral("El monto máximo es $ 999.999.999,99");
   }
   void aSaveIsRefusedBeforeItIsSent() {
     QFETCH(QStringList, clicks);

@@ -199,6 +199,36 @@ private slots:
     QTRY_COMPARE(screen->findChild<CourtsGrid *>()->cards().size(), 5);
   }
 
+  void aPricePastTheCeilingIsRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a peso past it") << QStringLiteral("1000000000");
+    QTest::newRow("one that wrapped to twenty centavos") << QStringLiteral("922337203685477581");
+  }
+  void aPricePastTheCeilingIsRefused() {
+    QFETCH(QString, typed);
+    auto panel = openAt(*standin_, routes::newCourt());
+    QVERIFY(panel);
+    CourtFormScreen *form = openForm(*panel);
+    QVERIFY(form);
+    auto *name = form->findChild<TextField *>(QStringLiteral("courtNameTextField"));
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("Cancha 5"));
+    auto *price = form->findChild<MoneyField *>(QStringLiteral("priceMoneyField"));
+    QTest::keyClicks(price->lineEdit(), typed);
+    clickSave(form);
+    QCOMPARE(price->errorText(), QStringLiteral("El monto máximo es $ 999.999.999,99"));
+    QCOMPARE(panel->topPage(), form);
+    // Back at the ceiling the save goes, once: the refused one sent nothing.
+    price->lineEdit()->clear();
+    QTest::keyClicks(price->lineEdit(), QStringLiteral("999999999"));
+    QCOMPARE(price->errorText(), QString());
+    clickSave(form);
+    QTRY_COMPARE(panel->router().location(), routes::courts());
+    const QList<QJsonObject> posts = bodiesOf(*standin_, QStringLiteral("POST"), courtsPath);
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(posts.first().value(QStringLiteral("price_per_slot_cents")).toInteger(),
+             qint64(99999999900));
+  }
+
   void anEditSendsBackWhatIsStored_data() {
     QTest::addColumn<QJsonObject>("stored");
     QTest::addColumn<QString>("typedPrice");

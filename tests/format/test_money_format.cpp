@@ -121,6 +121,9 @@ private slots:
     QTest::newRow("letters") << "12a" << none;
     QTest::newRow("non-ascii digits") << "١٢" << none;
     QTest::newRow("too large for cents") << "999999999999999999999" << none;
+    QTest::newRow("at the ceiling") << "999.999.999,99" << std::optional<qint64>(99999999999);
+    QTest::newRow("a cent past the ceiling") << "1.000.000.000" << none;
+    QTest::newRow("wraps to twenty centavos") << "922.337.203.685.477.581" << none;
   }
   void parsesPrices() {
     QFETCH(QString, typed);
@@ -135,8 +138,10 @@ private slots:
     QTest::newRow("signs and letters dropped") << "-$ 1a2,3" << std::optional<qint64>(123);
     QTest::newRow("empty") << "" << std::optional<qint64>();
     QTest::newRow("no digit") << "abc" << std::optional<qint64>();
-    QTest::newRow("largest") << "9223372036854775807"
-                             << std::optional<qint64>(std::numeric_limits<qint64>::max());
+    // Whole pesos stop at the ceiling: times 100 they would no longer fit.
+    QTest::newRow("at the ceiling") << "999.999.999" << std::optional<qint64>(999999999);
+    QTest::newRow("past the ceiling") << "1.000.000.000" << std::optional<qint64>();
+    QTest::newRow("largest 64-bit") << "9223372036854775807" << std::optional<qint64>();
     QTest::newRow("more than 64 bits") << "99999999999999999999" << std::optional<qint64>();
   }
   void parsesMoneyFields() {

@@ -107,6 +107,7 @@ private slots:
     QTest::addColumn<qint64>("cents");
     QTest::addColumn<QString>("error");
     const QString over = QStringLiteral("El saldo es $75: no se puede cobrar de más");
+    const QString ceiling = QStringLiteral("El monto máximo es $ 999.999.999,99");
     QTest::newRow("part of it") << "20" << qint64(2000) << "";
     QTest::newRow("the whole balance") << "75" << qint64(7500) << "";
     QTest::newRow("the whole balance with centavos") << "75,00" << qint64(7500) << "";
@@ -115,6 +116,9 @@ private slots:
     QTest::newRow("nothing readable")
         << "," << qint64(0) << "No se entiende el monto. Ej: 5000 o 5.000";
     QTest::newRow("zero") << "0" << qint64(0) << "No se entiende el monto. Ej: 5000 o 5.000";
+    // Past the ceiling the amount is refused before it is compared with anything.
+    QTest::newRow("past the ceiling") << "1.000.000.000" << qint64(0) << ceiling;
+    QTest::newRow("wrapping the cents") << "922.337.203.685.477.581" << qint64(0) << ceiling;
   }
   void partialAmounts() {
     QFETCH(QString, typed);

@@ -3,6 +3,8 @@
 #include "screens/today/transfer_groups.h"
 #include "support/test_waits.h"
 
+#include <limits>
+
 // The cash of the day and the transfers as texts and groups, without a screen.
 
 namespace {
@@ -68,6 +70,11 @@ private slots:
     QTest::newRow("nothing taken yet") << revenue({}) << QStringLiteral("$0");
     QTest::newRow("centavos kept")
         << revenue({{"store_tab", 150050, "ARS"}}) << QStringLiteral("$1.500,50");
+    // Added up, these pass 64 bits: a wrapped sum would read as a large debt.
+    QTest::newRow("a sum that would wrap")
+        << revenue({{"store_tab", std::numeric_limits<qint64>::max(), "ARS"},
+                    {"class_pack", 100, "ARS"}})
+        << QStringLiteral("Monto fuera de rango");
   }
   void cashTotal() {
     QFETCH(RevenueOut, revenue);

@@ -305,6 +305,32 @@ private slots:
     QCOMPARE(parseMoneyField(*field), std::optional<qint64>(12500));
   }
 
+  void moneyFieldRefusesAmountsPastTheCeiling_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::optional<qint64>>("pesos");
+    QTest::newRow("at the ceiling") << "999999999" << std::optional<qint64>(999999999);
+    QTest::newRow("a peso past it") << "1000000000" << std::optional<qint64>();
+    QTest::newRow("wrapping the cents") << "922337203685477581" << std::optional<qint64>();
+  }
+  void moneyFieldRefusesAmountsPastTheCeiling() {
+    QFETCH(QString, typed);
+    QFETCH(std::optional<qint64>, pesos);
+    Window w;
+    auto *field = w.add(new MoneyField(QStringLiteral("Precio")));
+    QVERIFY(w.show());
+    field->lineEdit()->setFocus();
+    QTest::keyClicks(field->lineEdit(), typed);
+    QCOMPARE(field->pesos(), pesos);
+    QCOMPARE(field->aboveCeiling(), !pesos);
+    QCOMPARE(field->errorText(),
+             pesos ? QString() : QStringLiteral("El monto máximo es $ 999.999.999,99"));
+    // Typed back down to the ceiling, the message goes.
+    field->lineEdit()->selectAll();
+    QTest::keyClicks(field->lineEdit(), QStringLiteral("999999999"));
+    QCOMPARE(field->pesos(), std::optional<qint64>(999999999));
+    QCOMPARE(field->errorText(), QString());
+  }
+
   void segmentedButtonKeepsOneSelected() {
     Window w;
     auto *segments = w.add(new SegmentedButton({QStringLiteral("Día"), QStringLiteral("Semana")}));

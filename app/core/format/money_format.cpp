@@ -1,8 +1,6 @@
 #include "core/format/money_format.h"
 
-#include <QRegularExpression>
-
-#include <limits>
+#include "core/format/money_input.h"
 
 namespace {
 
@@ -27,18 +25,6 @@ QString currencySymbol(const QString &currency) {
 // Magnitude of a signed amount without overflowing on the most negative value.
 quint64 magnitude(qint64 value) {
   return value < 0 ? quint64(0) - quint64(value) : quint64(value);
-}
-
-// Reads decimal digits into `out`, failing instead of wrapping when they do not fit.
-bool accumulate(QStringView digits, quint64 &out) {
-  for (QChar ch : digits) {
-    const quint64 digit = quint64(ch.unicode() - u'0');
-    if (out > (std::numeric_limits<quint64>::max() - digit) / 10) {
-      return false;
-    }
-    out = out * 10 + digit;
-  }
-  return true;
 }
 
 } // namespace
@@ -97,56 +83,11 @@ QString formatMoneyByCurrency(const QMap<QString, qint64> &totals) {
 }
 
 std::optional<qint64> parsePriceCents(const QString &text) {
-  QString cleaned = text.trimmed();
-  cleaned.remove(QLatin1Char(' '));
-  cleaned.remove(QLatin1Char('$'));
-  if (cleaned.isEmpty()) {
-    return std::nullopt;
-  }
-  static const QRegularExpression grouped(
-      QStringLiteral("^([0-9]{1,3}(?:\\.[0-9]{3})+)(?:,([0-9]{1,2}))?$"));
-  static const QRegularExpression commaDecimal(QStringLiteral("^([0-9]+)(?:,([0-9]{1,2}))?$"));
-  static const QRegularExpression dotDecimal(QStringLiteral("^([0-9]+)\\.([0-9]{1,2})$"));
-
-  QString whole;
-  QString fraction;
-  if (const auto m = grouped.match(cleaned); m.hasMatch()) {
-    whole = m.captured(1).remove(QLatin1Char('.'));
-    fraction = m.captured(2);
-  } else if (const auto m2 = commaDecimal.match(cleaned); m2.hasMatch()) {
-    whole = m2.captured(1);
-    fraction = m2.captured(2);
-  } else if (const auto m3 = dotDecimal.match(cleaned); m3.hasMatch()) {
-    whole = m3.captured(1);
-    fraction = m3.captured(2);
-  } else {
-    return std::nullopt;
-  }
-  // At most two decimals are accepted, so the cents are exact and need no rounding.
-  const QString centsDigits = whole + fraction.leftJustified(2, QLatin1Char('0'));
-  quint64 cents = 0;
-  if (!accumulate(centsDigits, cents) || cents > quint64(std::numeric_limits<qint64>::max()) ||
-      cents == 0) {
-    return std::nullopt;
-  }
-  return qint64(cents);
+  return readPriceCents(text).value;
 }
 
 std::optional<qint64> parseMoneyField(const QString &text) {
-  QString digits;
-  for (QChar ch : text) {
-    if (ch >= u'0' && ch <= u'9') {
-      digits += ch;
-    }
-  }
-  if (digits.isEmpty()) {
-    return std::nullopt;
-  }
-  quint64 value = 0;
-  if (!accumulate(digits, value) || value > quint64(std::numeric_limits<qint64>::max())) {
-    return std::nullopt;
-  }
-  return qint64(value);
+  return readWholePesos(text).value;
 }
 
 QString formatMoneyInput(qint64 pesos) {

@@ -18,11 +18,11 @@ QString formatMoneyCents(qint64 cents, const QString &currency = QStringLiteral(
 QString formatMoneyByCurrency(const QMap<QString, qint64> &totals);
 
 // The cents of a price typed the Argentine way ("$ 1.234,56", "1234,5", "1234.56"), or nothing
-// when the text is not a valid price above zero.
+// when the text is not a valid price above zero or passes the ceiling (core/format/money_input.h).
 std::optional<qint64> parsePriceCents(const QString &text);
 
 // The whole pesos in a whole-peso field's text (only the ASCII digits count), or nothing when
-// it holds no digit or more than a 64-bit integer holds.
+// it holds no digit or passes the ceiling (core/format/money_input.h).
 std::optional<qint64> parseMoneyField(const QString &text);
 
 // The text a whole-peso field shows for an amount: 5000 gives "5.000", -5000 gives "-5.000".

@@ -224,6 +224,10 @@ void CourtFormScreen::fillFrom(const CourtOut &court) {
 }
 
 void CourtFormScreen::save() {
+  // The field says why; an amount past the ceiling must not be read as "no price".
+  if (priceField_->aboveCeiling()) {
+    return;
+  }
   const CourtInput court = draft();
   if (court.name.isEmpty()) {
     return;

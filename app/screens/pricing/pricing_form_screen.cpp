@@ -1,5 +1,6 @@
 #include "screens/pricing/pricing_form_screen.h"
 
+#include "core/format/money_input.h"
 #include "core/router/router.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
@@ -193,6 +194,10 @@ void PricingFormScreen::save() {
     return;
   }
   const std::optional<qint64> pesos = parseMoneyField(*priceField_);
+  if (priceField_->aboveCeiling()) {
+    say(moneyCeilingText());
+    return;
+  }
   if (!pesos) {
     say(QStringLiteral("Ingresá un precio válido."));
     return;

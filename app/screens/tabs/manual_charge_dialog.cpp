@@ -1,6 +1,6 @@
 #include "screens/tabs/manual_charge_dialog.h"
 
-#include "core/format/money_format.h"
+#include "core/format/money_input.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/text_field.h"
 
@@ -13,11 +13,14 @@
 ManualChargeCheck checkManualCharge(const QString &description, const QString &price) {
   ManualChargeCheck check;
   const QString name = description.trimmed();
-  const std::optional<qint64> cents = parsePriceCents(price);
+  const MoneyReading reading = readPriceCents(price);
+  const std::optional<qint64> cents = reading.value;
   if (name.isEmpty()) {
     check.descriptionError = QStringLiteral("Poné una descripción");
   }
-  if (!cents) {
+  if (reading.aboveCeiling) {
+    check.priceError = moneyCeilingText();
+  } else if (!cents) {
     check.priceError = QStringLiteral("No se entiende el precio. Ej: 1500 o 1.500,50");
   }
   if (!name.isEmpty() && cents) {

@@ -1,6 +1,7 @@
 #include "screens/tabs/tab_detail_rules.h"
 
 #include "core/format/money_format.h"
+#include "core/format/money_input.h"
 
 #include <QStringList>
 
@@ -48,7 +49,11 @@ QList<PaymentMethod> methodsFor(const std::optional<ClubCheckoutConfigOut> &conf
 
 PartialAmountCheck checkPartialAmount(const QString &text, qint64 balanceCents,
                                       const QString &currency) {
-  const std::optional<qint64> cents = parsePriceCents(text);
+  const MoneyReading reading = readPriceCents(text);
+  const std::optional<qint64> cents = reading.value;
+  if (reading.aboveCeiling) {
+    return {.error = moneyCeilingText()};
+  }
   if (!cents) {
     return {.error = QStringLiteral("No se entiende el monto. Ej: 5000 o 5.000")};
   }

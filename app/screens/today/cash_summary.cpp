@@ -1,6 +1,7 @@
 #include "screens/today/cash_summary.h"
 
 #include "core/format/money_format.h"
+#include "core/format/money_sum.h"
 #include "screens/today/today_money.h"
 #include "screens/today/today_text.h"
 
@@ -33,10 +34,10 @@ QString purposeLabel(const QString &purpose) {
 
 CashSummary cashSummary(const RevenueOut *revenue) {
   CashSummary summary;
-  QMap<QString, qint64> totals;
+  MoneySums sums;
   if (revenue) {
     for (const RevenueByPurposeOut &entry : revenue->totals) {
-      totals[entry.currency] += entry.amountCents;
+      sums.add(entry.currency, entry.amountCents);
       summary.byPurpose << MoneyChipValue{purposeLabel(entry.purpose),
                                           formatMoneyCents(entry.amountCents, entry.currency)};
     }
@@ -48,7 +49,7 @@ CashSummary cashSummary(const RevenueOut *revenue) {
                                          entry.paymentMethod == QStringLiteral("cash")};
     }
   }
-  summary.total = formatMoneyByCurrency(totals);
+  summary.total = sums.text();
   return summary;
 }
 

@@ -1,16 +1,15 @@
 #include "screens/today/today_money.h"
 
 #include "core/format/money_format.h"
-
-#include <QMap>
+#include "core/format/money_sum.h"
 
 namespace today {
 
 QString tabsTotal(const QList<TabSummaryOut> &tabs, bool remaining) {
-  QMap<QString, qint64> totals;
+  MoneySums sums;
   for (const TabSummaryOut &tab : tabs)
-    totals[tab.currency] += remaining ? tab.totalCents - tab.paidCents : tab.totalCents;
-  return formatMoneyByCurrency(totals);
+    sums.addDifference(tab.currency, tab.totalCents, remaining ? tab.paidCents : 0);
+  return sums.text();
 }
 
 QString paymentMethodLabel(const QString &method) {
