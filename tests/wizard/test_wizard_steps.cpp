@@ -130,6 +130,14 @@ class TestWizardSteps : public QObject {
   }
   // From the club data through the brand images to the step asked for; a club without courts
   // gets one on the way.
+  // "Finalizar": the wizard opens the day view after one write, the onboarding, given in `sent`.
+  void finish(QJsonObject &sent) {
+    QTest::mouseClick(primary(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(panel_->router().location(), QStringLiteral("/today"), 10000);
+    const QJsonArray requests = standin_->requests();
+    QCOMPARE(clubWrites(requests, clubId_), QStringList{QStringLiteral("PUT /onboarding")});
+    sent = lastBodyTo(requests, QStringLiteral("PUT"), apiPath(QStringLiteral("/onboarding")));
+  }
   bool walkTo(int step) {
     for (int from = wizard()->currentStep(); from < step; ++from) {
       if (from == 3 && courts()->drafts().isEmpty()) {
@@ -308,18 +316,48 @@ private slots:
     QVERIFY(standin_->clearRequests());
     QTRY_COMPARE(primary()->text(), QStringLiteral("Finalizar"));
     QTRY_VERIFY(primary()->isEnabled());
-    QTest::mouseClick(primary(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(panel_->router().location(), QStringLiteral("/today"), 10000);
-    const QJsonArray requests = standin_->requests();
-    QCOMPARE(clubWrites(requests, clubId_), QStringList{QStringLiteral("PUT /onboarding")});
-    const QJsonObject sent =
-        lastBodyTo(requests, QStringLiteral("PUT"), apiPath(QStringLiteral("/onboarding")));
+    QJsonObject sent;
+    finish(sent);
+    if (QTest::currentTestFailed()) {
+      return;
+    }
     QCOMPARE(sent.value(QStringLiteral("payment_mode")).toString(), QStringLiteral("cash_only"));
     QVERIFY(!sent.contains(QStringLiteral("mp_access_token")));
     QVERIFY(!sent.contains(QStringLiteral("mp_public_key")));
     QVERIFY(!sent.contains(QStringLiteral("booking_deposit_cents")));
     QCOMPARE(sent.value(QStringLiteral("instagram")).toString(), QStringLiteral("@padelsur"));
     QVERIFY(sent.value(QStringLiteral("facebook")).isNull());
+  }
+
+  void aDepositPastTheCeilingIsRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a peso past it") << QStringLiteral("1000000000");
+    QTest::newRow("one that wraps the cents") << QStringLiteral("922337203685477581");
+  }
+  void aDepositPastTheCeilingIsRefused() {
+    QFETCH(QString, typed);
+    QVERIFY(walkTo(4));
+    auto *step = static_cast<PaymentsSocialsStep *>(wizard()->step(4));
+    QTest::mouseClick(
+        step->findChild<QRadioButton *>(QStringLiteral("cash_with_depositRadioButton")),
+        Qt::LeftButton);
+    auto *deposit = step->findChild<MoneyField *>(QStringLiteral("depositMoneyField"));
+    QTRY_VERIFY(deposit->isVisible());
+    QTest::keyClicks(deposit->lineEdit(), typed);
+    QCOMPARE(deposit->errorText(), QStringLiteral("El monto máximo es $ 999.999.999,99"));
+    QTRY_VERIFY(!primary()->isEnabled());
+    // Down to the ceiling it goes, and only then: the step sends one write, with that deposit.
+    QVERIFY(standin_->clearRequests());
+    deposit->lineEdit()->selectAll();
+    QTest::keyClicks(deposit->lineEdit(), QStringLiteral("999999999"));
+    QCOMPARE(deposit->errorText(), QString());
+    QTRY_VERIFY(primary()->isEnabled());
+    QJsonObject sent;
+    finish(sent);
+    if (QTest::currentTestFailed()) {
+      return;
+    }
+    QCOMPARE(sent.value(QStringLiteral("booking_deposit_cents")).toInteger(), qint64(99999999900));
   }
 
   void aClubWithoutCourtsNeedsADraft() {

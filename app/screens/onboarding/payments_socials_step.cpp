@@ -172,15 +172,13 @@ void PaymentsSocialsStep::render(const ClubOut &club) {
   modeNote_->setVisible(!note.isEmpty());
 }
 
-// A deposit past the ceiling reads as none: it must stop the step instead.
 bool PaymentsSocialsStep::isValid() const {
-  return !(mode_ == QLatin1String("cash_with_deposit") && depositField_->aboveCeiling()) &&
-         mpStepValid(choice());
+  return mpStepValid(choice());
 }
 
 OnboardingStep::SaveStart PaymentsSocialsStep::saveStart() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || !isValid()) {
+  if (!clubId) {
     return {};
   }
   const OnboardingInput input = onboardingInput(choice(), instagramField_->text(),
