@@ -187,7 +187,7 @@ private slots:
   void aCourtOpenUntilMidnightShowsItsBookings() {
     fake_->on("GET", bookingsPath).reply(200, bookingsOn("k1", march10, 2));
     auto *view = open({court("k1", "Cancha 1", true, "08:00", "00:00", 60)});
-    QTRY_COMPARE(view->states()->phase(), BookingsViewStates::Phase::content);
+    QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     const OccupancyHeatmapCell *cell = view->heatmap()->cell(0, 0);
     QVERIFY(cell);
     QCOMPARE(cell->occupancy, 0.125);

@@ -396,7 +396,7 @@ private slots:
 
   // "Hasta" 00:00 is the midnight that closes the day: the band covers the whole of it.
   void aBandToMidnightCoversTheWholeDay() {
-    auto panel = openAt(*standin_.process, routes::newPriceRule());
+    auto panel = openScreen(*standin_, routes::newPriceRule());
     QVERIFY(panel);
     PricingFormScreen *form = openForm(*panel);
     QVERIFY(form);

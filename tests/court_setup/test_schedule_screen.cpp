@@ -157,7 +157,7 @@ private slots:
   }
   void aDayThatClosesBeforeItOpensIsRefused() {
     QFETCH(QTime, closing);
-    auto panel = openAt(*standin_.process, routes::schedule());
+    auto panel = openScreen(*standin_, routes::schedule());
     QVERIFY(panel);
     ScheduleScreen *screen = openSchedule(*panel);
     QVERIFY(screen);

@@ -206,7 +206,7 @@ private slots:
   }
   void aPricePastTheCeilingIsRefused() {
     QFETCH(QString, typed);
-    auto panel = openAt(*standin_, routes::newCourt());
+    auto panel = openScreen(*standin_, routes::newCourt());
     QVERIFY(panel);
     CourtFormScreen *form = openForm(*panel);
     QVERIFY(form);

@@ -4,7 +4,7 @@
 #include "core/startup/bootstrap.h"
 #include "core/ui/single_shot_timer.h"
 #include "root_component.h"
-#include "screens/auth/auth_error_panel.h"
+#include "screens/common/auth_error_panel.h"
 #include "support/fake_service.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/log_capture.h"

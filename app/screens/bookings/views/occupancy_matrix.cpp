@@ -1,7 +1,7 @@
 #include "screens/bookings/views/occupancy_matrix.h"
 
 #include "providers/bookings_state_providers.h"
-#include "screens/courts/court_time.h"
+#include "screens/common/court_time.h"
 
 #include <QStringList>
 
