@@ -10,7 +10,7 @@ packages=(
   qtkeychain-qt6-dev gnome-keyring dbus libsecret-tools
   qt6-svg-dev qt6-multimedia-dev qt6-httpserver-dev qt6-websockets-dev
   qt6-translations-l10n tzdata locales
-  fonts-inter fonts-material-design-icons-iconfont
+  fonts-inter fonts-material-design-icons-iconfont fonts-noto-color-emoji
   libzxing-dev libcsv-dev librlottie-dev libcups2-dev cups
   iso-codes
   libbenchmark-dev clang libclang-rt-14-dev

@@ -76,13 +76,25 @@ QPalette buildPalette() {
   return p;
 }
 
+// Installed with the panel's other fonts (scripts/install-deps.sh).
+constexpr const char *emojiFontFamily = "Noto Color Emoji";
+
 QFont buildFont() {
   QFont font = QApplication::font();
-  if (QFontDatabase::families().contains(QLatin1String(theme::fontFamily))) {
-    font.setFamily(QLatin1String(theme::fontFamily));
+  const QStringList installed = QFontDatabase::families();
+  QStringList families;
+  if (installed.contains(QLatin1String(theme::fontFamily))) {
+    families.append(QLatin1String(theme::fontFamily));
   } else {
     qDebug() << "[Theme] Inter is not installed; using the default font";
+    families.append(font.family());
   }
+  // Inter has no emoji: the greeting's wave and the like come from the colour emoji font, not
+  // as an empty box.
+  if (installed.contains(QLatin1String(emojiFontFamily))) {
+    families.append(QLatin1String(emojiFontFamily));
+  }
+  font.setFamilies(families);
   font.setPixelSize(14);
   return font;
 }
