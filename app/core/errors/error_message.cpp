@@ -2,7 +2,9 @@
 
 #include "core/errors/exception_text.h"
 #include "core/errors/service_answer.h"
+#include "core/http/log_redaction.h"
 #include "core/http/request_failure.h"
+#include "core/json/format_error.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,9 +52,13 @@ std::optional<QString> serviceExplanation(const QJsonValue &body) {
     }
     return std::nullopt;
   }
-  // A plain body (a proxy's error page, a bare sentence) usually ends in a line break.
+  // A plain body (a bare sentence) usually ends in a line break. A page of markup (a gateway's
+  // "502 Bad Gateway") explains nothing to the person: the status speaks for it.
   if (body.isString() && !isBlank(body.toString())) {
-    return body.toString().trimmed();
+    const QString text = body.toString().trimmed();
+    if (!text.startsWith(u'<')) {
+      return text;
+    }
   }
   return std::nullopt;
 }
@@ -78,6 +84,7 @@ std::optional<QString> explainedRequestFailure(const RequestFailure &failure,
   switch (failure.kind()) {
   case Kind::connectionTimeout:
   case Kind::receiveTimeout:
+  case Kind::sendTimeout:
     return QStringLiteral("La conexión es lenta o se cortó. Probá de nuevo.");
   case Kind::connectionError:
     return QStringLiteral("Sin conexión. Revisá tu internet.");
@@ -126,27 +133,71 @@ QString ownTextWithoutPrefix(const std::exception_ptr &failure) {
 }
 
 QString notARequestText(const std::exception_ptr &failure, const FailureWording &wording) {
+  const QString own = shownOwnText(failure).value_or(describeException(failure));
   switch (wording.notARequest) {
   case FailureWording::NotARequest::fallback:
-    return wording.fallback.value_or(describeException(failure));
+    return wording.fallback.value_or(own);
   case FailureWording::NotARequest::labelledOwnText:
-    return QStringLiteral("Error: ") + describeException(failure);
+    return QStringLiteral("Error: ") + own;
   case FailureWording::NotARequest::ownText:
     break;
   }
-  return describeException(failure);
+  return own;
 }
+
+// The failure's own text, as the person may read it. A failed request's and an unreadable
+// answer's own texts are written for the log (verb, path, what the parser met): in their place
+// the person reads a Spanish text, and the log keeps the technical one.
+QString shownOwnText(const std::exception &failure) {
+  if (dynamic_cast<const RequestFailure *>(&failure)) {
+    return QStringLiteral("No se pudo completar el pedido al servicio. Probá de nuevo.");
+  }
+  if (dynamic_cast<const FormatError *>(&failure)) {
+    return QStringLiteral("El servicio respondió algo que el panel no pudo leer. Probá de nuevo.");
+  }
+  return QString::fromUtf8(failure.what());
+}
+
+std::optional<QString> shownOwnText(const std::exception_ptr &failure) {
+  try {
+    if (failure) {
+      std::rethrow_exception(failure);
+    }
+  } catch (const RequestFailure &request) {
+    return shownOwnText(request);
+  } catch (const FormatError &format) {
+    return shownOwnText(format);
+  } catch (...) {
+  }
+  return std::nullopt;
+}
+
+// A secret that the panel sent (a token) and the service echoed in its answer is masked by
+// value in what the person reads, as it is in the log.
+QString masked(QString text) {
+  return LogRedaction::redacted(std::move(text));
+}
+
+QString wordedMessage(std::exception_ptr failure, const FailureWording &wording);
 
 } // namespace
 
 QString extractErrorMessage(std::exception_ptr failure, const FailureWording &wording) {
+  return masked(wordedMessage(std::move(failure), wording));
+}
+
+namespace {
+
+QString wordedMessage(std::exception_ptr failure, const FailureWording &wording) {
   using Detail = FailureWording::Detail;
   switch (wording.detail) {
   case Detail::explanation:
     return extractErrorMessage(failure, wording.fallback);
   case Detail::nonEmptyText: {
     const std::optional<QString> detail = serviceDetailText(failure);
-    return detail && !detail->isEmpty() ? *detail : ownTextWithoutPrefix(failure);
+    return detail && !detail->isEmpty()
+               ? *detail
+               : shownOwnText(failure).value_or(ownTextWithoutPrefix(failure));
   }
   case Detail::text:
   case Detail::anyForm:
@@ -157,16 +208,18 @@ QString extractErrorMessage(std::exception_ptr failure, const FailureWording &wo
   }
   const std::optional<QString> detail =
       wording.detail == Detail::text ? serviceDetailText(failure) : detailInAnyForm(failure);
-  return detail ? *detail : wording.fallback.value_or(describeException(failure));
+  return detail ? *detail : wording.fallback.value_or(*shownOwnText(failure));
 }
+
+} // namespace
 
 QString extractErrorMessage(const std::exception &failure, const std::optional<QString> &fallback) {
   if (const auto *request = dynamic_cast<const RequestFailure *>(&failure)) {
     if (auto text = explainedRequestFailure(*request, fallback)) {
-      return *text;
+      return masked(*text);
     }
   }
-  return fallback.value_or(QString::fromUtf8(failure.what()));
+  return masked(fallback.value_or(shownOwnText(failure)));
 }
 
 QString extractErrorMessage(std::exception_ptr failure, const std::optional<QString> &fallback) {
@@ -179,5 +232,5 @@ QString extractErrorMessage(std::exception_ptr failure, const std::optional<QStr
   } catch (...) {
   }
   // Nothing to read a text from: something that is not a std::exception was thrown.
-  return fallback.value_or(QStringLiteral("Error desconocido"));
+  return masked(fallback.value_or(QStringLiteral("Error desconocido")));
 }

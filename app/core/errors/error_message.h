@@ -6,8 +6,10 @@
 #include <optional>
 
 // The short Spanish text that a screen shows for a failed action: the service's own
-// explanation when its answer carries one, else a fixed text by status or by kind of failure,
-// else `fallback`, else the failure's own text. It never fails.
+// explanation when its answer carries one (a page of markup is none), else a fixed text by
+// status or by kind of failure, else `fallback`, else the failure's own text, which for a failed
+// request or an unreadable answer is a Spanish text too (their technical text is for the log).
+// A secret the panel sent and the answer echoed is masked by value. It never fails.
 //
 // A "detail" list whose first item is an object gives that object as compact JSON
 // ({"loc":["body","name"],"msg":"Field required"}).
