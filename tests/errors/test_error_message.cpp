@@ -1,5 +1,6 @@
 #include "core/errors/error_message.h"
 #include "core/http/http_client.h"
+#include "core/http/log_redaction.h"
 #include "core/json/format_error.h"
 #include "support/fake_service.h"
 #include "support/task_runner.h"
@@ -135,15 +136,17 @@ private slots:
     QTest::addColumn<QString>("expected");
     const QString slow = QStringLiteral("La conexión es lenta o se cortó. Probá de nuevo.");
     const QString offline = QStringLiteral("Sin conexión. Revisá tu internet.");
-    const QString ownText = failureWithoutAnswer(Kind::sendTimeout).text();
+    const QString unanswered =
+        QStringLiteral("No se pudo completar el pedido al servicio. Probá de nuevo.");
     QTest::newRow("connection time-out") << Kind::connectionTimeout << fallback << slow;
     QTest::newRow("receive time-out") << Kind::receiveTimeout << fallback << slow;
     QTest::newRow("connection error") << Kind::connectionError << fallback << offline;
     QTest::newRow("send time-out with fallback") << Kind::sendTimeout << fallback << *fallback;
-    QTest::newRow("send time-out without fallback") << Kind::sendTimeout << noFallback << ownText;
+    // A request's own text is for the log: the person reads Spanish.
+    QTest::newRow("send time-out without fallback")
+        << Kind::sendTimeout << noFallback << unanswered;
     QTest::newRow("cancelled with fallback") << Kind::cancelled << fallback << *fallback;
-    QTest::newRow("other without fallback")
-        << Kind::other << noFallback << failureWithoutAnswer(Kind::other).text();
+    QTest::newRow("other without fallback") << Kind::other << noFallback << unanswered;
   }
   void failuresWithoutAnswer() {
     QFETCH(Kind, kind);
@@ -286,8 +289,8 @@ private slots:
     QCOMPARE(extractErrorMessage(failure, wording), expected);
   }
 
-  // A failed request whose detail says nothing gives its own text, less a runtime's class
-  // prefix, as does any other failure.
+  // A failed request whose detail says nothing gives its status, never its technical text; any
+  // other failure its own text, less a runtime's class prefix.
   void nonEmptyDetailFallsToTheFailuresOwnText_data() {
     QTest::addColumn<QByteArray>("body");
     QTest::newRow("empty detail") << QByteArray(R"({"detail":""})");
@@ -297,7 +300,8 @@ private slots:
     QFETCH(QByteArray, body);
     const FailureWording nonEmpty{.detail = FailureWording::Detail::nonEmptyText};
     const RequestFailure failure = failureFromService(400, body, json);
-    QCOMPARE(extractErrorMessage(std::make_exception_ptr(failure), nonEmpty), failure.text());
+    QCOMPARE(extractErrorMessage(std::make_exception_ptr(failure), nonEmpty),
+             QStringLiteral("Error 400"));
     QCOMPARE(extractErrorMessage(std::make_exception_ptr(std::runtime_error("Exception: sin CAE")),
                                  nonEmpty),
              QStringLiteral("sin CAE"));
@@ -305,9 +309,30 @@ private slots:
              QStringLiteral("Error desconocido"));
   }
 
-  void formatErrorGivesItsOwnText() {
+  // A gateway's page is no explanation: its status speaks, and no markup reaches the screen.
+  void aPageOfMarkupGivesItsStatus() {
+    const RequestFailure failure = failureFromService(
+        502, QByteArray("<html><body><h1>502 Bad Gateway</h1></body></html>\n"), "text/html");
+    QCOMPARE(messageOf(failure, noFallback), QStringLiteral("Error 502"));
+    QCOMPARE(messageOf(failure, fallback), *fallback);
+  }
+
+  // A token the service echoes is masked on screen as in the log.
+  void anEchoedTokenIsMasked() {
+    LogRedaction::rememberSecret(QStringLiteral("tok-7f3a9c21e8"));
+    const RequestFailure failure = failureFromService(
+        401, QByteArray(R"({"detail":"El token tok-7f3a9c21e8 no es válido"})"), json);
+    const QString shown = messageOf(failure, noFallback);
+    QVERIFY2(!shown.contains(QStringLiteral("tok-7f3a9c21e8")), qPrintable(shown));
+    QVERIFY(shown.startsWith(QStringLiteral("El token ")));
+  }
+
+  // What the parser met is for the log.
+  void anUnreadableAnswerGivesASpanishText() {
     const FormatError failure("ClubOut", "created_at", "is not a date");
-    QCOMPARE(messageOf(failure, noFallback), QString::fromUtf8(failure.what()));
+    QCOMPARE(
+        messageOf(failure, noFallback),
+        QStringLiteral("El servicio respondió algo que el panel no pudo leer. Probá de nuevo."));
     QCOMPARE(messageOf(failure, fallback), *fallback);
   }
 

@@ -298,7 +298,7 @@ private slots:
     QCOMPARE(posts.first().jsonObject(), expected);
   }
 
-  void failureWithoutDetailShowsItsOwnText_data() {
+  void failureWithoutDetailShowsItsStatus_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<QByteArray>("contentType");
@@ -308,7 +308,7 @@ private slots:
     QTest::newRow("detail not a text")
         << 400 << QByteArray(R"({"detail":["a"]})") << QByteArray("application/json");
   }
-  void failureWithoutDetailShowsItsOwnText() {
+  void failureWithoutDetailShowsItsStatus() {
     QFETCH(int, status);
     QFETCH(QByteArray, answer);
     QFETCH(QByteArray, contentType);
@@ -318,10 +318,8 @@ private slots:
     click(panel.window, QStringLiteral("finalConsumerButton"));
     QTRY_VERIFY(flow.isDone());
     QTRY_VERIFY(!panel.snack().isEmpty());
-    // The failure's own text: it names the status and the request, never a detail.
-    QVERIFY2(panel.snack().contains(QString::number(status)), qPrintable(panel.snack()));
-    QVERIFY(panel.snack().contains(QStringLiteral("POST")));
-    QVERIFY(!panel.snack().startsWith(QStringLiteral("Exception: ")));
+    // The status, in Spanish; the request's technical text stays in the log.
+    QCOMPARE(panel.snack(), QStringLiteral("Error ") + QString::number(status));
   }
 
   void cancellingSendsNothing_data() {

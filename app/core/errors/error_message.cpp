@@ -84,7 +84,6 @@ std::optional<QString> explainedRequestFailure(const RequestFailure &failure,
   switch (failure.kind()) {
   case Kind::connectionTimeout:
   case Kind::receiveTimeout:
-  case Kind::sendTimeout:
     return QStringLiteral("La conexión es lenta o se cortó. Probá de nuevo.");
   case Kind::connectionError:
     return QStringLiteral("Sin conexión. Revisá tu internet.");
@@ -93,6 +92,36 @@ std::optional<QString> explainedRequestFailure(const RequestFailure &failure,
   default:
     return std::nullopt;
   }
+}
+
+// The failure's own text, as the person may read it. A failed request's and an unreadable
+// answer's own texts are written for the log (verb, path, what the parser met): in their place
+// the person reads a Spanish text, and the log keeps the technical one.
+QString shownOwnText(const std::exception &failure) {
+  if (const auto *request = dynamic_cast<const RequestFailure *>(&failure)) {
+    if (const auto &response = request->response()) {
+      return QStringLiteral("Error ") + QString::number(response->statusCode);
+    }
+    return QStringLiteral("No se pudo completar el pedido al servicio. Probá de nuevo.");
+  }
+  if (dynamic_cast<const FormatError *>(&failure)) {
+    return QStringLiteral("El servicio respondió algo que el panel no pudo leer. Probá de nuevo.");
+  }
+  return QString::fromUtf8(failure.what());
+}
+
+std::optional<QString> shownOwnText(const std::exception_ptr &failure) {
+  try {
+    if (failure) {
+      std::rethrow_exception(failure);
+    }
+  } catch (const RequestFailure &request) {
+    return shownOwnText(request);
+  } catch (const FormatError &format) {
+    return shownOwnText(format);
+  } catch (...) {
+  }
+  return std::nullopt;
 }
 
 std::optional<QString> detailInAnyForm(const std::exception_ptr &failure) {
@@ -143,33 +172,6 @@ QString notARequestText(const std::exception_ptr &failure, const FailureWording 
     break;
   }
   return own;
-}
-
-// The failure's own text, as the person may read it. A failed request's and an unreadable
-// answer's own texts are written for the log (verb, path, what the parser met): in their place
-// the person reads a Spanish text, and the log keeps the technical one.
-QString shownOwnText(const std::exception &failure) {
-  if (dynamic_cast<const RequestFailure *>(&failure)) {
-    return QStringLiteral("No se pudo completar el pedido al servicio. Probá de nuevo.");
-  }
-  if (dynamic_cast<const FormatError *>(&failure)) {
-    return QStringLiteral("El servicio respondió algo que el panel no pudo leer. Probá de nuevo.");
-  }
-  return QString::fromUtf8(failure.what());
-}
-
-std::optional<QString> shownOwnText(const std::exception_ptr &failure) {
-  try {
-    if (failure) {
-      std::rethrow_exception(failure);
-    }
-  } catch (const RequestFailure &request) {
-    return shownOwnText(request);
-  } catch (const FormatError &format) {
-    return shownOwnText(format);
-  } catch (...) {
-  }
-  return std::nullopt;
 }
 
 // A secret that the panel sent (a token) and the service echoed in its answer is masked by
