@@ -5,7 +5,6 @@
 #include "screens/bookings/views/bookings_list_style.h"
 
 #include <QPainter>
-#include <QVariantAnimation>
 
 namespace {
 
@@ -22,34 +21,8 @@ QColor mix(QRgb from, QRgb to, double amount) {
 } // namespace
 
 BookingsStatusChip::BookingsStatusChip(const QString &label, QRgb color, QWidget *parent)
-    : QAbstractButton(parent), color_(color), animation_(new QVariantAnimation(this)) {
-  setText(label);
-  setCheckable(true);
-  setCursor(Qt::PointingHandCursor);
-  setFocusPolicy(Qt::StrongFocus);
-  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  setAccessibleName(label);
-  animation_->setDuration(bookings_list_style::chipAnimationMs);
-  connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-    selection_ = value.toDouble();
-    update();
-  });
-}
-
-void BookingsStatusChip::setSelected(bool selected) {
-  if (selected == isChecked()) {
-    return;
-  }
-  setChecked(selected);
-  animation_->stop();
-  if (isVisible()) {
-    animation_->setStartValue(selection_);
-    animation_->setEndValue(selected ? 1.0 : 0.0);
-    animation_->start();
-  } else {
-    selection_ = selected ? 1.0 : 0.0;
-    update();
-  }
+    : SelectionChip(label, bookings_list_style::chipAnimationMs, QEasingCurve::Linear, parent),
+      color_(color) {
 }
 
 QFont BookingsStatusChip::labelFont() const {
@@ -69,12 +42,12 @@ void BookingsStatusChip::paintEvent(QPaintEvent *) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   const double radius = box.height() / 2;
-  painter.setBrush(mix(colors::chipIdleFill, color_, selection_));
+  painter.setBrush(mix(colors::chipIdleFill, color_, selectionProgress()));
   const QColor border = hasFocus() ? QColor::fromRgba(theme::colors::primary)
-                                   : mix(colors::chipIdleBorder, color_, selection_);
+                                   : mix(colors::chipIdleBorder, color_, selectionProgress());
   painter.setPen(QPen(border, hasFocus() ? 2 : 1));
   painter.drawRoundedRect(box, radius, radius);
-  painter.setPen(mix(colors::chipIdleText, colors::onChipSelected, selection_));
+  painter.setPen(mix(colors::chipIdleText, colors::onChipSelected, selectionProgress()));
   painter.setFont(labelFont());
   painter.drawText(rect(), Qt::AlignCenter, text());
 }

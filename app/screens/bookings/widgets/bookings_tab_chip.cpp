@@ -6,7 +6,6 @@
 #include "screens/bookings/widgets/bookings_style.h"
 
 #include <QPainter>
-#include <QVariantAnimation>
 
 namespace {
 
@@ -24,35 +23,8 @@ QColor blend(QRgb from, QRgb to, double amount) {
 } // namespace
 
 BookingsTabChip::BookingsTabChip(const QString &label, const QString &iconName, QWidget *parent)
-    : QAbstractButton(parent), iconName_(iconName), animation_(new QVariantAnimation(this)) {
-  setText(label);
-  setCheckable(true);
-  setCursor(Qt::PointingHandCursor);
-  setFocusPolicy(Qt::StrongFocus);
-  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  setAccessibleName(label);
-  animation_->setDuration(bookings_style::tabChipAnimationMs);
-  animation_->setEasingCurve(QEasingCurve::OutCubic);
-  connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-    selection_ = value.toDouble();
-    update();
-  });
-}
-
-void BookingsTabChip::setSelected(bool selected) {
-  if (selected == isChecked()) {
-    return;
-  }
-  setChecked(selected);
-  animation_->stop();
-  animation_->setStartValue(selection_);
-  animation_->setEndValue(selected ? 1.0 : 0.0);
-  if (isVisible()) {
-    animation_->start();
-  } else {
-    selection_ = selected ? 1.0 : 0.0;
-    update();
-  }
+    : SelectionChip(label, bookings_style::tabChipAnimationMs, QEasingCurve::OutCubic, parent),
+      iconName_(iconName) {
 }
 
 void BookingsTabChip::setLook(const BookingsChipLook &look) {
@@ -87,7 +59,7 @@ void BookingsTabChip::paintEvent(QPaintEvent *) {
   using namespace theme;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const double s = selection_;
+  const double s = selectionProgress();
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   const double radius = box.height() / 2;
   p.setBrush(blend(look_.idleFill, look_.selectedFill, s));
