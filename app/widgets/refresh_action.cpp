@@ -3,6 +3,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
+#include "widgets/material_button.h"
 
 #include <QToolButton>
 #include <QWidget>
@@ -20,6 +21,17 @@ RefreshAction::RefreshAction(QWidget *scope, std::function<void()> onRefresh) : 
       onRefresh();
     }
   });
+}
+
+MaterialButton *RefreshAction::makeHeaderButton(const QString &objectName, QWidget *parent) {
+  MaterialButton *button = outlinedButton(text(), objectName, parent);
+  button->setIconName(QStringLiteral("refresh"));
+  button->setToolTip(toolTip());
+  button->setAccessibleName(text());
+  button->setEnabled(isEnabled());
+  connect(button, &QPushButton::clicked, this, &QAction::trigger);
+  connect(this, &QAction::enabledChanged, button, &QWidget::setEnabled);
+  return button;
 }
 
 QToolButton *RefreshAction::makeButton(QWidget *parent) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class MaterialButton;
 class QToolButton;
 
 // Reloads a page: F5 anywhere inside `scope`, or its toolbar button. Takes the place of
@@ -15,5 +16,8 @@ public:
 
   // An icon button bound to this action ("Actualizar").
   QToolButton *makeButton(QWidget *parent);
+  // The page header's "Actualizar" with its icon, for windows wide enough to show it; F5 is in
+  // its tooltip. It follows the action: disabled while a reload runs.
+  MaterialButton *makeHeaderButton(const QString &objectName, QWidget *parent = nullptr);
   void setBusy(bool busy) { setEnabled(!busy); }
 };

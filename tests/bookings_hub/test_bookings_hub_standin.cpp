@@ -249,6 +249,18 @@ private slots:
              QStringLiteral("Gestioná las reservas del club día a día"));
     auto *headerButton = hub->pageHeader()->findChild<MaterialButton *>("newBookingButton");
     QCOMPARE(headerButton->text(), QStringLiteral("Nueva reserva"));
+    // Where the header shows, "Actualizar" stands beside it, F5 in its tooltip.
+    auto *refresh =
+        hub->pageHeader()->findChild<MaterialButton *>("bookingsHubHeaderRefreshButton");
+    QVERIFY(refresh);
+    QCOMPARE(refresh->text(), QStringLiteral("Actualizar"));
+    QVERIFY(refresh->toolTip().contains(QStringLiteral("F5")));
+    QCOMPARE(refresh->isVisible(), !compact);
+    if (!compact) {
+      QVERIFY(standin_.clearRequests());
+      QTest::mouseClick(refresh, Qt::LeftButton);
+      QTRY_VERIFY(!bookingLists(standin_).isEmpty());
+    }
     QTest::mouseClick(compact ? static_cast<QWidget *>(hub->newBookingFab()) : headerButton,
                       Qt::LeftButton);
     QTRY_COMPARE(panel->router().location(), QStringLiteral("/dashboard/bookings/new"));

@@ -15,6 +15,7 @@
 #include "support/test_waits.h"
 #include "widgets/app_bar.h"
 #include "widgets/elided_label.h"
+#include "widgets/material_button.h"
 #include "widgets/refresh_action.h"
 #include "widgets/snack_bar.h"
 #include "widgets/status_badge.h"
@@ -308,6 +309,32 @@ private slots:
     QVERIFY(button->isEnabled());
     QVERIFY(fetchedAny(standin, dashboardPath));
     standin.stop();
+  }
+
+  // From 1100 pixels the header shows "Actualizar" with its icon, F5 in its tooltip; it reloads
+  // as the key does and waits like it.
+  void theWideHeaderShowsItsRefresh() {
+    StandinDay day;
+    QVERIFY2(day.open(), qPrintable(day.standin.errorString()));
+    TodayScreen *screen = day.screen;
+    day.panel->window()->resize(1280, 720);
+    auto *button = screen->findChild<MaterialButton *>(QStringLiteral("todayHeaderRefreshButton"));
+    QVERIFY(button);
+    QTRY_VERIFY(button->isVisible());
+    QCOMPARE(button->text(), QStringLiteral("Actualizar"));
+    QVERIFY(button->toolTip().contains(QStringLiteral("F5")));
+    QSignalSpy finished(screen, &TodayScreen::refreshFinished);
+    QVERIFY(day.standin.clearRequests());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(screen->isRefreshing());
+    QVERIFY(!button->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+    QVERIFY(button->isEnabled());
+    QVERIFY(fetchedAny(day.standin, dashboardPath));
+    // Narrower, the top bar's own button takes its place.
+    day.panel->window()->resize(900, 720);
+    QTRY_VERIFY(!button->isVisible());
+    day.standin.stop();
   }
 
   // The providers a pass invalidates all change at once: the page is brought up to date and

@@ -89,9 +89,9 @@ BookingsHubScreen::BookingsHubScreen(QWidget *parent)
 
   newBooking_->setIconName(QStringLiteral("add"));
   connect(newBooking_, &QPushButton::clicked, this, &BookingsHubScreen::onNewBooking);
-  header_ =
-      new PageHeader(QStringLiteral("Reservas"),
-                     QStringLiteral("Gestioná las reservas del club día a día"), {newBooking_});
+  header_ = new PageHeader(
+      QStringLiteral("Reservas"), QStringLiteral("Gestioná las reservas del club día a día"),
+      {refresh_->makeHeaderButton(QStringLiteral("bookingsHubHeaderRefreshButton")), newBooking_});
   header_->setObjectName(QStringLiteral("bookingsHubHeader"));
   auto *headerRow = new QVBoxLayout(headerFrame_);
   headerRow->setContentsMargins(0, 0, 0, 0);

@@ -37,6 +37,7 @@
 #include "screens/tournaments/tournaments_routes.h"
 #include "widgets/app_bar.h"
 #include "widgets/floating_action_button.h"
+#include "widgets/material_button.h"
 #include "widgets/refresh_action.h"
 #include "widgets/responsive_page.h"
 #include "widgets/screen_size.h"
@@ -119,6 +120,8 @@ TodayScreen::TodayScreen(QWidget *parent)
   top->setSpacing(8);
   top->addWidget(new MainMenuButton(content), 0, Qt::AlignTop);
   top->addWidget(header_, 1);
+  headerRefresh_ = refreshAction_->makeHeaderButton(QStringLiteral("todayHeaderRefreshButton"));
+  top->addWidget(headerRefresh_, 0, Qt::AlignTop);
   column->addLayout(top);
   column->addWidget(cash_);
   column->addWidget(alerts_);
@@ -249,6 +252,7 @@ void TodayScreen::render() {
   ++renders_;
   const QDate day = referenceTime_.toLocalTime().date();
   topBar_->setVisible(isCompact(screenSizeOf(this)));
+  headerRefresh_->setVisible(!isCompact(screenSizeOf(this)));
 
   const auto club = ref().watch(clubDetailProvider);
   const auto *clubRecord = club.valueOrNull();

@@ -10,6 +10,7 @@
 
 class AppBar;
 class FloatingActionButton;
+class MaterialButton;
 class QScrollArea;
 class QTimer;
 class RefreshAction;
@@ -80,6 +81,7 @@ private:
   QTimer *timer_;
   AppBar *topBar_;
   RefreshAction *refreshAction_;
+  MaterialButton *headerRefresh_ = nullptr;
   QScrollArea *scroll_;
   TodayHeader *header_;
   TodayCashSection *cash_;
