@@ -37,6 +37,9 @@ void logAuth(const QString &line) {
 
 const QString serverErrorText = QStringLiteral("Error del servidor, intentá de nuevo");
 const QString storeErrorText = QStringLiteral("No se pudo guardar la sesión en este equipo.");
+const QString unknownAddressText =
+    QStringLiteral("No se pudo leer la dirección del servicio guardada en este equipo, así que no "
+                   "enviamos tus datos. Cerrá y volvé a abrir el panel.");
 
 // A failed sign-in becomes the text the form shows, always in Spanish: a failure of the request
 // by the service's word or a fixed text; a store that could not keep the session, or an answer
@@ -190,7 +193,8 @@ QCoro::Task<> AuthController::signIn(SignInCall call) {
   std::exception_ptr failure;
   std::optional<QString> userId;
   try {
-    const auto repository = co_await addressedRepository();
+    // A password typed while the stored address is unknown must not go to the built-in one.
+    const auto repository = co_await sessionRepository();
     const Token token = co_await call(*repository);
     co_await persistTokens(*store, token);
     const UserOut user = co_await repository->me(token.accessToken);
@@ -213,7 +217,15 @@ QCoro::Task<> AuthController::signIn(SignInCall call) {
     failure = std::current_exception();
   }
   if (failure) {
-    setError(signInError(failure, &AuthController::friendlyBackendError));
+    bool addressUnknown = false;
+    try {
+      std::rethrow_exception(failure);
+    } catch (const UnknownServiceAddress &) {
+      addressUnknown = true;
+    } catch (...) {
+    }
+    setError(addressUnknown ? std::make_exception_ptr(SignInFailure(unknownAddressText, failure))
+                            : signInError(failure, &AuthController::friendlyBackendError));
     co_return;
   }
   QCoro::Task<> telling = tellAnalytics(*userId);

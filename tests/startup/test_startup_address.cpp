@@ -9,8 +9,11 @@
 #include "support/in_memory_secure_storage.h"
 #include "support/log_capture.h"
 #include "support/test_waits.h"
+#include "widgets/text_field.h"
 
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <chrono>
 #include <memory>
@@ -117,6 +120,18 @@ private slots:
     QVERIFY(storage_->heldCalls().contains(addressRead));
     QCOMPARE(sessionRequests(*builtIn_), QStringList());
     QCOMPARE(storage_->values.value(QStringLiteral("club_refresh_token")), QStringLiteral("ref.1"));
+
+    // Nor does a password typed meanwhile: the address it would go to may not be the club's.
+    auto *club = window_->findChild<TextField *>(QStringLiteral("clubNameTextField"));
+    auto *password = window_->findChild<TextField *>(QStringLiteral("passwordTextField"));
+    auto *signIn = window_->findChild<QPushButton *>(QStringLiteral("loginButton"));
+    QVERIFY(club && password && signIn);
+    QTest::keyClicks(club->lineEdit(), QStringLiteral("Club Demo"));
+    QTest::keyClicks(password->lineEdit(), QStringLiteral("demo1234"));
+    QTest::mouseClick(signIn, Qt::LeftButton);
+    QTRY_VERIFY(signInNotice().startsWith(
+        QStringLiteral("No se pudo leer la dirección del servicio guardada en este equipo")));
+    QCOMPARE(sessionRequests(*builtIn_), QStringList());
   }
 
   void aStoreThatNeverAnswersLeadsToTheSignInPageWithinTheBound() {
