@@ -372,6 +372,23 @@ private slots:
     QTRY_COMPARE(fake_->requestsTo("GET", tabPath).size(), 2);
   }
 
+  // "Agregar", then "Ver / Cobrar" of the same tab, shows the sheet already open beneath:
+  // never a second sheet of one tab.
+  void seeingTheSameTabAgainKeepsOneSheet() {
+    TabDetailSheet *sheet = open(tabRecord("t1", "open", 12500, 0, twoLines()));
+    QTest::mouseClick(sheet->findChild<QWidget *>("addMoreButton"), Qt::LeftButton);
+    AddConsumoSheet *adding = nullptr;
+    QTRY_VERIFY((adding = desk_->window->findChild<AddConsumoSheet *>()) != nullptr);
+    auto *see = adding->findChild<MaterialButton *>("openTabButton");
+    QVERIFY(see);
+    QTRY_VERIFY(see->isVisible());
+    QTest::mouseClick(see, Qt::LeftButton);
+    QTRY_VERIFY(desk_->window->findChild<AddConsumoSheet *>() == nullptr);
+    QTRY_COMPARE(fake_->requestsTo("GET", tabPath).size(), 2);
+    QCOMPARE(desk_->window->findChildren<TabDetailSheet *>().size(), 1);
+    QVERIFY(!sheet->isBusy());
+  }
+
   void aTabWithoutInvoiceSharesItsTextSummary() {
     fake_->on("GET", tabPath + "/receipt").reply(204, QByteArray());
     TabDetailSheet *sheet = open(tabRecord("t1", "settled", 12500, 12500, twoLines()));

@@ -467,11 +467,13 @@ void TabDetailSheet::addMore() {
       this, asking_, [target](QWidget *anchor) { return showAddConsumoSheet(anchor, target); },
       [this](const std::optional<QString> &openTab) {
         load();
-        if (!openTab) {
+        // "Ver / Cobrar" of this same tab: the sheet that closed shows it already, one sheet a
+        // tab.
+        if (!openTab || *openTab == tabId_) {
           return;
         }
-        // "Ver / Cobrar" from above this sheet: that tab opens on top, and this one reads
-        // itself again once it closes.
+        // "Ver / Cobrar" of another tab from above this sheet: that tab opens on top, and this
+        // one reads itself again once it closes.
         askThen(
             this, asking_,
             [id = *openTab](QWidget *anchor) { return showTabDetailSheet(anchor, id); },
