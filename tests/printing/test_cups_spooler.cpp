@@ -6,6 +6,7 @@
 #include "printing_fixture.h"
 #include "providers/club_providers.h"
 #include "providers/printer_service.h"
+#include "support/child_lifetime.h"
 #include "support/task_runner.h"
 #include "support/test_waits.h"
 
@@ -83,6 +84,7 @@ public:
       return false;
     }
     process_.setProcessChannelMode(QProcess::MergedChannels);
+    endWithThisTest(process_);
     process_.start(cupsd, {"-f", "-c", conf + "/cupsd.conf", "-s", conf + "/cups-files.conf"});
     if (!process_.waitForStarted()) {
       why = "cupsd did not start: " + process_.errorString();

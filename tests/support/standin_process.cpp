@@ -1,5 +1,6 @@
 #include "standin_process.h"
 
+#include "support/child_lifetime.h"
 #include "support/test_waits.h"
 
 #include <QEventLoop>
@@ -9,12 +10,6 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
-
-#ifdef Q_OS_LINUX
-#include <csignal>
-#include <sys/prctl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -104,18 +99,7 @@ bool StandinProcess::start(const QStringList &extraArguments, int timeoutMs) {
   }
   process_ = std::make_unique<QProcess>();
   process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-#ifdef Q_OS_LINUX
-  // A test that crashes never runs stop(): the kernel ends the stand-in with the thread that
-  // started it. Left running, it would hold the test's output open, and ctest would wait for it
-  // until the test's time limit.
-  const pid_t starter = ::getpid();
-  process_->setChildProcessModifier([starter] {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    // The test may have ended before the line above took effect.
-    if (::getppid() != starter)
-      ::_exit(1);
-  });
-#endif
+  endWithThisTest(*process_);
   QStringList arguments{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--quiet"),
                         QStringLiteral("--password-rounds"),
                         QString::number(cheapPasswordKeyRounds)};
