@@ -140,7 +140,3 @@ QCoro::Task<QVariant> showDialog(QWidget *anchor, const std::function<void(Dialo
   QVariant result = co_await awaitOverlay(shell);
   co_return result;
 }
-
-bool stillShown(const QPointer<QWidget> &anchor) {
-  return anchor && anchor->isVisible();
-}

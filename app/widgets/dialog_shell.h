@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/still_shown.h"
 #include "widgets/material_button.h"
 #include "widgets/modal_overlay.h"
 
@@ -50,7 +51,3 @@ QCoro::Task<QVariant> awaitOverlay(ModalOverlay *overlay);
 
 // Builds a dialog with `build` and awaits its result.
 QCoro::Task<QVariant> showDialog(QWidget *anchor, const std::function<void(DialogShell &)> &build);
-
-// Whether a flow goes on after a dialog it showed over `anchor`: only while the anchor still
-// exists and is on screen.
-bool stillShown(const QPointer<QWidget> &anchor);

@@ -2,6 +2,7 @@
 #include "core/state/weak_container.h"
 #include "core/ui/ask_then_act.h"
 #include "support/log_capture.h"
+#include "support/task_runner.h"
 #include "support/test_waits.h"
 
 #include <QWidget>
@@ -237,6 +238,35 @@ private slots:
 
     QVERIFY(trace->requests.isEmpty());
     QCOMPARE(trace->succeeded + trace->failedEffects, 0);
+  }
+
+  // A question in two turns asks its second over the same anchor only while it is on screen.
+  void theSecondTurnWaitsForAShownAnchor_data() {
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("still shown") << false;
+    QTest::newRow("its page left") << true;
+  }
+  void theSecondTurnWaitsForAShownAnchor() {
+    QFETCH(bool, hidden);
+    QWidget anchor;
+    anchor.show();
+    auto first = std::make_shared<OneShot<std::optional<int>>>();
+    auto second = std::make_shared<OneShot<std::optional<int>>>();
+    QList<int> secondTurns;
+    const auto ask = askInTurn([first](QWidget *) { return asked(first); },
+                               [&secondTurns, second](QWidget *, int chosen) {
+                                 secondTurns.append(chosen);
+                                 second->complete(chosen * 10);
+                                 return asked(second);
+                               });
+    PendingTask<std::optional<int>> answer(ask(&anchor));
+    if (hidden) {
+      anchor.hide();
+    }
+    first->complete(4);
+    QTRY_VERIFY(answer.isDone());
+    QCOMPARE(secondTurns, hidden ? QList<int>{} : QList<int>{4});
+    QCOMPARE(answer.value(), hidden ? std::optional<int>() : std::optional<int>(40));
   }
 
   void effectsAfterTheContainerWentAwayDoNothing() {

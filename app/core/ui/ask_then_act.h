@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/lasting_action.h"
+#include "core/ui/still_shown.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -60,17 +61,13 @@ using ActedValue = typename action_detail::TaskValue<ActedTask<Ask, Act>>::type;
 // What the request ended with; a request without a value ends with true.
 template <class T> using Done = std::conditional_t<std::is_void_v<T>, bool, T>;
 
-inline bool shown(const QPointer<QWidget> &owner) {
-  return owner && owner->isVisible();
-}
-
 template <class T, class Ask, class Act, class Lasting>
 QCoro::Task<std::optional<Done<T>>> askedThenActed(QPointer<QWidget> owner, Ask ask, Act act,
                                                    Lasting lasting) {
   using Answer = AnswerOf<Ask>;
   QCoro::Task<Answer> asking = ask(owner.data());
   Answer answer = co_await std::move(asking);
-  if (!Asked<Answer>::given(answer) || !shown(owner)) {
+  if (!Asked<Answer>::given(answer) || !stillShown(owner)) {
     co_return std::nullopt;
   }
   QCoro::Task<T> acting = lasting(Asked<Answer>::act(act, std::move(answer)));
@@ -92,7 +89,7 @@ QCoro::Task<> run(QWidget *owner, ActionBusy *busy, Ask ask, Act act, Lasting la
     return askedThenActed<T>(guard, ask, act, lasting);
   };
   auto done = [guard, onDone = std::move(onDone)](std::optional<Done<T>> answer) {
-    if (!answer || !shown(guard)) {
+    if (!answer || !stillShown(guard)) {
       return;
     }
     if constexpr (std::is_void_v<T>) {
@@ -102,7 +99,7 @@ QCoro::Task<> run(QWidget *owner, ActionBusy *busy, Ask ask, Act act, Lasting la
     }
   };
   auto failed = [guard, onFailure = std::move(onFailure)](const ActionFailure &failure) {
-    if (shown(guard)) {
+    if (stillShown(guard)) {
       onFailure(failure);
     }
   };
@@ -157,6 +154,34 @@ QCoro::Task<> askThenActTask(QWidget *owner, Ask ask, Act act, OnDone onDone, On
   using T = ask_detail::ActedValue<Ask, Act>;
   return ask_detail::run<T>(owner, nullptr, std::move(ask), std::move(act),
                             ask_detail::plainRequest<T>(), std::move(onDone), std::move(onFailure));
+}
+
+namespace ask_detail {
+
+template <class First, class Then>
+using InTurnTask = std::invoke_result_t<Then &, QWidget *, typename AnswerOf<First>::value_type>;
+
+template <class First, class Then>
+InTurnTask<First, Then> askedInTurn(QPointer<QWidget> anchor, First first, Then then) {
+  using Result = typename action_detail::TaskValue<InTurnTask<First, Then>>::type;
+  QCoro::Task<AnswerOf<First>> asking = first(anchor.data());
+  AnswerOf<First> answer = co_await std::move(asking);
+  if (!answer || !stillShown(anchor)) {
+    co_return Result{};
+  }
+  InTurnTask<First, Then> next = then(anchor.data(), std::move(*answer));
+  co_return co_await std::move(next);
+}
+
+} // namespace ask_detail
+
+// A question asked in two turns over one anchor: `first` gives a QCoro::Task<std::optional<A>>,
+// and `then` (anchor, A) the question's own answer, a QCoro::Task<std::optional<V>>. The second
+// turn comes only while the anchor is still on screen; a dismissed first turn ends the question.
+template <class First, class Then> auto askInTurn(First first, Then then) {
+  return [first = std::move(first), then = std::move(then)](QWidget *anchor) {
+    return ask_detail::askedInTurn(QPointer<QWidget>(anchor), first, then);
+  };
 }
 
 // Asks with a dialog over `owner`; false when `busy` was set (nothing asked).

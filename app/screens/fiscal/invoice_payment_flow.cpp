@@ -12,7 +12,6 @@
 #include "widgets/snack_bar.h"
 
 #include <QJsonObject>
-#include <QPointer>
 
 #include <optional>
 
@@ -21,10 +20,8 @@ namespace {
 const QString finalConsumerChoice = QStringLiteral("consumidorFinal");
 const QString receptorChoice = QStringLiteral("receptor");
 
-// What the invoice request sends for the person's choice, or nothing when they cancelled.
-QCoro::Task<std::optional<QJsonObject>> askInvoiceBody(QWidget *anchor) {
-  // The recipient's dialog opens over the same page: only while it is still there.
-  const QPointer<QWidget> page(anchor);
+// Who the invoice goes to, or nothing when the person cancelled.
+QCoro::Task<std::optional<QString>> askInvoiceChoice(QWidget *anchor) {
   QCoro::Task<QVariant> asking = showDialog(anchor, [](DialogShell &shell) {
     shell.setObjectName(QStringLiteral("invoiceChoiceDialog"));
     shell.setTitle(QStringLiteral("Facturar este cobro"));
@@ -41,14 +38,17 @@ QCoro::Task<std::optional<QJsonObject>> askInvoiceBody(QWidget *anchor) {
   if (!choice.isValid()) {
     co_return std::nullopt;
   }
-  if (choice.toString() != receptorChoice) {
+  co_return choice.toString();
+}
+
+// What the invoice request sends for the choice: the recipient's data is asked over the same
+// page, or nothing when the person cancelled it.
+QCoro::Task<std::optional<QJsonObject>> invoiceBodyFor(QWidget *anchor, QString choice) {
+  if (choice != receptorChoice) {
     co_return QJsonObject{{QStringLiteral("consumidor_final"), true}};
   }
-  if (!stillShown(page)) {
-    co_return std::nullopt;
-  }
   QCoro::Task<std::optional<ReceptorData>> askingReceptor =
-      ReceptorDialog::ask(page, QStringLiteral("Datos del cliente"));
+      ReceptorDialog::ask(anchor, QStringLiteral("Datos del cliente"));
   const std::optional<ReceptorData> receptor = co_await std::move(askingReceptor);
   if (!receptor) {
     co_return std::nullopt;
@@ -72,7 +72,7 @@ QCoro::Task<> showInvoicePaymentFlow(QWidget *context, WidgetRef &ref, QString p
   }
   const std::shared_ptr<ClubsRepository> repository = ref.read(clubsRepositoryProvider);
   QCoro::Task<> flow = askThenActTask(
-      context, [](QWidget *anchor) { return askInvoiceBody(anchor); },
+      context, askInTurn(askInvoiceChoice, invoiceBodyFor),
       [repository, clubId = *clubId, paymentId](const QJsonObject &body) {
         return repository->invoicePayment(clubId, paymentId, body);
       },

@@ -3,7 +3,6 @@
 #include "core/format/date_format.h"
 #include "screens/bookings/views/bookings_list_row_delegate.h"
 #include "screens/bookings/views/bookings_list_style.h"
-#include "screens/bookings/widgets/booking_compact_tile.h"
 #include "screens/bookings/widgets/booking_context_menu.h"
 #include "screens/bookings/widgets/bookings_style.h"
 #include "widgets/kit_list_model.h"
@@ -96,7 +95,7 @@ const BookingsListTileValues *BookingsTileList::tileOf(const QString &bookingId)
 }
 
 QMenu *BookingsTileList::menu() const {
-  return menuHolder_ ? menuHolder_->menu() : nullptr;
+  return menu_;
 }
 
 void BookingsTileList::openMenu(const QString &key, const QPoint &below) {
@@ -104,8 +103,9 @@ void BookingsTileList::openMenu(const QString &key, const QPoint &below) {
   if (!values) {
     return;
   }
-  if (menuHolder_) {
-    menuHolder_->deleteLater();
+  // Only this list makes and drops its menus, so the pointer never outlives the menu.
+  if (menu_) {
+    menu_->deleteLater();
   }
   // The booking's own menu, made for the row asked for: its items and their actions are the
   // ones every view of a booking offers.
@@ -120,9 +120,6 @@ void BookingsTileList::openMenu(const QString &key, const QPoint &below) {
       onCancel(booking);
     }
   };
-  auto *tile = new BookingCompactTile(booking, values->courtName, open, values->accent);
-  menuHolder_ = new BookingContextMenu(booking, cancel, open, tile, this);
-  menuHolder_->hide();
-  QMenu *shown = menuHolder_->menu();
-  shown->popup(below - QPoint(shown->sizeHint().width(), 0));
+  menu_ = makeBookingMenu(booking, cancel, open, this);
+  menu_->popup(below - QPoint(menu_->sizeHint().width(), 0));
 }

@@ -5,12 +5,10 @@
 #include "widgets/kit_list_view.h"
 
 #include <QDate>
-#include <QPointer>
 
 #include <functional>
 #include <optional>
 
-class BookingContextMenu;
 class QMenu;
 
 // One entry of a list of tiles: a day's heading with its count, or a booking.
@@ -46,5 +44,5 @@ private:
 
   std::function<void(const BookingOut &)> onOpen_;
   std::function<void(const BookingOut &)> onCancel_;
-  QPointer<BookingContextMenu> menuHolder_;
+  QMenu *menu_ = nullptr;
 };

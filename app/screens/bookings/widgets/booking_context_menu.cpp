@@ -72,12 +72,43 @@ private:
   QColor color_;
 };
 
+void addItem(QMenu *menu, const QString &objectName, const QString &iconName, const QString &label,
+             QRgb color, std::function<void()> action) {
+  auto *item = new MenuItem(iconName, label, theme::color(color));
+  item->setObjectName(objectName);
+  auto *holder = new QWidgetAction(menu);
+  holder->setDefaultWidget(item);
+  holder->setText(label);
+  menu->addAction(holder);
+  QObject::connect(item, &QAbstractButton::clicked, menu, [menu, action = std::move(action)] {
+    // The menu goes first, so that whatever the action opens is not under it.
+    menu->close();
+    if (action) {
+      action();
+    }
+  });
+}
+
 } // namespace
+
+QMenu *makeBookingMenu(const BookingOut &booking, std::function<void()> onCancel,
+                       std::function<void()> onOpen, QWidget *parent) {
+  auto *menu = new QMenu(parent);
+  menu->setObjectName(QStringLiteral("bookingMenu"));
+  addItem(menu, QStringLiteral("openDetailMenuItem"), QStringLiteral("info_outline"),
+          QStringLiteral("Ver detalle"), theme::colors::onSurface, std::move(onOpen));
+  if (booking.status == u"booked") {
+    addItem(menu, QStringLiteral("cancelMenuItem"), QStringLiteral("cancel"),
+            QStringLiteral("Cancelar"), theme::bookingBadges::menuCancel, std::move(onCancel));
+  }
+  return menu;
+}
 
 BookingContextMenu::BookingContextMenu(const BookingOut &booking, std::function<void()> onCancel,
                                        std::function<void()> onOpen, BookingCompactTile *child,
                                        QWidget *parent)
-    : QWidget(parent), booking_(booking), tile_(child), menu_(new QMenu(this)),
+    : QWidget(parent), booking_(booking), tile_(child),
+      menu_(makeBookingMenu(booking, std::move(onCancel), std::move(onOpen), this)),
       hold_(new QTimer(this)) {
   setObjectName(QStringLiteral("bookingContextMenu"));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -87,35 +118,10 @@ BookingContextMenu::BookingContextMenu(const BookingOut &booking, std::function<
   column->addWidget(tile_);
   tile_->installEventFilter(this);
 
-  menu_->setObjectName(QStringLiteral("bookingMenu"));
-  addItem(QStringLiteral("openDetailMenuItem"), QStringLiteral("info_outline"),
-          QStringLiteral("Ver detalle"), theme::colors::onSurface, std::move(onOpen));
-  if (booking_.status == u"booked") {
-    addItem(QStringLiteral("cancelMenuItem"), QStringLiteral("cancel"), QStringLiteral("Cancelar"),
-            theme::bookingBadges::menuCancel, std::move(onCancel));
-  }
-
   hold_->setObjectName(QStringLiteral("longPressTimer"));
   hold_->setSingleShot(true);
   hold_->setInterval(QGuiApplication::styleHints()->mousePressAndHoldInterval());
   connect(hold_, &QTimer::timeout, this, &BookingContextMenu::longPressed);
-}
-
-void BookingContextMenu::addItem(const QString &objectName, const QString &iconName,
-                                 const QString &label, QRgb color, std::function<void()> action) {
-  auto *item = new MenuItem(iconName, label, theme::color(color));
-  item->setObjectName(objectName);
-  auto *holder = new QWidgetAction(menu_);
-  holder->setDefaultWidget(item);
-  holder->setText(label);
-  menu_->addAction(holder);
-  connect(item, &QAbstractButton::clicked, this, [this, action = std::move(action)] {
-    // The menu goes first, so that whatever the action opens is not under it.
-    menu_->close();
-    if (action) {
-      action();
-    }
-  });
 }
 
 void BookingContextMenu::toggleMenu() {

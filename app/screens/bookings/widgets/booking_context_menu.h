@@ -10,6 +10,11 @@ class BookingCompactTile;
 class QMenu;
 class QTimer;
 
+// The booking's menu: "Ver detalle" and, while the booking is booked, "Cancelar"; an item
+// closes the menu, then runs its action.
+QMenu *makeBookingMenu(const BookingOut &booking, std::function<void()> onCancel,
+                       std::function<void()> onOpen, QWidget *parent);
+
 // A compact tile with the booking's menu: "Ver detalle" and, while the booking is booked,
 // "Cancelar". A tap is the tile's own (callers give it the same action as onOpen); a long press
 // or a secondary click opens the menu beside the tile, or closes it when it is open.
@@ -32,8 +37,6 @@ protected:
   void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-  void addItem(const QString &objectName, const QString &iconName, const QString &label, QRgb color,
-               std::function<void()> action);
   void longPressed();
 
   BookingOut booking_;
