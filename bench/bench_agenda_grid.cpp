@@ -3,6 +3,7 @@
 #include "models/booking_records.h"
 #include "models/court_records.h"
 #include "screens/bookings/views/agenda_day_grid.h"
+#include "support/widget_benchmarks.h"
 
 #include <QApplication>
 #include <QImage>
@@ -92,12 +93,5 @@ BENCHMARK(repaintLargeGrid)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("TZ", "America/Argentina/Buenos_Aires");
-  QApplication application(argc, argv);
-  applyAppTheme(application);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runWidgetBenchmarks(argc, argv);
 }

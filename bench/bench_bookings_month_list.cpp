@@ -3,6 +3,7 @@
 #include "models/booking_records.h"
 #include "screens/bookings/views/bookings_list_filters.h"
 #include "screens/bookings/views/bookings_tile_list.h"
+#include "support/widget_benchmarks.h"
 #include "widgets/kit_list_model.h"
 
 #include <QApplication>
@@ -149,12 +150,5 @@ BENCHMARK(scrollRepaint)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("TZ", "America/Argentina/Buenos_Aires");
-  QApplication application(argc, argv);
-  applyAppTheme(application);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runWidgetBenchmarks(argc, argv);
 }
