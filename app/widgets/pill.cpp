@@ -34,10 +34,34 @@ void Pill::setDot(bool dot) {
   changed();
 }
 
+void Pill::setLead(const QString &lead) {
+  lead_ = lead;
+  changed();
+}
+
+void Pill::setFill(const QColor &fill, const QColor &border) {
+  fill_ = fill;
+  border_ = fill.isValid() ? border : QColor();
+  update();
+}
+
+QString Pill::fullText() const {
+  return lead_.isEmpty() ? text_ : lead_ + QLatin1Char(' ') + text_;
+}
+
+QColor Pill::fillColor() const {
+  if (fill_.isValid()) {
+    return fill_;
+  }
+  QColor tint = color_;
+  tint.setAlphaF(float(metrics_.tint));
+  return tint;
+}
+
 void Pill::changed() {
-  setAccessibleName(text_);
+  setAccessibleName(fullText());
   if (metrics_.shrinks) {
-    setToolTip(text_);
+    setToolTip(fullText());
   }
   updateGeometry();
   update();
@@ -51,6 +75,14 @@ QFont Pill::textFont() const {
   return font;
 }
 
+QFont Pill::leadFont() const {
+  return theme::font(metrics_.textStyle);
+}
+
+int Pill::leadTextRoom() const {
+  return lead_.isEmpty() ? 0 : QFontMetrics(leadFont()).horizontalAdvance(lead_ + QLatin1Char(' '));
+}
+
 int Pill::leadRoom() const {
   if (!iconName_.isEmpty()) {
     return metrics_.iconSize + metrics_.gap;
@@ -60,12 +92,13 @@ int Pill::leadRoom() const {
 
 QSize Pill::sizeHint() const {
   if (!metrics_.shrinks) {
-    return {2 * metrics_.paddingX + leadRoom() + QFontMetrics(textFont()).horizontalAdvance(text_),
+    return {2 * metrics_.paddingX + leadRoom() + leadTextRoom() +
+                QFontMetrics(textFont()).horizontalAdvance(text_),
             metrics_.height};
   }
   // Rounded up: a width cut to whole pixels would elide the last letter of a text that fits.
   const int textWidth = int(std::ceil(QFontMetricsF(textFont()).horizontalAdvance(text_)));
-  return {2 * metrics_.paddingX + leadRoom() + textWidth + 1, metrics_.height};
+  return {2 * metrics_.paddingX + leadRoom() + leadTextRoom() + textWidth + 1, metrics_.height};
 }
 
 QSize Pill::minimumSizeHint() const {
@@ -81,9 +114,19 @@ void Pill::paintEvent(QPaintEvent *) {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF pill(0, (height() - metrics_.height) / 2.0, qMin(width(), sizeHint().width()),
                     metrics_.height);
-  QColor tint = color_;
-  tint.setAlphaF(float(metrics_.tint));
-  dashboard::paintPill(p, pill, tint);
+  if (fill_.isValid()) {
+    const QRectF box = pill.adjusted(0.5, 0.5, -0.5, -0.5);
+    const double radius = qMin<double>(metrics_.radius, box.height() / 2);
+    p.setPen(QPen(border_, 1));
+    p.setBrush(fill_);
+    p.drawRoundedRect(box, radius, radius);
+  } else if (metrics_.radius * 2 >= pill.height()) {
+    dashboard::paintPill(p, pill, fillColor());
+  } else {
+    p.setPen(Qt::NoPen);
+    p.setBrush(fillColor());
+    p.drawRoundedRect(pill, metrics_.radius, metrics_.radius);
+  }
   double x = pill.left() + metrics_.paddingX;
   if (!iconName_.isEmpty()) {
     p.setPen(color_);
@@ -97,8 +140,15 @@ void Pill::paintEvent(QPaintEvent *) {
     p.drawEllipse(QRectF(x, pill.center().y() - metrics_.dot / 2.0, metrics_.dot, metrics_.dot));
     x += metrics_.dot + metrics_.gap;
   }
-  p.setFont(textFont());
   p.setPen(color_);
+  if (!lead_.isEmpty()) {
+    p.setFont(leadFont());
+    const QString leadText = lead_ + QLatin1Char(' ');
+    p.drawText(QRectF(x, pill.top(), pill.right() - x, pill.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, leadText);
+    x += leadTextRoom();
+  }
+  p.setFont(textFont());
   if (!metrics_.shrinks) {
     p.drawText(QRectF(x, pill.top(), pill.right() - x, pill.height()),
                Qt::AlignLeft | Qt::AlignVCenter, text_);

@@ -1,13 +1,13 @@
 #include "screens/today/today_alert_card.h"
 #include "screens/today/today_alerts_section.h"
 #include "screens/today/today_cash_section.h"
-#include "screens/today/today_money_pill.h"
 #include "screens/today/today_transfer_row.h"
 #include "screens/today/today_transfers_section.h"
 #include "support/test_waits.h"
 #include "widgets/circular_progress.h"
 #include "widgets/elided_label.h"
 #include "widgets/material_button.h"
+#include "widgets/pill.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -29,10 +29,10 @@ TransferActivityOut transfer(const QString &id, const QString &status, bool proo
   return t;
 }
 
-QStringList texts(const QList<TodayMoneyPill *> &pills) {
+QStringList texts(const QList<Pill *> &pills) {
   QStringList shown;
-  for (const TodayMoneyPill *pill : pills)
-    shown << pill->text();
+  for (const Pill *pill : pills)
+    shown << pill->fullText();
   return shown;
 }
 
@@ -69,7 +69,7 @@ private slots:
     QCOMPARE(texts(section.methodChips()), (QStringList{"Efectivo $1.000", "Otro US$40"}));
     QCOMPARE(texts(section.purposeChips()),
              (QStringList{"Clases $1.000", "Señas de reservas US$40"}));
-    QVERIFY(section.methodChips()[0]->look().fill != section.methodChips()[1]->look().fill);
+    QVERIFY(section.methodChips()[0]->fillColor() != section.methodChips()[1]->fillColor());
     // A later day without payments keeps no chip of the earlier one.
     const RevenueOut empty;
     section.update(today::cashSummary(&empty));

@@ -5,13 +5,13 @@
 #include "screens/today/today_alert_card.h"
 #include "screens/today/today_alerts_section.h"
 #include "screens/today/today_cash_section.h"
-#include "screens/today/today_money_pill.h"
 #include "screens/today/today_screen.h"
 #include "screens/today/today_transfer_row.h"
 #include "screens/today/today_transfers_section.h"
 #include "support/opened_screen.h"
 #include "support/standin_process.h"
 #include "support/test_waits.h"
+#include "widgets/pill.h"
 
 #include <QLabel>
 #include <QSettings>
@@ -20,9 +20,9 @@
 
 namespace {
 
-QStringList labelsOf(const QList<TodayMoneyPill *> &chips) {
+QStringList labelsOf(const QList<Pill *> &chips) {
   QStringList labels;
-  for (const TodayMoneyPill *chip : chips)
+  for (const Pill *chip : chips)
     labels << chip->lead();
   return labels;
 }
@@ -63,14 +63,14 @@ private slots:
     const QStringList methods = labelsOf(cash->methodChips());
     QVERIFY2(methods.contains(QStringLiteral("Efectivo")), qPrintable(methods.join(',')));
     QVERIFY2(methods.contains(QStringLiteral("Otro")), qPrintable(methods.join(',')));
-    for (const TodayMoneyPill *chip : cash->methodChips())
-      QCOMPARE(chip->look().fill == cash->methodChips()[methods.indexOf("Efectivo")]->look().fill,
+    for (const Pill *chip : cash->methodChips())
+      QCOMPARE(chip->fillColor() == cash->methodChips()[methods.indexOf("Efectivo")]->fillColor(),
                chip->lead() == QStringLiteral("Efectivo"));
     QCOMPARE(labelsOf(cash->purposeChips()).count(QStringLiteral("Clases")), 2);
 
     auto *transfers = screen->findChild<TodayTransfersSection *>();
     QTRY_VERIFY_WITH_TIMEOUT(transfers->isVisible() && !transfers->pills().isEmpty(), 10000);
-    QVERIFY(transfers->pills()[0]->text().endsWith(QStringLiteral(" por verificar")));
+    QVERIFY(transfers->pills()[0]->fullText().endsWith(QStringLiteral(" por verificar")));
     QVERIFY(transfers->isExpanded());
 
     auto *alerts = screen->findChild<TodayAlertsSection *>();

@@ -104,7 +104,7 @@ CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent
                       .objectName = objectName,
                       .look = TimeRow::Look::row,
                       .onEdited = [this](const QTime &) { scheduleRender(); },
-                      .canPick = [this] { return !saving_.isBusy(); },
+                      .canPick = [this] { return !saving_.isBusy() && !removing_.isBusy(); },
                       .picking = &picking_,
                       .onPickFailed = [this](const QString &message) { showError(message); }});
   };
@@ -194,11 +194,14 @@ void CourtFormScreen::render() {
   } else {
     content_->render(AsyncValue<bool>::data(true), [](bool) {});
   }
-  const bool busy = saving_.isBusy();
+  const bool busy = saving_.isBusy() || removing_.isBusy();
   firstSlotRow_->setEnabled(!busy);
   closingRow_->setEnabled(!busy);
   slotLengthBox_->setEnabled(!busy);
-  saveButton_->setBusy(busy);
+  saveButton_->setBusy(saving_.isBusy());
+  if (!saving_.isBusy()) {
+    saveButton_->setEnabled(!removing_.isBusy());
+  }
   if (deleteButton_) {
     deleteButton_->setEnabled(!busy && fill_.isDone());
   }
@@ -224,6 +227,9 @@ void CourtFormScreen::fillFrom(const CourtOut &court) {
 }
 
 void CourtFormScreen::save() {
+  if (removing_.isBusy()) {
+    return;
+  }
   // The field says why; an amount past the ceiling must not be read as "no price".
   if (priceField_->aboveCeiling()) {
     return;
@@ -268,31 +274,19 @@ void CourtFormScreen::save() {
 }
 
 void CourtFormScreen::askToDelete() {
-  if (!courtId_ || saving_.isBusy() || !ref().read(selectedClubIdProvider)) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!courtId_ || saving_.isBusy() || removing_.isBusy() || !clubId) {
     return;
   }
-  askThen(
-      this, confirming_,
+  const auto repository = ref().read(courtsRepositoryProvider);
+  // Its own flag: the form is not shown saving while the question is open; once the person
+  // said yes the form is held as for a save.
+  askThenAct(
+      this, removing_,
       [](QWidget *anchor) {
         return confirmDestructive(anchor, QStringLiteral("Eliminar cancha"), deleteMessage,
                                   QStringLiteral("Eliminar"));
       },
-      [this](bool confirmed) {
-        if (confirmed) {
-          remove();
-        }
-      },
-      [this](const ActionFailure &failure) { showError(failure.message); });
-}
-
-void CourtFormScreen::remove() {
-  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || !courtId_) {
-    return;
-  }
-  const auto repository = ref().read(courtsRepositoryProvider);
-  runAction(
-      this, saving_,
       [repository, clubId = *clubId, courtId = *courtId_] {
         return repository->deleteCourt(clubId, courtId);
       },

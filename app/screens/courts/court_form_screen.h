@@ -41,7 +41,6 @@ private:
   void fillFrom(const CourtOut &court);
   void save();
   void askToDelete();
-  void remove();
   void showError(const QString &text);
 
   std::optional<QString> courtId_;
@@ -66,6 +65,6 @@ private:
   bool priceEdited_ = false;
   FillOnce fill_;
   ActionBusy saving_;
-  ActionBusy confirming_;
+  ActionBusy removing_;
   ActionBusy picking_;
 };

@@ -107,38 +107,20 @@ void PricingScreen::render() {
 void PricingScreen::askToDelete(const QString &groupKey) {
   const auto group = std::find_if(groups_.begin(), groups_.end(),
                                   [&](const PricingRuleGroup &g) { return g.key == groupKey; });
-  if (group == groups_.end() || !ref().read(selectedClubIdProvider) ||
-      deleting_[groupKey].isBusy()) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (group == groups_.end() || !clubId) {
     return;
   }
-  const PricingRuleGroup asked = *group;
-  const QString question = deleteQuestion(asked);
-  askThen(
-      this, confirming_,
+  const QString question = deleteQuestion(*group);
+  const auto repository = ref().read(pricingRepositoryProvider);
+  askThenAct(
+      this, deleting_[groupKey],
       [question](QWidget *anchor) {
         return askPricingQuestion(anchor, QStringLiteral("Eliminar regla"), question,
                                   QStringLiteral("Eliminar"));
       },
-      [this, asked](bool confirmed) {
-        if (confirmed) {
-          removeGroup(asked);
-        }
-      },
-      [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
-      });
-}
-
-void PricingScreen::removeGroup(const PricingRuleGroup &group) {
-  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId) {
-    return;
-  }
-  const auto repository = ref().read(pricingRepositoryProvider);
-  // One after the other: at the first failure the rest stay, and the reload shows them.
-  runAction(
-      this, deleting_[group.key],
-      [repository, clubId = *clubId, ids = group.ruleIds]() -> QCoro::Task<> {
+      // One after the other: at the first failure the rest stay, and the reload shows them.
+      [repository, clubId = *clubId, ids = group->ruleIds]() -> QCoro::Task<> {
         for (const QString &ruleId : ids) {
           QCoro::Task<> deleting = repository->deleteRule(clubId, ruleId);
           co_await std::move(deleting);

@@ -31,14 +31,12 @@ protected:
 
 private:
   void askToDelete(const QString &groupKey);
-  void removeGroup(const PricingRuleGroup &group);
 
   SettingsPageFrame *frame_;
   EmptyStateCard *emptyCard_;
   QWidget *listArea_;
   std::unique_ptr<KeyedList<PricingRuleGroup, ListTileCard>> cards_;
   QList<PricingRuleGroup> groups_;
-  ActionBusy confirming_;
   // One per group: a second press while its rules are being deleted sends nothing again.
   std::map<QString, ActionBusy> deleting_;
 };

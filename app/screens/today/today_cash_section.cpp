@@ -3,10 +3,10 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/status_colors.h"
 #include "core/theme/style_role.h"
-#include "screens/today/today_money_pill.h"
 #include "widgets/async_content.h"
 #include "widgets/flow_layout.h"
 #include "widgets/icon_badge.h"
+#include "widgets/pill.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,29 +14,35 @@
 
 namespace {
 
-TodayMoneyPill::Look chipLook(bool highlighted) {
-  if (highlighted)
-    return {theme::withAlpha(theme::status::brand, theme::status::tintOpacity),
-            theme::color(theme::status::brand), theme::color(theme::status::brand),
-            theme::radii::chip};
-  return {theme::color(theme::colors::pageBackground), theme::color(theme::colors::outline),
-          theme::color(theme::colors::onSurface), theme::radii::chip};
+// A chip that stands out takes the brand's tint and border; the others sit on the page's
+// background, bordered like a field.
+void paintChip(Pill *chip, bool highlighted) {
+  if (highlighted) {
+    chip->setColor(theme::color(theme::status::brand));
+    chip->setFill(theme::withAlpha(theme::status::brand, theme::status::tintOpacity),
+                  theme::color(theme::status::brand));
+    return;
+  }
+  chip->setColor(theme::color(theme::colors::onSurface));
+  chip->setFill(theme::color(theme::colors::pageBackground), theme::color(theme::colors::outline));
 }
 
 // Brings a row of chips to the values, reusing the chips it already has.
-void syncChips(QWidget *row, QList<TodayMoneyPill *> &chips,
-               const QList<today::MoneyChipValue> &values, const QString &objectName) {
+void syncChips(QWidget *row, QList<Pill *> &chips, const QList<today::MoneyChipValue> &values,
+               const QString &objectName) {
   while (chips.size() > values.size())
     delete chips.takeLast();
   while (chips.size() < values.size()) {
-    auto *chip = new TodayMoneyPill(row);
+    auto *chip = new Pill(QString(), QColor(), theme::pills::moneyChip, row);
     chip->setObjectName(objectName);
     row->layout()->addWidget(chip);
     chips << chip;
   }
-  for (qsizetype i = 0; i < values.size(); ++i)
-    chips[i]->setValues(QString(), values[i].label, values[i].amount,
-                        chipLook(values[i].highlighted));
+  for (qsizetype i = 0; i < values.size(); ++i) {
+    chips[i]->setLead(values[i].label);
+    chips[i]->setText(values[i].amount);
+    paintChip(chips[i], values[i].highlighted);
+  }
   row->setVisible(!values.isEmpty());
 }
 

@@ -10,7 +10,7 @@
 class AsyncContent;
 class FlowLayout;
 class QLabel;
-class TodayMoneyPill;
+class Pill;
 
 // "Caja del día": the day's takings in total, by payment method and by what was paid for.
 class TodayCashSection : public TodayPanel {
@@ -22,14 +22,14 @@ public:
   void update(const std::optional<today::CashSummary> &summary);
 
   QLabel *totalLabel() const { return total_; }
-  QList<TodayMoneyPill *> methodChips() const { return methodChips_; }
-  QList<TodayMoneyPill *> purposeChips() const { return purposeChips_; }
+  QList<Pill *> methodChips() const { return methodChips_; }
+  QList<Pill *> purposeChips() const { return purposeChips_; }
 
 private:
   QLabel *total_;
   AsyncContent *faces_;
   QWidget *methodRow_;
   QWidget *purposeRow_;
-  QList<TodayMoneyPill *> methodChips_;
-  QList<TodayMoneyPill *> purposeChips_;
+  QList<Pill *> methodChips_;
+  QList<Pill *> purposeChips_;
 };

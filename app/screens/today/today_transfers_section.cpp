@@ -3,8 +3,8 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/status_colors.h"
 #include "screens/today/today_fold_header.h"
-#include "screens/today/today_money_pill.h"
 #include "screens/today/today_transfer_row.h"
+#include "widgets/pill.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,11 +14,6 @@ namespace {
 
 // The header and rows sit closer to the panel's edge than other sections' content.
 const QMargins smallInset(12, 8, 12, 8);
-
-TodayMoneyPill::Look pillLook(QRgb color) {
-  return {theme::withAlpha(color, theme::status::tintOpacity), Qt::transparent, theme::color(color),
-          theme::radii::full};
-}
 
 } // namespace
 
@@ -87,13 +82,16 @@ void TodayTransfersSection::redraw() {
   while (pills_.size() > values.size())
     delete pills_.takeLast();
   while (pills_.size() < values.size()) {
-    auto *pill = new TodayMoneyPill(pillBox_);
+    auto *pill = new Pill(QString(), QColor(), theme::pills::money, pillBox_);
     pill->setObjectName(QStringLiteral("todayTransfersPill"));
     pillBox_->layout()->addWidget(pill);
     pills_ << pill;
   }
-  for (qsizetype i = 0; i < values.size(); ++i)
-    pills_[i]->setValues(values[i].iconName, QString(), values[i].text, pillLook(values[i].color));
+  for (qsizetype i = 0; i < values.size(); ++i) {
+    pills_[i]->setIconName(values[i].iconName);
+    pills_[i]->setText(values[i].text);
+    pills_[i]->setColor(theme::color(values[i].color));
+  }
   header_->setOpen(expanded_);
   rows_->setItems(expanded_ ? today::transferLines(groups, now_) : QList<today::TransferLine>{});
   body_->setVisible(expanded_);

@@ -12,7 +12,7 @@
 #include <optional>
 
 class QVBoxLayout;
-class TodayMoneyPill;
+class Pill;
 class TodayTransferRow;
 
 // "Transferencias": today's bank transfers in three groups under a header that opens and
@@ -31,7 +31,7 @@ public:
   void toggle();
 
   TodayFoldHeader *header() const { return header_; }
-  QList<TodayMoneyPill *> pills() const { return pills_; }
+  QList<Pill *> pills() const { return pills_; }
   QList<TodayTransferRow *> rows() const;
 
 signals:
@@ -46,7 +46,7 @@ private:
   QWidget *body_;
   QVBoxLayout *rowsLayout_;
   std::unique_ptr<KeyedList<today::TransferLine, TodayTransferRow>> rows_;
-  QList<TodayMoneyPill *> pills_;
+  QList<Pill *> pills_;
   QList<TransferActivityOut> transfers_;
   QDateTime now_;
   std::optional<bool> expandChoice_;
