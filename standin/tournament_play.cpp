@@ -495,10 +495,12 @@ Draw drawPlayoff(const QJsonObject &tournament, const QJsonArray &groups,
       matchdays = std::max(matchdays, match.value(u"round"_s).toInt());
     tables.append(table(membersOf(group.toObject(), pairs), played, points));
   }
+  // A group goes through with no more pairs than it has, and a lone pair, who played nobody,
+  // goes nowhere: the agenda plans the same playoff.
   QList<Pair> seeds;
   for (int place = 0; place < qualifiers; ++place) {
     for (const QList<Row> &rows : tables) {
-      if (place < rows.size())
+      if (rows.size() >= 2 && place < rows.size())
         seeds.append(pairs.value(rows.at(place).id, Pair{rows.at(place).id, rows.at(place).label}));
     }
   }

@@ -1,7 +1,5 @@
 #include "screens/bookings/views/agenda_day_model.h"
 
-#include "core/theme/booking_colors.h"
-
 #include <QStringList>
 
 #include <algorithm>
@@ -10,25 +8,6 @@
 namespace {
 
 constexpr int minutesPerDay = 24 * 60;
-
-// The hour part of "HH:mm", when it is a whole number.
-std::optional<int> hourPartOf(const QString &text) {
-  bool ok = false;
-  const int hour = text.section(QLatin1Char(':'), 0, 0).toInt(&ok);
-  return ok ? std::optional<int>(hour) : std::nullopt;
-}
-
-// A court's last slot end: "00:00" (or "0", "24:00") is the midnight that ends the day, not
-// the one that starts it. A text whose hour is not a number stays 0, so that court has no gap.
-int closingMinutesOf(const QString &text) {
-  const int minutes = AgendaDayModel::minutesOf(text);
-  return minutes == 0 && hourPartOf(text) ? minutesPerDay : minutes;
-}
-
-// Rounded to the nearest whole number, halves away from zero.
-int rounded(double value) {
-  return int(std::lround(value));
-}
 
 // Held to lo..hi; never called with hi below lo (an empty grid draws nothing).
 double heldTo(double value, double lo, double hi) {
@@ -73,12 +52,7 @@ double AgendaDayModel::yForTime(const QDateTime &instant) const {
 }
 
 QTime AgendaDayModel::timeAtY(double y) const {
-  const int minutes = rounded(y / metrics_.hourHeight * 60);
-  const int total = range_.start * 60 + minutes;
-  const int snapped = rounded(total / 10.0) * 10;
-  const int hour = std::clamp(snapped / 60, 0, 23);
-  const int minute = ((snapped % 60) + 60) % 60;
-  return QTime(hour, minute);
+  return agendaTimeAtY(range_.start, y, metrics_.hourHeight, 10);
 }
 
 bool AgendaDayModel::occupied(const QList<BookingOut> &courtBookings, double y) const {
@@ -93,7 +67,7 @@ QList<AgendaFreeGap> AgendaDayModel::freeSlots(const CourtOut &court,
                                                const QDateTime &now) const {
   QList<AgendaFreeGap> gaps;
   const int first = minutesOf(court.firstSlotTime);
-  const int last = closingMinutesOf(court.lastSlotEndTime);
+  const int last = courtClosingMinutesOf(court.lastSlotEndTime);
   if (first >= last) {
     return gaps;
   }
@@ -158,33 +132,11 @@ std::optional<AgendaGhost> AgendaDayModel::buildGhost(const std::optional<Bookin
 }
 
 int AgendaDayModel::minutesOf(const QString &text) {
-  const QStringList parts = text.split(QLatin1Char(':'));
-  int minutes = hourPartOf(text).value_or(0) * 60;
-  if (parts.size() > 1) {
-    bool ok = false;
-    const int extra = parts.at(1).toInt(&ok);
-    if (ok) {
-      minutes += extra;
-    }
-  }
-  return minutes;
+  return courtMinutesOf(text);
 }
 
 AgendaHourRange AgendaDayModel::hourRange(const QList<CourtOut> &courts) {
-  if (courts.isEmpty()) {
-    return {};
-  }
-  int start = 23;
-  int end = 0;
-  for (const CourtOut &court : courts) {
-    const int firstHour = hourPartOf(court.firstSlotTime).value_or(8);
-    const int lastHour = closingMinutesOf(court.lastSlotEndTime) == minutesPerDay
-                             ? 24
-                             : hourPartOf(court.lastSlotEndTime).value_or(23);
-    start = std::min(start, firstHour);
-    end = std::max(end, lastHour);
-  }
-  return {start, std::min(end + 1, 24)};
+  return agendaHourRange(courts);
 }
 
 QString AgendaDayModel::formatTimeOfDay(const QTime &time) {
@@ -198,5 +150,5 @@ int AgendaDayModel::colorIndex(int position) {
 }
 
 QRgb AgendaDayModel::courtColor(int position) {
-  return theme::bookings::courtPalette.at(std::size_t(colorIndex(position)));
+  return agendaCourtColor(position);
 }

@@ -3,6 +3,7 @@
 #include "models/booking_records.h"
 #include "models/court_records.h"
 #include "providers/bookings_state_providers.h"
+#include "screens/common/agenda_hours.h"
 
 #include <QColor>
 #include <QDate>
@@ -35,18 +36,6 @@ struct AgendaGridMetrics {
 
 inline constexpr AgendaGridMetrics desktopAgendaGrid{.hourHeight = 80, .minBlockHeight = 28};
 inline constexpr AgendaGridMetrics phoneAgendaGrid{.hourHeight = 100, .minBlockHeight = 24};
-
-// Whole hours from `start` (the first hour line) to `end` (the last one).
-struct AgendaHourRange {
-  int start = 0;
-  int end = 0;
-
-  int hours() const { return end - start; }
-  // No grid can be drawn: no court, or courts that close before they open.
-  bool isEmpty() const { return end <= start; }
-
-  friend bool operator==(const AgendaHourRange &, const AgendaHourRange &) = default;
-};
 
 // A booking's span in minutes from the grid day's midnight.
 struct AgendaInterval {
