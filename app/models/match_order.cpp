@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPair>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -165,6 +166,10 @@ QString orderWarningText(const OrderVerifyOutcome &outcome) {
           : QStringLiteral(
                 " — hay partidos que empiezan antes de que terminen sus clasificatorios.");
   return QStringLiteral("Atención: ") + countsText(outcome, QStringLiteral(" y ")) + reason;
+}
+
+int heldRestMinutes(int minutes) {
+  return std::clamp(minutes, 0, longestRestMinutes);
 }
 
 QString durationLabelText(int minutes) {

@@ -58,6 +58,10 @@ bool hasScheduledMatches(const BracketOut &bracket, const QList<TournamentMatchO
 // The warning after a placement that broke the order or the rest; empty when all is good.
 QString orderWarningText(const OrderVerifyOutcome &outcome);
 
+// The rest the staff may ask for: 0 to 24 hours.
+inline constexpr int longestRestMinutes = 24 * 60;
+int heldRestMinutes(int minutes);
+
 // "Sin descanso", "45min", "1h", "1h 30min", "24h".
 QString restLabelText(int minutes);
 // A length of minutes: "45min", "2h", "1h 30min".

@@ -220,6 +220,9 @@ private slots:
     for (const auto &[minutes, text] : rests) {
       QCOMPARE(restLabelText(minutes), text);
     }
+    QCOMPARE(heldRestMinutes(1500), 1440);
+    QCOMPARE(heldRestMinutes(-30), 0);
+    QCOMPARE(heldRestMinutes(90), 90);
     QCOMPARE(shortByText(40), QStringLiteral("<1 min"));
     QCOMPARE(shortByText(20 * 60 + 59), QStringLiteral("20min"));
     QCOMPARE(durationLabelText(120), QStringLiteral("2h"));
