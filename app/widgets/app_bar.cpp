@@ -4,6 +4,7 @@
 #include "core/theme/material_icons.h"
 #include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
+#include "widgets/elided_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QSpacerItem>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 AppBar::AppBar(const QString &title, QWidget *parent) : QFrame(parent) {
   setObjectName(QStringLiteral("appBar"));
@@ -29,7 +31,12 @@ AppBar::AppBar(const QString &title, QWidget *parent) : QFrame(parent) {
   titleFont.setLetterSpacing(QFont::AbsoluteSpacing, theme::appBar::titleLetterSpacing);
   title_->setFont(titleFont);
   row_->addSpacing(theme::spacing::md);
-  row_->addWidget(title_, 1, Qt::AlignVCenter);
+  auto *titles = new QVBoxLayout();
+  titles->setContentsMargins(0, 0, 0, 0);
+  titles->setSpacing(0);
+  titles->addWidget(title_);
+  row_->addLayout(titles, 1);
+  titles_ = titles;
   // Takes the title's room when there is no title, so the buttons stay at the ends.
   filler_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
   row_->addItem(filler_);
@@ -43,6 +50,22 @@ void AppBar::setTitle(const QString &title) {
                       QSizePolicy::Minimum);
   row_->invalidate();
   setAccessibleName(title.isEmpty() ? QStringLiteral("Barra superior") : title);
+}
+
+void AppBar::setSubtitle(const QString &subtitle) {
+  if (!subtitle_) {
+    if (subtitle.isEmpty()) {
+      return;
+    }
+    subtitle_ = new ElidedLabel(this);
+    subtitle_->setObjectName(QStringLiteral("appBarSubtitleLabel"));
+    subtitle_->setTextFormat(Qt::PlainText);
+    setTextStyle(subtitle_, theme::TextStyle::bodySmall);
+    titles_->addWidget(subtitle_);
+  }
+  subtitle_->setFullText(subtitle);
+  subtitle_->setToolTip(subtitle);
+  subtitle_->setVisible(!subtitle.isEmpty());
 }
 
 QString AppBar::title() const {

@@ -4,7 +4,9 @@
 
 #include <functional>
 
+class ElidedLabel;
 class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QScrollArea;
 class QSpacerItem;
@@ -21,6 +23,9 @@ public:
   void setTitle(const QString &title);
   QString title() const;
   QLabel *titleLabel() const { return title_; }
+  // A second line under the title (what the page is about); an empty one takes it away.
+  void setSubtitle(const QString &subtitle);
+  ElidedLabel *subtitleLabel() const { return subtitle_; }
 
   // The button before the title; its tooltip is also its accessible name.
   QToolButton *setLeading(const QString &iconName, const QString &tooltip,
@@ -42,5 +47,7 @@ private:
   QHBoxLayout *row_;
   QToolButton *leading_ = nullptr;
   QLabel *title_;
+  ElidedLabel *subtitle_ = nullptr;
+  QVBoxLayout *titles_;
   QSpacerItem *filler_;
 };

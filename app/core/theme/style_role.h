@@ -37,6 +37,8 @@ enum class StyleRole {
   wizardBrand,
   bookingTimeRange,
   bookingSectionTitle,
+  // A count whose work is done: bold, in the green of what is complete.
+  doneCount,
 };
 
 struct StyleRoleSpec {
@@ -45,7 +47,7 @@ struct StyleRoleSpec {
 };
 
 // Every role but `none`, in the order of the enumeration.
-inline constexpr std::array<StyleRoleSpec, 26> styleRoles{{
+inline constexpr std::array<StyleRoleSpec, 27> styleRoles{{
     {StyleRole::error, "error"},
     {StyleRole::helper, "helper"},
     {StyleRole::tip, "tip"},
@@ -72,6 +74,7 @@ inline constexpr std::array<StyleRoleSpec, 26> styleRoles{{
     {StyleRole::wizardBrand, "wizardBrand"},
     {StyleRole::bookingTimeRange, "bookingTimeRange"},
     {StyleRole::bookingSectionTitle, "bookingSectionTitle"},
+    {StyleRole::doneCount, "doneCount"},
 }};
 
 constexpr const char *styleRoleName(StyleRole role) {

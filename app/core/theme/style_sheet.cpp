@@ -1,6 +1,7 @@
 #include "core/theme/style_sheet.h"
 
 #include "core/theme/booking_style_sheet.h"
+#include "core/theme/shared_shades.h"
 #include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 
@@ -64,6 +65,7 @@ QString fill(QString text) {
       {"snack", css(colors::snackBarBackground)},
       {"snackAction", css(colors::snackBarAction)},
       {"successTint", css(colors::successTint)},
+      {"live", css(shades::live)},
       {"warningTint", css(colors::warningTint)},
       {"errorTint", css(colors::errorTint)},
       {"buttonRadius", QString::number(radii::button)},
@@ -275,6 +277,7 @@ const std::initializer_list<RoleRule> roleRules = {
      "max-width: %{avatarSide}px; min-height: %{avatarSide}px; max-height: %{avatarSide}px; "
      "border-radius: %{avatarRadius}px;"},
     {StyleRole::wizardBrand, "QLabel%1", "color: %{navy}; font-weight: 700;"},
+    {StyleRole::doneCount, "QLabel%1", "color: %{live}; font-weight: 700;"},
 };
 
 QString roleRuleText() {

@@ -1,6 +1,7 @@
 #include "screens/tournaments/tournaments_routes.h"
 
 #include "screens/route_building.h"
+#include "screens/tournaments/agenda/tournament_agenda_screen.h"
 
 namespace routes {
 
@@ -49,7 +50,10 @@ std::vector<Route> tournamentRoutes() {
                QStringLiteral("Torneo"),
                {standIn(QStringLiteral("edit"), QStringLiteral("TournamentFormScreen"),
                         QStringLiteral("Torneo")),
-                standIn(QStringLiteral("agenda"), QStringLiteral("TournamentAgendaScreen"),
-                        QStringLiteral("Agenda del torneo"))})}));
+                page(QStringLiteral("agenda"), QStringLiteral("TournamentAgendaScreen"),
+                     [](const RouteState &state) {
+                       return new TournamentAgendaScreen(
+                           state.pathParameter(QStringLiteral("tournamentId")));
+                     })})}));
   return table;
 }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/ui/action.h"
+#include "core/ui/screen.h"
+#include "models/court_records.h"
+#include "models/tournament_match_records.h"
+#include "models/tournament_records.h"
+#include "screens/tournaments/agenda/agenda_grid_geometry.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class AgendaCounterBar;
+class AgendaDayNavigator;
+class AppBar;
+class AsyncContent;
+class QScrollArea;
+class TournamentAgendaGrid;
+
+// "Programar partidos": one tournament's expected matches against the court heldSlots the service
+// holds for it, as a counter bar, a day navigator and a grid of days, courts and hours. Its
+// matches are worked out here; the service stores only the heldSlots and their labels.
+class TournamentAgendaScreen : public Screen {
+  Q_OBJECT
+public:
+  explicit TournamentAgendaScreen(QString tournamentId, QWidget *parent = nullptr);
+
+  const QString &tournamentId() const { return tournamentId_; }
+  AppBar *appBar() const { return appBar_; }
+  AsyncContent *content() const { return content_; }
+  AsyncContent *gridContent() const { return gridContent_; }
+  AgendaCounterBar *counterBar() const { return counterBar_; }
+  AgendaDayNavigator *dayNavigator() const { return navigator_; }
+  TournamentAgendaGrid *grid() const { return grid_; }
+  int dayOffset() const { return dayOffset_; }
+  bool isBusy() const { return busy_.isBusy(); }
+
+protected:
+  void render() override;
+
+private:
+  // The message in place of the body when the agenda cannot be drawn; empty when it can.
+  void showMessage(const QString &text);
+  void renderAgenda(const TournamentOut &tournament, const QList<CourtOut> &courts,
+                    const QList<TournamentSlotOut> &heldSlots, int entrants);
+  void cleanupOrphans();
+
+  QString tournamentId_;
+  AppBar *appBar_;
+  AsyncContent *content_;
+  AgendaCounterBar *counterBar_;
+  AgendaDayNavigator *navigator_;
+  AsyncContent *gridContent_;
+  QScrollArea *gridScroll_;
+  TournamentAgendaGrid *grid_;
+  int dayOffset_ = 0;
+  std::optional<tournament_grid::Ghost> ghost_;
+  QList<TournamentSlotOut> orphans_;
+  ActionBusy busy_;
+};
+
+// The tournament's days, from the local date of its start to that of its end, both included;
+// none when the end comes first.
+QList<QDate> tournamentDays(const QDateTime &startsAt, const QDateTime &endsAt);
