@@ -39,6 +39,11 @@ SegmentedButton::SegmentedButton(const QStringList &labels, QWidget *parent) : Q
 void SegmentedButton::setCurrentIndex(int index) {
   if (QAbstractButton *button = group_.button(index)) {
     button->setChecked(true);
+  } else if (index == -1 && group_.checkedButton()) {
+    // An exclusive group never lets its last checked button go.
+    group_.setExclusive(false);
+    group_.checkedButton()->setChecked(false);
+    group_.setExclusive(true);
   }
 }
 

@@ -70,7 +70,10 @@ SwitchTile::SwitchTile(const QString &title, const QString &subtitle, QWidget *p
   subtitle_->setTextFormat(Qt::PlainText);
   subtitle_->setWordWrap(true);
   subtitle_->setVisible(!subtitle.isEmpty());
-  texts->addWidget(title_);
+  titleRow_ = new QHBoxLayout();
+  titleRow_->setSpacing(4);
+  titleRow_->addWidget(title_, 1);
+  texts->addLayout(titleRow_);
   texts->addWidget(subtitle_);
   row->addLayout(texts, 1);
   switch_ = new Switch(this);
@@ -92,6 +95,17 @@ void SwitchTile::setSubtitle(const QString &subtitle) {
   subtitle_->setText(subtitle);
   subtitle_->setVisible(!subtitle.isEmpty());
   switch_->setAccessibleDescription(subtitle);
+}
+
+void SwitchTile::setTitleTrailing(QWidget *trailing) {
+  trailing->setParent(this);
+  // A wrapped label asks for about half its width, which would break a short title in two
+  // beside the trailing widget: the title keeps one line and gives way only when room runs out.
+  title_->setWordWrap(false);
+  title_->setMinimumWidth(1);
+  titleRow_->setStretch(0, 0);
+  titleRow_->addWidget(trailing, 0, Qt::AlignVCenter);
+  titleRow_->addStretch(1);
 }
 
 void SwitchTile::mouseReleaseEvent(QMouseEvent *event) {

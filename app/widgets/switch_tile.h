@@ -4,6 +4,7 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 
 // A Material switch: a rounded track with a sliding thumb.
@@ -32,6 +33,8 @@ public:
   bool isChecked() const;
   void setChecked(bool checked);
   void setSubtitle(const QString &subtitle);
+  // Shown right after the title (a help hint); the tile takes it.
+  void setTitleTrailing(QWidget *trailing);
 
 signals:
   void toggled(bool checked);
@@ -40,6 +43,7 @@ protected:
   void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+  QHBoxLayout *titleRow_;
   QLabel *title_;
   QLabel *subtitle_;
   Switch *switch_;

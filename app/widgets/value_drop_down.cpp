@@ -7,7 +7,14 @@
 
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr int headingPixelSize = 12;
+
+} // namespace
 
 ValueDropDown::ValueDropDown(const QString &label, const QList<Choice> &choices, QWidget *parent)
     : QWidget(parent), label_(new QLabel(label, this)), box_(new FocusWheelComboBox(this)),
@@ -17,9 +24,7 @@ ValueDropDown::ValueDropDown(const QString &label, const QList<Choice> &choices,
   column->setSpacing(theme::spacing::xs);
   setStyleRole(label_, theme::StyleRole::helper);
   column->addWidget(label_);
-  for (const Choice &choice : choices) {
-    box_->addItem(choice.label, choice.value);
-  }
+  addChoices(choices);
   box_->setAccessibleName(label);
   box_->setMinimumHeight(theme::sizes::fieldHeight);
   column->addWidget(box_);
@@ -44,10 +49,24 @@ void ValueDropDown::setValue(const QVariant &value, const QString &unknownLabel)
 void ValueDropDown::setChoices(const QList<Choice> &choices) {
   const QSignalBlocker quiet(box_);
   box_->clear();
+  addChoices(choices);
+  offered_ = int(choices.size());
+}
+
+void ValueDropDown::addChoices(const QList<Choice> &choices) {
+  auto *items = qobject_cast<QStandardItemModel *>(box_->model());
   for (const Choice &choice : choices) {
     box_->addItem(choice.label, choice.value);
+    if (choice.heading && items) {
+      QStandardItem *item = items->item(box_->count() - 1);
+      item->setFlags(Qt::NoItemFlags);
+      QFont font = box_->font();
+      font.setPixelSize(headingPixelSize);
+      font.setWeight(QFont::DemiBold);
+      item->setFont(font);
+      item->setForeground(theme::color(theme::colors::hint));
+    }
   }
-  offered_ = int(choices.size());
 }
 
 QVariant ValueDropDown::value() const {

@@ -18,6 +18,8 @@ public:
   struct Choice {
     QVariant value;
     QString label;
+    // A heading between groups of choices ("Populares"): shown greyed, never chosen.
+    bool heading = false;
   };
 
   ValueDropDown(const QString &label, const QList<Choice> &choices, QWidget *parent = nullptr);
@@ -35,6 +37,8 @@ signals:
   void valueChanged(const QVariant &value);
 
 private:
+  void addChoices(const QList<Choice> &choices);
+
   QLabel *label_;
   QComboBox *box_;
   int offered_;

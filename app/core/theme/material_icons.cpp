@@ -122,6 +122,11 @@ const QHash<QString, char32_t> &builtInCodepoints() {
       {QStringLiteral("alternate_email"), 0xe0e6},
       {QStringLiteral("public"), 0xe80b},
       {QStringLiteral("phone"), 0xe0cd},
+      {QStringLiteral("workspaces"), 0xe1a0},
+      {QStringLiteral("shuffle"), 0xe043},
+      {QStringLiteral("stars"), 0xe8d0},
+      {QStringLiteral("timer"), 0xe425},
+      {QStringLiteral("flag"), 0xe153},
   };
   return table;
 }
