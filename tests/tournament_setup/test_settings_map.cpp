@@ -1,3 +1,7 @@
+#include "screens/tournaments/elimination_settings.h"
+#include "screens/tournaments/phase_formats.h"
+#include "screens/tournaments/playoff_composition.h"
+#include "screens/tournaments/round_robin_settings.h"
 #include "screens/tournaments/tournament_kinds.h"
 #include "screens/tournaments/tournament_phases.h"
 #include "screens/tournaments/tournament_settings.h"
@@ -165,6 +169,119 @@ private slots:
     const QJsonObject merged =
         settingsOver(previous, parsed(R"({"draw_size":8})"), {"draw_size", "byes_auto"});
     QCOMPARE(merged, parsed(R"({"draw_size":8,"bracket":{"rounds":[1,2]},"extra":"x"})"));
+  }
+
+  void compositionHint_data() {
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<int>("qualifiers");
+    QTest::addColumn<int>("drawSize");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("4 of 2 fill 8") << 4 << 2 << 8 << "";
+    QTest::newRow("3 of 2 into 8")
+        << 3 << 2 << 8
+        << "Clasifican 6 parejas: 2 entran directo al cuadro de 4 y 4 juegan 2 partidos de "
+           "repechaje.";
+    QTest::newRow("5 of 2 into 8 needs 16")
+        << 5 << 2 << 8
+        << "Clasifican 10 parejas: 6 entran directo al cuadro de 8 y 4 juegan 2 partidos de "
+           "repechaje.";
+    QTest::newRow("3 of 1 into 2 needs 4")
+        << 3 << 1 << 2
+        << "Clasifican 3 parejas: 1 entran directo al cuadro de 2 y 2 juegan 1 partido de "
+           "repechaje.";
+    QTest::newRow("2 of 1 into 8")
+        << 2 << 1 << 8
+        << "El cuadro de 8 queda grande para los 2 clasificados: todos pasan directo con bye y "
+           "sobran lugares. Conviene achicar el cuadro.";
+    QTest::newRow("2 of 2 fill 4") << 2 << 2 << 4 << "";
+    QTest::newRow("one qualifier") << 1 << 1 << 8 << "";
+  }
+
+  void compositionHint() {
+    QFETCH(int, groups);
+    QFETCH(int, qualifiers);
+    QFETCH(int, drawSize);
+    QFETCH(QString, hint);
+    QCOMPARE(playoffCompositionHint(groups, qualifiers, drawSize).value_or(QString()), hint);
+  }
+
+  void phaseFormatsFollowTheDraw() {
+    PhaseFormats formats(8, true, parsed(R"({"Cuartos":{"best_of":5},"Octavos":{"best_of":1}})"));
+    // A stored phase outside the draw is not handed out.
+    QCOMPARE(formats.roundSets(), parsed(R"({"Cuartos":{"best_of":5}})"));
+    formats.switchOn("Semifinal", QJsonObject());
+    QCOMPARE(formats.formatOf("Semifinal"),
+             parsed(R"({"best_of":3,"tiebreak":true,"super_tiebreak":true})"));
+    formats.switchOn("Tercer puesto", parsed(R"({"best_of":1,"set_games":4})"));
+    QCOMPARE(formats.formatOf("Tercer puesto"), parsed(R"({"best_of":1,"set_games":4})"));
+    QVERIFY(formats.setDraw(4, true));
+    QCOMPARE(formats.phases(), QStringList({"Semifinal", "Final", "Tercer puesto"}));
+    QVERIFY(!formats.roundSets().contains("Cuartos"));
+    QVERIFY(formats.setDraw(4, false));
+    QCOMPARE(formats.roundSets().keys(), QStringList({"Semifinal"}));
+    QVERIFY(!formats.setDraw(4, false));
+    formats.switchOff("Semifinal");
+    QCOMPARE(formats.roundSets(), QJsonObject());
+  }
+
+  void singleElimKeepsAStoredDraw() {
+    SingleElimSettings read = SingleElimSettings::read(
+        parsed(R"({"draw_size":12,"seeding":"by_age","byes_auto":true,"bracket":{}})"));
+    QCOMPARE(read.drawSize, 12);
+    QCOMPARE(read.seeding, QStringLiteral("ranking"));
+    QCOMPARE(seedingHelper(read.seeding),
+             QStringLiteral("Los cabezas de serie quedan separados en el cuadro según su "
+                            "ranking de categoría. Estándar APA."));
+    const QJsonObject written = read.toJson();
+    QCOMPARE(written, parsed(R"({"draw_size":12,"third_place":false,"golden_point":true,
+                                 "seeding":"ranking","sets":{}})"));
+    QVERIFY(SingleElimSettings::keys().contains("byes_auto"));
+    read.roundSets = parsed(R"({"Final":{"best_of":5}})");
+    QCOMPARE(read.toJson().value("round_sets").toObject(), read.roundSets);
+  }
+
+  void groupsReadAndWrite() {
+    GroupsPlayoffSettings read = GroupsPlayoffSettings::read(defaultSettingsFor("groups_playoff"));
+    QCOMPARE(read.groupsCount, 4);
+    const QJsonObject written = read.toJson();
+    QCOMPARE(written.value("groups_count").toInt(), 4);
+    QCOMPARE(written.value("playoff").toObject(), parsed(R"({"draw_size":8,"third_place":false,
+                        "sets":{"best_of":3,"tiebreak":true,"super_tiebreak":true}})"));
+    QVERIFY(!written.contains("group_windows"));
+    QVERIFY(GroupsPlayoffSettings::keys().contains("group_windows"));
+
+    QCOMPARE(GroupsPlayoffSettings::read(parsed(R"({"group_size":4,"qualifiers_per_group":6})"))
+                 .qualifiers,
+             4);
+    GroupsPlayoffSettings seven = GroupsPlayoffSettings::read(parsed(R"({"group_size":7})"));
+    QCOMPARE(seven.toJson().value("group_size").toInt(), 7);
+    QCOMPARE(seven.groupSets, parsed(R"({"best_of":1})"));
+    seven.qualifiers = 5;
+    seven.setGroupSize(3);
+    QCOMPARE(seven.qualifiers, 3);
+  }
+
+  void roundRobinReadAndWrite() {
+    const LeagueSettings league = LeagueSettings::read(parsed(R"({"mode":"triple"})"));
+    QCOMPARE(league.toJson(),
+             QJsonDocument::fromJson(QStringLiteral(R"({"mode":"triple","points":{},
+                 "tiebreakers":%1,"golden_point":true,"sets":{}})")
+                                         .arg(allFive)
+                                         .toUtf8())
+                 .object());
+
+    const SuperNSettings defaults = SuperNSettings::read(defaultSettingsFor("super_n"));
+    QCOMPARE(defaults.sets.value("set_games").toInt(), 6);
+    QCOMPARE(defaults.toJson().value("set_games").toInt(), 6);
+    SuperNSettings stored =
+        SuperNSettings::read(parsed(R"({"pairs_count":9,"game_points":3,"set_games":5,
+                                        "sets":{"best_of":3,"set_games":4}})"));
+    QCOMPARE(stored.pairsCount, 9);
+    QCOMPARE(stored.gamePoints, 4);
+    // The sets' own games win over the top-level copy.
+    QCOMPARE(stored.toJson().value("set_games").toInt(), 4);
+    stored.sets = parsed(R"({"best_of":1})");
+    QCOMPARE(stored.toJson().value("set_games").toInt(), 6);
   }
 };
 

@@ -1,4 +1,5 @@
 #include "core/theme/app_theme.h"
+#include "editor_test_helpers.h"
 #include "screens/tournaments/americano_settings_form.h"
 #include "screens/tournaments/number_field.h"
 #include "screens/tournaments/points_config_editor.h"
@@ -30,18 +31,6 @@
 
 namespace {
 
-QJsonObject parsed(const QString &json) {
-  return QJsonDocument::fromJson(json.toUtf8()).object();
-}
-
-// Picks an entry of a drop-down as a person does.
-void pick(ValueDropDown *box, const QVariant &value) {
-  const int index = box->comboBox()->findData(value);
-  QVERIFY2(index >= 0, qPrintable(value.toString()));
-  box->comboBox()->setCurrentIndex(index);
-  emit box->comboBox()->activated(index);
-}
-
 // Replaces the whole text of a field as a person does: select all, type.
 void retype(NumberField *field, const QString &text) {
   QLineEdit *edit = field->field()->lineEdit();
@@ -51,10 +40,6 @@ void retype(NumberField *field, const QString &text) {
   } else {
     QTest::keyClicks(edit, text);
   }
-}
-
-QJsonObject lastObject(const QSignalSpy &spy) {
-  return spy.last().first().toJsonObject();
 }
 
 } // namespace
@@ -105,7 +90,7 @@ private slots:
 
     pick(editor.setGamesBox(), 9);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(lastObject(changed), parsed(R"({"best_of":3,"tiebreak":true,"super_tiebreak":true,
+    QCOMPARE(emitted(changed), parsed(R"({"best_of":3,"tiebreak":true,"super_tiebreak":true,
                                              "set_games":9,"play_all_sets":false})"));
     QCOMPARE(editor.summaryLabel()->text(),
              QStringLiteral("Al mejor de 3 sets, cada uno a 9 games, último set como super "
@@ -114,12 +99,12 @@ private slots:
     // One set: the super tie-break hides and is written off, and comes back as it was.
     pick(editor.bestOfBox(), 1);
     QVERIFY(!editor.superTiebreakTile()->isVisibleTo(&editor));
-    QCOMPARE(lastObject(changed).value("super_tiebreak").toBool(), false);
+    QCOMPARE(emitted(changed).value("super_tiebreak").toBool(), false);
     QCOMPARE(editor.summaryLabel()->text(), QStringLiteral("Un solo set a 9 games."));
     pick(editor.bestOfBox(), 3);
     QVERIFY(editor.superTiebreakTile()->isVisibleTo(&editor));
     QVERIFY(editor.superTiebreakTile()->isChecked());
-    QCOMPARE(lastObject(changed).value("super_tiebreak").toBool(), true);
+    QCOMPARE(emitted(changed).value("super_tiebreak").toBool(), true);
   }
 
   void setsDropDownsGroupPopularValues() {
@@ -137,9 +122,9 @@ private slots:
     QCOMPARE(editor.setGamesBox()->value().toInt(), 2);
     QSignalSpy changed(&editor, &SetsConfigEditor::changed);
     pick(editor.bestOfBox(), 5);
-    QCOMPARE(lastObject(changed).value("set_games").toInt(), 2);
+    QCOMPARE(emitted(changed).value("set_games").toInt(), 2);
     editor.playAllSetsTile()->setChecked(true);
-    QCOMPARE(lastObject(changed).value("play_all_sets").toBool(), true);
+    QCOMPARE(emitted(changed).value("play_all_sets").toBool(), true);
     QVERIFY(editor.playAllSetsTile()->isVisibleTo(&editor));
     QCOMPARE(editor.summaryLabel()->text(),
              QStringLiteral("Al mejor de 5 sets, cada uno a 2 games, último set como super "
@@ -157,7 +142,7 @@ private slots:
     editor.section()->setExpanded(true);
 
     retype(editor.winField(), QString());
-    QCOMPARE(lastObject(changed),
+    QCOMPARE(emitted(changed),
              parsed(R"({"mode":"match","win":0,"loss":0,"bonus":0,"points_per_unit":1})"));
     QCOMPARE(editor.winField()->field()->text(), QStringLiteral("0"));
     retype(editor.winField(), QStringLiteral("07"));
@@ -166,26 +151,26 @@ private slots:
     QCOMPARE(editor.bonusField()->field()->text(), QStringLiteral("0"));
     QTest::keyClick(editor.bonusField()->field()->lineEdit(), Qt::Key_Home);
     QTest::keyClicks(editor.bonusField()->field()->lineEdit(), QStringLiteral("-"));
-    QCOMPARE(lastObject(changed).value("bonus").toInt(), 0);
+    QCOMPARE(emitted(changed).value("bonus").toInt(), 0);
     retype(editor.bonusField(), QStringLiteral("3"));
     QCOMPARE(editor.section()->subtitle(),
              QStringLiteral("Por partido: ganar 7 · perder 0 · bonus 3"));
 
     // Per game: the unit field, which never stores less than 1.
     QTest::mouseClick(editor.modeButton()->segment(1), Qt::LeftButton);
-    QCOMPARE(lastObject(changed),
+    QCOMPARE(emitted(changed),
              parsed(R"({"mode":"games","win":7,"loss":0,"bonus":3,"points_per_unit":1})"));
     QVERIFY(editor.perUnitField()->isVisible());
     QVERIFY(!editor.winField()->isVisible());
     QCOMPARE(editor.perUnitField()->field()->label(), QStringLiteral("Puntos por game ganado"));
     retype(editor.perUnitField(), QStringLiteral("0"));
-    QCOMPARE(lastObject(changed).value("points_per_unit").toInt(), 1);
+    QCOMPARE(emitted(changed).value("points_per_unit").toInt(), 1);
     QCOMPARE(editor.perUnitField()->field()->text(), QStringLiteral("1"));
     QCOMPARE(editor.section()->subtitle(), QStringLiteral("Por game: 1 punto por game ganado"));
 
     // Back to per match: what was typed there is still there.
     QTest::mouseClick(editor.modeButton()->segment(0), Qt::LeftButton);
-    QCOMPARE(lastObject(changed),
+    QCOMPARE(emitted(changed),
              parsed(R"({"mode":"match","win":7,"loss":0,"bonus":3,"points_per_unit":1})"));
     QCOMPARE(editor.winField()->field()->text(), QStringLiteral("7"));
   }
@@ -197,7 +182,7 @@ private slots:
     QVERIFY(!editor.perUnitField()->isVisibleTo(&editor));
     QSignalSpy changed(&editor, &PointsConfigEditor::changed);
     QTest::mouseClick(editor.modeButton()->segment(2), Qt::LeftButton);
-    QCOMPARE(lastObject(changed).value("mode").toString(), QStringLiteral("sets"));
+    QCOMPARE(emitted(changed).value("mode").toString(), QStringLiteral("sets"));
   }
 
   void tiebreakersReorderByDragging() {
@@ -263,7 +248,7 @@ private slots:
     QCOMPARE(card->icon()->iconName(), QStringLiteral("lightbulb_outline"));
     QTest::mouseClick(card->useButton(), Qt::LeftButton);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(lastObject(changed).value("rounds").toInt(), 9);
+    QCOMPARE(emitted(changed).value("rounds").toInt(), 9);
     QCOMPARE(form.roundsBox()->value().toInt(), 9);
     QVERIFY(card->isComplete());
     QVERIFY(!card->useButton()->isVisibleTo(&form));
@@ -312,7 +297,7 @@ private slots:
     QCOMPARE(rest->comboBox()->itemText(0), QStringLiteral("Sin descanso"));
     pick(rest, 10);
     QCOMPARE(changed.count(), 1);
-    const QJsonObject written = lastObject(changed);
+    const QJsonObject written = emitted(changed);
     QCOMPARE(written, parsed(R"({"rounds":15,"scoring_mode":"short_score","points_per_game":1,
                         "target_score":32,"match_duration_minutes":25,"games_per_match":6,
                         "golden_point":true,"rest_between_rounds_minutes":10,
@@ -321,9 +306,9 @@ private slots:
     QCOMPARE(form.settings(), written);
     // A second change goes over the first.
     pick(form.roundsBox(), 3);
-    QCOMPARE(lastObject(changed).value("rest_between_rounds_minutes").toInt(), 10);
-    QCOMPARE(lastObject(changed).value("rounds").toInt(), 3);
-    QVERIFY(lastObject(changed).contains("bracket"));
+    QCOMPARE(emitted(changed).value("rest_between_rounds_minutes").toInt(), 10);
+    QCOMPARE(emitted(changed).value("rounds").toInt(), 3);
+    QVERIFY(emitted(changed).contains("bracket"));
   }
 
   void americanoModesShareTheirValues() {
@@ -334,8 +319,8 @@ private slots:
     QCOMPARE(tiebreak->findChild<QLabel *>(QStringLiteral("switchTileSubtitleLabel"))->text(),
              QStringLiteral("Si llegan empatados a 7-7, se define con tiebreak a 7."));
     QTest::mouseClick(form.scoringModeButton()->segment(1), Qt::LeftButton);
-    QCOMPARE(lastObject(changed).value("scoring_mode").toString(), QStringLiteral("time"));
-    QCOMPARE(lastObject(changed).value("games_per_match").toInt(), 8);
+    QCOMPARE(emitted(changed).value("scoring_mode").toString(), QStringLiteral("time"));
+    QCOMPARE(emitted(changed).value("games_per_match").toInt(), 8);
     QVERIFY(form.timePanel()->isVisibleTo(&form));
     QVERIFY(!form.gamesPanel()->isVisibleTo(&form));
     auto *cap = form.findChild<ValueDropDown *>(QStringLiteral("gamesCapDropDown"));
@@ -357,9 +342,9 @@ private slots:
                             "que llega."));
     auto *golden = form.findChild<SwitchTile *>(QStringLiteral("goldenPointSwitchTile"));
     golden->setChecked(false);
-    QCOMPARE(lastObject(changed).value("scoring_mode").toString(), QStringLiteral("relay"));
-    QCOMPARE(lastObject(changed).value("golden_point").toBool(), false);
-    QCOMPARE(lastObject(changed).size(), 10);
+    QCOMPARE(emitted(changed).value("scoring_mode").toString(), QStringLiteral("relay"));
+    QCOMPARE(emitted(changed).value("golden_point").toBool(), false);
+    QCOMPARE(emitted(changed).size(), 10);
   }
 };
 

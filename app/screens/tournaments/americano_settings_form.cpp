@@ -45,21 +45,6 @@ QString tiebreakSubtitle(int games) {
          QStringLiteral(", se define con tiebreak a 7.");
 }
 
-QList<int> oneTo(int last) {
-  QList<int> values;
-  for (int value = 1; value <= last; ++value) {
-    values.append(value);
-  }
-  return values;
-}
-
-QVBoxLayout *panelColumn(QWidget *panel) {
-  auto *column = new QVBoxLayout(panel);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(theme::spacing::sm);
-  return column;
-}
-
 } // namespace
 
 AmericanoSettingsForm::AmericanoSettingsForm(const QJsonObject &value,
@@ -67,9 +52,7 @@ AmericanoSettingsForm::AmericanoSettingsForm(const QJsonObject &value,
     : KindSettingsEditor(value, AmericanoSettings::keys(), parent),
       working_(AmericanoSettings::read(value, expectedPlayers)), expectedPlayers_(expectedPlayers) {
   setObjectName(QStringLiteral("americanoSettingsForm"));
-  auto *column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(theme::spacing::md);
+  auto *column = setup_parts::column(this, theme::spacing::md);
   buildRounds(column);
   buildScoring(column);
   buildGeneral(column);
@@ -82,7 +65,7 @@ ValueDropDown *AmericanoSettingsForm::numberBox(const QString &label, const QLis
                                                 int AmericanoSettings::*field, int fallback) {
   return setup_parts::dropDown(label, numberChoices(values, text), objectName, this,
                                [this, field, fallback](const QVariant &picked) {
-                                 working_.*field = picked.isValid() ? picked.toInt() : fallback;
+                                 working_.*field = setup_parts::pickedInt(picked, fallback);
                                  emitChange();
                                });
 }
@@ -90,19 +73,17 @@ ValueDropDown *AmericanoSettingsForm::numberBox(const QString &label, const QLis
 SwitchTile *AmericanoSettingsForm::flagTile(const QString &title, const QString &subtitle,
                                             const QString &objectName,
                                             bool AmericanoSettings::*field) {
-  auto *tile = new SwitchTile(title, subtitle);
-  tile->setObjectName(objectName);
-  tile->setChecked(working_.*field);
-  connect(tile, &SwitchTile::toggled, this, [this, field](bool on) {
-    working_.*field = on;
-    emitChange();
-  });
-  return tile;
+  return setup_parts::switchTile(title, subtitle, objectName, working_.*field, this,
+                                 [this, field](bool on) {
+                                   working_.*field = on;
+                                   emitChange();
+                                 });
 }
 
 void AmericanoSettingsForm::buildRounds(QVBoxLayout *column) {
-  rounds_ = numberBox(QStringLiteral("Cantidad de rondas"), oneTo(AmericanoSettings::maxRounds),
-                      roundsLabel, QStringLiteral("roundsDropDown"), &AmericanoSettings::rounds, 7);
+  rounds_ = numberBox(QStringLiteral("Cantidad de rondas"),
+                      setup_parts::oneTo(AmericanoSettings::maxRounds), roundsLabel,
+                      QStringLiteral("roundsDropDown"), &AmericanoSettings::rounds, 7);
   auto *hint = new InfoHint(
       InfoCopy{QStringLiteral("Rondas (Americano)"),
                QStringLiteral("Una ronda = todos los jugadores juegan un partido al mismo tiempo "
@@ -144,7 +125,7 @@ void AmericanoSettingsForm::buildScoring(QVBoxLayout *column) {
 
   const auto gamesLabel = numberThen(QStringLiteral(" games"));
   gamesPanel_ = new QWidget();
-  QVBoxLayout *games = panelColumn(gamesPanel_);
+  QVBoxLayout *games = setup_parts::column(gamesPanel_, theme::spacing::sm);
   gamesPerMatch_ = numberBox(
       QStringLiteral("Games por partido"), AmericanoSettings::offeredGamesPerMatch(), gamesLabel,
       QStringLiteral("gamesPerMatchDropDown"), &AmericanoSettings::gamesPerMatch, 6);
@@ -162,7 +143,7 @@ void AmericanoSettingsForm::buildScoring(QVBoxLayout *column) {
   column->addWidget(gamesPanel_);
 
   timePanel_ = new QWidget();
-  QVBoxLayout *time = panelColumn(timePanel_);
+  QVBoxLayout *time = setup_parts::column(timePanel_, theme::spacing::sm);
   duration_ =
       numberBox(QStringLiteral("Duración por partido"), AmericanoSettings::offeredMatchDurations(),
                 numberThen(QStringLiteral(" minutos")), QStringLiteral("matchDurationDropDown"),
@@ -192,7 +173,7 @@ void AmericanoSettingsForm::buildScoring(QVBoxLayout *column) {
   column->addWidget(timePanel_);
 
   shortPanel_ = new QWidget();
-  QVBoxLayout *shortScore = panelColumn(shortPanel_);
+  QVBoxLayout *shortScore = setup_parts::column(shortPanel_, theme::spacing::sm);
   target_ = numberBox(QStringLiteral("Score objetivo"), AmericanoSettings::offeredTargetScores(),
                       numberThen(QStringLiteral(" puntos")), QStringLiteral("targetScoreDropDown"),
                       &AmericanoSettings::targetScore, 32);

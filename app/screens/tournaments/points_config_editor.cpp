@@ -22,9 +22,7 @@ PointsConfigEditor::PointsConfigEditor(const QJsonObject &value, QWidget *parent
     : QWidget(parent), config_(PointsConfig::read(value)) {
   setObjectName(QStringLiteral("pointsConfigEditor"));
   auto *body = new QWidget();
-  auto *column = new QVBoxLayout(body);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(theme::spacing::md);
+  auto *column = setup_parts::column(body, theme::spacing::md);
 
   mode_ = new SegmentedButton(
       {QStringLiteral("Por partido"), QStringLiteral("Por game"), QStringLiteral("Por set")}, body);
@@ -38,9 +36,7 @@ PointsConfigEditor::PointsConfigEditor(const QJsonObject &value, QWidget *parent
   column->addWidget(mode_);
 
   matchPanel_ = new QWidget(body);
-  auto *match = new QVBoxLayout(matchPanel_);
-  match->setContentsMargins(0, 0, 0, 0);
-  match->setSpacing(theme::spacing::sm);
+  auto *match = setup_parts::column(matchPanel_, theme::spacing::sm);
   auto *fields = new QHBoxLayout();
   fields->setSpacing(theme::spacing::sm);
   win_ = new NumberField(QStringLiteral("Ganar"), config_.win, QString(), matchPanel_);
@@ -74,9 +70,7 @@ PointsConfigEditor::PointsConfigEditor(const QJsonObject &value, QWidget *parent
   });
 
   unitPanel_ = new QWidget(body);
-  auto *unit = new QVBoxLayout(unitPanel_);
-  unit->setContentsMargins(0, 0, 0, 0);
-  unit->setSpacing(theme::spacing::sm);
+  auto *unit = setup_parts::column(unitPanel_, theme::spacing::sm);
   perUnit_ = new NumberField(QStringLiteral("Puntos por set ganado"), config_.pointsPerUnit,
                              QString(), unitPanel_);
   perUnit_->setObjectName(QStringLiteral("pointsPerUnitNumberField"));

@@ -32,16 +32,14 @@ QString playAllSubtitle(int bestOf) {
 SetsConfigEditor::SetsConfigEditor(const QJsonObject &value, bool allowPlayAllSets, QWidget *parent)
     : QWidget(parent), config_(SetsConfig::read(value)), allowPlayAllSets_(allowPlayAllSets) {
   setObjectName(QStringLiteral("setsConfigEditor"));
-  auto *column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(theme::spacing::sm);
+  auto *column = setup_parts::column(this, theme::spacing::sm);
 
   auto *boxes = new QHBoxLayout();
   boxes->setSpacing(theme::spacing::md);
   bestOf_ = setup_parts::dropDown(
       QStringLiteral("Al mejor de"), withPopularSection(setsLabel, {2, 4, 5}, {1, 3}),
       QStringLiteral("bestOfDropDown"), this, [this](const QVariant &picked) {
-        config_.bestOf = picked.isValid() ? picked.toInt() : 3;
+        config_.bestOf = setup_parts::pickedInt(picked, 3);
         emitChange();
       });
   bestOf_->setValue(config_.bestOf, setsLabel(config_.bestOf));
@@ -50,7 +48,7 @@ SetsConfigEditor::SetsConfigEditor(const QJsonObject &value, bool allowPlayAllSe
       QStringLiteral("Games por set"),
       withPopularSection(gamesLabel, {3, 5, 7, 8, 10, 11, 12}, {4, 6, 9}),
       QStringLiteral("setGamesDropDown"), this, [this](const QVariant &picked) {
-        config_.setGames = picked.isValid() ? picked.toInt() : 6;
+        config_.setGames = setup_parts::pickedInt(picked, 6);
         emitChange();
       });
   setGames_->setValue(config_.setGames, gamesLabel(config_.setGames));

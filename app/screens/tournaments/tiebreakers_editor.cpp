@@ -77,9 +77,7 @@ void TiebreakerRow::paintEvent(QPaintEvent *) {
 TiebreakersEditor::TiebreakersEditor(const QStringList &value, QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("tiebreakersEditor"));
   auto *body = new QWidget();
-  auto *column = new QVBoxLayout(body);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(theme::spacing::sm);
+  auto *column = setup_parts::column(body, theme::spacing::sm);
   column->addWidget(setup_parts::mutedLine(
       QStringLiteral("Arrastrá para cambiar el orden. Primero se usa el de arriba."),
       QStringLiteral("tiebreakersNoteLabel")));
