@@ -225,6 +225,16 @@ private slots:
     QCOMPARE(changed.count(), 1);
   }
 
+  // A stored list that repeats a key shows it once, and a drag moves the row dragged.
+  void tiebreakersRepeatedKeyShowsOnce() {
+    TiebreakersEditor editor({"wins", "wins", "manual"});
+    QSignalSpy changed(&editor, &TiebreakersEditor::changed);
+    QCOMPARE(editor.rows().size(), 2);
+    QCOMPARE(editor.value(), QStringList({"wins", "wins", "manual"}));
+    editor.moveEntry(1, 0);
+    QCOMPARE(changed.last().first().toStringList(), QStringList({"manual", "wins"}));
+  }
+
   void tiebreakersListsAnyKey() {
     TiebreakersEditor unknown({"points"});
     QCOMPARE(unknown.rows().first()->label(), QStringLiteral("points"));

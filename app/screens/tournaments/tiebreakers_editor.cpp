@@ -118,17 +118,19 @@ TiebreakersEditor::~TiebreakersEditor() = default;
 
 void TiebreakersEditor::setValue(const QStringList &value) {
   list_ = value;
-  rows_->list.setItems(list_);
+  shown_ = value;
+  shown_.removeDuplicates();
+  rows_->list.setItems(shown_);
   const QList<TiebreakerRow *> shown = rows();
   for (int index = 0; index < shown.size(); ++index) {
     shown.at(index)->setPosition(index + 1);
   }
-  section_->setSubtitle(tiebreakersSummary(list_));
+  section_->setSubtitle(tiebreakersSummary(shown_));
 }
 
 void TiebreakersEditor::moveEntry(int from, int to) {
-  const QStringList moved = reorderTiebreakers(list_, from, to);
-  if (moved == list_) {
+  const QStringList moved = reorderTiebreakers(shown_, from, to);
+  if (moved == shown_) {
     return;
   }
   setValue(moved);

@@ -23,10 +23,10 @@ public:
   ~TiebreakersEditor() override;
 
   QStringList value() const { return list_; }
-  // Shows another list; rows keep their identity by key.
+  // Shows another list; rows keep their identity by key, so a key stored twice shows once.
   void setValue(const QStringList &value);
   // Drops the row at `from` at the gap `to` (0 above the first row, the count below the last),
-  // as a drag does, and hands out the new order.
+  // as a drag does, and hands out the new order: the rows as shown, each key once.
   void moveEntry(int from, int to);
   CollapsibleSection *section() const { return section_; }
   QWidget *rowsArea() const { return rowsArea_; }
@@ -47,6 +47,8 @@ private:
   void endDrag();
 
   QStringList list_;
+  // The keys of the rows, in order: the list without repeats.
+  QStringList shown_;
   CollapsibleSection *section_;
   QWidget *rowsArea_;
   QVBoxLayout *rowsLayout_;
