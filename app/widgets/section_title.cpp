@@ -29,3 +29,11 @@ SectionTitle::SectionTitle(const QString &iconName, const QString &title, QWidge
 void SectionTitle::setTitle(const QString &title) {
   title_->setText(title);
 }
+
+void SectionTitle::setIconName(const QString &iconName) {
+  icon_->setIconName(iconName);
+}
+
+QString SectionTitle::iconName() const {
+  return icon_->iconName();
+}

@@ -14,6 +14,8 @@ public:
                QWidget *parent = nullptr);
   QLabel *titleLabel() const { return title_; }
   void setTitle(const QString &title);
+  void setIconName(const QString &iconName);
+  QString iconName() const;
 
 private:
   IconLabel *icon_;

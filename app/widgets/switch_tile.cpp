@@ -2,6 +2,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
+#include "widgets/circular_progress.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,6 +58,10 @@ SwitchTile::SwitchTile(const QString &title, const QString &subtitle, QWidget *p
   auto *row = new QHBoxLayout(this);
   row->setContentsMargins(16, 8, 16, 8);
   row->setSpacing(12);
+  busy_ = new CircularProgress(CircularProgressMetrics{.diameter = theme::sizes::buttonRing}, this);
+  busy_->setObjectName(QStringLiteral("switchTileBusyIndicator"));
+  busy_->hide();
+  row->addWidget(busy_, 0, Qt::AlignVCenter);
   auto *texts = new QVBoxLayout();
   texts->setSpacing(2);
   title_ = new QLabel(title, this);
@@ -89,6 +94,14 @@ bool SwitchTile::isChecked() const {
 }
 void SwitchTile::setChecked(bool checked) {
   switch_->setChecked(checked);
+}
+
+void SwitchTile::setBusy(bool busy) {
+  busy_->setVisible(busy);
+}
+
+bool SwitchTile::isBusy() const {
+  return !busy_->isHidden();
 }
 
 void SwitchTile::setSubtitle(const QString &subtitle) {

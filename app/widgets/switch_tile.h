@@ -4,6 +4,7 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+class CircularProgress;
 class QHBoxLayout;
 class QLabel;
 
@@ -35,6 +36,9 @@ public:
   void setSubtitle(const QString &subtitle);
   // Shown right after the title (a help hint); the tile takes it.
   void setTitleTrailing(QWidget *trailing);
+  // A small ring at the row's start while the change it stands for is on its way.
+  void setBusy(bool busy);
+  bool isBusy() const;
 
 signals:
   void toggled(bool checked);
@@ -47,4 +51,5 @@ private:
   QLabel *title_;
   QLabel *subtitle_;
   Switch *switch_;
+  CircularProgress *busy_;
 };

@@ -127,6 +127,14 @@ const QHash<QString, char32_t> &builtInCodepoints() {
       {QStringLiteral("stars"), 0xe8d0},
       {QStringLiteral("timer"), 0xe425},
       {QStringLiteral("flag"), 0xe153},
+      {QStringLiteral("apartment"), 0xea40},
+      {QStringLiteral("block"), 0xe14b},
+      {QStringLiteral("celebration"), 0xea65},
+      {QStringLiteral("smart_toy"), 0xf06c},
+      {QStringLiteral("tune"), 0xe429},
+      {QStringLiteral("delete_forever"), 0xe92b},
+      {QStringLiteral("file_download"), 0xe2c4},
+      {QStringLiteral("lock_clock"), 0xef57},
   };
   return table;
 }

@@ -12,6 +12,7 @@
 #include "screens/auth/auth_routes.h"
 #include "screens/bookings/bookings_routes.h"
 #include "screens/common/main_shell_scope.h"
+#include "screens/common/sign_out.h"
 #include "screens/players/players_routes.h"
 #include "screens/shell/report_problem_dialog.h"
 #include "screens/shell/shell_destinations.h"
@@ -43,19 +44,6 @@ QList<BottomNavigationDestination> bottomDestinations() {
       {QStringLiteral("Jugadores"), QStringLiteral("people_outline"), QStringLiteral("people")},
       {QStringLiteral("Más"), QStringLiteral("more_horiz"), QString()},
   };
-}
-
-// Sign-out may go on after the shell is gone.
-QCoro::Task<> signOutOf(WeakContainer container) {
-  QCoro::Task<> loggingOut = container.call(authControllerProvider, &AuthController::logout);
-  co_await std::move(loggingOut);
-  try {
-    QCoro::Task<> clearing = container.call(selectedClubIdProvider, &SelectedClubNotifier::clear);
-    co_await std::move(clearing);
-  } catch (const std::exception &failure) {
-    // The session is already empty: sign-out goes on to the sign-in page regardless.
-    qWarning().noquote() << "[Shell] no se pudo borrar el club elegido:" << failure.what();
-  }
 }
 
 } // namespace
