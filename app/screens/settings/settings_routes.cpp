@@ -1,6 +1,7 @@
 #include "screens/settings/settings_routes.h"
 
 #include "screens/route_building.h"
+#include "screens/settings/settings_screen.h"
 
 namespace routes {
 
@@ -70,6 +71,7 @@ std::vector<Route> whatsappRoutes() {
 }
 
 Route settingsHubRoute(std::vector<Route> children) {
-  return standIn(QStringLiteral("/settings"), QStringLiteral("SettingsScreen"),
-                 QStringLiteral("Configuración"), std::move(children));
+  return page(
+      routes::settings(), QStringLiteral("SettingsScreen"),
+      [](const RouteState &) { return new SettingsScreen(); }, std::move(children));
 }

@@ -1,0 +1,261 @@
+#include "screens/settings/settings_screen.h"
+
+#include "core/router/router.h"
+#include "core/state/weak_container.h"
+#include "core/theme/theme_tokens.h"
+#include "core/ui/ask_then_act.h"
+#include "providers/auth_controller.h"
+#include "providers/club_providers.h"
+#include "providers/selected_club_provider.h"
+#include "repositories/clubs_repository.h"
+#include "screens/auth/auth_routes.h"
+#include "screens/common/main_menu_button.h"
+#include "screens/common/sign_out.h"
+#include "screens/fiscal/fiscal_routes.h"
+#include "screens/settings/club_administrator.h"
+#include "screens/settings/danger_zone_card.h"
+#include "screens/settings/delete_account_dialog.h"
+#include "screens/settings/deletion_facts.h"
+#include "screens/settings/management_section.h"
+#include "screens/settings/visibility_card.h"
+#include "widgets/app_bar.h"
+#include "widgets/async_content.h"
+#include "widgets/page_header.h"
+#include "widgets/responsive_page.h"
+#include "widgets/screen_size.h"
+#include "widgets/snack_bar.h"
+#include "widgets/window_width_tracker.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+AsyncContentFaces visibilityFaces() {
+  AsyncContentFaces faces;
+  faces.loading.objectName = QStringLiteral("visibilityLoading");
+  faces.empty = {QStringLiteral("storefront"), QStringLiteral("Ningún club elegido"), QString(),
+                 QStringLiteral("visibilityEmpty")};
+  faces.failure.title = QStringLiteral("No se pudo cargar la visibilidad del club");
+  faces.failure.objectName = QStringLiteral("visibilityLoadError");
+  return faces;
+}
+
+// The deletion and the way out after it: once the service deleted the club the session has
+// nothing left to show, so this goes on to the sign-in page even when the hub is gone.
+QCoro::Task<> deleteThenLeave(std::shared_ptr<ClubsRepository> repository, QString clubId,
+                              WeakContainer container, QPointer<Router> router,
+                              QPointer<QWidget> window) {
+  QCoro::Task<> deleting = repository->deleteClub(clubId);
+  co_await std::move(deleting);
+  try {
+    QCoro::Task<> leaving = signOutOf(container);
+    co_await std::move(leaving);
+  } catch (const std::exception &failure) {
+    // The club is gone whatever the sign-out did: the person still goes to the sign-in page.
+    qWarning().noquote() << "[Settings] la sesión no terminó del todo:" << failure.what();
+  }
+  if (router) {
+    router->go(routes::login());
+  }
+  if (window) {
+    showSnackBar(window, QStringLiteral("Tu cuenta fue eliminada"));
+  }
+}
+
+} // namespace
+
+SettingsScreen::SettingsScreen(QWidget *parent) : Screen(parent) {
+  setObjectName(QStringLiteral("settingsScreen"));
+  width_ = new WindowWidthTracker(this);
+  connect(width_, &WindowWidthTracker::windowWidthChanged, this, [this] { scheduleRender(); });
+
+  appBar_ = new AppBar(QStringLiteral("Configuración"));
+  appBar_->setObjectName(QStringLiteral("settingsAppBar"));
+  appBar_->addAction(QStringLiteral("logout"), QStringLiteral("Cerrar sesión"),
+                     QStringLiteral("logoutButton"), [this] { logout(); });
+
+  auto *page = new QWidget();
+  auto *column = new QVBoxLayout(page);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(theme::spacing::lg);
+  // The shell's drawer opens from here on windows too narrow for the side navigation.
+  auto *top = new QHBoxLayout();
+  top->setSpacing(theme::spacing::sm);
+  top->addWidget(new MainMenuButton(page), 0, Qt::AlignTop);
+  header_ = new PageHeader(QStringLiteral("Configuración"),
+                           QStringLiteral("Administrá los datos del club, políticas y recursos"));
+  header_->setObjectName(QStringLiteral("settingsHeader"));
+  top->addWidget(header_, 1);
+  column->addLayout(top);
+
+  visibility_ = new VisibilityCard([this](bool visible) { setVisibility(visible); });
+  visibilityContent_ =
+      new AsyncContent(visibility_, AsyncContent::Size::section, visibilityFaces());
+  visibilityContent_->setObjectName(QStringLiteral("visibilityContent"));
+  visibilityContent_->setOnRetry([this] { ref().invalidate(clubDetailProvider); });
+  column->addWidget(visibilityContent_);
+  management_ = new ManagementSection([this](const QString &route) { Router::of(this).go(route); });
+  column->addWidget(management_);
+  danger_ = new DangerZoneCard([this] { deleteAccount(); });
+  danger_->hide();
+  column->addWidget(danger_);
+  column->addStretch(1);
+
+  auto *scroll = new QScrollArea();
+  scroll->setObjectName(QStringLiteral("settingsScrollArea"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(new ResponsivePage(page));
+  appBar_->followScroll(scroll);
+  auto *outer = new QVBoxLayout(body());
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  outer->addWidget(appBar_);
+  outer->addWidget(scroll, 1);
+}
+
+void SettingsScreen::render() {
+  const ScreenSize size = screenSizeOf(width_->windowWidth());
+  appBar_->setVisible(isCompact(size));
+  header_->setVisible(!isCompact(size));
+  management_->setGrid(isWideOrAbove(size));
+
+  const AsyncValue<std::optional<ClubOut>> club = ref().watch(clubDetailProvider);
+  const std::optional<QString> clubId = ref().watch(selectedClubIdProvider);
+  const AsyncValue<AuthState> session = ref().watch(authControllerProvider);
+  const bool verified = ref().watch(isVerifiedClubProvider);
+  fill_.apply(club, [this](const std::optional<ClubOut> &record) {
+    if (record) {
+      visible_ = record->isVisible;
+    }
+  });
+  visibilityContent_->render(
+      club,
+      [&](const std::optional<ClubOut> &) {
+        visibility_->update(visible_, verified, changingVisibility_.isBusy());
+      },
+      [](const std::optional<ClubOut> &record) { return !record; });
+  // A club that arrived empty first (no club yet) fills the switch when one is chosen.
+  if (const auto *record = club.valueOrNull(); record && !*record) {
+    fill_.reset();
+  }
+
+  danger_->setVisible(isClubAdministrator(session, clubId));
+  danger_->update(checkingDeletion_.isBusy(), deleting_.isBusy());
+}
+
+bool SettingsScreen::writing() const {
+  return changingVisibility_.isBusy() || checkingDeletion_.isBusy() || askingDeletion_.isBusy() ||
+         deleting_.isBusy();
+}
+
+void SettingsScreen::setVisibility(bool visible) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId || writing()) {
+    // The switch goes back to what the club shows.
+    scheduleRender();
+    return;
+  }
+  const std::shared_ptr<ClubsRepository> repository = ref().read(clubsRepositoryProvider);
+  const WeakContainer container(ref().container());
+  runLastingAction(
+      this, changingVisibility_,
+      [repository, id = *clubId, visible] { return repository->setVisibility(id, visible); },
+      LastingEffects<ClubOut>{
+          .succeeded = [container](const ClubOut &) { container.invalidate(clubDetailProvider); }},
+      [this](const ClubOut &club) {
+        visible_ = club.isVisible;
+        showSnackBar(this, club.isVisible
+                               ? QStringLiteral("Club visible: ya aparece para los jugadores")
+                               : QStringLiteral("Club oculto: no aparece para los jugadores"));
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void SettingsScreen::logout() {
+  const WeakContainer container(ref().container());
+  const auto toLogin = [this] { Router::of(this).go(routes::login()); };
+  // A sign-out that failed half-way still leaves the session empty: on to sign-in either way.
+  runAction(
+      this, signingOut_, [container] { return signOutOf(container); }, toLogin,
+      [toLogin](const ActionFailure &) { toLogin(); });
+}
+
+void SettingsScreen::deleteAccount() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId || writing()) {
+    return;
+  }
+  const std::shared_ptr<ClubsRepository> repository = ref().read(clubsRepositoryProvider);
+  const std::optional<ClubOut> known = loadedClub(ref().read(clubDetailProvider));
+  runAction(
+      this, checkingDeletion_,
+      [repository, id = *clubId, known] { return readDeletionFacts(repository, id, known); },
+      [this, id = *clubId](const DeletionFacts &facts) {
+        scheduleRender();
+        if (!facts.club) {
+          showSnackBar(this, QStringLiteral("No pudimos cargar los datos del club. Revisá tu "
+                                            "conexión e intentá de nuevo."));
+          return;
+        }
+        askToDelete(id, facts);
+      },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, failure.message);
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void SettingsScreen::askToDelete(const QString &clubId, const DeletionFacts &facts) {
+  askThen(
+      this, askingDeletion_,
+      [name = facts.club->name, documents = facts.authorizedDocuments](QWidget *anchor) {
+        return askToDeleteAccount(anchor, name, documents);
+      },
+      [this, clubId](const std::optional<DeleteAccountChoice> &choice) {
+        scheduleRender();
+        if (choice == DeleteAccountChoice::exportFirst) {
+          // Nobody waits for the documents page to close: the hub is there below it.
+          QCoro::Task<QVariant> shown = Router::of(this).push(routes::fiscalDocuments());
+          Q_UNUSED(shown);
+        } else if (choice == DeleteAccountChoice::confirmed) {
+          deleteClub(clubId);
+        }
+      },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, failure.message);
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void SettingsScreen::deleteClub(const QString &clubId) {
+  const std::shared_ptr<ClubsRepository> repository = ref().read(clubsRepositoryProvider);
+  const WeakContainer container(ref().container());
+  const QPointer<Router> router(&Router::of(this));
+  const QPointer<QWidget> bar(window());
+  runAction(
+      this, deleting_,
+      [repository, clubId, container, router, bar] {
+        return deleteThenLeave(repository, clubId, container, router, bar);
+      },
+      // The way on is the work's own: the hub is left with the session.
+      [] {},
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, QStringLiteral("No se pudo eliminar la cuenta: ") + failure.message);
+        scheduleRender();
+      });
+  scheduleRender();
+}

@@ -1,0 +1,157 @@
+// The settings hub's rules: who may delete the club, when the visibility switch takes a change,
+// what it says, how the typed name confirms a deletion and how the documents warning counts.
+#include "screens/settings/club_administrator.h"
+#include "screens/settings/delete_account_dialog.h"
+#include "screens/settings/visibility_card.h"
+#include "support/test_waits.h"
+
+#include <stdexcept>
+
+Q_DECLARE_METATYPE(AsyncValue<AuthState>)
+
+namespace {
+
+ClubMemberOut member(const QString &clubId, const QString &role) {
+  ClubMemberOut out;
+  out.userId = QStringLiteral("user-1");
+  out.clubId = clubId;
+  out.role = role;
+  return out;
+}
+
+AsyncValue<AuthState> signedInWith(QList<ClubMemberOut> roles) {
+  AuthState state;
+  state.accessToken = QStringLiteral("token");
+  state.user = UserOut{};
+  state.roles = std::move(roles);
+  return AsyncValue<AuthState>::data(state);
+}
+
+} // namespace
+
+class TestSettingsRules : public QObject {
+  Q_OBJECT
+
+private slots:
+  void onlyTheClubsAdministratorMayDeleteIt_data() {
+    QTest::addColumn<AsyncValue<AuthState>>("session");
+    QTest::addColumn<std::optional<QString>>("clubId");
+    QTest::addColumn<bool>("administrator");
+    const QString club = QStringLiteral("club-demo");
+    QTest::newRow("admin of the club") << signedInWith({member(club, QStringLiteral("admin_club"))})
+                                       << std::optional(club) << true;
+    QTest::newRow("admin among other roles")
+        << signedInWith({member(club, QStringLiteral("staff_recepcion")),
+                         member(club, QStringLiteral("admin_club"))})
+        << std::optional(club) << true;
+    QTest::newRow("front desk only")
+        << signedInWith({member(club, QStringLiteral("staff_recepcion"))}) << std::optional(club)
+        << false;
+    QTest::newRow("tournaments only")
+        << signedInWith({member(club, QStringLiteral("tournament_admin"))}) << std::optional(club)
+        << false;
+    QTest::newRow("admin of another club")
+        << signedInWith({member(QStringLiteral("club-nuevo"), QStringLiteral("admin_club"))})
+        << std::optional(club) << false;
+    QTest::newRow("a role in other letters")
+        << signedInWith({member(club, QStringLiteral("Admin_Club"))}) << std::optional(club)
+        << false;
+    QTest::newRow("no club selected") << signedInWith({member(club, QStringLiteral("admin_club"))})
+                                      << std::optional<QString>() << false;
+    QTest::newRow("session loading")
+        << AsyncValue<AuthState>::loading() << std::optional(club) << false;
+    QTest::newRow("session failed")
+        << AsyncValue<AuthState>::failure(std::make_exception_ptr(std::runtime_error("store")))
+        << std::optional(club) << false;
+  }
+  void onlyTheClubsAdministratorMayDeleteIt() {
+    QFETCH(AsyncValue<AuthState>, session);
+    QFETCH(std::optional<QString>, clubId);
+    QFETCH(bool, administrator);
+    QCOMPARE(isClubAdministrator(session, clubId), administrator);
+  }
+
+  void theSwitchTakesAChangeOnlyWhenItMay_data() {
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<bool>("verified");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("verified, hidden") << false << true << false << true;
+    QTest::newRow("verified, visible") << false << true << true << true;
+    QTest::newRow("unverified, visible: it can still be hidden") << false << false << true << true;
+    QTest::newRow("unverified, hidden: it cannot be shown") << false << false << false << false;
+    QTest::newRow("a change on its way") << true << true << true << false;
+    QTest::newRow("a change on its way, unverified") << true << false << true << false;
+  }
+  void theSwitchTakesAChangeOnlyWhenItMay() {
+    QFETCH(bool, busy);
+    QFETCH(bool, verified);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    QCOMPARE(visibilitySwitchEnabled(busy, verified, visible), enabled);
+  }
+
+  void theSubtitleSaysWhatShowingMeans_data() {
+    QTest::addColumn<bool>("verified");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QString>("subtitle");
+    QTest::newRow("verified, visible")
+        << true << true << QStringLiteral("El club aparece en la app y se puede reservar.");
+    QTest::newRow("verified, hidden")
+        << true << false << QStringLiteral("El club está oculto mientras lo configurás.");
+    QTest::newRow("unverified, hidden")
+        << false << false << QStringLiteral("Disponible cuando aprobemos tu club.");
+    QTest::newRow("unverified, visible")
+        << false << true << QStringLiteral("Disponible cuando aprobemos tu club.");
+  }
+  void theSubtitleSaysWhatShowingMeans() {
+    QFETCH(bool, verified);
+    QFETCH(bool, visible);
+    QFETCH(QString, subtitle);
+    QCOMPARE(visibilitySubtitle(verified, visible), subtitle);
+  }
+
+  void theTypedNameConfirmsOnlyTheClubsName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("matches");
+    const QString name = QStringLiteral("Club Demo");
+    QTest::newRow("as stored") << QStringLiteral("Club Demo") << name << true;
+    QTest::newRow("other case, spaces around") << QStringLiteral("  cLUB dEMO ") << name << true;
+    QTest::newRow("stored name with spaces around")
+        << QStringLiteral("club demo") << QStringLiteral(" Club Demo  ") << true;
+    QTest::newRow("a doubled inner space") << QStringLiteral("Club  Demo") << name << false;
+    QTest::newRow("accents are not folded")
+        << QStringLiteral("Club Ñandú") << QStringLiteral("Club Nandu") << false;
+    QTest::newRow("accents in other case")
+        << QStringLiteral("CLUB ÑANDÚ") << QStringLiteral("Club Ñandú") << true;
+    QTest::newRow("part of the name") << QStringLiteral("Club") << name << false;
+    QTest::newRow("nothing typed") << QString() << name << false;
+  }
+  void theTypedNameConfirmsOnlyTheClubsName() {
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(bool, matches);
+    QCOMPARE(deletionNameMatches(typed, name), matches);
+  }
+
+  void theWarningCountsTheDocuments_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("one") << 1 << QStringLiteral("Este club emitió 1 comprobante fiscal (facturas");
+    QTest::newRow("two") << 2
+                         << QStringLiteral("Este club emitió 2 comprobantes fiscales (facturas");
+    QTest::newRow("three") << 3
+                           << QStringLiteral("Este club emitió 3 comprobantes fiscales (facturas");
+  }
+  void theWarningCountsTheDocuments() {
+    QFETCH(int, count);
+    QFETCH(QString, opening);
+    const QString warning = authorizedDocumentsWarning(count);
+    QVERIFY2(warning.startsWith(opening), qPrintable(warning));
+    QVERIFY(warning.endsWith(QStringLiteral("la baja se gestiona con soporte.")));
+  }
+};
+
+QTEST_MAIN(TestSettingsRules)
+#include "test_settings_rules.moc"
