@@ -132,8 +132,7 @@ private slots:
                                << "/settings/fiscal-config"
                                << "FiscalConfigScreen";
     QTest::newRow("printer") << "printer"
-                             << "/settings/printer"
-                             << "PrinterConfigScreen";
+                             << "/settings/printer" << QString();
     QTest::newRow("assistant") << "whatsapp"
                                << "/settings/whatsapp"
                                << "WhatsappConfigScreen";

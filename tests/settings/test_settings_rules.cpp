@@ -2,12 +2,18 @@
 // what it says, how the typed name confirms a deletion and how the documents warning counts.
 #include "screens/settings/club_administrator.h"
 #include "screens/settings/delete_account_dialog.h"
+#include "screens/settings/printer_form.h"
 #include "screens/settings/visibility_card.h"
 #include "support/test_waits.h"
+
+#include <QJsonObject>
 
 #include <stdexcept>
 
 Q_DECLARE_METATYPE(AsyncValue<AuthState>)
+Q_DECLARE_METATYPE(PrinterForm)
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(std::optional<bool>)
 
 namespace {
 
@@ -150,6 +156,134 @@ private slots:
     const QString warning = authorizedDocumentsWarning(count);
     QVERIFY2(warning.startsWith(opening), qPrintable(warning));
     QVERIFY(warning.endsWith(QStringLiteral("la baja se gestiona con soporte.")));
+  }
+  void theFormBecomesTheStoredSettings_data() {
+    QTest::addColumn<PrinterForm>("form");
+    QTest::addColumn<std::optional<bool>>("enabled");
+    QTest::addColumn<QJsonObject>("stored");
+    PrinterForm usb;
+    usb.settings.transport = QStringLiteral("usb");
+    usb.hostText = QStringLiteral("192.168.1.50");
+    usb.settings.printerName = QStringLiteral("POS-58");
+    usb.portText = QStringLiteral("9200");
+    PrinterForm network;
+    network.hostText = QStringLiteral("  192.168.1.50 ");
+    network.settings.printerName = QStringLiteral("POS-58");
+    network.portText = QString();
+    network.settings.paperWidthMm = 80;
+    network.settings.printOnCharge = false;
+    network.settings.printOnSettle = true;
+    network.settings.copies = 3;
+    network.settings.kickDrawer = true;
+    PrinterForm blank;
+    blank.hostText = QStringLiteral("   ");
+    blank.portText = QStringLiteral(" 9300 ");
+    const auto stored = [](QJsonValue host, int port, QJsonValue printer, const PrinterForm &form,
+                           bool enabled) {
+      return QJsonObject{{"enabled", enabled},
+                         {"transport", form.settings.transport},
+                         {"host", host},
+                         {"port", port},
+                         {"printer_name", printer},
+                         {"paper_width_mm", form.settings.paperWidthMm},
+                         {"print_on_charge", form.settings.printOnCharge},
+                         {"print_on_settle", form.settings.printOnSettle},
+                         {"copies", form.settings.copies},
+                         {"kick_drawer", form.settings.kickDrawer}};
+    };
+    QTest::newRow("usb: no host, its printer")
+        << usb << std::optional<bool>() << stored(QJsonValue::Null, 9200, "POS-58", usb, false);
+    QTest::newRow("network: the host trimmed, no printer, 9100 for an empty port")
+        << network << std::optional<bool>(true)
+        << stored("192.168.1.50", 9100, QJsonValue::Null, network, true);
+    QTest::newRow("a blank host is none")
+        << blank << std::optional<bool>(false)
+        << stored(QJsonValue::Null, 9300, QJsonValue::Null, blank, false);
+  }
+  void theFormBecomesTheStoredSettings() {
+    QFETCH(PrinterForm, form);
+    QFETCH(std::optional<bool>, enabled);
+    QFETCH(QJsonObject, stored);
+    QCOMPARE(fromForm(form, enabled).toJson(), stored);
+  }
+
+  void thePortIsAWholeNumberFromOneTo65535_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("empty: 9100") << QString() << true;
+    QTest::newRow("1") << QStringLiteral("1") << true;
+    QTest::newRow("65535") << QStringLiteral("65535") << true;
+    QTest::newRow("spaces around") << QStringLiteral(" 9100 ") << true;
+    QTest::newRow("0") << QStringLiteral("0") << false;
+    QTest::newRow("65536") << QStringLiteral("65536") << false;
+    QTest::newRow("99999") << QStringLiteral("99999") << false;
+  }
+  void thePortIsAWholeNumberFromOneTo65535() {
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QCOMPARE(!portProblem(typed).has_value(), accepted);
+  }
+
+  void aMissingPrinterIsNamedByTransport_data() {
+    QTest::addColumn<bool>("usb");
+    QTest::addColumn<int>("use");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("enable usb") << true << int(TargetUse::enable)
+                                << QStringLiteral("Elegí la impresora USB instalada en la PC para "
+                                                  "activarla.");
+    QTest::newRow("enable network")
+        << false << int(TargetUse::enable)
+        << QStringLiteral("Cargá la IP de la impresora para activarla (la imprime el autotest de "
+                          "la impresora).");
+    QTest::newRow("test usb") << true << int(TargetUse::test)
+                              << QStringLiteral("Elegí la impresora USB primero");
+    QTest::newRow("test network") << false << int(TargetUse::test)
+                                  << QStringLiteral("Cargá la IP de la impresora primero");
+  }
+  void aMissingPrinterIsNamedByTransport() {
+    QFETCH(bool, usb);
+    QFETCH(int, use);
+    QFETCH(QString, message);
+    QCOMPARE(missingTargetMessage(usb, TargetUse(use)), message);
+  }
+
+  void thePickerOffersEachPrinterOnceAndTheStoredOne_data() {
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<std::optional<QString>>("chosen");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("repeats go") << QStringList{"A", "B", "A"} << std::optional<QString>()
+                                << QStringList{"A", "B"};
+    QTest::newRow("a stored printer not installed comes last")
+        << QStringList{"A", "B"} << std::optional<QString>("Otra") << QStringList{"A", "B", "Otra"};
+    QTest::newRow("an installed one stays in its place")
+        << QStringList{"A", "B"} << std::optional<QString>("A") << QStringList{"A", "B"};
+    QTest::newRow("none installed")
+        << QStringList{} << std::optional<QString>("Otra") << QStringList{"Otra"};
+    QTest::newRow("an empty name is none")
+        << QStringList{"A"} << std::optional<QString>("") << QStringList{"A"};
+  }
+  void thePickerOffersEachPrinterOnceAndTheStoredOne() {
+    QFETCH(QStringList, installed);
+    QFETCH(std::optional<QString>, chosen);
+    QFETCH(QStringList, options);
+    QCOMPARE(printerOptions(installed, chosen), options);
+  }
+
+  void theQueueCountsItsTickets_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("pending");
+    QTest::addColumn<QString>("setAside");
+    QTest::newRow("one") << 1 << QStringLiteral("1 ticket pendiente de imprimir")
+                         << QStringLiteral("1 ticket se descartó sin imprimir");
+    QTest::newRow("two") << 2 << QStringLiteral("2 tickets pendientes de imprimir")
+                         << QStringLiteral("2 tickets se descartaron sin imprimir");
+  }
+  void theQueueCountsItsTickets() {
+    QFETCH(int, count);
+    QFETCH(QString, pending);
+    QFETCH(QString, setAside);
+    QCOMPARE(pendingTicketsText(count), pending);
+    QCOMPARE(setAsideTicketsText(count), setAside);
   }
 };
 

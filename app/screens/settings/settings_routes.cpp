@@ -1,6 +1,7 @@
 #include "screens/settings/settings_routes.h"
 
 #include "screens/route_building.h"
+#include "screens/settings/printer_config_screen.h"
 #include "screens/settings/settings_screen.h"
 
 namespace routes {
@@ -50,8 +51,8 @@ std::vector<Route> clubSettingsRoutes() {
 
 std::vector<Route> printerRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(QStringLiteral("printer"), QStringLiteral("PrinterConfigScreen"),
-                          QStringLiteral("Impresora")));
+  table.push_back(page(QStringLiteral("printer"), QStringLiteral("PrinterConfigScreen"),
+                       [](const RouteState &) { return new PrinterConfigScreen(); }));
   return table;
 }
 
