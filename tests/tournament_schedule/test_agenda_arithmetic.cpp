@@ -2,8 +2,8 @@
 #include "models/match_order.h"
 #include "screens/common/agenda_hours.h"
 #include "screens/tournaments/agenda/agenda_grid_geometry.h"
+#include "support/test_waits.h"
 
-#include <QTest>
 #include <QTimeZone>
 
 // The tournament agenda's arithmetic: whether placed matches respect the matches that feed

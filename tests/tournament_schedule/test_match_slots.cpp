@@ -1,9 +1,9 @@
 #include "models/match_slots.h"
 #include "models/round_labels.h"
+#include "support/test_waits.h"
 
 #include <QJsonDocument>
 #include <QSet>
-#include <QTest>
 
 // The matches a tournament will have and the texts of their labels: the labels are what the
 // service reads back, so their grammar and order are checked label by label.
