@@ -346,7 +346,8 @@ void TournamentAgendaGrid::paintBlock(QPainter &p, const Block &block) const {
     p.setPen(withAlpha(rgb, 0.7));
     p.drawText(
         QRectF(inner.left(), labelBox.bottom(), inner.width(), QFontMetricsF(small).height()),
-        Qt::AlignLeft | Qt::AlignVCenter, blockTimesText(slot));
+        Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetricsF(small).elidedText(blockTimesText(slot), Qt::ElideRight, inner.width()));
   }
 }
 
