@@ -4,8 +4,6 @@
 namespace quick_booking_style {
 inline constexpr int dialogMaxWidth = 480;
 inline constexpr int dialogMaxHeight = 700;
-// The value between a stepper's minus and plus.
-inline constexpr int stepperLabelMinWidth = 64;
 // Court chips and selected-player chips, between them and between their lines.
 inline constexpr int chipSpacing = 6;
 inline constexpr int resultsMaxHeight = 140;

@@ -4,9 +4,9 @@
 #include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/bookings/quick_booking/quick_booking_divider.h"
-#include "screens/bookings/quick_booking/quick_booking_stepper.h"
 #include "screens/bookings/quick_booking/quick_booking_style.h"
 #include "screens/bookings/quick_booking/quick_booking_times.h"
+#include "screens/common/shown_value_stepper.h"
 #include "widgets/icon_label.h"
 
 #include <QHBoxLayout>
@@ -34,9 +34,11 @@ QuickBookingTimeSection::QuickBookingTimeSection(std::function<void(int)> onAdju
     : QFrame(parent) {
   setObjectName(QStringLiteral("quickBookingTimeSection"));
   setProperty("card", true);
-  start_ = new QuickBookingStepper(QStringLiteral("start"), std::move(onAdjustStart));
+  start_ = new ShownValueStepper(QStringLiteral("start"), quick_booking::stepMinutes,
+                                 std::move(onAdjustStart));
   start_->setAccessibleName(QStringLiteral("Inicio"));
-  duration_ = new QuickBookingStepper(QStringLiteral("duration"), std::move(onAdjustDuration));
+  duration_ = new ShownValueStepper(QStringLiteral("duration"), quick_booking::stepMinutes,
+                                    std::move(onAdjustDuration));
   duration_->setAccessibleName(QStringLiteral("Duración"));
   end_ = new QLabel();
   end_->setObjectName(QStringLiteral("endTimeLabel"));

@@ -6,7 +6,7 @@
 #include <functional>
 
 class QLabel;
-class QuickBookingStepper;
+class ShownValueStepper;
 
 // "Inicio" and "Duración" with their steppers, and "Fin", which only shows.
 class QuickBookingTimeSection : public QFrame {
@@ -16,12 +16,12 @@ public:
                           std::function<void(int)> onAdjustDuration, QWidget *parent = nullptr);
 
   void update(const QTime &start, const QTime &end, int durationMinutes);
-  QuickBookingStepper *startStepper() const { return start_; }
-  QuickBookingStepper *durationStepper() const { return duration_; }
+  ShownValueStepper *startStepper() const { return start_; }
+  ShownValueStepper *durationStepper() const { return duration_; }
   QLabel *endLabel() const { return end_; }
 
 private:
-  QuickBookingStepper *start_;
-  QuickBookingStepper *duration_;
+  ShownValueStepper *start_;
+  ShownValueStepper *duration_;
   QLabel *end_;
 };

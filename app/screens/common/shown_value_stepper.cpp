@@ -1,10 +1,8 @@
-#include "screens/bookings/quick_booking/quick_booking_stepper.h"
+#include "screens/common/shown_value_stepper.h"
 
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/bookings/quick_booking/quick_booking_style.h"
-#include "screens/bookings/quick_booking/quick_booking_times.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,10 +20,13 @@ QToolButton *stepButton(const QString &icon, const QString &tip, const QString &
   return button;
 }
 
+// Wide enough for "23:45" or "1h 30min" without the buttons moving as the value changes.
+constexpr int labelMinWidth = 64;
+
 } // namespace
 
-QuickBookingStepper::QuickBookingStepper(const QString &name, std::function<void(int)> onStep,
-                                         QWidget *parent)
+ShownValueStepper::ShownValueStepper(const QString &name, int step, std::function<void(int)> onStep,
+                                     QWidget *parent)
     : QFrame(parent) {
   setProperty("card", true);
   auto *row = new QHBoxLayout(this);
@@ -39,19 +40,19 @@ QuickBookingStepper::QuickBookingStepper(const QString &name, std::function<void
   label_ = new QLabel();
   label_->setObjectName(name + QStringLiteral("ValueLabel"));
   label_->setAlignment(Qt::AlignCenter);
-  label_->setMinimumWidth(quick_booking_style::stepperLabelMinWidth);
+  label_->setMinimumWidth(labelMinWidth);
   setTextStyle(label_, theme::TextStyle::titleSmall);
   row->addWidget(minus_);
   row->addWidget(label_);
   row->addWidget(plus_);
-  connect(minus_, &QToolButton::clicked, this, [onStep] { onStep(-quick_booking::stepMinutes); });
-  connect(plus_, &QToolButton::clicked, this, [onStep] { onStep(quick_booking::stepMinutes); });
+  connect(minus_, &QToolButton::clicked, this, [onStep, step] { onStep(-step); });
+  connect(plus_, &QToolButton::clicked, this, [onStep, step] { onStep(step); });
 }
 
-void QuickBookingStepper::setText(const QString &text) {
+void ShownValueStepper::setText(const QString &text) {
   label_->setText(text);
 }
 
-QString QuickBookingStepper::text() const {
+QString ShownValueStepper::text() const {
   return label_->text();
 }
