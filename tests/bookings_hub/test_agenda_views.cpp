@@ -15,6 +15,7 @@
 #include "screens/bookings/widgets/bookings_day_header.h"
 #include "screens/bookings/widgets/bookings_tab_chip.h"
 #include "support/fake_service.h"
+#include "support/find_child.h"
 #include "support/service_container.h"
 #include "support/test_waits.h"
 #include "widgets/async_content.h"
@@ -361,7 +362,7 @@ private slots:
     agenda.show(courtsNamed(2), {});
     agenda.tap("Cancha 2");
     QTest::mouseClick(agenda.view->rangeSelector()->pill(BookingsRange::month), Qt::LeftButton);
-    auto *empty = agenda.view->findChild<EmptyStateCard *>("agendaRangeEmptyState");
+    FIND_CHILD(EmptyStateCard, empty, agenda.view, "agendaRangeEmptyState");
     QTRY_COMPARE(agenda.view->content(), empty);
     QCOMPARE(empty->titleLabel()->text(), "Sin reservas en este rango");
     QCOMPARE(empty->messageLabel()->text(), "Probá con otro rango o cancha.");

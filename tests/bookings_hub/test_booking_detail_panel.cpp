@@ -8,6 +8,7 @@
 #include "screens/bookings/widgets/booking_deposit_badge.h"
 #include "screens/bookings/widgets/booking_detail_panel.h"
 #include "support/fake_link_launcher.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 #include "widgets/material_button.h"
 #include "widgets/status_badge.h"
@@ -297,16 +298,17 @@ private slots:
     b.participantUserIds = ids;
     b.participantDisplayNames = names;
     Panel panel(b);
-    QVERIFY(panel.find(QStringLiteral("playersSection")));
-    QCOMPARE(panel.find(QStringLiteral("playersSection"))
-                 ->findChild<QLabel *>(QStringLiteral("sectionTitleLabel"))
-                 ->accessibleName(),
-             QStringLiteral("Jugadores (%1)").arg(ids.size()));
+    QWidget *section = panel.find(QStringLiteral("playersSection"));
+    QVERIFY(section);
+    FIND_CHILD(QLabel, sectionTitle, section, "sectionTitleLabel");
+    QCOMPARE(sectionTitle->accessibleName(), QStringLiteral("Jugadores (%1)").arg(ids.size()));
     QStringList rowsNames;
     QStringList rowsInitials;
     for (QWidget *row : panel.widget->findChildren<QWidget *>(QStringLiteral("playerRow"))) {
-      rowsNames << row->findChild<QLabel *>(QStringLiteral("playerName"))->text();
-      rowsInitials << row->findChild<QWidget *>(QStringLiteral("playerAvatar"))->accessibleName();
+      FIND_CHILD(QLabel, name, row, "playerName");
+      FIND_CHILD(QWidget, avatar, row, "playerAvatar");
+      rowsNames << name->text();
+      rowsInitials << avatar->accessibleName();
     }
     QCOMPARE(rowsNames, shown);
     QCOMPARE(rowsInitials, initials);

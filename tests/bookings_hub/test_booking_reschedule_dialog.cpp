@@ -4,6 +4,7 @@
 #include "core/theme/app_theme.h"
 #include "hub_samples.h"
 #include "screens/bookings/widgets/booking_reschedule_dialog.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 #include "widgets/chip.h"
 #include "widgets/material_button.h"
@@ -180,8 +181,8 @@ private slots:
     Opened opened(sample(QDateTime(noon.date().addDays(1), QTime(10, 0)), 90));
     opened.chooseLength(QStringLiteral("2h"));
     QSignalSpy finished(opened.dialog, &ModalOverlay::finished);
-    QTest::mouseClick(opened.dialog->findChild<MaterialButton *>(QStringLiteral("cancelButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, cancelButton, opened.dialog, "cancelButton");
+    QTest::mouseClick(cancelButton, Qt::LeftButton);
     QTRY_COMPARE(finished.size(), 1);
     QVERIFY(!finished.first().first().isValid());
   }

@@ -247,7 +247,7 @@ private slots:
     QCOMPARE(hub->pageHeader()->titleLabel()->text(), QStringLiteral("Reservas"));
     QCOMPARE(hub->pageHeader()->subtitleLabel()->text(),
              QStringLiteral("Gestioná las reservas del club día a día"));
-    auto *headerButton = hub->pageHeader()->findChild<MaterialButton *>("newBookingButton");
+    FIND_CHILD(MaterialButton, headerButton, hub->pageHeader(), "newBookingButton");
     QCOMPARE(headerButton->text(), QStringLiteral("Nueva reserva"));
     // Where the header shows, "Actualizar" stands beside it, F5 in its tooltip.
     auto *refresh =
@@ -326,7 +326,8 @@ private slots:
     QCOMPARE(ProviderContainer::current().read(selectedBookingProvider), std::nullopt);
 
     confirm_destructive_seam::setNextAnswer(true);
-    QTest::mouseClick(shown->findChild<MaterialButton *>("cancelBookingButton"), Qt::LeftButton);
+    FIND_CHILD(MaterialButton, cancelBookingButton, shown, "cancelBookingButton");
+    QTest::mouseClick(cancelBookingButton, Qt::LeftButton);
     QTRY_COMPARE(message(*panel), QStringLiteral("Reserva cancelada"));
     QTRY_VERIFY(!panel->window()->findChild<BottomSheet *>());
     QCOMPARE(countOf(standin_, "POST", bookingPath(id, "cancel")), 1);
@@ -375,8 +376,10 @@ private slots:
     QTest::mouseClick(detailButton(hub, "cancelBookingButton"), Qt::LeftButton);
     QTRY_VERIFY(dialogButton(panel->window(), button));
     DialogShell *dialog = topDialog(panel->window());
+    QVERIFY(dialog);
     QCOMPARE(dialog->titleLabel()->text(), QStringLiteral("Cancelar turno fijo"));
-    QCOMPARE(dialog->findChild<QLabel *>("dialogMessageLabel")->text(),
+    FIND_CHILD(QLabel, question, dialog, "dialogMessageLabel");
+    QCOMPARE(question->text(),
              QStringLiteral("La reserva de Dani es parte de un turno fijo. ¿Qué querés cancelar?"));
     QTest::mouseClick(dialogButton(panel->window(), button), Qt::LeftButton);
     const QString slotPath = api + QStringLiteral("/fixed-slots/") + slot + QLatin1Char('/');
@@ -444,12 +447,13 @@ private slots:
     // Nor from another view while the first asks.
     hub->actions()->collectBalance(hub->detailPanel()->booking());
     DialogShell *dialog = topDialog(panel->window());
+    QVERIFY(dialog);
     QCOMPARE(dialog->titleLabel()->text(), QStringLiteral("Cobrar el resto"));
-    QCOMPARE(dialog->findChild<QLabel *>("collectPriceLabel")->text(),
-             QStringLiteral("Precio del turno: $ 123,45"));
+    FIND_CHILD(QLabel, price, dialog, "collectPriceLabel");
+    QCOMPARE(price->text(), QStringLiteral("Precio del turno: $ 123,45"));
     QVERIFY(!dialog->findChild<QLabel *>("collectPaidLabel"));
-    QCOMPARE(dialog->findChild<QLabel *>("collectOwedLabel")->text(),
-             QStringLiteral("Saldo a cobrar: $ 123,45"));
+    FIND_CHILD(QLabel, owed, dialog, "collectOwedLabel");
+    QCOMPARE(owed->text(), QStringLiteral("Saldo a cobrar: $ 123,45"));
     QTest::mouseClick(dialogButton(panel->window(), "cashButton"), Qt::LeftButton);
     QTRY_COMPARE(message(*panel), text);
     QCOMPARE(standin_.requestBodies("POST", bookingPath(id, "collect-balance")),
@@ -470,7 +474,8 @@ private slots:
     BookingRescheduleDialog *dialog = nullptr;
     QTRY_VERIFY((dialog = panel->window()->findChild<BookingRescheduleDialog *>()) != nullptr);
     QVERIFY(!dialog->saveButton()->isEnabled());
-    QTest::mouseClick(dialog->findChild<MaterialButton *>("cancelButton"), Qt::LeftButton);
+    FIND_CHILD(MaterialButton, cancelButton, dialog, "cancelButton");
+    QTest::mouseClick(cancelButton, Qt::LeftButton);
     QTRY_VERIFY(ModalOverlay::openOverlays(panel->window()).isEmpty());
     QVERIFY(hub->detailColumn()->isVisible());
 
@@ -560,14 +565,17 @@ private slots:
     QTRY_VERIFY((dialog = panel->window()->findChild<QuickBookingDialog *>()) != nullptr);
     QTRY_VERIFY(grid->ghostRect().has_value());
     if (!reserve) {
-      QTest::mouseClick(dialog->findChild<MaterialButton *>("cancelButton"), Qt::LeftButton);
+      FIND_CHILD(MaterialButton, cancel, dialog, "cancelButton");
+      QTest::mouseClick(cancel, Qt::LeftButton);
       QTRY_VERIFY(!grid->ghostRect().has_value());
       QCOMPARE(ProviderContainer::current().read(bookingPreviewProvider), std::nullopt);
       QVERIFY(message(*panel).isEmpty());
       return;
     }
-    dialog->findChild<QLineEdit *>("bookingTitleLineEdit")->insert(QStringLiteral("Gabi"));
-    QTest::mouseClick(dialog->findChild<MaterialButton *>("reserveButton"), Qt::LeftButton);
+    FIND_CHILD(QLineEdit, title, dialog, "bookingTitleLineEdit");
+    FIND_CHILD(MaterialButton, reserveButton, dialog, "reserveButton");
+    title->insert(QStringLiteral("Gabi"));
+    QTest::mouseClick(reserveButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(message(*panel), QStringLiteral("Reserva creada"), 10000);
     QCOMPARE(ProviderContainer::current().read(bookingPreviewProvider), std::nullopt);
     QTRY_VERIFY(!grid->ghostRect().has_value());

@@ -12,6 +12,7 @@
 #include "screens/bookings/views/now_section_header.h"
 #include "screens/bookings/widgets/booking_compact_tile.h"
 #include "screens/bookings/widgets/booking_context_menu.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 #include "widgets/elided_label.h"
 #include "widgets/empty_state_card.h"
@@ -248,7 +249,7 @@ private slots:
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.first().first().value<BookingOut>().id, QStringLiteral("p1"));
 
-    auto *menu = board.page()->findChild<BookingContextMenu *>();
+    FIND_CHILD(BookingContextMenu, menu, board.page());
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
                             menu->tile()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(menu->tile(), &click);
@@ -265,7 +266,9 @@ private slots:
     QCOMPARE(cancelled.size(), 1);
     QCOMPARE(cancelled.first().first().value<BookingOut>().id, QStringLiteral("p1"));
 
-    auto *chip = board.page()->findChildren<FreeCourtChip *>().first();
+    const QList<FreeCourtChip *> chips = board.page()->findChildren<FreeCourtChip *>();
+    QVERIFY(!chips.isEmpty());
+    FreeCourtChip *chip = chips.first();
     QTest::mouseClick(chip, Qt::LeftButton);
     QCOMPARE(free.size(), 1);
     QCOMPARE(free.first().first().value<CourtOut>().id, QStringLiteral("k2"));

@@ -291,9 +291,10 @@ private slots:
     QCOMPARE(calendar->minimumDate(), QDate(2020, 1, 1));
     QCOMPARE(calendar->maximumDate(), QDate(2030, 1, 1));
     calendar->setSelectedDate(QDate(2026, 3, 20));
-    QTest::mouseClick(window->hub->window()->findChild<QPushButton *>(
-                          accept ? QStringLiteral("acceptButton") : QStringLiteral("cancelButton")),
-                      Qt::LeftButton);
+    auto *answer = window->hub->window()->findChild<QPushButton *>(
+        accept ? QStringLiteral("acceptButton") : QStringLiteral("cancelButton"));
+    QVERIFY(answer);
+    QTest::mouseClick(answer, Qt::LeftButton);
     QTRY_VERIFY(
         !window->hub->window()->findChild<QCalendarWidget *>(QStringLiteral("datePickerCalendar")));
     QTRY_COMPARE(window->chosenDay(), day.startOfDay());

@@ -75,7 +75,8 @@ struct Host {
     window.show();
   }
   QString text() const {
-    return banner->findChild<QLabel *>(QStringLiteral("waitlistDemandLabel"))->text();
+    auto *label = banner->findChild<QLabel *>(QStringLiteral("waitlistDemandLabel"));
+    return label ? label->text() : QStringLiteral("(no waitlistDemandLabel)");
   }
   TapScale *box() const {
     return banner->findChild<TapScale *>(QStringLiteral("waitlistDemandTapScale"));

@@ -354,7 +354,9 @@ private slots:
                         namedBookingJson("a", "Abi", "k3", at(march10, 10))});
     auto *view = open();
     QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
-    QTest::mouseClick(view->rangeSelector()->findChild<BookingsTabChip *>(chip), Qt::LeftButton);
+    auto *spanChip = view->rangeSelector()->findChild<BookingsTabChip *>(chip);
+    QVERIFY(spanChip);
+    QTest::mouseClick(spanChip, Qt::LeftButton);
     QTRY_COMPARE(view->shownBody(), view->tileList());
     QTRY_COMPARE(view->states()->phase(), AsyncContent::Phase::data);
     // A desktop window still shows a span as tiles, grouped in ascending days.
@@ -369,7 +371,9 @@ private slots:
     QTest::mouseClick(view->rangeSelector()->pill(BookingsRange::day), Qt::LeftButton);
     QTRY_COMPARE(view->shownBody(), view->table());
     QTest::mouseClick(view->table()->header(BookingsListSortField::time), Qt::LeftButton);
-    QTest::mouseClick(view->rangeSelector()->findChild<BookingsTabChip *>(chip), Qt::LeftButton);
+    spanChip = view->rangeSelector()->findChild<BookingsTabChip *>(chip);
+    QVERIFY(spanChip);
+    QTest::mouseClick(spanChip, Qt::LeftButton);
     QTRY_COMPARE(tileEntries(view->tileList()),
                  QStringList({"Martes 10 mar:· 2", "b", "a", "Jueves 12 mar:· 1", "late",
                               "Domingo 15 mar:· 1", "c"}));

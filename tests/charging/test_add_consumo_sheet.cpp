@@ -9,6 +9,7 @@
 #include "providers/tabs_providers.h"
 #include "screens/tabs/product_row.h"
 #include "support/fake_service.h"
+#include "support/find_child.h"
 #include "support/task_runner.h"
 #include "support/test_waits.h"
 #include "widgets/chip.h"
@@ -113,8 +114,9 @@ private slots:
     scriptShop(fake, someProducts(products), someCategories(categories));
     ChargingDesk desk(fake.baseUrl(), "tok", "c1");
     AddConsumoSheet *sheet = desk.openSheet(ConsumoTarget{.label = "Mesa 4"});
+    QVERIFY(sheet);
     QTRY_COMPARE(rowsOf(sheet).size(), products);
-    auto *field = sheet->findChild<TextField *>("productSearchTextField");
+    FIND_CHILD(TextField, field, sheet, "productSearchTextField");
     QTRY_COMPARE(field->isVisible(), search);
     // Read again at each try: the chips come with the categories, which may arrive later.
     const auto visibleChips = [sheet] {
@@ -141,8 +143,10 @@ private slots:
       QTRY_COMPARE(rowsOf(sheet).size(), 1);
       QCOMPARE(rowsOf(sheet).first()->titleLabel()->text(), QStringLiteral("Producto 3"));
     }
-    QVERIFY(sheet->findChild<MaterialButton *>("closeButton")->isVisible());
-    QVERIFY(!sheet->findChild<MaterialButton *>("openTabButton")->isVisible());
+    FIND_CHILD(MaterialButton, close, sheet, "closeButton");
+    FIND_CHILD(MaterialButton, openTab, sheet, "openTabButton");
+    QVERIFY(close->isVisible());
+    QVERIFY(!openTab->isVisible());
   }
 
   void outOfStockCannotBeCharged() {
@@ -154,6 +158,7 @@ private slots:
                QJsonArray{});
     ChargingDesk desk(fake.baseUrl(), "tok", "c1");
     AddConsumoSheet *sheet = desk.openSheet(ConsumoTarget{.label = "Mesa 4"});
+    QVERIFY(sheet);
     QTRY_COMPARE(rowsOf(sheet).size(), 3);
     ProductRow *gone = rowNamed(sheet, "Gatorade");
     QCOMPARE(gone->subtitleLabel()->text(), QStringLiteral("Sin stock"));
@@ -175,16 +180,17 @@ private slots:
     ChargingDesk desk(fake.baseUrl(), "tok", "c1");
     AddConsumoSheet *sheet =
         desk.openSheet(ConsumoTarget{.customerName = "Mesa 4", .label = "Mesa 4"});
+    QVERIFY(sheet);
     QTRY_COMPARE(rowsOf(sheet).size(), 1);
     MaterialButton *add = rowsOf(sheet).first()->addButton();
     QTest::mousePress(add, Qt::LeftButton);
     DialogShell *dialog = nullptr;
     QTRY_VERIFY((dialog = openDialog(desk.window.get(), "quantityDialog")) != nullptr);
     QTest::mouseRelease(add, Qt::LeftButton);
-    auto *field = dialog->findChild<TextField *>("quantityTextField");
+    FIND_CHILD(TextField, field, dialog, "quantityTextField");
     QCOMPARE(field->text(), QStringLiteral("2"));
     QCOMPARE(dialog->titleLabel()->text(), QStringLiteral("Agua"));
-    auto *confirm = dialog->findChild<MaterialButton *>("addButton");
+    FIND_CHILD(MaterialButton, confirm, dialog, "addButton");
     for (const QString &refused : {QStringLiteral("0"), QStringLiteral("1000"), QString()}) {
       field->setText(refused);
       QTest::mouseClick(confirm, Qt::LeftButton);
@@ -207,15 +213,17 @@ private slots:
     fake.on("POST", club + "/tabs/charge").reply(200, tabJson("tab-1", 1234500, "USD"));
     ChargingDesk desk(fake.baseUrl(), "tok", "c1");
     AddConsumoSheet *sheet = desk.openSheet(ConsumoTarget{.tabId = "tab-1", .label = "Mesa 4"});
-    auto *total = sheet->findChild<StatusBadge *>("tabTotalBadge");
+    QVERIFY(sheet);
+    FIND_CHILD(StatusBadge, total, sheet, "tabTotalBadge");
+    FIND_CHILD(MaterialButton, openTab, sheet, "openTabButton");
     QVERIFY(!total->isVisible());
-    QVERIFY(sheet->findChild<MaterialButton *>("openTabButton")->isVisible());
+    QVERIFY(openTab->isVisible());
     QTRY_COMPARE(rowsOf(sheet).size(), 1);
     QTest::mouseClick(rowsOf(sheet).first()->addButton(), Qt::LeftButton);
     QTRY_VERIFY(total->isVisible());
     QCOMPARE(total->label(), QStringLiteral("US$12.345"));
     QCOMPARE(sheet->chargeCount(), 1);
-    QTest::mouseClick(sheet->findChild<MaterialButton *>("openTabButton"), Qt::LeftButton);
+    QTest::mouseClick(openTab, Qt::LeftButton);
     QTRY_VERIFY(desk.sheetClosed());
     QCOMPARE(desk.sheetResult(), std::optional<QString>("tab-1"));
   }
@@ -228,6 +236,7 @@ private slots:
     fake.on("POST", club + "/tabs/charge").hold().reply(200, tabJson("tab-1", 150000));
     auto desk = std::make_unique<ChargingDesk>(fake.baseUrl(), "tok", "c1");
     AddConsumoSheet *sheet = desk->openSheet(ConsumoTarget{.tabId = "tab-1", .label = "Mesa 4"});
+    QVERIFY(sheet);
     QTRY_COMPARE(rowsOf(sheet).size(), 1);
     QTRY_VERIFY(rowsOf(sheet).first()->addButton()->isEnabled());
     QTest::mouseClick(rowsOf(sheet).first()->addButton(), Qt::LeftButton);
@@ -238,6 +247,7 @@ private slots:
     // A second desk's loads go through the same event loop as the late answer of the first.
     ChargingDesk next(fake.baseUrl(), "tok", "c1");
     AddConsumoSheet *again = next.openSheet(ConsumoTarget{.tabId = "tab-2", .label = "Mesa 5"});
+    QVERIFY(again);
     QTRY_COMPARE(rowsOf(again).size(), 1);
     QTRY_VERIFY(rowsOf(again).first()->addButton()->isEnabled());
   }
@@ -271,7 +281,8 @@ private slots:
     QTest::mouseClick(rowsOf(sheet).first()->addButton(), Qt::LeftButton);
     QTRY_COMPARE(fake.heldCount(), 1);
     QVERIFY(sheet->isBusy());
-    QTest::mouseClick(sheet->findChild<MaterialButton *>("closeButton"), Qt::LeftButton);
+    FIND_CHILD(MaterialButton, close, sheet, "closeButton");
+    QTest::mouseClick(close, Qt::LeftButton);
     QTRY_VERIFY(desk.sheetClosed());
     QTRY_VERIFY(sheet.isNull());
 

@@ -5,6 +5,7 @@
 #include "demo_data.h"
 #include "providers/tabs_providers.h"
 #include "screens/tabs/product_row.h"
+#include "support/find_child.h"
 #include "support/standin_fixture.h"
 #include "support/standin_log.h"
 #include "support/test_waits.h"
@@ -73,6 +74,7 @@ private slots:
                                                                .bookingId = QString("b-77"),
                                                                .note = QString("Cancha 1"),
                                                                .label = "Lucía Gómez"});
+    QVERIFY(sheet);
     ProductRow *row = madeProductRow(sheet);
     QTRY_VERIFY(row->addButton()->isEnabled());
     const int productLoads = logged(*standin_, "GET", api + "/store-products/manage").size();
@@ -129,10 +131,11 @@ private slots:
     QTRY_COMPARE(logged(*standin_, "GET", api + "/tabs").size(), 1);
     AddConsumoSheet *sheet =
         charging->openSheet(ConsumoTarget{.tabId = QString("tab-x"), .label = "Mesa 4"});
+    QVERIFY(sheet);
     ProductRow *row = madeProductRow(sheet);
     QTRY_VERIFY(row->addButton()->isEnabled());
     QTest::mouseClick(row->addButton(), Qt::LeftButton);
-    auto *error = sheet->findChild<QLabel *>("chargeErrorLabel");
+    FIND_CHILD(QLabel, error, sheet, "chargeErrorLabel");
     // The refused charge, then the open tabs read again before the error shows: two calls that
     // under the sanitizers on a busy machine take longer than the default wait.
     QTRY_COMPARE_WITH_TIMEOUT(error->text(), shown, 15000);

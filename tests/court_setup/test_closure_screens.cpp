@@ -66,7 +66,8 @@ class TestClosureScreens : public QObject {
   }
 
   static QString tileValue(QWidget *form, const QString &name) {
-    return form->findChild<ValueTile *>(name)->value();
+    auto *tile = form->findChild<ValueTile *>(name);
+    return tile ? tile->value() : QStringLiteral("(no ValueTile named %1)").arg(name);
   }
 
 private slots:
@@ -97,9 +98,10 @@ private slots:
     QVERIFY(panel);
     ClosuresScreen *screen = openList(*panel);
     QVERIFY(screen);
-    QCOMPARE(screen->findChild<PageHeader *>()->subtitleLabel()->text(), subtitle);
-    QCOMPARE(screen->findChild<QWidget *>(QStringLiteral("noClosuresCard"))->isVisible(),
-             count == 0);
+    FIND_CHILD(PageHeader, header, screen);
+    FIND_CHILD(QWidget, noClosures, screen, "noClosuresCard");
+    QCOMPARE(header->subtitleLabel()->text(), subtitle);
+    QCOMPARE(noClosures->isVisible(), count == 0);
     if (count > 0) {
       ListTileCard *first = screen->cardFor(ids.first());
       QVERIFY(first);
@@ -120,9 +122,11 @@ private slots:
     QVERIFY(panel);
     ClosuresScreen *screen = openList(*panel);
     QVERIFY(screen);
-    QVERIFY(!screen->findChild<PageHeader *>()->isVisible());
-    QVERIFY(screen->findChild<AppBar *>()->isVisible());
-    auto *fab = screen->findChild<FloatingActionButton *>();
+    FIND_CHILD(PageHeader, header, screen);
+    FIND_CHILD(AppBar, appBar, screen);
+    FIND_CHILD(FloatingActionButton, fab, screen);
+    QVERIFY(!header->isVisible());
+    QVERIFY(appBar->isVisible());
     QVERIFY(fab->isVisible());
     QTest::mouseClick(fab, Qt::LeftButton);
     QTRY_COMPARE(panel->router().location(), routes::newClosure());
@@ -155,12 +159,13 @@ private slots:
     QVERIFY(panel);
     ClosuresScreen *screen = openList(*panel);
     QVERIFY(screen);
+    QVERIFY(screen->cardFor(first));
     QTest::mouseClick(screen->cardFor(first)->deleteButton(), Qt::LeftButton);
     QTRY_COMPARE(countOf(*standin_.process, QStringLiteral("DELETE"), closuresPath), 1);
     QVERIFY(!panel->window()->findChild<DialogShell *>()); // nothing asked first
     if (failStatus == 0) {
-      QTRY_COMPARE(screen->findChild<PageHeader *>()->subtitleLabel()->text(),
-                   QStringLiteral("1 cierre programado"));
+      FIND_CHILD(PageHeader, header, screen);
+      QTRY_COMPARE(header->subtitleLabel()->text(), QStringLiteral("1 cierre programado"));
       QVERIFY(!screen->cardFor(first));
     } else {
       QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(), message);
@@ -212,20 +217,21 @@ private slots:
     QTRY_COMPARE(tileValue(form, QStringLiteral("startTile")), day + QLatin1Char(' ') + startTime);
     QCOMPARE(tileValue(form, QStringLiteral("endTile")), day + QLatin1Char(' ') + endTime);
 
-    QTest::keyClicks(form->findChild<TextField *>(QStringLiteral("reasonTextField"))->lineEdit(),
-                     reason);
+    FIND_CHILD(TextField, reasonField, form, "reasonTextField");
+    FIND_CHILD(QWidget, allCourts, form, "allCourtsSwitch");
+    FIND_CHILD(CourtDropDown, courts, form);
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    QTest::keyClicks(reasonField->lineEdit(), reason);
     if (oneCourt) {
-      QTest::mouseClick(form->findChild<QWidget *>(QStringLiteral("allCourtsSwitch")),
-                        Qt::LeftButton);
-      QTRY_VERIFY(form->findChild<CourtDropDown *>()->dropDown() != nullptr);
-      QTRY_VERIFY(form->findChild<CourtDropDown *>()->isVisible());
-      QComboBox *box = form->findChild<CourtDropDown *>()->dropDown()->comboBox();
+      QTest::mouseClick(allCourts, Qt::LeftButton);
+      QTRY_VERIFY(courts->dropDown() != nullptr);
+      QTRY_VERIFY(courts->isVisible());
+      QComboBox *box = courts->dropDown()->comboBox();
       QCOMPARE(box->currentIndex(), -1);
       box->setCurrentIndex(1);
       emit box->activated(1);
     }
-    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    QTest::mouseClick(save, Qt::LeftButton);
     QTRY_COMPARE(panel->router().location(), routes::closures());
     const QList<QJsonObject> posts =
         bodiesOf(*standin_.process, QStringLiteral("POST"), closuresPath);
@@ -239,8 +245,8 @@ private slots:
     // The list was fetched again and shows the new closure.
     ClosuresScreen *list = openList(*panel);
     QVERIFY(list);
-    QTRY_COMPARE(list->findChild<PageHeader *>()->subtitleLabel()->text(),
-                 QStringLiteral("1 cierre programado"));
+    FIND_CHILD(PageHeader, listHeader, list);
+    QTRY_COMPARE(listHeader->subtitleLabel()->text(), QStringLiteral("1 cierre programado"));
   }
 
   void noCourtChosenIsRefusedNotSentForTheWholeClub() {
@@ -248,12 +254,13 @@ private slots:
     QVERIFY(panel);
     ClosureFormScreen *form = waitForPage<ClosureFormScreen>(*panel);
     QVERIFY(form);
-    QTest::mouseClick(form->findChild<QWidget *>(QStringLiteral("allCourtsSwitch")),
-                      Qt::LeftButton);
-    QTRY_VERIFY(form->findChild<CourtDropDown *>()->dropDown() != nullptr);
-    QTRY_VERIFY(form->findChild<CourtDropDown *>()->isVisible());
-    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(QWidget, allCourts, form, "allCourtsSwitch");
+    FIND_CHILD(CourtDropDown, courts, form);
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    QTest::mouseClick(allCourts, Qt::LeftButton);
+    QTRY_VERIFY(courts->dropDown() != nullptr);
+    QTRY_VERIFY(courts->isVisible());
+    QTest::mouseClick(save, Qt::LeftButton);
     QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
                  QStringLiteral("Elegí una cancha o activá \"Todas las canchas\"."));
     QCOMPARE(bodiesOf(*standin_.process, QStringLiteral("POST"), closuresPath).size(), 0);
@@ -273,9 +280,9 @@ private slots:
     QVERIFY(panel);
     ClosureFormScreen *form = waitForPage<ClosureFormScreen>(*panel);
     QVERIFY(form);
-    auto *reason = form->findChild<TextField *>(QStringLiteral("reasonTextField"));
+    FIND_CHILD(TextField, reason, form, "reasonTextField");
     QTest::keyClicks(reason->lineEdit(), QStringLiteral("Evento"));
-    auto *save = form->findChild<MaterialButton *>(QStringLiteral("saveButton"));
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
     QTest::mouseClick(save, Qt::LeftButton);
     QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
                  QStringLiteral("Error: El fin debe ser posterior"));
@@ -293,8 +300,9 @@ private slots:
     ClosureFormScreen *form = openFormAt(*panel);
     QVERIFY(form);
     const QDateTime opened = form->start();
+    FIND_CHILD(QWidget, startTile, form, "startTile");
     const auto chooseDay = [&](const QDate &day) {
-      QTest::mouseClick(form->findChild<QWidget *>(QStringLiteral("startTile")), Qt::LeftButton);
+      QTest::mouseClick(startTile, Qt::LeftButton);
       QCalendarWidget *calendar = nullptr;
       QTRY_VERIFY((calendar = panel->window()->findChild<QCalendarWidget *>(
                        QStringLiteral("datePickerCalendar"))) != nullptr);
@@ -334,10 +342,12 @@ private slots:
     }
     ClosureFormScreen *form = openFormAt(*panel);
     QVERIFY(form);
-    QTest::mouseClick(form->findChild<QWidget *>(QStringLiteral("allCourtsSwitch")),
-                      Qt::LeftButton);
-    QTRY_VERIFY(form->findChild<CourtDropDown *>()->dropDown() != nullptr);
-    QTRY_VERIFY(!form->findChild<ValueTile *>(QStringLiteral("startTile"))->value().isEmpty());
+    FIND_CHILD(QWidget, allCourts, form, "allCourtsSwitch");
+    FIND_CHILD(CourtDropDown, courts, form);
+    FIND_CHILD(ValueTile, start, form, "startTile");
+    QTest::mouseClick(allCourts, Qt::LeftButton);
+    QTRY_VERIFY(courts->dropDown() != nullptr);
+    QTRY_VERIFY(!start->value().isEmpty());
     QVERIFY(saveShot(panel->window(), QStringLiteral("closure_form_1280")));
   }
 };

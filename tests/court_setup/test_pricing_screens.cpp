@@ -172,8 +172,8 @@ private slots:
     QCOMPARE(shown(card), (QStringList{QStringLiteral("18:00 - 23:00"),
                                        QStringLiteral("Lun a Vie · Todas las canchas"),
                                        QStringLiteral("$30000")}));
-    QCOMPARE(screen->findChild<PageHeader *>()->subtitleLabel()->text(),
-             QStringLiteral("1 regla activa"));
+    FIND_CHILD(PageHeader, header, screen);
+    QCOMPARE(header->subtitleLabel()->text(), QStringLiteral("1 regla activa"));
   }
 
   void rulesGroupByCourtBandAndPrice() {
@@ -228,8 +228,8 @@ private slots:
       QVERIFY(screen->cardFor(screen->groups()[index].key)->y() >
               screen->cardFor(screen->groups()[index - 1].key)->y());
     }
-    QCOMPARE(screen->findChild<PageHeader *>()->subtitleLabel()->text(),
-             QStringLiteral("9 reglas activas"));
+    FIND_CHILD(PageHeader, header, screen);
+    QCOMPARE(header->subtitleLabel()->text(), QStringLiteral("9 reglas activas"));
   }
 
   void aGroupIsDeletedWholeAfterTheQuestion_data() {
@@ -274,9 +274,11 @@ private slots:
       QTRY_VERIFY(!panel->window()->findChild<DialogShell *>());
       QCOMPARE(screen->groups().size(), 1);
     } else {
-      QTRY_COMPARE(screen->findChild<PageHeader *>()->subtitleLabel()->text(),
+      FIND_CHILD(PageHeader, header, screen);
+      FIND_CHILD(QWidget, noRules, screen, "noRulesCard");
+      QTRY_COMPARE(header->subtitleLabel()->text(),
                    QStringLiteral("Los precios usan el valor base de cada cancha"));
-      QVERIFY(screen->findChild<QWidget *>(QStringLiteral("noRulesCard"))->isVisible());
+      QVERIFY(noRules->isVisible());
     }
     QCOMPARE(countOf(*standin_.process, QStringLiteral("DELETE"), rulesPath), deletes);
     QList<QString> sent;
@@ -307,8 +309,8 @@ private slots:
                              QStringLiteral("pricingQuestionDialog")));
     QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
                  QStringLiteral("Error: Servicio en pausa"));
-    QTRY_COMPARE(screen->findChild<PageHeader *>()->subtitleLabel()->text(),
-                 QStringLiteral("1 regla activa"));
+    FIND_CHILD(PageHeader, header, screen);
+    QTRY_COMPARE(header->subtitleLabel()->text(), QStringLiteral("1 regla activa"));
     QTRY_VERIFY(screen->cardFor(demoKey));
     QTRY_COMPARE(screen->cardFor(demoKey)->subtitleLabel()->text(),
                  QStringLiteral("Mié, Jue, Vie · Todas las canchas"));
@@ -329,9 +331,10 @@ private slots:
     QVERIFY(panel);
     PricingFormScreen *form = openForm(*panel);
     QVERIFY(form);
-    auto *save = form->findChild<MaterialButton *>(QStringLiteral("saveButton"));
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    FIND_CHILD(Chip, weekdays, form, "presetChip0");
     QTRY_COMPARE(save->text(), QStringLiteral("Crear reglas"));
-    QTRY_VERIFY(form->findChild<Chip *>(QStringLiteral("presetChip0"))->isChecked());
+    QTRY_VERIFY(weekdays->isChecked());
     // The stored rules are known before the save looks for overlaps.
     QTRY_VERIFY(ProviderContainer::current().read(pricingRulesProvider).hasValue());
     typePrice(form, QStringLiteral("8000"));
@@ -368,26 +371,28 @@ private slots:
     QVERIFY(panel);
     PricingFormScreen *form = openForm(*panel);
     QVERIFY(form);
+    FIND_CHILD(Chip, weekend, form, "presetChip2");
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    FIND_CHILD(ValueTile, toTime, form, "toTimeTile");
+    FIND_CHILD(CourtDropDown, courtChoice, form);
     click(form, QStringLiteral("presetChip2")); // the weekend
-    QTRY_VERIFY(form->findChild<Chip *>(QStringLiteral("presetChip2"))->isChecked());
+    QTRY_VERIFY(weekend->isChecked());
     click(form, QStringLiteral("dayChip6")); // Sunday off: Saturday alone
-    auto *save = form->findChild<MaterialButton *>(QStringLiteral("saveButton"));
     QTRY_COMPARE(save->text(), QStringLiteral("Crear regla"));
-    QVERIFY(!form->findChild<Chip *>(QStringLiteral("presetChip2"))->isChecked());
+    QVERIFY(!weekend->isChecked());
     pickBand(*panel, form, QTime(22, 0), QTime(23, 59));
-    QTRY_COMPARE(form->findChild<ValueTile *>(QStringLiteral("toTimeTile"))->value(),
-                 QStringLiteral("23:59"));
+    QTRY_COMPARE(toTime->value(), QStringLiteral("23:59"));
     typePrice(form, QStringLiteral("0"));
     // A court chosen, then every court again: the rule is for every court.
     click(form, QStringLiteral("allCourtsSwitch"));
-    QTRY_VERIFY(form->findChild<CourtDropDown *>()->dropDown() != nullptr);
-    QTRY_VERIFY(form->findChild<CourtDropDown *>()->isVisible());
-    ValueDropDown *courts = form->findChild<CourtDropDown *>()->dropDown();
+    QTRY_VERIFY(courtChoice->dropDown() != nullptr);
+    QTRY_VERIFY(courtChoice->isVisible());
+    ValueDropDown *courts = courtChoice->dropDown();
     QCOMPARE(courts->comboBox()->currentIndex(), -1);
     courts->comboBox()->setCurrentIndex(1);
     emit courts->comboBox()->activated(1);
     click(form, QStringLiteral("allCourtsSwitch"));
-    QTRY_VERIFY(!form->findChild<CourtDropDown *>()->isVisible());
+    QTRY_VERIFY(!courtChoice->isVisible());
     QTest::mouseClick(save, Qt::LeftButton);
     QTRY_COMPARE(panel->router().location(), routes::pricing());
     const QList<QJsonObject> sent = bodiesOf(*standin_.process, QStringLiteral("POST"), rulesPath);
@@ -400,12 +405,13 @@ private slots:
     QVERIFY(panel);
     PricingFormScreen *form = openForm(*panel);
     QVERIFY(form);
+    FIND_CHILD(Chip, weekend, form, "presetChip2");
+    FIND_CHILD(ValueTile, toTime, form, "toTimeTile");
     click(form, QStringLiteral("presetChip2")); // the weekend
-    QTRY_VERIFY(form->findChild<Chip *>(QStringLiteral("presetChip2"))->isChecked());
+    QTRY_VERIFY(weekend->isChecked());
     click(form, QStringLiteral("dayChip6")); // Saturday alone
     pickBand(*panel, form, QTime(0, 0), QTime(0, 0));
-    QTRY_COMPARE(form->findChild<ValueTile *>(QStringLiteral("toTimeTile"))->value(),
-                 QStringLiteral("00:00"));
+    QTRY_COMPARE(toTime->value(), QStringLiteral("00:00"));
     typePrice(form, QStringLiteral("8000"));
     click(form, QStringLiteral("saveButton"));
     QTRY_COMPARE(panel->router().location(), routes::pricing());
@@ -460,7 +466,8 @@ private slots:
     QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(), message);
     QCOMPARE(panel->topPage(), form);
     QCOMPARE(bodiesOf(*standin_.process, QStringLiteral("POST"), rulesPath).size(), 0);
-    QVERIFY(!form->findChild<MaterialButton *>(QStringLiteral("saveButton"))->isBusy());
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    QVERIFY(!save->isBusy());
   }
 
   void screenshots() {
@@ -473,9 +480,11 @@ private slots:
     panel->router().go(routes::newPriceRule());
     PricingFormScreen *form = openForm(*panel);
     QVERIFY(form);
+    FIND_CHILD(CourtDropDown, courtChoice, form);
+    FIND_CHILD(Chip, weekdays, form, "presetChip0");
     click(form, QStringLiteral("allCourtsSwitch"));
-    QTRY_VERIFY(form->findChild<CourtDropDown *>()->dropDown() != nullptr);
-    QTRY_VERIFY(form->findChild<Chip *>(QStringLiteral("presetChip0"))->isChecked());
+    QTRY_VERIFY(courtChoice->dropDown() != nullptr);
+    QTRY_VERIFY(weekdays->isChecked());
     QVERIFY(saveShot(panel->window(), QStringLiteral("pricing_form_1280")));
   }
 };
@@ -536,9 +545,11 @@ struct FakeClub {
 
 // The weekend at 9.000 pesos, saved once: Saturday is created, Sunday refused.
 void saveTheWeekendOnce(QWidget *window, PricingFormScreen *form) {
-  auto *save = form->findChild<MaterialButton *>(QStringLiteral("saveButton"));
-  QTest::mouseClick(form->findChild<QWidget *>(QStringLiteral("presetChip2")), Qt::LeftButton);
-  QTest::keyClicks(form->findChild<MoneyField *>()->lineEdit(), QStringLiteral("9000"));
+  FIND_CHILD(MaterialButton, save, form, "saveButton");
+  FIND_CHILD(QWidget, weekend, form, "presetChip2");
+  FIND_CHILD(MoneyField, price, form);
+  QTest::mouseClick(weekend, Qt::LeftButton);
+  QTest::keyClicks(price->lineEdit(), QStringLiteral("9000"));
   QTest::mouseClick(save, Qt::LeftButton);
   QTRY_COMPARE(SnackBarHost::of(window)->currentText(), QStringLiteral("Error: En pausa"));
   QTRY_VERIFY(!save->isBusy());
@@ -589,8 +600,8 @@ private slots:
     QCOMPARE(club.daysSent(), (QList<int>{5, 6}));
     // Again: Saturday is there already, only Sunday is sent.
     club.sundayRefused = false;
-    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    QTest::mouseClick(save, Qt::LeftButton);
     QTRY_COMPARE(router.location(), QStringLiteral("/rules"));
     QCOMPARE(club.daysSent(), (QList<int>{5, 6, 6}));
   }
@@ -605,9 +616,10 @@ private slots:
     window.show();
     saveTheWeekendOnce(&window, form);
     // Another price is another set of rules: both days go again.
-    QTest::keyClicks(form->findChild<MoneyField *>()->lineEdit(), QStringLiteral("0"));
-    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MoneyField, price, form);
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    QTest::keyClicks(price->lineEdit(), QStringLiteral("0"));
+    QTest::mouseClick(save, Qt::LeftButton);
     QTRY_COMPARE(club.posts().size(), 4);
     QCOMPARE(club.daysSent(), (QList<int>{5, 6, 5, 6}));
     QCOMPARE(club.posts()[2].value(QStringLiteral("price_cents")).toInteger(), 9000000);

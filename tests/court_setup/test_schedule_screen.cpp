@@ -29,7 +29,8 @@ QJsonObject row(int day, const QString &open, const QString &close, bool isOpen 
 }
 
 QString chipText(TimeChip *chip) {
-  return chip->findChild<QLabel *>(QStringLiteral("timeChipText"))->text();
+  auto *text = chip->findChild<QLabel *>(QStringLiteral("timeChipText"));
+  return text ? text->text() : QStringLiteral("(no timeChipText)");
 }
 
 } // namespace
@@ -55,7 +56,7 @@ class TestScheduleScreen : public QObject {
   }
 
   static void clickSave(ScheduleScreen *screen) {
-    auto *save = screen->findChild<MaterialButton *>(QStringLiteral("saveScheduleButton"));
+    FIND_CHILD(MaterialButton, save, screen, "saveScheduleButton");
     QTest::mouseClick(save, Qt::LeftButton);
   }
 
@@ -114,7 +115,8 @@ private slots:
 
     // The schedule is fetched again; the page keeps what it shows.
     QTRY_COMPARE(bodiesOf(*standin_.process, QStringLiteral("GET"), schedulePath).size(), 2);
-    QTRY_VERIFY(!screen->findChild<AsyncContent *>()->isRefreshing());
+    FIND_CHILD(AsyncContent, content, screen);
+    QTRY_VERIFY(!content->isRefreshing());
     QCOMPARE(chipText(screen->cards().at(1)->closingChip()), QStringLiteral("00:00"));
     QVERIFY(saturday->closedLabel()->isVisible());
   }
@@ -195,7 +197,7 @@ private slots:
     clickSave(screen);
     QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
                  QStringLiteral("Error: Servicio en pausa"));
-    auto *save = screen->findChild<MaterialButton *>(QStringLiteral("saveScheduleButton"));
+    FIND_CHILD(MaterialButton, save, screen, "saveScheduleButton");
     QTRY_VERIFY(!save->isBusy());
     QVERIFY(monday->closedLabel()->isVisible());
     QVERIFY(!screen->days().at(0).isOpen);
@@ -226,9 +228,11 @@ private slots:
     QTRY_VERIFY(screen->cards().at(0)->width() > 0);
     QCOMPARE(screen->cards().at(0)->height(), 120);
     QCOMPARE(screen->cards().at(columns)->x(), screen->cards().at(0)->x());
-    QCOMPARE(screen->findChild<AppBar *>()->isVisible(), compact);
-    QCOMPARE(screen->findChild<PageHeader *>()->isVisible(), !compact);
-    auto *bottom = screen->findChild<MaterialButton *>(QStringLiteral("saveScheduleBottomButton"));
+    FIND_CHILD(AppBar, appBar, screen);
+    FIND_CHILD(PageHeader, header, screen);
+    QCOMPARE(appBar->isVisible(), compact);
+    QCOMPARE(header->isVisible(), !compact);
+    FIND_CHILD(MaterialButton, bottom, screen, "saveScheduleBottomButton");
     QCOMPARE(bottom->isVisible(), compact);
     if (compact) {
       QTest::mouseClick(bottom, Qt::LeftButton);

@@ -59,8 +59,8 @@ class TestCourtsScreens : public QObject {
   }
 
   static void clickSave(CourtFormScreen *form) {
-    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    QTest::mouseClick(save, Qt::LeftButton);
   }
 
 private slots:
@@ -90,7 +90,10 @@ private slots:
     QVERIFY(panel);
     auto *screen = waitForPage<CourtsScreen>(*panel);
     QVERIFY(screen);
-    auto *grid = screen->findChild<CourtsGrid *>();
+    FIND_CHILD(CourtsGrid, grid, screen);
+    FIND_CHILD(AppBar, appBar, screen);
+    FIND_CHILD(FloatingActionButton, fab, screen);
+    FIND_CHILD(PageHeader, header, screen);
     QTRY_COMPARE(grid->cards().size(), 4);
     QCOMPARE(grid->columns(), columns);
     QTRY_VERIFY(grid->cards().at(0)->width() > 0);
@@ -100,9 +103,9 @@ private slots:
     }
     QCOMPARE(grid->cards().at(columns)->x(), grid->cards().at(0)->x());
     QCOMPARE(grid->cards().at(0)->height(), 120);
-    QCOMPARE(screen->findChild<AppBar *>()->isVisible(), compact);
-    QCOMPARE(screen->findChild<FloatingActionButton *>()->isVisible(), compact);
-    QCOMPARE(screen->findChild<PageHeader *>()->isVisible(), !compact);
+    QCOMPARE(appBar->isVisible(), compact);
+    QCOMPARE(fab->isVisible(), compact);
+    QCOMPARE(header->isVisible(), !compact);
   }
 
   void theHeaderAndCardsSayWhatTheClubHas_data() {
@@ -125,10 +128,10 @@ private slots:
     QVERIFY(panel);
     auto *screen = waitForPage<CourtsScreen>(*panel);
     QVERIFY(screen);
-    auto *header = screen->findChild<PageHeader *>();
+    FIND_CHILD(PageHeader, header, screen);
+    FIND_CHILD(CourtsGrid, grid, screen);
     QTRY_COMPARE(header->subtitleLabel()->text(), subtitle);
-    CourtCard *card =
-        screen->findChild<CourtsGrid *>()->cardFor(QStringLiteral("club-demo-court-1"));
+    CourtCard *card = grid->cardFor(QStringLiteral("club-demo-court-1"));
     QVERIFY(card);
     QCOMPARE(card->subtitleLabel()->text(),
              QStringLiteral("Polvo de ladrillo · Techada · Inactiva"));
@@ -143,9 +146,10 @@ private slots:
     QVERIFY(panel);
     auto *screen = waitForPage<CourtsScreen>(*panel);
     QVERIFY(screen);
-    QTRY_COMPARE(screen->findChild<PageHeader *>()->subtitleLabel()->text(),
+    FIND_CHILD(PageHeader, header, screen);
+    QTRY_COMPARE(header->subtitleLabel()->text(),
                  QStringLiteral("Configurá tus canchas para empezar a recibir reservas"));
-    auto *add = screen->findChild<MaterialButton *>(QStringLiteral("addCourtButton"));
+    FIND_CHILD(MaterialButton, add, screen, "addCourtButton");
     QTRY_VERIFY(add->isVisible());
     QTest::mouseClick(add, Qt::LeftButton);
     QTRY_COMPARE(panel->router().location(), routes::newCourt());
@@ -160,12 +164,13 @@ private slots:
     QVERIFY(panel);
     auto *screen = waitForPage<CourtsScreen>(*panel);
     QVERIFY(screen);
-    auto *content = screen->findChild<AsyncContent *>();
+    FIND_CHILD(AsyncContent, content, screen);
+    FIND_CHILD(CourtsGrid, grid, screen);
     QTRY_COMPARE(content->phase(), AsyncContent::Phase::error);
     QCOMPARE(content->errorText(), QStringLiteral("Servicio en pausa"));
-    QTest::mouseClick(content->findChild<MaterialButton *>(QStringLiteral("retryButton")),
-                      Qt::LeftButton);
-    QTRY_COMPARE(screen->findChild<CourtsGrid *>()->cards().size(), 4);
+    FIND_CHILD(MaterialButton, retry, content, "retryButton");
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QTRY_COMPARE(grid->cards().size(), 4);
   }
 
   void aNewCourtWithANameOnlySendsTheDefaults() {
@@ -174,7 +179,7 @@ private slots:
     CourtFormScreen *form = openForm(*panel);
     QVERIFY(form);
     // Blanks only: nothing is sent, nothing is said.
-    auto *name = form->findChild<TextField *>(QStringLiteral("courtNameTextField"));
+    FIND_CHILD(TextField, name, form, "courtNameTextField");
     QTest::keyClicks(name->lineEdit(), QStringLiteral("   "));
     clickSave(form);
     QTest::keyClicks(name->lineEdit(), QStringLiteral("Cancha 5 "));
@@ -196,7 +201,8 @@ private slots:
     // The list was invalidated: the courts page shows the new court.
     auto *screen = waitForPage<CourtsScreen>(*panel);
     QVERIFY(screen);
-    QTRY_COMPARE(screen->findChild<CourtsGrid *>()->cards().size(), 5);
+    FIND_CHILD(CourtsGrid, grid, screen);
+    QTRY_COMPARE(grid->cards().size(), 5);
   }
 
   void aPricePastTheCeilingIsRefused_data() {
@@ -210,9 +216,9 @@ private slots:
     QVERIFY(panel);
     CourtFormScreen *form = openForm(*panel);
     QVERIFY(form);
-    auto *name = form->findChild<TextField *>(QStringLiteral("courtNameTextField"));
+    FIND_CHILD(TextField, name, form, "courtNameTextField");
     QTest::keyClicks(name->lineEdit(), QStringLiteral("Cancha 5"));
-    auto *price = form->findChild<MoneyField *>(QStringLiteral("priceMoneyField"));
+    FIND_CHILD(MoneyField, price, form, "priceMoneyField");
     QTest::keyClicks(price->lineEdit(), typed);
     clickSave(form);
     QCOMPARE(price->errorText(), QStringLiteral("El monto máximo es $ 999.999.999,99"));
@@ -277,12 +283,12 @@ private slots:
     QVERIFY(panel);
     CourtFormScreen *form = openForm(*panel);
     QVERIFY(form);
-    auto *name = form->findChild<TextField *>(QStringLiteral("courtNameTextField"));
-    auto *price = form->findChild<MoneyField *>(QStringLiteral("priceMoneyField"));
+    FIND_CHILD(TextField, name, form, "courtNameTextField");
+    FIND_CHILD(MoneyField, price, form, "priceMoneyField");
+    FIND_CHILD(QLabel, firstSlot, form, "firstSlotButtonValue");
     QCOMPARE(name->text(), QStringLiteral("Cancha 1"));
     QCOMPARE(price->text(), shownPrice);
-    QCOMPARE(form->findChild<QLabel *>(QStringLiteral("firstSlotButtonValue"))->text(),
-             shownFirstSlot);
+    QCOMPARE(firstSlot->text(), shownFirstSlot);
     if (!typedPrice.isEmpty()) {
       price->lineEdit()->end(false);
       QTest::keyClicks(price->lineEdit(), typedPrice);
@@ -337,11 +343,11 @@ private slots:
     clickSave(form);
     QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
                  QStringLiteral("Error: Ya hay una cancha con ese nombre"));
-    auto *save = form->findChild<MaterialButton *>(QStringLiteral("saveButton"));
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
     QTRY_VERIFY(!save->isBusy());
     QCOMPARE(panel->topPage(), form);
-    QCOMPARE(form->findChild<TextField *>(QStringLiteral("courtNameTextField"))->text(),
-             QStringLiteral("Cancha 1"));
+    FIND_CHILD(TextField, name, form, "courtNameTextField");
+    QCOMPARE(name->text(), QStringLiteral("Cancha 1"));
   }
 
   void aDeleteIsAskedFirst_data() {
@@ -360,7 +366,7 @@ private slots:
     CourtFormScreen *form = openForm(*panel);
     QVERIFY(form);
     confirm_destructive_seam::setNextAnswer(confirmed);
-    auto *remove = form->findChild<QWidget *>(QStringLiteral("deleteCourtButton"));
+    FIND_CHILD(QWidget, remove, form, "deleteCourtButton");
     QTRY_VERIFY(remove->isEnabled());
     QTest::mouseClick(remove, Qt::LeftButton);
     QTRY_VERIFY(confirm_destructive_seam::lastRequest().has_value());
@@ -372,7 +378,8 @@ private slots:
       QTRY_COMPARE(panel->router().location(), routes::courts());
       auto *screen = waitForPage<CourtsScreen>(*panel);
       QVERIFY(screen);
-      QTRY_COMPARE(screen->findChild<CourtsGrid *>()->cards().size(), courtsLeft);
+      FIND_CHILD(CourtsGrid, grid, screen);
+      QTRY_COMPARE(grid->cards().size(), courtsLeft);
     } else {
       // Nothing was sent: the list below the form is still the club's four courts.
       QTRY_VERIFY(remove->isEnabled());
@@ -390,7 +397,8 @@ private slots:
     QVERIFY(panel);
     auto *screen = waitForPage<CourtsScreen>(*panel);
     QVERIFY(screen);
-    QTRY_COMPARE(screen->findChild<CourtsGrid *>()->cards().size(), 4);
+    FIND_CHILD(CourtsGrid, grid, screen);
+    QTRY_COMPARE(grid->cards().size(), 4);
     QVERIFY(QTest::qWaitForWindowExposed(panel->window()));
     QVERIFY(panel->window()->grab().save(shotDir + QStringLiteral("/courts_1280x720.png")));
     panel->router().go(routes::courtEdit(QStringLiteral("club-demo-court-1")));

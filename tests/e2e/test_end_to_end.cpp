@@ -9,6 +9,7 @@
 #include "screens/bookings/widgets/bookings_tab_chip.h"
 #include "screens/not_available/not_available_page.h"
 #include "screens/shell/main_shell.h"
+#include "support/find_child.h"
 #include "support/standin_panel.h"
 #include "support/standin_process.h"
 #include "support/test_waits.h"
@@ -232,8 +233,8 @@ private slots:
                       Qt::LeftButton);
     BookingsHubScreen *hub = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((hub = qobject_cast<BookingsHubScreen *>(panel.topPage())), 10000);
-    QTest::mouseClick(hub->findChild<QToolButton *>(QStringLiteral("nextDayButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(QToolButton, nextDayButton, hub, "nextDayButton");
+    QTest::mouseClick(nextDayButton, Qt::LeftButton);
     QTest::mouseClick(hub->toolbar()->tab(BookingsView::agenda), Qt::LeftButton);
     // The desktop grid: the phone's stays hidden at this width.
     const auto shownGrid = [hub]() -> AgendaDayGrid * {
@@ -252,10 +253,10 @@ private slots:
         QPoint(int(grid->columnRect(column).center().x()), int(grid->bandTop() + gap.top + 2)));
     QuickBookingDialog *dialog = nullptr;
     QTRY_VERIFY((dialog = panel.window()->findChild<QuickBookingDialog *>()));
-    QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("bookingTitleLineEdit")),
-                     QStringLiteral("Hernan Ruiz"));
-    QTest::mouseClick(dialog->findChild<MaterialButton *>(QStringLiteral("reserveButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(QLineEdit, bookingTitleLineEdit, dialog, "bookingTitleLineEdit");
+    QTest::keyClicks(bookingTitleLineEdit, QStringLiteral("Hernan Ruiz"));
+    FIND_CHILD(MaterialButton, reserveButton, dialog, "reserveButton");
+    QTest::mouseClick(reserveButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(SnackBarHost::of(panel.window())->currentText(),
                               QStringLiteral("Reserva creada"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -293,9 +294,8 @@ private slots:
     QTest::mouseClick(panel.shell()->sideNavigation()->entry(QStringLiteral("reportProblem")),
                       Qt::LeftButton);
     QTRY_VERIFY(panel.window()->findChild<QWidget *>(QStringLiteral("reportProblemDialog")));
-    auto *dialog = panel.window()->findChild<QWidget *>(QStringLiteral("reportProblemDialog"));
-    auto *text = dialog->findChild<QPlainTextEdit *>(QStringLiteral("problemTextEdit"));
-    QVERIFY(text);
+    FIND_CHILD(QWidget, dialog, panel.window(), "reportProblemDialog");
+    FIND_CHILD(QPlainTextEdit, text, dialog, "problemTextEdit");
     QTest::keyClicks(text, QStringLiteral("No imprime la comandera"));
 
     if (lostBySending) {
@@ -311,8 +311,8 @@ private slots:
                           QStringLiteral("POST")));
     QVERIFY(standin_.clearRequests());
     if (lostBySending) {
-      QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("sendButton")),
-                        Qt::LeftButton);
+      FIND_CHILD(QPushButton, sendButton, dialog, "sendButton");
+      QTest::mouseClick(sendButton, Qt::LeftButton);
     } else {
       ProviderContainer::current().invalidate(clubDetailProvider);
     }

@@ -1,5 +1,6 @@
 #include "core/theme/app_theme.h"
 #include "data/help_texts.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/info_hint.h"
@@ -145,16 +146,17 @@ private slots:
     BottomSheet *sheet = nullptr;
     QTRY_VERIFY((sheet = window.findChild<BottomSheet *>(QStringLiteral("infoSheet"))));
     QTRY_VERIFY(sheet->isVisible());
-    QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("infoTitleLabel"))->text(), title);
+    FIND_CHILD(QLabel, titleLabel, sheet, "infoTitleLabel");
+    QCOMPARE(titleLabel->text(), title);
     auto *bodyLabel = sheet->findChild<QLabel *>(QStringLiteral("infoBodyLabel"));
     QCOMPARE(bodyLabel ? bodyLabel->text() : QString(), body);
     QCOMPARE(sheet->findChild<QWidget *>(QStringLiteral("infoTipBox")) != nullptr, tipBox);
     if (tipBox) {
-      auto *tipLabel = sheet->findChild<QLabel *>(QStringLiteral("infoTipLabel"));
+      FIND_CHILD(QLabel, tipLabel, sheet, "infoTipLabel");
       QCOMPARE(tipLabel->text(), *tip);
       QTRY_VERIFY(tipLabel->font().italic());
     }
-    auto *understood = sheet->findChild<MaterialButton *>(QStringLiteral("understoodButton"));
+    FIND_CHILD(MaterialButton, understood, sheet, "understoodButton");
     QCOMPARE(understood->text(), QStringLiteral("Entendido"));
     QPointer<BottomSheet> guard(sheet);
     QTest::mouseClick(understood, Qt::LeftButton);

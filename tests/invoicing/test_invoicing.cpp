@@ -8,6 +8,7 @@
 #include "providers/selected_club_provider.h"
 #include "screens/fiscal/fiscal_routes.h"
 #include "support/fake_service.h"
+#include "support/find_child.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/task_runner.h"
 #include "support/test_waits.h"
@@ -164,12 +165,12 @@ private slots:
     QVERIFY(open.dialog);
     QWidget &window = open.window;
     ReceptorDialog *dialog = open.dialog;
-    auto *shell = window.findChild<DialogShell *>(QStringLiteral("receptorDialogShell"));
+    FIND_CHILD(DialogShell, shell, &window, "receptorDialogShell");
     QCOMPARE(shell->titleLabel()->text(), QStringLiteral("Datos del cliente"));
-    auto *kind = dialog->findChild<SegmentedButton *>(QStringLiteral("docKindSegmentedButton"));
-    auto *number = dialog->findChild<TextField *>(QStringLiteral("docNumberTextField"));
-    auto *condition = dialog->findChild<QComboBox *>(QStringLiteral("ivaConditionComboBox"));
-    auto *remember = dialog->findChild<QCheckBox *>(QStringLiteral("saveToProfileCheckBox"));
+    FIND_CHILD(SegmentedButton, kind, dialog, "docKindSegmentedButton");
+    FIND_CHILD(TextField, number, dialog, "docNumberTextField");
+    FIND_CHILD(QComboBox, condition, dialog, "ivaConditionComboBox");
+    FIND_CHILD(QCheckBox, remember, dialog, "saveToProfileCheckBox");
     QTRY_VERIFY(number->lineEdit()->hasFocus());
     QCOMPARE(remember->isChecked(), true);
     QCOMPARE(remember->text(), QStringLiteral("Recordarlo para próximas facturas"));
@@ -212,9 +213,9 @@ private slots:
     QWidget &window = open.window;
     ReceptorDialog *dialog = open.dialog;
     auto &asked = *open.asked;
-    auto *number = dialog->findChild<TextField *>(QStringLiteral("docNumberTextField"));
-    auto *kind = dialog->findChild<SegmentedButton *>(QStringLiteral("docKindSegmentedButton"));
-    auto *condition = dialog->findChild<QComboBox *>(QStringLiteral("ivaConditionComboBox"));
+    FIND_CHILD(TextField, number, dialog, "docNumberTextField");
+    FIND_CHILD(SegmentedButton, kind, dialog, "docKindSegmentedButton");
+    FIND_CHILD(QComboBox, condition, dialog, "ivaConditionComboBox");
     QCOMPARE(number->label(), QStringLiteral("CUIT"));
     QCOMPARE(condition->currentText(), QStringLiteral("Monotributo"));
     QCOMPARE(condition->count(), 3);
@@ -277,8 +278,8 @@ private slots:
     auto *choice = waitFor<DialogShell>(panel.window, QStringLiteral("invoiceChoiceDialog"));
     QVERIFY(choice);
     QCOMPARE(choice->titleLabel()->text(), QStringLiteral("Facturar este cobro"));
-    QCOMPARE(choice->findChild<QLabel *>(QStringLiteral("dialogMessageLabel"))->text(),
-             QStringLiteral("¿A nombre de quién sale la factura?"));
+    FIND_CHILD(QLabel, question, choice, "dialogMessageLabel");
+    QCOMPARE(question->text(), QStringLiteral("¿A nombre de quién sale la factura?"));
     if (withReceptor) {
       click(panel.window, QStringLiteral("withReceptorButton"));
       auto *dialog = waitFor<ReceptorDialog>(panel.window, QStringLiteral("receptorDialog"));

@@ -39,10 +39,10 @@ private slots:
     QTRY_VERIFY_WITH_TIMEOUT(!form->isLoadingSlots() && !form->offeredSlots().isEmpty(), 10000);
     QCOMPARE(form->chosenSlot(), std::optional(form->offeredSlots().first()));
 
-    form->findChild<TextField *>(QStringLiteral("customerNameTextField"))
-        ->setText(QStringLiteral("Ana Pérez"));
-    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(TextField, customer, form, "customerNameTextField");
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    customer->setText(QStringLiteral("Ana Pérez"));
+    QTest::mouseClick(save, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), routes::bookingsHub(), 10000);
     const QList<QJsonObject> sent = standin.requestBodies(QStringLiteral("POST"), manualPath);
     QCOMPARE(sent.size(), 1);

@@ -50,20 +50,21 @@ class TestClubSetupScreen : public QObject {
 
   static void fillClubPage(ClubSetupScreen *screen, const QString &password,
                            const QString &confirmation) {
-    QTest::keyClicks(
-        screen->findChild<TextField *>(QStringLiteral("clubNameTextField"))->lineEdit(),
-        QStringLiteral("  Padel Sur "));
-    QTest::keyClicks(
-        screen->findChild<TextField *>(QStringLiteral("passwordTextField"))->lineEdit(), password);
-    QTest::keyClicks(
-        screen->findChild<TextField *>(QStringLiteral("confirmPasswordTextField"))->lineEdit(),
-        confirmation);
-    screen->findChild<CityPickerField *>()->setCity(QStringLiteral("Rosario"));
+    QVERIFY(screen);
+    FIND_CHILD(TextField, name, screen, "clubNameTextField");
+    FIND_CHILD(TextField, passwordField, screen, "passwordTextField");
+    FIND_CHILD(TextField, confirmationField, screen, "confirmPasswordTextField");
+    FIND_CHILD(CityPickerField, city, screen);
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("  Padel Sur "));
+    QTest::keyClicks(passwordField->lineEdit(), password);
+    QTest::keyClicks(confirmationField->lineEdit(), confirmation);
+    city->setCity(QStringLiteral("Rosario"));
   }
 
   static void clickPrimary(ClubSetupScreen *screen) {
-    QTest::mouseClick(screen->findChild<MaterialButton *>(QStringLiteral("primaryButton")),
-                      Qt::LeftButton);
+    QVERIFY(screen);
+    FIND_CHILD(MaterialButton, primary, screen, "primaryButton");
+    QTest::mouseClick(primary, Qt::LeftButton);
   }
 
 private slots:
@@ -93,13 +94,15 @@ private slots:
     auto panel = openSetup();
     QVERIFY(panel);
     auto *screen = qobject_cast<ClubSetupScreen *>(panel->topPage());
+    QVERIFY(screen);
+    FIND_CHILD(QLabel, step, screen, "stepLabel");
+    FIND_CHILD(QWidget, errorPanel, screen, "setupErrorPanel");
     fillClubPage(screen, password, confirmation);
     clickPrimary(screen);
     QTRY_COMPARE(screen->currentPage(), page);
     QVERIFY(!screen->showsError());
-    QTRY_COMPARE(screen->findChild<QLabel *>(QStringLiteral("stepLabel"))->text(),
-                 QStringLiteral("Paso %1 de 3").arg(page + 1));
-    QVERIFY(!screen->findChild<QWidget *>(QStringLiteral("setupErrorPanel"))->isVisible());
+    QTRY_COMPARE(step->text(), QStringLiteral("Paso %1 de 3").arg(page + 1));
+    QVERIFY(!errorPanel->isVisible());
   }
 
   void theClubIsCreatedOnceAndTheStepsRunInOrder_data() {
@@ -122,6 +125,7 @@ private slots:
     QObject::connect(&panel->router(), &Router::locationChanged, panel->window(),
                      [&visited](const QString &location) { visited << location; });
     auto *screen = qobject_cast<ClubSetupScreen *>(panel->topPage());
+    QVERIFY(screen);
     fillClubPage(screen, QStringLiteral("secreta1"), QStringLiteral("secreta1"));
     clickPrimary(screen);
     QTRY_COMPARE(screen->currentPage(), 1);
@@ -129,9 +133,10 @@ private slots:
     QTRY_COMPARE(screen->currentPage(), 2);
     clickPrimary(screen);
     if (failOnboardingOnce) {
-      auto *error = screen->findChild<QLabel *>(QStringLiteral("setupErrorLabel"));
+      FIND_CHILD(QLabel, error, screen, "setupErrorLabel");
+      FIND_CHILD(MaterialButton, primary, screen, "primaryButton");
       QTRY_COMPARE(error->text(), QStringLiteral("No pudimos guardar el modo de cobro"));
-      QTRY_VERIFY(!screen->findChild<MaterialButton *>(QStringLiteral("primaryButton"))->isBusy());
+      QTRY_VERIFY(!primary->isBusy());
       QCOMPARE(screen->currentPage(), 2);
       clickPrimary(screen);
     }

@@ -10,6 +10,7 @@
 #include "screens/bookings/quick_booking/quick_booking_dialog.h"
 #include "screens/bookings/quick_booking/quick_booking_player_search.h"
 #include "screens/bookings/views/agenda_day_grid.h"
+#include "support/find_child.h"
 #include "support/service_container.h"
 #include "support/standin_process.h"
 #include "support/task_runner.h"
@@ -181,14 +182,16 @@ private slots:
     QuickBookingDialog *dialog = nullptr;
     QTRY_VERIFY((dialog = shown->dialog()) != nullptr);
     QCOMPARE(dialog->courtId(), shown->court(0).id);
-    QTRY_VERIFY(dialog->findChild<QLineEdit *>(QStringLiteral("bookingTitleLineEdit"))->hasFocus());
+    FIND_CHILD(QLineEdit, title, dialog, "bookingTitleLineEdit");
+    QTRY_VERIFY(title->hasFocus());
 
     QTRY_COMPARE(shown->container->read(bookingPreviewProvider), std::optional(dialog->preview()));
     QTRY_VERIFY(shown->grid->ghostRect().has_value());
     QTRY_VERIFY(shown->grid->columnRect(0).contains(shown->grid->ghostRect()->center()));
 
-    QTest::mouseClick(dialog->findChildren<Chip *>(QStringLiteral("courtChip")).at(1),
-                      Qt::LeftButton);
+    const QList<Chip *> chips = dialog->findChildren<Chip *>(QStringLiteral("courtChip"));
+    QVERIFY(chips.size() >= 2);
+    QTest::mouseClick(chips.at(1), Qt::LeftButton);
     QTRY_COMPARE(shown->container->read(bookingPreviewProvider)->courtId, shown->court(1).id);
     QTRY_VERIFY(shown->grid->ghostMoveAnimation()->state() == QAbstractAnimation::Stopped &&
                 shown->grid->columnRect(1).contains(shown->grid->ghostRect()->center()));
@@ -197,8 +200,8 @@ private slots:
     QDir().mkpath(folder);
     QVERIFY(shown->window->grab().save(folder + QStringLiteral("/dialog_over_grid.png")));
 
-    QTest::mouseClick(dialog->findChild<MaterialButton *>(QStringLiteral("cancelButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, cancel, dialog, "cancelButton");
+    QTest::mouseClick(cancel, Qt::LeftButton);
     QTRY_COMPARE(shown->result, std::optional(false));
     QTRY_VERIFY(!shown->grid->ghostRect().has_value());
   }
@@ -211,9 +214,10 @@ private slots:
     shown->reloadDay();
     QuickBookingDialog *dialog = shown->open(shown->court(0).id, free.addSecs(80 * 60));
     QVERIFY(dialog);
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("conflictLabel"))->text(),
-             QStringLiteral("Se superpone con \"Ana\" en esta cancha"));
-    QVERIFY(!dialog->findChild<MaterialButton *>(QStringLiteral("reserveButton"))->isEnabled());
+    FIND_CHILD(QLabel, conflict, dialog, "conflictLabel");
+    FIND_CHILD(MaterialButton, reserve, dialog, "reserveButton");
+    QCOMPARE(conflict->text(), QStringLiteral("Se superpone con \"Ana\" en esta cancha"));
+    QVERIFY(!reserve->isEnabled());
     QTRY_VERIFY(shown->container->read(bookingPreviewProvider) &&
                 shown->container->read(bookingPreviewProvider)->hasConflict);
   }
@@ -224,17 +228,17 @@ private slots:
     QVERIFY(free.isValid());
     QuickBookingDialog *dialog = shown->open(shown->court(0).id, free);
     QVERIFY(dialog);
-    dialog->findChild<QLineEdit *>(QStringLiteral("bookingTitleLineEdit"))
-        ->insert(QStringLiteral("Ana Pérez"));
-    QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("moreDetailsButton")),
-                      Qt::LeftButton);
-    QTest::keyClicks(dialog->findChild<TextField *>(QStringLiteral("phoneTextField"))->lineEdit(),
-                     "  ");
+    FIND_CHILD(QLineEdit, title, dialog, "bookingTitleLineEdit");
+    FIND_CHILD(QAbstractButton, moreDetails, dialog, "moreDetailsButton");
+    FIND_CHILD(TextField, phone, dialog, "phoneTextField");
+    FIND_CHILD(MaterialButton, reserve, dialog, "reserveButton");
+    title->insert(QStringLiteral("Ana Pérez"));
+    QTest::mouseClick(moreDetails, Qt::LeftButton);
+    QTest::keyClicks(phone->lineEdit(), "  ");
     // What the hub watches: a reload of the day after the booking.
     ProviderSubscription hubDay =
         shown->container->listen(bookingsForDateProvider(shown->date()), [](const auto &) {});
-    QTest::mouseClick(dialog->findChild<MaterialButton *>(QStringLiteral("reserveButton")),
-                      Qt::LeftButton);
+    QTest::mouseClick(reserve, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(shown->result, std::optional(true), 10000);
     QVERIFY(!shown->container->read(bookingPreviewProvider).has_value());
 
@@ -271,9 +275,11 @@ private slots:
     QVERIFY(free.isValid());
     QuickBookingDialog *dialog = shown->open(shown->court(1).id, free);
     QVERIFY(dialog);
-    QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("playersModeTab")),
-                      Qt::LeftButton);
-    QLineEdit *field = dialog->findChild<QuickBookingPlayerSearch *>()->searchField()->lineEdit();
+    FIND_CHILD(QAbstractButton, playersMode, dialog, "playersModeTab");
+    FIND_CHILD(MaterialButton, reserve, dialog, "reserveButton");
+    QTest::mouseClick(playersMode, Qt::LeftButton);
+    FIND_CHILD(QuickBookingPlayerSearch, search, dialog);
+    QLineEdit *field = search->searchField()->lineEdit();
     const QString searchPath = clubPath + QStringLiteral("/players/search");
     const auto searchesSent = [&] {
       return standin_->requestBodies(QStringLiteral("GET"), searchPath).size();
@@ -308,8 +314,7 @@ private slots:
     QTest::mouseClick(row, Qt::LeftButton);
     QCOMPARE(dialog->selectedPlayers().size(), 2);
 
-    QTest::mouseClick(dialog->findChild<MaterialButton *>(QStringLiteral("reserveButton")),
-                      Qt::LeftButton);
+    QTest::mouseClick(reserve, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(shown->result, std::optional(true), 10000);
     const QList<QJsonObject> sent =
         standin_->requestBodies(QStringLiteral("POST"), clubPath + QStringLiteral("/bookings"));
@@ -331,9 +336,10 @@ private slots:
     QuickBookingDialog *dialog = shown->open(shown->court(0).id, free);
     QVERIFY(dialog);
     bookElsewhere(*shown, 0, free, free.addSecs(60 * 60), QStringLiteral("Otra caja"));
-    QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("bookingTitleLineEdit")), "Luz");
-    QTest::mouseClick(dialog->findChild<MaterialButton *>(QStringLiteral("reserveButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(QLineEdit, title, dialog, "bookingTitleLineEdit");
+    FIND_CHILD(MaterialButton, reserve, dialog, "reserveButton");
+    QTest::keyClicks(title, "Luz");
+    QTest::mouseClick(reserve, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(shown->message(),
                               QStringLiteral("La cancha ya está reservada en ese horario"), 10000);
     QVERIFY(!dialog->isSaving());

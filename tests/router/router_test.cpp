@@ -3,6 +3,7 @@
 #include "core/router/shell_navigation.h"
 #include "core/ui/app_error_screen.h"
 #include "state/pending_answers.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 
 #include <QLabel>
@@ -285,7 +286,7 @@ private slots:
     auto *title = fixture.view->findChild<QLabel *>(QStringLiteral("routerErrorTitleLabel"));
     QVERIFY(title);
     QCOMPARE(title->text(), QStringLiteral("No se encontró la página"));
-    auto *address = fixture.view->findChild<QLabel *>(QStringLiteral("routerErrorLocationLabel"));
+    FIND_CHILD(QLabel, address, fixture.view, "routerErrorLocationLabel");
     QCOMPARE(address->text(), QStringLiteral("/nada/<b>x</b>"));
     QCOMPARE(address->textFormat(), Qt::PlainText);
     QVERIFY(title->isVisible());

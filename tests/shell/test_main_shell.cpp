@@ -9,6 +9,7 @@
 #include "screens/shell/verify_email_banner.h"
 #include "shell/shell_fixture.h"
 #include "support/fake_link_launcher.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 #include "widgets/bottom_navigation_bar.h"
 #include "widgets/material_button.h"
@@ -138,7 +139,7 @@ private slots:
     QTRY_COMPARE(f.shell()->bottomBar()->selectedIndex(), bottomIndex);
     f.shell()->openDrawer();
     QVERIFY(f.shell()->drawer());
-    auto *inDrawer = f.shell()->drawer()->findChild<SideNavigation *>();
+    FIND_CHILD(SideNavigation, inDrawer, f.shell()->drawer());
     QStringList expectedInDrawer;
     for (const QString &key : highlighted) {
       if (shellEntry(key)->inDrawer) {
@@ -151,11 +152,11 @@ private slots:
   void drawerListsTheEntriesTheBarLacks() {
     ShellFixture f;
     QVERIFY(f.start(899));
-    auto *menu = f.topPage()->findChild<MainMenuButton *>();
+    FIND_CHILD(MainMenuButton, menu, f.topPage());
     QTRY_VERIFY(menu->isActive() && menu->width() > 0);
     click(menu);
     QTRY_VERIFY(f.shell()->drawer());
-    auto *inDrawer = f.shell()->drawer()->findChild<SideNavigation *>();
+    FIND_CHILD(SideNavigation, inDrawer, f.shell()->drawer());
     QCOMPARE(inDrawer->keys(), (QStringList{"stats", "matches", "classes", "shop", "ranking",
                                             "settings", "reportProblem", "signOut"}));
     // The drawer follows the club record even when it opened before the record loaded.

@@ -1,4 +1,5 @@
 #include "core/ui/app_error_screen.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 
 #include <QLabel>
@@ -28,7 +29,7 @@ private slots:
     auto *detail = panel->findChild<QPlainTextEdit *>(QStringLiteral("errorDetailText"));
     QVERIFY(detail);
     QCOMPARE(detail->toPlainText(), QStringLiteral("boom en la grilla"));
-    auto *title = panel->findChild<QLabel *>(QStringLiteral("errorTitleLabel"));
+    FIND_CHILD(QLabel, title, panel, "errorTitleLabel");
     QCOMPARE(title->text(), QStringLiteral("Se produjo un error en esta pantalla"));
 
     QSignalSpy clicked(button, &QPushButton::clicked);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/find_child.h"
 #include "support/standin_panel.h"
 #include "support/test_waits.h"
 #include "widgets/async_content.h"
@@ -83,10 +84,3 @@ template <class S> S *waitForLoadedPage(StandinPanel &panel) {
       content && waitUntil([&] { return content->phase() == AsyncContent::Phase::data; }, 5000);
   return shown ? page : nullptr;
 }
-
-// Declares `var` as the child of `parent` with that class and object name, and fails the
-// running test right there when it has none: a missing widget is a failed check, not a crash
-// a line later.
-#define FIND_CHILD(Type, var, parent, objectName)                                                  \
-  Type *var = (parent)->findChild<Type *>(QStringLiteral(objectName));                             \
-  QVERIFY2(var != nullptr, "no " #Type " named " objectName)

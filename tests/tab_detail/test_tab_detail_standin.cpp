@@ -7,6 +7,7 @@
 #include "demo_data.h"
 #include "printing/test_printer.h"
 #include "support/fake_document_sharer.h"
+#include "support/find_child.h"
 #include "support/standin_fixture.h"
 #include "support/standin_log.h"
 #include "support/test_waits.h"
@@ -99,13 +100,16 @@ private slots:
     auto charging = desk();
     auto closed = std::make_shared<bool>(false);
     TabDetailSheet *sheet = openTabSheet(charging->anchor, tabId_, closed);
+    QVERIFY(sheet);
+    FIND_CHILD(QLabel, amount, sheet, "tabAmountLabel");
+    FIND_CHILD(QLabel, paid, sheet, "tabPaidLabel");
+    FIND_CHILD(QWidget, settle, sheet, "settleButton");
     // Waits for the sheet to show the tab, not only to hold it.
-    QTRY_VERIFY(!sheet->findChild<QLabel *>("tabAmountLabel")->text().isEmpty());
-    QCOMPARE(sheet->findChild<QLabel *>("tabAmountLabel")->text(), QStringLiteral("$75"));
-    QCOMPARE(sheet->findChild<QLabel *>("tabPaidLabel")->text(),
-             QStringLiteral("Total $125 · ya pagó $50"));
-    QTRY_VERIFY(sheet->findChild<QWidget *>("settleButton")->isEnabled());
-    QTest::mouseClick(sheet->findChild<QWidget *>("settleButton"), Qt::LeftButton);
+    QTRY_VERIFY(!amount->text().isEmpty());
+    QCOMPARE(amount->text(), QStringLiteral("$75"));
+    QCOMPARE(paid->text(), QStringLiteral("Total $125 · ya pagó $50"));
+    QTRY_VERIFY(settle->isEnabled());
+    QTest::mouseClick(settle, Qt::LeftButton);
     QTRY_COMPARE(pickerTitle(charging->window.get()), QStringLiteral("Cobrar $75"));
     chooseMethod(charging->window.get(), "cash");
     QTRY_VERIFY(*closed);
@@ -149,9 +153,9 @@ private slots:
     auto closed = std::make_shared<bool>(false);
     TabDetailSheet *sheet = openTabSheet(charging->anchor, tabId_, closed);
     QVERIFY(sheet);
-    QTRY_COMPARE(sheet->findChild<QLabel *>("tabAmountLabel")->text(), QStringLiteral("$75"));
-    auto *partial = sheet->findChild<QWidget *>("partialButton");
-    QVERIFY(partial);
+    FIND_CHILD(QLabel, amount, sheet, "tabAmountLabel");
+    QTRY_COMPARE(amount->text(), QStringLiteral("$75"));
+    FIND_CHILD(QWidget, partial, sheet, "partialButton");
     QTRY_VERIFY(partial->isEnabled());
     QTest::mouseClick(partial, Qt::LeftButton);
     submitPartialAmount(charging->window.get(), typed);
@@ -177,19 +181,23 @@ private slots:
     auto charging = desk();
     auto closed = std::make_shared<bool>(false);
     TabDetailSheet *sheet = openTabSheet(charging->anchor, tabId_, closed);
+    QVERIFY(sheet);
+    FIND_CHILD(QLabel, amount, sheet, "tabAmountLabel");
+    FIND_CHILD(QLabel, error, sheet, "tabErrorLabel");
+    FIND_CHILD(QWidget, settle, sheet, "settleButton");
     // Waits for the sheet to show the tab, not only to hold it.
-    QTRY_VERIFY(!sheet->findChild<QLabel *>("tabAmountLabel")->text().isEmpty());
+    QTRY_VERIFY(!amount->text().isEmpty());
     // Another device adds a line after the desk read the tab.
     send("POST", api + "/tabs/charge",
          QJsonObject{{"tab_id", tabId_}, {"name", "Agua"}, {"qty", 2}, {"unit_price_cents", 1000}});
-    QTest::mouseClick(sheet->findChild<QWidget *>("settleButton"), Qt::LeftButton);
+    QTest::mouseClick(settle, Qt::LeftButton);
     chooseMethod(charging->window.get(), "cash");
     QTRY_VERIFY(!sheet->errorText().isEmpty());
     QCOMPARE(sheet->errorText(),
              QStringLiteral("La cuenta cambió mientras la cobrabas. Revisala y cobrá de nuevo."));
     // The reason and the reloaded tab are drawn together on the sheet's next render.
-    QTRY_COMPARE(sheet->findChild<QLabel *>("tabErrorLabel")->text(), sheet->errorText());
-    QCOMPARE(sheet->findChild<QLabel *>("tabAmountLabel")->text(), QStringLiteral("$95"));
+    QTRY_COMPARE(error->text(), sheet->errorText());
+    QCOMPARE(amount->text(), QStringLiteral("$95"));
     QCOMPARE(logged(*standin_, "GET", api + "/tabs/" + tabId_).size(), 2);
     QVERIFY(!*closed);
   }
@@ -201,10 +209,13 @@ private slots:
     auto charging = desk();
     auto closed = std::make_shared<bool>(false);
     TabDetailSheet *sheet = openTabSheet(charging->anchor, tabId_, closed);
+    QVERIFY(sheet);
+    FIND_CHILD(QLabel, amount, sheet, "tabAmountLabel");
+    FIND_CHILD(QWidget, receipt, sheet, "receiptButton");
     // Waits for the sheet to show the tab, not only to hold it.
-    QTRY_VERIFY(!sheet->findChild<QLabel *>("tabAmountLabel")->text().isEmpty());
+    QTRY_VERIFY(!amount->text().isEmpty());
     standin_->forgetRequests();
-    QTest::mouseClick(sheet->findChild<QWidget *>("receiptButton"), Qt::LeftButton);
+    QTest::mouseClick(receipt, Qt::LeftButton);
     QTRY_COMPARE(sharer_->shared.size(), 1);
     const FakeDocumentSharer::Shared &shared = sharer_->shared.first();
     QVERIFY(shared.bytes.startsWith("%PDF"));

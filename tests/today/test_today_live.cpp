@@ -6,6 +6,7 @@
 #include "screens/today/today_live_tournament_card.h"
 #include "screens/today/today_live_tournaments_rules.h"
 #include "screens/today/today_live_tournaments_section.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 #include "widgets/circular_progress.h"
 #include "widgets/pill.h"
@@ -187,7 +188,8 @@ private slots:
 
     section.update({}, {first}, at(18, 1), 2);
     QVERIFY(section.cards().isEmpty());
-    QVERIFY(section.findChild<QWidget *>(QStringLiteral("todayNoCourts"))->isVisibleTo(&section));
+    FIND_CHILD(QWidget, noCourts, &section, "todayNoCourts");
+    QVERIFY(noCourts->isVisibleTo(&section));
     QVERIFY(!section.inUseLabel()->isVisibleTo(&section));
   }
 
@@ -218,7 +220,8 @@ private slots:
       QCOMPARE(card->minutesLabel()->text(), minutes);
       QCOMPARE(card->playerChips(), (QStringList{"Ana", "Beto"}));
     } else {
-      QVERIFY(card->findChild<QLabel *>(QStringLiteral("todayCourtAvailable"))->isVisibleTo(card));
+      FIND_CHILD(QLabel, available, card, "todayCourtAvailable");
+      QVERIFY(available->isVisibleTo(card));
       QVERIFY(!card->timesLabel()->isVisibleTo(card));
     }
   }
@@ -395,7 +398,8 @@ private slots:
     QStringList opened;
     connect(&section, &TodayLiveTournamentsSection::tournamentOpened, this,
             [&opened](const QString &id) { opened << id; });
-    cards[1]->findChild<QPushButton *>(QStringLiteral("todayLiveTournamentViewButton"))->click();
+    FIND_CHILD(QPushButton, view, cards[1], "todayLiveTournamentViewButton");
+    view->click();
     QCOMPARE(opened, QStringList{"t2"});
 
     section.update({{live[0], {}, true}}, at(18, 0));

@@ -120,8 +120,11 @@ QString bookAtTheDesk(StandinProcess &standin, const QString &court, const QDate
 }
 
 QStringList upcomingNames(TodayScreen *screen) {
+  auto *section = screen->findChild<TodayUpcomingSection *>();
+  if (!section)
+    return {QStringLiteral("(no TodayUpcomingSection)")};
   QStringList names;
-  for (TodayUpcomingRow *row : screen->findChild<TodayUpcomingSection *>()->rows())
+  for (TodayUpcomingRow *row : section->rows())
     names << row->nameLabel()->fullText();
   return names;
 }
@@ -172,12 +175,12 @@ private slots:
     QVERIFY(panel);
     TodayScreen *screen = nullptr;
     QTRY_VERIFY((screen = panel.window()->findChild<TodayScreen *>()) != nullptr);
-    auto *greeting = screen->findChild<QLabel *>(QStringLiteral("todayGreeting"));
+    FIND_CHILD(QLabel, greeting, screen, "todayGreeting");
     QTRY_VERIFY_WITH_TIMEOUT(greeting->text().startsWith(QStringLiteral("Hola, ")) &&
                                  greeting->text() != QStringLiteral("Hola, tu club 👋"),
                              10000);
     QVERIFY(greeting->text().endsWith(QStringLiteral(" 👋")));
-    auto *topBar = screen->findChild<AppBar *>(QStringLiteral("todayTopBar"));
+    FIND_CHILD(AppBar, topBar, screen, "todayTopBar");
     QVERIFY(!topBar->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(screen->bookingsSeenFor(), std::optional<QDate>(day), 10000);
     // Ana plays on the first court: its card says so, with the hour left.
@@ -198,8 +201,8 @@ private slots:
                               .json()
                               .toArray()
                               .isEmpty();
-    auto *whatsapp = screen->findChild<QPushButton *>(QStringLiteral("todayWhatsappButton"));
-    auto *charge = screen->findChild<QPushButton *>(QStringLiteral("todayChargeButton"));
+    FIND_CHILD(QPushButton, whatsapp, screen, "todayWhatsappButton");
+    FIND_CHILD(QPushButton, charge, screen, "todayChargeButton");
     QTRY_COMPARE(whatsapp->isVisible(), talking);
     QVERIFY(charge->isVisible());
     QCOMPARE(charge->accessibleName(), QStringLiteral("Cargar consumo"));
@@ -210,10 +213,8 @@ private slots:
     if (const QByteArray dir = qgetenv("TODAY_SCREENSHOT_DIR"); !dir.isEmpty()) {
       const QString folder = QString::fromLocal8Bit(dir);
       panel.window()->grab().save(folder + QStringLiteral("/today.png"));
-      screen->findChild<QScrollArea *>(QStringLiteral("todayScroll"))
-          ->widget()
-          ->grab()
-          .save(folder + QStringLiteral("/today_page.png"));
+      FIND_CHILD(QScrollArea, scroll, screen, "todayScroll");
+      scroll->widget()->grab().save(folder + QStringLiteral("/today_page.png"));
     }
 
     // Cancelled elsewhere between two ticks: one red message, once.
@@ -237,7 +238,8 @@ private slots:
     QSignalSpy finished(screen, &TodayScreen::refreshFinished);
     panel.window()->resize(1099, 720);
     QTRY_VERIFY(topBar->isVisible());
-    topBar->findChild<QToolButton *>(QStringLiteral("todayRefreshButton"))->click();
+    FIND_CHILD(QToolButton, topBarRefresh, topBar, "todayRefreshButton");
+    topBarRefresh->click();
     QVERIFY(screen->isRefreshing());
     QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 10000);
     QVERIFY(!screen->isRefreshing());
@@ -289,11 +291,12 @@ private slots:
     TodayScreen *screen = day.screen;
     StandinProcess &standin = day.standin;
     day.panel->window()->resize(1099, 720);
-    auto *button = screen->findChild<QToolButton *>(QStringLiteral("todayRefreshButton"));
+    FIND_CHILD(QToolButton, button, screen, "todayRefreshButton");
     QTRY_VERIFY(button->isVisible());
     day.panel->window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(day.panel->window()));
-    screen->findChild<QScrollArea *>(QStringLiteral("todayScroll"))->setFocus();
+    FIND_CHILD(QScrollArea, scroll, screen, "todayScroll");
+    scroll->setFocus();
     auto *action = screen->findChild<RefreshAction *>();
     QVERIFY(action);
 
@@ -344,7 +347,8 @@ private slots:
     QVERIFY2(day.open(), qPrintable(day.standin.errorString()));
     TodayScreen *screen = day.screen;
     StandinProcess &standin = day.standin;
-    QWidget *column = screen->findChild<TodayHeader *>()->parentWidget();
+    FIND_CHILD(TodayHeader, header, screen);
+    QWidget *column = header->parentWidget();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     LayoutCounter layouts(column);
     const int renders = screen->renderCount();
@@ -365,7 +369,7 @@ private slots:
     StandinDay day;
     QVERIFY2(day.open(), qPrintable(day.standin.errorString()));
     TodayScreen *screen = day.screen;
-    auto *section = screen->findChild<TodayOpenTabsSection *>();
+    FIND_CHILD(TodayOpenTabsSection, section, screen);
     QTRY_COMPARE(section->rows().size(), 3);
     QStringList names;
     for (TodayTabRow *row : section->rows())
@@ -388,7 +392,7 @@ private slots:
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0][0].toString(), rowOf("Lucía Gómez")->tab().id);
 
-    auto *whatsapp = screen->findChild<TodayWhatsappButton *>();
+    FIND_CHILD(TodayWhatsappButton, whatsapp, screen);
     QTRY_VERIFY(whatsapp->isVisible());
     QCOMPARE(whatsapp->toolTip(),
              QStringLiteral("Un cliente espera atención del club en WhatsApp"));

@@ -73,7 +73,7 @@ private slots:
     QVERIFY(transfers->pills()[0]->fullText().endsWith(QStringLiteral(" por verificar")));
     QVERIFY(transfers->isExpanded());
 
-    auto *alerts = screen->findChild<TodayAlertsSection *>();
+    FIND_CHILD(TodayAlertsSection, alerts, screen);
     QTRY_VERIFY_WITH_TIMEOUT(cardTitled(alerts, QStringLiteral("Stock: ")) != nullptr, 10000);
     QTRY_VERIFY(cardTitled(alerts, QStringLiteral("Monotributo: ")) != nullptr);
     QCOMPARE(cardTitled(alerts, QStringLiteral("Monotributo: "))->titleLabel()->text(),

@@ -3,6 +3,7 @@
 #include "core/state/state.h"
 #include "core/ui/screen.h"
 #include "state/pending_answers.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 
 #include <QLabel>
@@ -106,17 +107,18 @@ private slots:
     clubNames.answer(QStringLiteral("Padel Sur"));
     QTRY_COMPARE(title->text(), QStringLiteral("Padel Sur (c2)"));
 
-    QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("courtsButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(QPushButton, courts, &view, "courtsButton");
+    QTest::mouseClick(courts, Qt::LeftButton);
     QCOMPARE(router.location(), QStringLiteral("/courts"));
-    QVERIFY(view.findChild<QLabel *>(QStringLiteral("courtsPage"))->isVisible());
+    FIND_CHILD(QLabel, courtsPage, &view, "courtsPage");
+    QVERIFY(courtsPage->isVisible());
   }
 
   void showsTheFailure() {
     ProviderContainer container;
     ProviderScope scope(container);
     ClubHomeScreen screen;
-    auto *title = screen.findChild<QLabel *>(QStringLiteral("clubTitleLabel"));
+    FIND_CHILD(QLabel, title, &screen, "clubTitleLabel");
     QTRY_COMPARE(clubNames.waiting(), 1);
     clubNames.fail();
     QTRY_COMPARE(title->text(), QStringLiteral("Error: el servicio falló"));

@@ -1,6 +1,7 @@
 #include "core/state/state.h"
 #include "core/ui/app_error_screen.h"
 #include "core/ui/screen.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 
 #include <QLabel>
@@ -79,8 +80,8 @@ private slots:
     MessageScreen screen(container);
     QCOMPARE(screen.renders, 0);
     QTRY_COMPARE(screen.renders, 1);
-    QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("messageLabel"))->text(),
-             QStringLiteral("hola"));
+    FIND_CHILD(QLabel, message, &screen, "messageLabel");
+    QCOMPARE(message->text(), QStringLiteral("hola"));
   }
 
   void changesInOneTurnRenderOnce() {
@@ -95,8 +96,8 @@ private slots:
     QTRY_COMPARE(screen.renders, 2);
     QCoreApplication::processEvents();
     QCOMPARE(screen.renders, 2);
-    QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("messageLabel"))->text(),
-             QStringLiteral("b"));
+    FIND_CHILD(QLabel, message, &screen, "messageLabel");
+    QCOMPARE(message->text(), QStringLiteral("b"));
   }
 
   void aThrowingRenderShowsTheErrorPanelAndRecovers() {

@@ -1,6 +1,7 @@
 #include "core/state/state.h"
 #include "core/theme/app_theme.h"
 #include "state/pending_answers.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 #include "widgets/async_content.h"
 #include "widgets/circular_progress.h"
@@ -268,7 +269,8 @@ private slots:
     QCOMPARE(shown.content->errorText(), QStringLiteral("Sin conexión"));
     shown.content->showFace(AsyncContent::Phase::error, QStringLiteral("Sin conexión"));
     QCOMPARE(changes.size(), 2);
-    QVERIFY(!shown.content->findChild<QWidget *>(QStringLiteral("staleErrorPanel"))->isVisible());
+    FIND_CHILD(QWidget, stalePanel, shown.content, "staleErrorPanel");
+    QVERIFY(!stalePanel->isVisible());
   }
 
   // The same through a provider: a reload keeps the list, a failed reload too, and
@@ -293,9 +295,8 @@ private slots:
     QTRY_VERIFY(shown.visible("staleErrorPanel"));
     QCOMPARE(shown.content->phase(), AsyncContent::Phase::data);
 
-    QTest::mouseClick(
-        shown.content->findChild<MaterialButton *>(QStringLiteral("staleRetryButton")),
-        Qt::LeftButton);
+    FIND_CHILD(MaterialButton, staleRetryButton, shown.content, "staleRetryButton");
+    QTest::mouseClick(staleRetryButton, Qt::LeftButton);
     QTRY_COMPARE(courtNames.waiting(), 1);
     courtNames.answer({QStringLiteral("Cancha 1"), QStringLiteral("Cancha 3")});
     QTRY_COMPARE(shown.names->text(), QStringLiteral("Cancha 1,Cancha 3"));

@@ -1,5 +1,6 @@
 #include "core/format/money_format.h"
 #include "core/theme/app_theme.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 #include "widgets/circular_progress.h"
 #include "widgets/material_button.h"
@@ -287,8 +288,8 @@ private slots:
     Window w;
     auto *field = w.add(new MoneyField(QStringLiteral("Precio")));
     QVERIFY(w.show());
-    QCOMPARE(field->findChild<QLabel *>(QStringLiteral("textFieldPrefix"))->text(),
-             QStringLiteral("ARS "));
+    FIND_CHILD(QLabel, prefix, field, "textFieldPrefix");
+    QCOMPARE(prefix->text(), QStringLiteral("ARS "));
     field->lineEdit()->setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral("$ 12,5"));
     field->lineEdit()->paste();

@@ -1,4 +1,5 @@
 #include "core/theme/app_theme.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/confirm_destructive.h"
@@ -83,11 +84,11 @@ private slots:
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(dialog->titleLabel()->text(), QStringLiteral("¿Eliminar la cancha?"));
-    auto *message = dialog->findChild<QLabel *>(QStringLiteral("dialogMessageLabel"));
+    FIND_CHILD(QLabel, message, dialog, "dialogMessageLabel");
     QCOMPARE(message->text(), QStringLiteral("¿Seguro?\n\nNo se puede deshacer."));
     QCOMPARE(message->textFormat(), Qt::PlainText);
-    auto *confirm = dialog->findChild<MaterialButton *>(QStringLiteral("confirmButton"));
-    auto *back = dialog->findChild<MaterialButton *>(QStringLiteral("backButton"));
+    FIND_CHILD(MaterialButton, confirm, dialog, "confirmButton");
+    FIND_CHILD(MaterialButton, back, dialog, "backButton");
     QCOMPARE(confirm->text(), QStringLiteral("Eliminar"));
     QCOMPARE(confirm->kind(), MaterialButton::Kind::danger);
     QCOMPARE(back->text(), QStringLiteral("Volver"));
@@ -186,7 +187,9 @@ private slots:
     QVERIFY(sheet);
     QTRY_COMPARE(sheet->panel()->geometry().bottom(), sheet->rect().bottom());
     QCOMPARE(QAccessible::queryAccessibleInterface(sheet)->role(), QAccessible::Dialog);
-    QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("Cancha 2")), Qt::LeftButton);
+    auto *choice = sheet->findChild<QPushButton *>(QStringLiteral("Cancha 2"));
+    QVERIFY(choice);
+    QTest::mouseClick(choice, Qt::LeftButton);
     QTRY_VERIFY(result.ready());
     QCOMPARE(result.get().toString(), QStringLiteral("Cancha 2"));
   }
@@ -266,7 +269,7 @@ private slots:
     QCOMPARE(host->currentText(), QStringLiteral("Reserva creada"));
     QCOMPARE(host->pendingTexts(),
              QStringList{QStringLiteral("Te reenviamos el email de verificación.")});
-    auto *label = host->findChild<QLabel *>(QStringLiteral("snackBarLabel"));
+    FIND_CHILD(QLabel, label, host, "snackBarLabel");
     QVERIFY(host->isVisible());
     QCOMPARE(label->text(), QStringLiteral("Reserva creada"));
     QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -289,7 +292,7 @@ private slots:
                  SnackBarAction{QStringLiteral("Deshacer"), [&undone] { ++undone; }});
     SnackBarHost *host = SnackBarHost::of(w.page, false);
     QVERIFY(host);
-    auto *action = host->findChild<QPushButton *>(QStringLiteral("snackBarActionButton"));
+    FIND_CHILD(QPushButton, action, host, "snackBarActionButton");
     QCOMPARE(action->text(), QStringLiteral("Deshacer"));
     QTest::mouseClick(action, Qt::LeftButton);
     QCOMPARE(undone, 1);

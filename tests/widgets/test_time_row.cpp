@@ -56,26 +56,36 @@ bool answerPicker(QWidget *window, TimeRow *row, const std::optional<QTime> &ans
   }
   ModalOverlay *overlay = topOverlay(window);
   auto *edit = overlay->findChild<QTimeEdit *>(QStringLiteral("timePickerEdit"));
+  const QString name = answer ? QStringLiteral("acceptButton") : QStringLiteral("cancelButton");
+  auto *button = overlay->findChild<QPushButton *>(name);
+  if (!button) {
+    return false;
+  }
   opened = edit->time();
   if (answer) {
     edit->setTime(*answer);
   }
-  const QString button = answer ? QStringLiteral("acceptButton") : QStringLiteral("cancelButton");
-  QTest::mouseClick(overlay->findChild<QPushButton *>(button), Qt::LeftButton);
+  QTest::mouseClick(button, Qt::LeftButton);
   return waitUntil([&] { return topOverlay(window) != overlay; });
 }
 
 // What the face of each look shows as the time.
 QString shownTime(TimeRow *row, TimeRow::Look look) {
+  const QString missing = QStringLiteral("(no time on the face)");
   switch (look) {
-  case TimeRow::Look::row:
-    return row->findChild<QLabel *>(row->face()->objectName() + QStringLiteral("Value"))->text();
-  case TimeRow::Look::tile:
-    return qobject_cast<ValueTile *>(row->face())->value();
+  case TimeRow::Look::row: {
+    auto *value = row->findChild<QLabel *>(row->face()->objectName() + QStringLiteral("Value"));
+    return value ? value->text() : missing;
+  }
+  case TimeRow::Look::tile: {
+    auto *tile = qobject_cast<ValueTile *>(row->face());
+    return tile ? tile->value() : missing;
+  }
   case TimeRow::Look::chip:
     break;
   }
-  return row->face()->findChild<QLabel *>(QStringLiteral("timeChipText"))->text();
+  auto *chipText = row->face()->findChild<QLabel *>(QStringLiteral("timeChipText"));
+  return chipText ? chipText->text() : missing;
 }
 
 CourtOut court(const QString &id, const QString &name) {

@@ -7,6 +7,7 @@
 #include "screens/onboarding/draft_bands_list.h"
 #include "screens/onboarding/draft_court.h"
 #include "screens/onboarding/rule_draft_sheet.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 #include "widgets/list_tile_card.h"
 #include "widgets/material_button.h"
@@ -38,6 +39,9 @@ ModalOverlay *topOverlay(QWidget *anyWidget) {
 
 // Answers the time picker that a click opened.
 bool pickTime(QWidget *window, QPushButton *row, const QTime &time) {
+  if (!row) {
+    return false;
+  }
   QTest::mouseClick(row, Qt::LeftButton);
   if (!waitUntil([&] {
         ModalOverlay *overlay = topOverlay(window);
@@ -46,9 +50,12 @@ bool pickTime(QWidget *window, QPushButton *row, const QTime &time) {
     return false;
   }
   ModalOverlay *overlay = topOverlay(window);
+  auto *accept = overlay->findChild<QPushButton *>(QStringLiteral("acceptButton"));
+  if (!row || !accept) {
+    return false;
+  }
   overlay->findChild<QTimeEdit *>(QStringLiteral("timePickerEdit"))->setTime(time);
-  QTest::mouseClick(overlay->findChild<QPushButton *>(QStringLiteral("acceptButton")),
-                    Qt::LeftButton);
+  QTest::mouseClick(accept, Qt::LeftButton);
   return waitUntil([&] { return topOverlay(window) != overlay; });
 }
 
@@ -68,35 +75,44 @@ struct CourtSheetFixture {
     return child<MaterialButton>(sheet, QStringLiteral("addDraftCourtButton"));
   }
   void setName(const QString &name) const {
-    child<TextField>(sheet, QStringLiteral("draftCourtNameTextField"))->setText(name);
+    FIND_CHILD(TextField, field, sheet, "draftCourtNameTextField");
+    field->setText(name);
   }
   void typePrice(const QString &typed) const {
-    QTest::keyClicks(child<MoneyField>(sheet, QStringLiteral("draftPriceMoneyField"))->lineEdit(),
-                     typed);
+    FIND_CHILD(MoneyField, field, sheet, "draftPriceMoneyField");
+    QTest::keyClicks(field->lineEdit(), typed);
   }
   void chooseVariable(bool variable) const {
-    auto *modes = child<SegmentedButton>(sheet, QStringLiteral("pricingModeSelector"));
+    FIND_CHILD(SegmentedButton, modes, sheet, "pricingModeSelector");
     QTest::mouseClick(modes->segment(variable ? 1 : 0), Qt::LeftButton);
   }
   // Through "Agregar franja" and the band sheet, as a person adds one.
   bool addBand(int day, const QTime &from, const QTime &to, const QString &price) {
     const qsizetype before = sheet->bands().size();
-    QTest::mouseClick(child<MaterialButton>(sheet, QStringLiteral("addBandButton")),
-                      Qt::LeftButton);
+    auto *addBandButton = child<MaterialButton>(sheet, QStringLiteral("addBandButton"));
+    if (!addBandButton) {
+      return false;
+    }
+    QTest::mouseClick(addBandButton, Qt::LeftButton);
     if (!waitUntil([&] {
           return topOverlay(&window) && topOverlay(&window)->findChild<RuleDraftSheet *>();
         })) {
       return false;
     }
     auto *rule = topOverlay(&window)->findChild<RuleDraftSheet *>();
-    child<ValueDropDown>(rule, QStringLiteral("dayDropDown"))->setValue(day);
+    auto *days = child<ValueDropDown>(rule, QStringLiteral("dayDropDown"));
+    auto *priceField = child<MoneyField>(rule, QStringLiteral("rulePriceMoneyField"));
+    auto *add = child<MaterialButton>(rule, QStringLiteral("addRuleButton"));
+    if (!days || !priceField || !add) {
+      return false;
+    }
+    days->setValue(day);
     if (!pickTime(&window, child<QPushButton>(rule, QStringLiteral("fromTimeTile")), from) ||
         !pickTime(&window, child<QPushButton>(rule, QStringLiteral("toTimeTile")), to)) {
       return false;
     }
-    QTest::keyClicks(child<MoneyField>(rule, QStringLiteral("rulePriceMoneyField"))->lineEdit(),
-                     price);
-    QTest::mouseClick(child<MaterialButton>(rule, QStringLiteral("addRuleButton")), Qt::LeftButton);
+    QTest::keyClicks(priceField->lineEdit(), price);
+    QTest::mouseClick(add, Qt::LeftButton);
     return waitUntil([&] { return sheet->bands().size() == before + 1; });
   }
 };
@@ -135,6 +151,7 @@ private slots:
     QFETCH(int, bands);
     QFETCH(bool, enabled);
     CourtSheetFixture fixture;
+    QVERIFY(fixture.addButton());
     QVERIFY(!fixture.addButton()->isEnabled());
     fixture.setName(name);
     fixture.typePrice(price);
@@ -142,6 +159,7 @@ private slots:
     for (int band = 0; band < bands; ++band) {
       QVERIFY(fixture.addBand(0, QTime(8, 0), QTime(12, 0), QStringLiteral("4000")));
     }
+    QVERIFY(fixture.addButton());
     QCOMPARE(fixture.addButton()->isEnabled(), enabled);
     QCOMPARE(fixture.sheet->canSubmit(), enabled);
   }
@@ -150,18 +168,18 @@ private slots:
     CourtSheetFixture fixture;
     fixture.setName(QStringLiteral("  Cancha Central "));
     fixture.typePrice(QStringLiteral("5000"));
-    QCOMPARE(child<MoneyField>(fixture.sheet, QStringLiteral("draftPriceMoneyField"))->text(),
-             QStringLiteral("5.000"));
+    FIND_CHILD(MoneyField, price, fixture.sheet, "draftPriceMoneyField");
+    QCOMPARE(price->text(), QStringLiteral("5.000"));
     // The surface and the grass switch are separate values.
-    auto *surface = child<ValueDropDown>(fixture.sheet, QStringLiteral("draftSurfaceDropDown"));
+    FIND_CHILD(ValueDropDown, surface, fixture.sheet, "draftSurfaceDropDown");
     surface->comboBox()->setCurrentIndex(surface->comboBox()->findText(QStringLiteral("Cemento")));
-    QTest::mouseClick(child<SwitchTile>(fixture.sheet, QStringLiteral("draftCoveredSwitch")),
-                      Qt::LeftButton);
+    FIND_CHILD(SwitchTile, covered, fixture.sheet, "draftCoveredSwitch");
+    QTest::mouseClick(covered, Qt::LeftButton);
     // Bands entered under "Variable" stay behind when "Único" is chosen again.
     fixture.chooseVariable(true);
     QVERIFY(fixture.addBand(2, QTime(18, 0), QTime(23, 0), QStringLiteral("9000")));
     fixture.chooseVariable(false);
-    auto *length = child<ValueDropDown>(fixture.sheet, QStringLiteral("draftSlotLengthDropDown"));
+    FIND_CHILD(ValueDropDown, length, fixture.sheet, "draftSlotLengthDropDown");
     length->comboBox()->setCurrentIndex(length->comboBox()->findText(QStringLiteral("60 min")));
     QVERIFY(pickTime(&fixture.window,
                      child<QPushButton>(fixture.sheet, QStringLiteral("draftFirstSlotButton")),
@@ -194,7 +212,7 @@ private slots:
     fixture.chooseVariable(true);
     QVERIFY(fixture.addBand(0, QTime(8, 0), QTime(18, 0), QStringLiteral("5000")));
     QVERIFY(fixture.addBand(5, QTime(22, 0), QTime(0, 0), QStringLiteral("8000")));
-    auto *list = child<DraftBandsList>(fixture.sheet, QStringLiteral("draftBandsList"));
+    FIND_CHILD(DraftBandsList, list, fixture.sheet, "draftBandsList");
     QTRY_COMPARE(list->cards().size(), 2);
     QCOMPARE(list->cards()[0]->titleLabel()->text(), QStringLiteral("Lunes · $5000"));
     QCOMPARE(list->cards()[0]->subtitleLabel()->text(), QStringLiteral("08:00 - 18:00"));
@@ -202,9 +220,8 @@ private slots:
     QCOMPARE(list->cards()[1]->subtitleLabel()->text(), QStringLiteral("22:00 - 00:00"));
     // Removing one goes by its place in the list.
     QVERIFY(fixture.addBand(6, QTime(9, 0), QTime(13, 0), QStringLiteral("1")));
-    QTest::mouseClick(
-        fixture.sheet->findChild<ListTileCard *>(QStringLiteral("bandCard2"))->deleteButton(),
-        Qt::LeftButton);
+    FIND_CHILD(ListTileCard, third, fixture.sheet, "bandCard2");
+    QTest::mouseClick(third->deleteButton(), Qt::LeftButton);
     QTRY_COMPARE(fixture.sheet->bands().size(), 2);
     QTest::mouseClick(fixture.addButton(), Qt::LeftButton);
     QVERIFY(fixture.added);
@@ -239,7 +256,7 @@ private slots:
                      closing));
     QTest::mouseClick(fixture.addButton(), Qt::LeftButton);
     QCOMPARE(fixture.added.has_value(), accepted);
-    auto *error = child<AuthErrorPanel>(fixture.sheet, QStringLiteral("draftCourtErrorPanel"));
+    FIND_CHILD(AuthErrorPanel, error, fixture.sheet, "draftCourtErrorPanel");
     QCOMPARE(error->text(),
              accepted ? QString() : QStringLiteral("El cierre debe ser posterior al primer turno"));
     if (accepted) {
@@ -276,10 +293,10 @@ private slots:
     window.show();
     QVERIFY(pickTime(&window, child<QPushButton>(sheet, QStringLiteral("fromTimeTile")), from));
     QVERIFY(pickTime(&window, child<QPushButton>(sheet, QStringLiteral("toTimeTile")), to));
-    QTest::keyClicks(child<MoneyField>(sheet, QStringLiteral("rulePriceMoneyField"))->lineEdit(),
-                     price);
-    QTest::mouseClick(child<MaterialButton>(sheet, QStringLiteral("addRuleButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MoneyField, priceField, sheet, "rulePriceMoneyField");
+    FIND_CHILD(MaterialButton, addButton, sheet, "addRuleButton");
+    QTest::keyClicks(priceField->lineEdit(), price);
+    QTest::mouseClick(addButton, Qt::LeftButton);
     QVERIFY(added);
     QCOMPARE(added->day, 0);
     const PricingRuleInput sent = ruleInputOf(QStringLiteral("court-7"), *added);
@@ -314,13 +331,14 @@ private slots:
     window.show();
     QVERIFY(pickTime(&window, child<QPushButton>(sheet, QStringLiteral("fromTimeTile")), from));
     QVERIFY(pickTime(&window, child<QPushButton>(sheet, QStringLiteral("toTimeTile")), to));
-    QTest::keyClicks(child<MoneyField>(sheet, QStringLiteral("rulePriceMoneyField"))->lineEdit(),
-                     price);
-    auto *addButton = child<MaterialButton>(sheet, QStringLiteral("addRuleButton"));
+    FIND_CHILD(MoneyField, priceField, sheet, "rulePriceMoneyField");
+    FIND_CHILD(MaterialButton, addButton, sheet, "addRuleButton");
+    FIND_CHILD(AuthErrorPanel, error, sheet, "ruleErrorPanel");
+    QTest::keyClicks(priceField->lineEdit(), price);
     QVERIFY(addButton->isEnabled());
     QTest::mouseClick(addButton, Qt::LeftButton);
     QVERIFY(!added);
-    QCOMPARE(child<AuthErrorPanel>(sheet, QStringLiteral("ruleErrorPanel"))->text(), message);
+    QCOMPARE(error->text(), message);
   }
 };
 

@@ -7,6 +7,7 @@
 #include "screens/onboarding/courts_prices_step.h"
 #include "screens/onboarding/opening_hours_step.h"
 #include "screens/onboarding/payments_socials_step.h"
+#include "support/find_child.h"
 #include "support/standin_panel.h"
 #include "support/standin_process.h"
 #include "support/test_waits.h"
@@ -182,9 +183,12 @@ class TestWizardSteps : public QObject {
         })) {
       return false;
     }
+    auto *accept = picker->findChild<MaterialButton *>(QStringLiteral("acceptButton"));
+    if (!accept) {
+      return false;
+    }
     picker->findChild<QTimeEdit *>(QStringLiteral("timePickerEdit"))->setTime(time);
-    QTest::mouseClick(picker->findChild<MaterialButton *>(QStringLiteral("acceptButton")),
-                      Qt::LeftButton);
+    QTest::mouseClick(accept, Qt::LeftButton);
     return waitUntil([&] { return hours()->week().days()[day].closeTime == time; });
   }
   // "Continuar" on the courts step, then until the creation ended one way or the other.
@@ -298,20 +302,20 @@ private slots:
     QVERIFY(walkTo(4));
     auto *step = static_cast<PaymentsSocialsStep *>(wizard()->step(4));
     // Credentials typed under another mode stay in their fields but never leave with cash only.
-    QTest::mouseClick(step->findChild<QRadioButton *>(QStringLiteral("mp_onlyRadioButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(QRadioButton, mpOnly, step, "mp_onlyRadioButton");
+    FIND_CHILD(QRadioButton, cashOnly, step, "cash_onlyRadioButton");
+    FIND_CHILD(TextField, accessToken, step, "accessTokenTextField");
+    FIND_CHILD(TextField, publicKey, step, "publicKeyTextField");
+    FIND_CHILD(TextField, instagram, step, "instagramTextField");
+    QTest::mouseClick(mpOnly, Qt::LeftButton);
     QTRY_VERIFY(!primary()->isEnabled());
-    step->findChild<TextField *>(QStringLiteral("accessTokenTextField"))
-        ->setText(QStringLiteral("APP_USR-1"));
-    step->findChild<TextField *>(QStringLiteral("publicKeyTextField"))
-        ->setText(QStringLiteral("APP_USR-pub"));
+    accessToken->setText(QStringLiteral("APP_USR-1"));
+    publicKey->setText(QStringLiteral("APP_USR-pub"));
     QTRY_VERIFY(primary()->isEnabled());
-    QTest::mouseClick(step->findChild<QRadioButton *>(QStringLiteral("cash_onlyRadioButton")),
-                      Qt::LeftButton);
-    step->findChild<TextField *>(QStringLiteral("instagramTextField"))
-        ->setText(QStringLiteral(" @padelsur "));
+    QTest::mouseClick(cashOnly, Qt::LeftButton);
+    instagram->setText(QStringLiteral(" @padelsur "));
     QDir().mkpath(QStringLiteral("wizard_shots"));
-    QTRY_VERIFY(!step->findChild<TextField *>(QStringLiteral("accessTokenTextField"))->isVisible());
+    QTRY_VERIFY(!accessToken->isVisible());
     QVERIFY(panel_->window()->grab().save(QStringLiteral("wizard_shots/payments.png")));
     QVERIFY(standin_->clearRequests());
     QTRY_COMPARE(primary()->text(), QStringLiteral("Finalizar"));
@@ -338,9 +342,8 @@ private slots:
     QFETCH(QString, typed);
     QVERIFY(walkTo(4));
     auto *step = static_cast<PaymentsSocialsStep *>(wizard()->step(4));
-    QTest::mouseClick(
-        step->findChild<QRadioButton *>(QStringLiteral("cash_with_depositRadioButton")),
-        Qt::LeftButton);
+    FIND_CHILD(QRadioButton, cash_with_depositRadioButton, step, "cash_with_depositRadioButton");
+    QTest::mouseClick(cash_with_depositRadioButton, Qt::LeftButton);
     auto *deposit = step->findChild<MoneyField *>(QStringLiteral("depositMoneyField"));
     QTRY_VERIFY(deposit->isVisible());
     QTest::keyClicks(deposit->lineEdit(), typed);
@@ -372,20 +375,19 @@ private slots:
         sheet = ModalOverlay::openOverlays(wizard()).isEmpty()
                     ? nullptr
                     : ModalOverlay::openOverlays(wizard()).last()->findChild<CourtDraftSheet *>()));
-    sheet->findChild<TextField *>(QStringLiteral("draftCourtNameTextField"))
-        ->setText(QStringLiteral("Cancha 1"));
-    QTest::keyClicks(
-        sheet->findChild<MoneyField *>(QStringLiteral("draftPriceMoneyField"))->lineEdit(),
-        QStringLiteral("0"));
+    FIND_CHILD(TextField, name, sheet, "draftCourtNameTextField");
+    FIND_CHILD(MoneyField, price, sheet, "draftPriceMoneyField");
+    FIND_CHILD(MaterialButton, add, sheet, "addDraftCourtButton");
+    name->setText(QStringLiteral("Cancha 1"));
+    QTest::keyClicks(price->lineEdit(), QStringLiteral("0"));
     QDir().mkpath(QStringLiteral("wizard_shots"));
-    QTRY_VERIFY(
-        sheet->findChild<MaterialButton *>(QStringLiteral("addDraftCourtButton"))->isEnabled());
+    QTRY_VERIFY(add->isEnabled());
     // Once the sheet has risen fully.
     ModalOverlay *overlay = ModalOverlay::openOverlays(wizard()).last();
     QTRY_COMPARE(overlay->panel()->geometry().bottom(), overlay->rect().bottom());
     QVERIFY(panel_->window()->grab().save(QStringLiteral("wizard_shots/court_sheet.png")));
-    QTest::mouseClick(sheet->findChild<MaterialButton *>(QStringLiteral("addDraftCourtButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, addDraftCourtButton, sheet, "addDraftCourtButton");
+    QTest::mouseClick(addDraftCourtButton, Qt::LeftButton);
     QTRY_COMPARE(courts()->draftCards().size(), 1);
     QCOMPARE(courts()->draftCards()[0]->titleLabel()->text(), QStringLiteral("Cancha 1"));
     QCOMPARE(courts()->draftCards()[0]->subtitleLabel()->text(),
@@ -410,8 +412,8 @@ private slots:
     QCOMPARE(sent.value(QStringLiteral("last_slot_end_time")).toString(), QStringLiteral("23:00"));
     QCOMPARE(sent.value(QStringLiteral("slot_duration_minutes")).toInt(), 90);
     // Back on the step, the court shows as the club's own and nothing is left to send.
-    QTest::mouseClick(wizard()->findChild<MaterialButton *>(QStringLiteral("backButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, backButton, wizard(), "backButton");
+    QTest::mouseClick(backButton, Qt::LeftButton);
     QTRY_COMPARE(wizard()->currentStep(), 3);
     QTRY_COMPARE(courts()->courtCards().size(), 1);
     QCOMPARE(courts()->courtCards()[0]->subtitleLabel()->text(),
@@ -533,7 +535,8 @@ private slots:
     // Before any answer can arrive: the request is on its way.
     wizard()->flushRender();
     QVERIFY(primary()->isBusy());
-    QVERIFY(!wizard()->findChild<MaterialButton *>(QStringLiteral("backButton"))->isEnabled());
+    FIND_CHILD(MaterialButton, back, wizard(), "backButton");
+    QVERIFY(!back->isEnabled());
     QVERIFY(!courts()->addCourtButton()->isEnabled());
     QVERIFY(!courts()->draftCards()[0]->deleteButton()->isEnabled());
     courts()->addDraft(draftCourt(QStringLiteral("Cancha 2"), {}));
@@ -547,8 +550,8 @@ private slots:
     QVERIFY(walkTo(3));
     courts()->addDraft(draftCourt(QStringLiteral("Cancha 1"), {}));
     QVERIFY(continueFromCourts());
-    QTest::mouseClick(wizard()->findChild<MaterialButton *>(QStringLiteral("backButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, backButton, wizard(), "backButton");
+    QTest::mouseClick(backButton, Qt::LeftButton);
     QTRY_COMPARE(courts()->courtCards().size(), 1);
     courts()->addDraft(
         draftCourt(QStringLiteral("Cancha 2"), {{0, QTime(8, 0), QTime(18, 0), 500000}}));

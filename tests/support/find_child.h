@@ -1,0 +1,12 @@
+#pragma once
+
+#include "support/test_waits.h"
+
+#include <QString>
+
+// Declares `var` as the child of `parent` with that class and object name (any name when none
+// is given), and fails the running test right there when it has none: a missing widget is a
+// failed check, not a crash a line later.
+#define FIND_CHILD(Type, var, parent, ...)                                                         \
+  Type *var = (parent)->findChild<Type *>(__VA_OPT__(QStringLiteral(__VA_ARGS__)));                \
+  QVERIFY2(var != nullptr, "no " #Type __VA_OPT__(" named " __VA_ARGS__))
