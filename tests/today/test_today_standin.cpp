@@ -411,7 +411,7 @@ private slots:
   }
 
   // From 21:00 the bookings about to start reach into tomorrow: each pass reloads tomorrow's
-  // bookings too, and past midnight that day is the one reloaded as today's.
+  // bookings too, and the first pass past midnight reloads that day as today's.
   void passesFromNineReloadTomorrowsBookings() {
     StandinDay day;
     const QDate today = QDate::currentDate().addDays(3);
@@ -433,13 +433,15 @@ private slots:
     QTRY_COMPARE_WITH_TIMEOUT(upcomingNames(day.screen), (QStringList{"Madrugada", "Trasnoche"}),
                               10000);
 
+    // One pass, not the next ones, brings what was booked for the new day meanwhile.
+    day.screen->setTickInterval(TodayScreen::tickIntervalMs);
     day.clock.set(QDateTime(tomorrow, QTime(0, 5)));
     QVERIFY(!bookAtTheDesk(day.standin, QStringLiteral("club-demo-court-1"),
                            QDateTime(tomorrow, QTime(2, 0)), 60, QStringLiteral("Amanecer"))
                  .isEmpty());
+    day.screen->refresh(false);
     QTRY_COMPARE_WITH_TIMEOUT(upcomingNames(day.screen),
                               (QStringList{"Madrugada", "Trasnoche", "Amanecer"}), 10000);
-    day.screen->setTickInterval(TodayScreen::tickIntervalMs);
     day.standin.stop();
   }
 
