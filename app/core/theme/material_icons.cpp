@@ -108,6 +108,8 @@ const QHash<QString, char32_t> &builtInCodepoints() {
       {QStringLiteral("auto_fix_high"), 0xe663},
       {QStringLiteral("rule"), 0xf1c2},
       {QStringLiteral("cleaning_services"), 0xf0ff},
+      {QStringLiteral("bedtime"), 0xef44},
+      {QStringLiteral("hourglass_empty"), 0xe88b},
       {QStringLiteral("account_balance"), 0xe84f},
       {QStringLiteral("shopping_cart"), 0xe8cc},
       {QStringLiteral("qr_code"), 0xef6b},

@@ -5,15 +5,19 @@
 #include "core/state/weak_container.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
+#include "models/agenda_slot_time.h"
 #include "models/match_order.h"
 #include "models/match_slots.h"
 #include "models/round_labels.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
 #include "providers/tournament_providers.h"
+#include "repositories/tournaments_repository.h"
 #include "screens/common/agenda_hours.h"
+#include "screens/common/court_time.h"
 #include "screens/tournaments/agenda/agenda_counter_bar.h"
 #include "screens/tournaments/agenda/agenda_day_navigator.h"
+#include "screens/tournaments/agenda/order_verification_dialog.h"
 #include "screens/tournaments/agenda/tournament_agenda_grid.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "widgets/app_bar.h"
@@ -23,6 +27,7 @@
 #include "widgets/snack_bar.h"
 #include "widgets/window_width_tracker.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -69,6 +74,27 @@ QString cleanupQuestion(qsizetype count) {
 
 } // namespace
 
+struct OrderCheckData {
+  std::optional<BracketOut> bracket;
+  QList<TournamentMatchOut> matches;
+};
+
+namespace {
+
+// The bracket, and for groups with playoff the matches whose ends close the group stage.
+QCoro::Task<OrderCheckData>
+loadOrderCheck(QCoro::Task<std::optional<BracketOut>> bracket,
+               std::optional<QCoro::Task<QList<TournamentMatchOut>>> matches) {
+  OrderCheckData loaded;
+  loaded.bracket = co_await std::move(bracket);
+  if (matches) {
+    loaded.matches = co_await std::move(*matches);
+  }
+  co_return loaded;
+}
+
+} // namespace
+
 QList<QDate> tournamentDays(const QDateTime &startsAt, const QDateTime &endsAt) {
   QList<QDate> days;
   const QDate last = endsAt.toLocalTime().date();
@@ -106,6 +132,7 @@ TournamentAgendaScreen::TournamentAgendaScreen(QString tournamentId, QWidget *pa
   gridScroll_->setFrameShape(QFrame::NoFrame);
   gridScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_ = new TournamentAgendaGrid();
+  grid_->setOnTapSlot([this](const TournamentSlotOut &slot) { editSlot(slot); });
   gridScroll_->setWidget(grid_);
   appBar_->followScroll(gridScroll_);
   gridContent_ = new AsyncContent(gridScroll_, AsyncContent::Size::page, gridFaces(), agenda);
@@ -166,9 +193,11 @@ void TournamentAgendaScreen::render() {
             : QString());
     return;
   }
+  clubCourts_ = *clubCourts;
   QList<CourtOut> active;
   std::copy_if(clubCourts->begin(), clubCourts->end(), std::back_inserter(active),
                [](const CourtOut &court) { return court.isActive; });
+  activeCourts_ = active;
   if (active.isEmpty()) {
     showMessage(QStringLiteral("No hay canchas activas"));
     return;
@@ -201,6 +230,8 @@ void TournamentAgendaScreen::renderAgenda(const TournamentOut &tournament,
       generateMatchSlots(tournament.format, entrants, tournament.kind, tournament.settings);
   const tournament_grid::AgendaProgress progress =
       tournament_grid::agendaProgress(expected, heldSlots);
+  tournament_ = tournament;
+  nextMatch_ = progress.nextMatch;
   QList<TournamentSlotOut> placed;
   orphans_.clear();
   for (const TournamentSlotOut &slot : heldSlots) {
@@ -210,20 +241,23 @@ void TournamentAgendaScreen::renderAgenda(const TournamentOut &tournament,
       orphans_ << slot;
     }
   }
+  placed_ = placed;
   const bool busy = busy_.isBusy();
+  const bool verifiable = isOrderChecked(tournament.kind);
   counterBar_->setInput(AgendaCounterInput{
       .total = progress.total,
       .placed = progress.placed,
       .nextLabel = progress.nextMatch ? std::optional(friendlyRoundLabel(progress.nextMatch->label))
                                       : std::nullopt,
       .hasPending = progress.hasPending(),
-      .canVerify = isOrderChecked(tournament.kind),
+      .canVerify = verifiable,
       .hasOrphans = progress.hasOrphans,
-      .canUndo = false,
+      .canUndo = !undoStack_.isEmpty(),
       .onAutoFill = nullptr,
-      .onVerify = nullptr,
+      .onVerify =
+          busy || !verifiable ? std::function<void()>() : [this] { openOrderVerification(); },
       .onCleanup = busy ? std::function<void()>() : [this] { cleanupOrphans(); },
-      .onUndo = nullptr});
+      .onUndo = busy ? std::function<void()>() : [this] { undoLastPlacement(); }});
 
   const QList<QDate> days = tournamentDays(*tournament.startsAt, *tournament.endsAt);
   const int visible = visibleDaysFor(screenSizeOf(this));
@@ -257,6 +291,13 @@ void TournamentAgendaScreen::renderAgenda(const TournamentOut &tournament,
     return;
   }
   gridContent_->showFace(AsyncContent::Phase::data);
+  if (progress.nextMatch) {
+    grid_->setOnTapEmpty([this](const QString &courtId, const QTime &time, const QDate &day) {
+      placeAt(courtId, time, day);
+    });
+  } else {
+    grid_->setOnTapEmpty(nullptr);
+  }
   grid_->setSideMargin(responsivePadding(screenSizeOf(this)));
   grid_->setInput(TournamentAgendaGridInput{.days = days.mid(dayOffset_, visible),
                                             .courts = courts,
@@ -265,6 +306,15 @@ void TournamentAgendaScreen::renderAgenda(const TournamentOut &tournament,
                                             .nextMatch = progress.nextMatch,
                                             .startHour = range.start,
                                             .endHour = range.end});
+}
+
+std::function<void()> TournamentAgendaScreen::scheduleReload() {
+  // Weakly: a write outlives the page, and its reload must not keep the panel's state.
+  return [container = WeakContainer(ref().container()), tournamentId = tournamentId_] {
+    container.invalidate(tournamentSlotsProvider(tournamentId));
+    container.invalidate(tournamentBracketProvider(tournamentId));
+    container.invalidate(tournamentMatchesProvider(tournamentId));
+  };
 }
 
 void TournamentAgendaScreen::cleanupOrphans() {
@@ -285,8 +335,8 @@ void TournamentAgendaScreen::cleanupOrphans() {
     ids << slot.id;
   }
   const QString question = cleanupQuestion(ids.size());
-  const WeakContainer container(ref().container());
   const QString tournamentId = tournamentId_;
+  const std::function<void()> reload = scheduleReload();
   askThenAct(
       this, busy_,
       [question](QWidget *anchor) {
@@ -306,13 +356,7 @@ void TournamentAgendaScreen::cleanupOrphans() {
         }
         co_return freed;
       },
-      LastingEffects<int>{.succeeded =
-                              [container, tournamentId](const int &) {
-                                container.invalidate(tournamentSlotsProvider(tournamentId));
-                                container.invalidate(tournamentBracketProvider(tournamentId));
-                                container.invalidate(tournamentMatchesProvider(tournamentId));
-                              },
-                          .failed = nullptr},
+      LastingEffects<int>{.succeeded = [reload](const int &) { reload(); }, .failed = nullptr},
       [this](int freed) {
         showSnackBar(this, QStringLiteral("Se liberaron %1 huecos").arg(freed));
         scheduleRender();
@@ -322,4 +366,274 @@ void TournamentAgendaScreen::cleanupOrphans() {
         scheduleRender();
       });
   scheduleRender();
+}
+
+void TournamentAgendaScreen::showFailure(const ActionFailure &failure) {
+  const QString text =
+      failure.error
+          ? extractErrorMessage(failure.error, QStringLiteral("Ese horario ya está ocupado en esa "
+                                                              "cancha"))
+          : failure.message;
+  showSnackBar(this, text);
+  scheduleRender();
+}
+
+void TournamentAgendaScreen::placeAt(const QString &courtId, const QTime &time, const QDate &day) {
+  if (busy_.isBusy() || asking_.isBusy() || !tournament_ || !nextMatch_ ||
+      occupiedBySlot(time, courtId, day, placed_)) {
+    return;
+  }
+  const SlotPlacement initial{snapTo15(time), tournament_->matchDurationMinutes > 0
+                                                  ? tournament_->matchDurationMinutes
+                                                  : 90};
+  ghost_ = tournament_grid::Ghost{courtId, day, initial.start, initial.durationMinutes};
+  scheduleRender();
+  const QString label = nextMatch_->label;
+  const QPointer<TournamentAgendaScreen> self(this);
+  const auto follow = [self, courtId, day](const SlotPlacement &now) {
+    if (self) {
+      self->ghost_ = tournament_grid::Ghost{courtId, day, now.start, now.durationMinutes};
+      self->scheduleRender();
+    }
+  };
+  askThen(
+      this, asking_,
+      [initial, name = friendlyRoundLabel(label), follow](QWidget *anchor) {
+        return askSlotPlacement(anchor, initial, name, follow);
+      },
+      [this, courtId, day, label](const std::optional<SlotPlacement> &answer) {
+        ghost_.reset();
+        scheduleRender();
+        if (answer) {
+          createSlotAndAssign(courtId, day, *answer, label);
+        }
+      },
+      [this](const ActionFailure &failure) {
+        ghost_.reset();
+        showFailure(failure);
+      });
+}
+
+void TournamentAgendaScreen::createSlotAndAssign(const QString &courtId, const QDate &day,
+                                                 const SlotPlacement &placement,
+                                                 const QString &label) {
+  for (const CourtOut &court : clubCourts_) {
+    if (court.id == courtId &&
+        !isWithinCourtHours(placement.start, placement.durationMinutes, court)) {
+      showSnackBar(this, courtHoursRefusal(court, false));
+      return;
+    }
+  }
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  const auto repository = ref().read(tournamentsRepositoryProvider);
+  const QDateTime windowStart(day, placement.start);
+  const SlotWindowInput window{.windowStartsAt = windowStart,
+                               .windowEndsAt = windowStart.addSecs(placement.durationMinutes * 60),
+                               .matchDurationMinutes = placement.durationMinutes,
+                               .courtIds = {courtId}};
+  const QString tournamentId = tournamentId_;
+  // What was made stays made whatever the answer: a slot whose label did not take is freed by
+  // the cleanup, so the slots reload either way.
+  const std::function<void()> reload = scheduleReload();
+  runLastingAction(
+      this, busy_,
+      [repository, clubId = *clubId, tournamentId, window,
+       label]() -> QCoro::Task<std::optional<QString>> {
+        QCoro::Task<QList<TournamentSlotOut>> making =
+            repository->generateSlotsV2(clubId, tournamentId, window);
+        const QList<TournamentSlotOut> made = co_await std::move(making);
+        if (made.isEmpty()) {
+          co_return std::nullopt;
+        }
+        QCoro::Task<TournamentSlotOut> labelling =
+            repository->assignSlotLabel(clubId, tournamentId, made.first().id, label);
+        co_await std::move(labelling);
+        co_return made.first().id;
+      },
+      LastingEffects<std::optional<QString>>{
+          .succeeded = [reload](const std::optional<QString> &) { reload(); },
+          .failed = [reload](std::exception_ptr) { reload(); }},
+      [this, label, start = placement.start](const std::optional<QString> &slotId) {
+        if (!slotId) {
+          showSnackBar(this, QStringLiteral("No se pudo ubicar el partido: el horario se solapa "
+                                            "con otro turno"));
+          scheduleRender();
+          return;
+        }
+        undoStack_ << *slotId;
+        showSnackBar(this, friendlyRoundLabel(label) + QStringLiteral(" ubicado a las ") +
+                               courtTimeText(start));
+        scheduleRender();
+        autoVerifyOrder();
+      },
+      [this](const ActionFailure &failure) { showFailure(failure); });
+  scheduleRender();
+}
+
+void TournamentAgendaScreen::editSlot(const TournamentSlotOut &slot) {
+  if (busy_.isBusy() || asking_.isBusy() || !tournament_ || !tournament_->startsAt ||
+      !tournament_->endsAt) {
+    return;
+  }
+  SlotEditRequest request{.slot = slot,
+                          .matchName = friendlyRoundLabel(slot.tournamentRoundLabel),
+                          .courts = activeCourts_,
+                          .firstDay = tournament_->startsAt->toLocalTime().date(),
+                          .lastDay = tournament_->endsAt->toLocalTime().date()};
+  askThen(
+      this, asking_, [request](QWidget *anchor) { return askSlotEdit(anchor, request); },
+      [this, slot](const std::optional<SlotEdit> &edit) {
+        if (edit) {
+          rescheduleSlot(slot, *edit);
+        }
+      },
+      [this](const ActionFailure &failure) { showFailure(failure); });
+}
+
+void TournamentAgendaScreen::rescheduleSlot(const TournamentSlotOut &slot, const SlotEdit &edit) {
+  for (const CourtOut &court : activeCourts_) {
+    if (court.id == edit.courtId && !isWithinCourtHours(edit.start, edit.durationMinutes, court)) {
+      showSnackBar(this, courtHoursRefusal(court, true));
+      return;
+    }
+  }
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  const auto repository = ref().read(tournamentsRepositoryProvider);
+  const QDateTime start(edit.date, edit.start);
+  const SlotMoveInput move{.startsAt = start,
+                           .endsAt = start.addSecs(edit.durationMinutes * 60),
+                           .courtId = edit.courtId != slot.courtId ? std::optional(edit.courtId)
+                                                                   : std::nullopt};
+  const QString tournamentId = tournamentId_;
+  const std::function<void()> reload = scheduleReload();
+  runLastingAction(
+      this, busy_,
+      [repository, clubId = *clubId, tournamentId, slotId = slot.id, move] {
+        return repository->rescheduleSlot(clubId, tournamentId, slotId, move);
+      },
+      LastingEffects<TournamentSlotOut>{
+          .succeeded = [reload](const TournamentSlotOut &) { reload(); }, .failed = nullptr},
+      [this, name = friendlyRoundLabel(slot.tournamentRoundLabel),
+       at = edit.start](const TournamentSlotOut &) {
+        showSnackBar(this, name + QStringLiteral(" reprogramado a las ") + courtTimeText(at));
+        scheduleRender();
+        autoVerifyOrder();
+      },
+      [this](const ActionFailure &failure) { showFailure(failure); });
+  scheduleRender();
+}
+
+void TournamentAgendaScreen::undoLastPlacement() {
+  if (undoStack_.isEmpty() || busy_.isBusy()) {
+    return;
+  }
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  // Off the stack whatever follows: a failed undo is not tried again on the next press.
+  const QString slotId = undoStack_.takeLast();
+  const auto repository = ref().read(tournamentsRepositoryProvider);
+  const QString tournamentId = tournamentId_;
+  const std::function<void()> reload = scheduleReload();
+  runLastingAction(
+      this, busy_,
+      [repository, clubId = *clubId, tournamentId, slotId]() -> QCoro::Task<bool> {
+        QCoro::Task<TournamentSlotOut> unlabelling =
+            repository->unassignSlotLabel(clubId, tournamentId, slotId);
+        co_await std::move(unlabelling);
+        QCoro::Task<> deleting = repository->deleteSlot(clubId, tournamentId, slotId);
+        co_await std::move(deleting);
+        co_return true;
+      },
+      LastingEffects<bool>{.succeeded = [reload](const bool &) { reload(); },
+                           .failed = [reload](std::exception_ptr) { reload(); }},
+      [this](bool) { scheduleRender(); },
+      [this](const ActionFailure &failure) { showFailure(failure); });
+  scheduleRender();
+}
+
+QCoro::Task<OrderCheckData> TournamentAgendaScreen::orderCheckData() {
+  QCoro::Task<std::optional<BracketOut>> bracket =
+      ref().future(tournamentBracketProvider(tournamentId_));
+  std::optional<QCoro::Task<QList<TournamentMatchOut>>> matches;
+  if (tournament_ && tournament_->kind == u"groups_playoff") {
+    matches.emplace(ref().future(tournamentMatchesProvider(tournamentId_)));
+  }
+  return loadOrderCheck(std::move(bracket), std::move(matches));
+}
+
+void TournamentAgendaScreen::openOrderVerification() {
+  if (!tournament_ || busy_.isBusy() || !isOrderChecked(tournament_->kind)) {
+    return;
+  }
+  auto loading = std::make_shared<QCoro::Task<OrderCheckData>>(orderCheckData());
+  runAction(
+      this, busy_, [loading]() mutable { return std::move(*loading); },
+      [this](const OrderCheckData &loaded) {
+        if (!loaded.bracket || !hasScheduledMatches(*loaded.bracket, loaded.matches)) {
+          showSnackBar(
+              this, QStringLiteral("Todavía no hay partidos programados para verificar el orden"));
+          scheduleRender();
+          return;
+        }
+        const QPointer<TournamentAgendaScreen> self(this);
+        const auto keepRest = [self](int rest) {
+          if (self) {
+            self->restMinutes_ = rest;
+          }
+        };
+        askThen(
+            this, asking_,
+            [bracket = *loaded.bracket, matches = loaded.matches, rest = restMinutes_,
+             keepRest](QWidget *anchor) {
+              return showOrderVerification(anchor, bracket, matches, rest, keepRest);
+            },
+            [] {}, [this](const ActionFailure &failure) { showFailure(failure); });
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) { showFailure(failure); });
+  scheduleRender();
+}
+
+void TournamentAgendaScreen::autoVerifyOrder() {
+  if (!tournament_ || !isOrderChecked(tournament_->kind)) {
+    return;
+  }
+  auto loading = std::make_shared<QCoro::Task<OrderCheckData>>(orderCheckData());
+  // Its own flag: the check does not hold the page, and a failure to load says nothing (the
+  // placement already said how it went).
+  runAction(
+      this, checking_, [loading]() mutable { return std::move(*loading); },
+      [this](const OrderCheckData &loaded) {
+        if (!loaded.bracket) {
+          return;
+        }
+        const QString warning =
+            orderWarningText(verifyMatchOrder(*loaded.bracket, loaded.matches, restMinutes_));
+        if (warning.isEmpty()) {
+          return;
+        }
+        SnackBarHost *host = SnackBarHost::of(this);
+        host->dismissCurrent();
+        const QPointer<TournamentAgendaScreen> self(this);
+        host->enqueue(SnackBarMessage{.text = warning,
+                                      // It stays until it is acted on, dismissed or replaced.
+                                      .duration = std::chrono::hours(24),
+                                      .action = SnackBarAction{QStringLiteral("Ver"),
+                                                               [self] {
+                                                                 if (self) {
+                                                                   self->openOrderVerification();
+                                                                 }
+                                                               }},
+                                      .success = false,
+                                      .error = false});
+      },
+      [](const ActionFailure &) {});
 }

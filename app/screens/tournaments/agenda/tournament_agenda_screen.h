@@ -6,11 +6,16 @@
 #include "models/tournament_match_records.h"
 #include "models/tournament_records.h"
 #include "screens/tournaments/agenda/agenda_grid_geometry.h"
+#include "screens/tournaments/agenda/slot_edit_dialog.h"
+#include "screens/tournaments/agenda/slot_placement_dialog.h"
 
+#include <QCoro/QCoroTask>
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class AgendaCounterBar;
@@ -19,6 +24,7 @@ class AppBar;
 class AsyncContent;
 class QScrollArea;
 class TournamentAgendaGrid;
+struct OrderCheckData;
 
 // "Programar partidos": one tournament's expected matches against the court heldSlots the service
 // holds for it, as a counter bar, a day navigator and a grid of days, courts and hours. Its
@@ -37,6 +43,9 @@ public:
   TournamentAgendaGrid *grid() const { return grid_; }
   int dayOffset() const { return dayOffset_; }
   bool isBusy() const { return busy_.isBusy(); }
+  const QStringList &undoStack() const { return undoStack_; }
+  int restMinutes() const { return restMinutes_; }
+  const std::optional<tournament_grid::Ghost> &ghost() const { return ghost_; }
 
 protected:
   void render() override;
@@ -47,6 +56,19 @@ private:
   void renderAgenda(const TournamentOut &tournament, const QList<CourtOut> &courts,
                     const QList<TournamentSlotOut> &heldSlots, int entrants);
   void cleanupOrphans();
+  void placeAt(const QString &courtId, const QTime &time, const QDate &day);
+  void createSlotAndAssign(const QString &courtId, const QDate &day, const SlotPlacement &placement,
+                           const QString &label);
+  void editSlot(const TournamentSlotOut &slot);
+  void rescheduleSlot(const TournamentSlotOut &slot, const SlotEdit &edit);
+  void undoLastPlacement();
+  void openOrderVerification();
+  // After a placement that went through: a warning with "Ver" when the order or the rest broke.
+  void autoVerifyOrder();
+  void showFailure(const ActionFailure &failure);
+  // The reload of what a write of the agenda changes, for after the write, page or not.
+  std::function<void()> scheduleReload();
+  QCoro::Task<OrderCheckData> orderCheckData();
 
   QString tournamentId_;
   AppBar *appBar_;
@@ -59,7 +81,18 @@ private:
   int dayOffset_ = 0;
   std::optional<tournament_grid::Ghost> ghost_;
   QList<TournamentSlotOut> orphans_;
+  QList<TournamentSlotOut> placed_;
+  QList<CourtOut> clubCourts_;
+  QList<CourtOut> activeCourts_;
+  std::optional<TournamentOut> tournament_;
+  std::optional<MatchSlot> nextMatch_;
+  // The slots placed from this page, the latest last: what "Deshacer" takes back.
+  QStringList undoStack_;
+  // The rest asked between a match and those that feed it, for as long as the page is open.
+  int restMinutes_ = 0;
   ActionBusy busy_;
+  ActionBusy asking_;
+  ActionBusy checking_;
 };
 
 // The tournament's days, from the local date of its start to that of its end, both included;

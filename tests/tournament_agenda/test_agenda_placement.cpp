@@ -1,0 +1,239 @@
+// Placing, moving and taking back a tournament's matches by hand on the agenda, on the real
+// panel against the stand-in: what the panel sends and what it says.
+#include "screens/common/shown_value_stepper.h"
+#include "screens/tournaments/agenda/agenda_counter_bar.h"
+#include "screens/tournaments/agenda/tournament_agenda_grid.h"
+#include "screens/tournaments/agenda/tournament_agenda_screen.h"
+#include "screens/tournaments/tournaments_routes.h"
+#include "support/demo_standin.h"
+#include "support/opened_screen.h"
+#include "support/overlay_waits.h"
+#include "support/test_waits.h"
+#include "widgets/async_content.h"
+#include "widgets/dialog_shell.h"
+#include "widgets/material_button.h"
+#include "widgets/snack_bar.h"
+#include "widgets/value_drop_down.h"
+
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QTimeZone>
+#include <QToolButton>
+
+namespace {
+
+const QString tournamentsPath = QStringLiteral("/api/clubs/club-demo/tournaments");
+const QString firstCourt = QStringLiteral("club-demo-court-1");
+const QDate firstDay(2030, 6, 10);
+
+QDateTime local(int day, int hour, int minute = 0) {
+  return QDateTime(QDate(2030, 6, day), QTime(hour, minute), QTimeZone(-3 * 3600));
+}
+
+} // namespace
+
+class TestAgendaPlacement : public QObject {
+  Q_OBJECT
+
+  DemoStandin standin_;
+  QString tournamentId_;
+
+  QString slotsPath() const {
+    return tournamentsPath + QLatin1Char('/') + tournamentId_ + QStringLiteral("/slots");
+  }
+
+  TournamentAgendaScreen *open(OpenedScreen &opened) {
+    opened = openScreen(*standin_, routes::tournamentAgenda(tournamentId_));
+    if (!opened) {
+      return nullptr;
+    }
+    auto *agenda = opened.screenAs<TournamentAgendaScreen>();
+    if (!agenda || !waitUntil([agenda] {
+          return agenda->content()->phase() == AsyncContent::Phase::data &&
+                 agenda->gridContent()->phase() == AsyncContent::Phase::data;
+        })) {
+      return nullptr;
+    }
+    return agenda;
+  }
+
+  // A tap on the grid at that time of the first day's column of the court.
+  static void tapAt(TournamentAgendaGrid *grid, const QString &courtId, int hour, int minute) {
+    const QRectF column = grid->columnRect(firstDay, courtId);
+    const double y = column.top() + ((hour - grid->input().startHour) * 60 + minute) / 60.0 * 80;
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPointF(column.center().x(), y + 1).toPoint());
+  }
+
+  static DialogShell *dialogNamed(QWidget *window, const char *name) {
+    DialogShell *dialog = nullptr;
+    if (!waitUntil([&] {
+          dialog = window->findChild<DialogShell *>(QString::fromLatin1(name));
+          return dialog != nullptr;
+        })) {
+      return nullptr;
+    }
+    waitCentred(dialog);
+    return dialog;
+  }
+
+  // Places the next match at that time of the first day on the court, as a person would.
+  bool place(OpenedScreen &opened, TournamentAgendaScreen *agenda, const QString &courtId,
+             int hour) {
+    tapAt(agenda->grid(), courtId, hour, 0);
+    DialogShell *dialog = dialogNamed(opened.window(), "slotPlacementDialog");
+    if (!dialog) {
+      return false;
+    }
+    auto *confirm = dialog->findChild<MaterialButton *>(QStringLiteral("confirmButton"));
+    if (!confirm) {
+      return false;
+    }
+    const int before = int(agenda->undoStack().size());
+    const qsizetype drawn = agenda->grid()->blocks().size();
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    // Placed once the slots came back with it: the next tap places the match after it.
+    return waitUntil([&] {
+      return agenda->undoStack().size() == before + 1 && !agenda->isBusy() &&
+             agenda->grid()->blocks().size() == drawn + 1;
+    });
+  }
+
+private slots:
+  void init() {
+    QVERIFY(standin_.start());
+    const StandinReply made = standin_.send(
+        "POST", tournamentsPath,
+        QJsonObject{{QStringLiteral("name"), QStringLiteral("Copa de Invierno")},
+                    {QStringLiteral("kind"), QStringLiteral("single_elimination")},
+                    {QStringLiteral("starts_at"), local(10, 9).toUTC().toString(Qt::ISODate)},
+                    {QStringLiteral("ends_at"), local(12, 22).toUTC().toString(Qt::ISODate)},
+                    {QStringLiteral("max_pairs"), 4},
+                    {QStringLiteral("match_duration_minutes"), 60}});
+    tournamentId_ = made.object().value(QStringLiteral("id")).toString();
+    QVERIFY(!tournamentId_.isEmpty());
+  }
+  void cleanup() { standin_.stop(); }
+
+  void aTapPlacesTheNextMatch() {
+    OpenedScreen opened;
+    TournamentAgendaScreen *agenda = open(opened);
+    QVERIFY(agenda);
+    QVERIFY(standin_->clearRequests());
+    tapAt(agenda->grid(), firstCourt, 10, 0);
+    DialogShell *dialog = dialogNamed(opened.window(), "slotPlacementDialog");
+    QVERIFY(dialog);
+    // The tournament's own length, and the grid's preview where the tap was.
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("durationValueLabel"))->text(),
+             QStringLiteral("1h"));
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("endValueLabel"))->text(),
+             QStringLiteral("11:00"));
+    QVERIFY(agenda->ghost().has_value());
+    QCOMPARE(agenda->ghost()->start, QTime(10, 0));
+    FIND_CHILD(QToolButton, later, dialog, "startPlusButton");
+    QTest::mouseClick(later, Qt::LeftButton);
+    QTRY_COMPARE(agenda->ghost()->start, QTime(10, 15));
+    FIND_CHILD(MaterialButton, confirm, dialog, "confirmButton");
+    QTest::mouseClick(confirm, Qt::LeftButton);
+
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Semifinal 1 ubicado a las 10:15"));
+    QVERIFY(!agenda->ghost().has_value());
+    const QList<QJsonObject> windows =
+        bodiesOf(*standin_, QStringLiteral("POST"), slotsPath() + QStringLiteral("/generate-v2"));
+    QCOMPARE(windows.size(), 1);
+    QCOMPARE(windows.first().value(QStringLiteral("court_ids")).toArray(), QJsonArray{firstCourt});
+    QCOMPARE(QDateTime::fromString(
+                 windows.first().value(QStringLiteral("window_starts_at")).toString(), Qt::ISODate),
+             local(10, 10, 15));
+    QCOMPARE(windows.first().value(QStringLiteral("match_duration_minutes")).toInt(), 60);
+    QCOMPARE(agenda->undoStack().size(), 1);
+    QTRY_COMPARE(agenda->grid()->blocks().size(), 1);
+    QTRY_VERIFY(agenda->counterBar()->undoButton()->isVisibleTo(agenda));
+  }
+
+  void aTapOnAPlacedMatchOrOutsideTheHoursPlacesNothing() {
+    OpenedScreen opened;
+    TournamentAgendaScreen *agenda = open(opened);
+    QVERIFY(agenda);
+    QVERIFY(place(opened, agenda, firstCourt, 10));
+    QTRY_COMPARE(agenda->grid()->blocks().size(), 1);
+    QVERIFY(standin_->clearRequests());
+    // A free place of the same column at a time the match covers is no free place: the tap goes
+    // to the block, which opens the edit dialog instead.
+    tapAt(agenda->grid(), firstCourt, 10, 30);
+    QVERIFY(dialogNamed(opened.window(), "slotEditDialog"));
+    QVERIFY(!opened.window()->findChild<DialogShell *>(QStringLiteral("slotPlacementDialog")));
+    opened.window()->findChild<DialogShell *>(QStringLiteral("slotEditDialog"))->dismiss();
+    QTRY_VERIFY(!opened.window()->findChild<DialogShell *>(QStringLiteral("slotEditDialog")));
+
+    // The courts close at 23:00: a match of an hour from 22:30 does not fit.
+    tapAt(agenda->grid(), firstCourt, 22, 30);
+    DialogShell *dialog = dialogNamed(opened.window(), "slotPlacementDialog");
+    QVERIFY(dialog);
+    FIND_CHILD(MaterialButton, confirm, dialog, "confirmButton");
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("El horario está fuera del rango operativo (08:00–23:00)"));
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), slotsPath()), 0);
+  }
+
+  void undoTakesBackTheLatestFirst() {
+    OpenedScreen opened;
+    TournamentAgendaScreen *agenda = open(opened);
+    QVERIFY(agenda);
+    QVERIFY(place(opened, agenda, firstCourt, 10));
+    QVERIFY(place(opened, agenda, firstCourt, 14));
+    const QString second = agenda->undoStack().last();
+    QTRY_VERIFY(agenda->counterBar()->undoButton()->isEnabled());
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(agenda->counterBar()->undoButton(), Qt::LeftButton);
+    QTRY_COMPARE(
+        countOf(*standin_, QStringLiteral("DELETE"), slotsPath() + QLatin1Char('/') + second), 1);
+    QCOMPARE(bodiesOf(*standin_, QStringLiteral("PATCH"),
+                      slotsPath() + QLatin1Char('/') + second + QStringLiteral("/unassign"))
+                 .size(),
+             1);
+    QCOMPARE(agenda->undoStack().size(), 1);
+    QTRY_COMPARE(agenda->grid()->blocks().size(), 1);
+    QTRY_COMPARE(agenda->counterBar()->countLabel()->text(),
+                 QStringLiteral("1 / 3 partidos ubicados"));
+  }
+
+  void movingToAnotherCourtSendsTheCourtAndTheSameTimes() {
+    OpenedScreen opened;
+    TournamentAgendaScreen *agenda = open(opened);
+    QVERIFY(agenda);
+    QVERIFY(place(opened, agenda, firstCourt, 10));
+    QTRY_COMPARE(agenda->grid()->blocks().size(), 1);
+    const QString slotId = agenda->undoStack().last();
+    QVERIFY(standin_->clearRequests());
+    tapAt(agenda->grid(), firstCourt, 10, 30);
+    DialogShell *dialog = dialogNamed(opened.window(), "slotEditDialog");
+    QVERIFY(dialog);
+    FIND_CHILD(MaterialButton, save, dialog, "saveButton");
+    QVERIFY(!save->isEnabled());
+    FIND_CHILD(ValueDropDown, court, dialog, "slotCourtDropDown");
+    court->comboBox()->setCurrentIndex(1);
+    emit court->comboBox()->activated(1);
+    QTRY_VERIFY(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Semifinal 1 reprogramado a las 10:00"));
+    const QList<QJsonObject> moves =
+        bodiesOf(*standin_, QStringLiteral("PATCH"),
+                 slotsPath() + QLatin1Char('/') + slotId + QStringLiteral("/reschedule"));
+    QCOMPARE(moves.size(), 1);
+    QCOMPARE(moves.first().value(QStringLiteral("court_id")).toString(),
+             QStringLiteral("club-demo-court-2"));
+    QCOMPARE(QDateTime::fromString(moves.first().value(QStringLiteral("starts_at")).toString(),
+                                   Qt::ISODate),
+             local(10, 10));
+    QCOMPARE(QDateTime::fromString(moves.first().value(QStringLiteral("ends_at")).toString(),
+                                   Qt::ISODate),
+             local(10, 11));
+  }
+};
+
+QTEST_MAIN(TestAgendaPlacement)
+#include "test_agenda_placement.moc"
