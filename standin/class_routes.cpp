@@ -507,11 +507,13 @@ void seedClassDemo(StandinState &state, const QString &clubId) {
        {QStringLiteral("status"), QStringLiteral("active")},
        {QStringLiteral("current_period_end"),
         isoUtc(QDateTime::currentDateTimeUtc().addDays(20))}});
-  // The first sessions get their players: bookings, one waiting player.
+  // The first sessions get their players, no more than their places, and the first one a player
+  // waiting.
   const QList<QJsonObject> sessions = upcomingSessions(state, clubId, 30);
   int number = 0;
   for (const QJsonObject &session : sessions.mid(0, 3)) {
-    for (const auto &[id, name] : students) {
+    const int places = session.value(QStringLiteral("capacity")).toInt();
+    for (const auto &[id, name] : students.mid(0, places)) {
       state.store.insert(
           pathOf(clubId, "class-bookings"),
           {{QStringLiteral("id"), QStringLiteral("%1-class-booking-%2").arg(clubId).arg(++number)},

@@ -342,4 +342,9 @@ void seedEventHallDemo(StandinState &state, const QString &clubId) {
                      demoBooking(clubId, 3, QStringLiteral("Quincho"), QStringLiteral("player-4"),
                                  QStringLiteral("Juan Pérez"), 2, 3, QStringLiteral("cancelled"),
                                  7500000, 0));
+  // An event already held whose balance is still owed, for the past bookings.
+  state.store.insert(bookingsOf(clubId),
+                     demoBooking(clubId, 4, QStringLiteral("Quincho"), QStringLiteral("player-3"),
+                                 QStringLiteral("Sofía Álvarez"), -3, 4, QStringLiteral("booked"),
+                                 8000000, 2000000));
 }

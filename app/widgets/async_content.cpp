@@ -90,6 +90,8 @@ AsyncContent::AsyncContent(QWidget *content, Size size, const AsyncContentFaces 
   errorFace_ = failure.face;
   errorMessage_ = failure.reason;
   retryButton_ = failure.retry;
+  failureCard_ = failure.card;
+  failureIcon_ = failure.icon;
   connect(retryButton_, &QPushButton::clicked, this, &AsyncContent::retry);
   errorMessage_->installEventFilter(this);
   pages_->addWidget(errorFace_);
@@ -107,6 +109,10 @@ void AsyncContent::setOnRetry(std::function<void()> retry) {
   }
 }
 
+void AsyncContent::setFailureWords(FailureWords words) {
+  failureWords_ = std::move(words);
+}
+
 void AsyncContent::setEmptyWords(const QString &title, const QString &message) {
   async_content_faces::setEmptyWords({emptyFace_, emptyTitle_, emptyMessage_}, title, message);
 }
@@ -114,6 +120,7 @@ void AsyncContent::setEmptyWords(const QString &title, const QString &message) {
 void AsyncContent::showFace(Phase phase, const QString &errorText) {
   const bool changed = phase != phase_;
   errorText_ = errorText;
+  reasonText_ = errorText;
   showPhase(phase, false, false);
   if (changed) {
     emit phaseChanged(phase);
@@ -137,6 +144,18 @@ QWidget *AsyncContent::face(Phase phase) const {
 void AsyncContent::setPhase(Phase phase, bool refreshing, std::exception_ptr error) {
   const bool changed = phase != phase_;
   errorText_ = error ? extractErrorMessage(error) : QString();
+  reasonText_ = errorText_;
+  if (error && failureWords_) {
+    const AsyncContentFace words = failureWords_(error);
+    async_content_faces::reword({.face = errorFace_,
+                                 .reason = errorMessage_,
+                                 .retry = retryButton_,
+                                 .card = failureCard_,
+                                 .icon = failureIcon_},
+                                size_, words);
+    errorText_ = words.title;
+    reasonText_ = words.message;
+  }
   showPhase(phase, refreshing, static_cast<bool>(error));
   if (changed) {
     emit phaseChanged(phase);
@@ -147,7 +166,7 @@ void AsyncContent::showPhase(Phase phase, bool refreshing, bool staleError) {
   phase_ = phase;
   refreshing_ = refreshing;
   if (phase == Phase::error) {
-    errorMessage_->setToolTip(errorText_);
+    errorMessage_->setToolTip(reasonText_);
     showReason();
   }
   showPage(face(phase));
@@ -184,8 +203,8 @@ void AsyncContent::showReason() {
   }
   const int width = errorMessage_->width() > 0 ? errorMessage_->width() : contentsRect().width();
   errorMessage_->setText(
-      async_content_faces::cutToLines(errorText_, errorMessage_->font(), width, reasonLines));
-  errorMessage_->setVisible(!errorText_.isEmpty());
+      async_content_faces::cutToLines(reasonText_, errorMessage_->font(), width, reasonLines));
+  errorMessage_->setVisible(!reasonText_.isEmpty());
 }
 
 void AsyncContent::retry() {

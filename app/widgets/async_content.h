@@ -11,6 +11,8 @@
 #include <functional>
 
 class CircularProgress;
+class EmptyStateCard;
+class IconLabel;
 class MaterialButton;
 class QFrame;
 class QLabel;
@@ -72,6 +74,11 @@ public:
 
   // "Reintentar" calls it; a screen invalidates what it watches.
   void setOnRetry(std::function<void()> retry);
+  // The failure face's icon, title and message chosen from the failure itself (a lost
+  // connection told apart from the rest). With it the failure's own text is shown nowhere: it
+  // went to the log, and a line above kept data names the chosen title.
+  using FailureWords = std::function<AsyncContentFace(std::exception_ptr error)>;
+  void setFailureWords(FailureWords words);
 
   // Shows `value`. With data at hand (also while it refreshes and after a failed refresh)
   // `showData` gets it first; `isEmpty` tells an answer without items.
@@ -141,6 +148,12 @@ private:
   // On a section or a sheet each face keeps its own way of sizing while it is the one shown.
   QHash<QWidget *, QSizePolicy> policies_;
   std::function<void()> retry_;
+  FailureWords failureWords_;
+  // The failure's text where the face shows it: its message under chosen words.
+  QString reasonText_;
+  // Where the chosen words go.
+  EmptyStateCard *failureCard_ = nullptr;
+  IconLabel *failureIcon_ = nullptr;
   Phase phase_ = Phase::loading;
   bool refreshing_ = false;
   QString errorText_;

@@ -196,6 +196,7 @@ Failure failure(Size size, const AsyncContentFace &face, const QString &retryNam
     auto *card = new EmptyStateCard(face.iconName, face.title, face.message, made.retry, parent);
     nameAfter(card, face.objectName);
     made.face = card;
+    made.card = card;
     made.reason = card->messageLabel();
     return made;
   }
@@ -210,8 +211,9 @@ Failure failure(Size size, const AsyncContentFace &face, const QString &retryNam
   QBoxLayout *row = nullptr;
   CardFrame *card = sectionCard(face, parent, &row);
   if (!face.iconName.isEmpty()) {
-    row->addWidget(new IconLabel(face.iconName, theme::sizes::smallIcon,
-                                 theme::color(theme::colors::error), card));
+    made.icon = new IconLabel(face.iconName, theme::sizes::smallIcon,
+                              theme::color(theme::colors::error), card);
+    row->addWidget(made.icon);
   }
   made.reason = wrapped(face.title, card);
   nameAfter(made.reason, face.objectName, "Label");
@@ -221,6 +223,19 @@ Failure failure(Size size, const AsyncContentFace &face, const QString &retryNam
   row->addWidget(made.retry);
   made.face = card;
   return made;
+}
+
+void reword(const Failure &failure, Size size, const AsyncContentFace &words) {
+  if (failure.icon && !words.iconName.isEmpty()) {
+    failure.icon->setIconName(words.iconName);
+  }
+  if (size == Size::page) {
+    failure.card->setIconName(words.iconName);
+    failure.card->titleLabel()->setText(words.title);
+    return;
+  }
+  failure.reason->setText(words.title);
+  failure.reason->setToolTip(words.message);
 }
 
 } // namespace async_content_faces

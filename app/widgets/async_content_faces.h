@@ -3,6 +3,8 @@
 #include "widgets/async_content.h"
 
 class CircularProgress;
+class EmptyStateCard;
+class IconLabel;
 class QFont;
 class MaterialButton;
 class QLabel;
@@ -16,7 +18,15 @@ struct Failure {
   // Where the failure's own text goes: its text on a page, its tooltip elsewhere.
   QLabel *reason = nullptr;
   MaterialButton *retry = nullptr;
+  // On a page the card whose icon and title the words of a failure change; elsewhere the icon
+  // beside the title (null without one), whose title is `reason`.
+  EmptyStateCard *card = nullptr;
+  IconLabel *icon = nullptr;
 };
+
+// Shows on `failure` the words a failure chose; returns where its message goes instead of the
+// failure's own text (on a page the card's message, elsewhere the title's tooltip).
+void reword(const Failure &failure, AsyncContent::Size size, const AsyncContentFace &words);
 
 struct Empty {
   QWidget *face = nullptr;

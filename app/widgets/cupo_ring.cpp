@@ -30,15 +30,21 @@ double CupoRing::labelPixelSize() const {
   return dashboard::ringLabelPixelSize(metrics_.size);
 }
 
-void CupoRing::paintEvent(QPaintEvent *) {
-  QPainter p(this);
+void CupoRing::paint(QPainter &p, const QRectF &box, const CupoRingValues &values,
+                     const CupoRingMetrics &metrics) {
+  p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF box(0, 0, metrics_.size, metrics_.size);
-  dashboard::paintRing(p, box, values_.value, metrics_.stroke, values_.color, metrics_.track);
+  dashboard::paintRing(p, box, values.value, metrics.stroke, values.color, metrics.track);
   QFont font = theme::font(theme::TextStyle::labelLarge);
-  font.setPixelSize(qMax(1, qRound(labelPixelSize())));
+  font.setPixelSize(qMax(1, qRound(dashboard::ringLabelPixelSize(metrics.size))));
   font.setWeight(QFont::ExtraBold);
   p.setFont(font);
   p.setPen(theme::color(theme::colors::onSurface));
-  p.drawText(box, Qt::AlignCenter, values_.label);
+  p.drawText(box, Qt::AlignCenter, values.label);
+  p.restore();
+}
+
+void CupoRing::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  paint(p, QRectF(0, 0, metrics_.size, metrics_.size), values_, metrics_);
 }

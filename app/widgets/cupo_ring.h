@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 struct CupoRingValues {
   // Places taken over places offered.
   double value = 0;
@@ -27,6 +29,11 @@ public:
   // The span of the painted arc in sixteenths of a degree (negative: clockwise).
   int arcSpan() const;
   double labelPixelSize() const;
+
+  // Draws a ring with its label into `box` (its largest square), as the widget draws itself, for
+  // a list that paints its rows.
+  static void paint(QPainter &p, const QRectF &box, const CupoRingValues &values,
+                    const CupoRingMetrics &metrics);
 
   QSize sizeHint() const override { return {metrics_.size, metrics_.size}; }
   QSize minimumSizeHint() const override { return sizeHint(); }

@@ -15,13 +15,16 @@ namespace {
 // The 56 x 56 pale-green tile that holds the card's icon.
 class IconTile : public QWidget {
 public:
-  IconTile(const QString &iconName, QWidget *parent) : QWidget(parent) {
+  IconTile(const QString &iconName, QWidget *parent)
+      : QWidget(parent),
+        icon_(new IconLabel(iconName, 28, theme::color(theme::colors::primary), this)) {
     setFixedSize(56, 56);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new IconLabel(iconName, 28, theme::color(theme::colors::primary), this), 0,
-                      Qt::AlignCenter);
+    layout->addWidget(icon_, 0, Qt::AlignCenter);
   }
+
+  IconLabel *icon() const { return icon_; }
 
 protected:
   void paintEvent(QPaintEvent *) override {
@@ -31,6 +34,9 @@ protected:
     p.setBrush(theme::withAlpha(theme::colors::primary, 0.10));
     p.drawRoundedRect(rect(), 18, 18);
   }
+
+private:
+  IconLabel *icon_;
 };
 
 } // namespace
@@ -52,7 +58,9 @@ EmptyStateCard::EmptyStateCard(const QString &iconName, const QString &title,
   column->setContentsMargins(card_->contentsMargins());
   card_->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  column->addWidget(new IconTile(iconName, card_), 0, Qt::AlignHCenter);
+  auto *tile = new IconTile(iconName, card_);
+  icon_ = tile->icon();
+  column->addWidget(tile, 0, Qt::AlignHCenter);
   column->addSpacing(16);
   title_ = new QLabel(title, card_);
   title_->setObjectName(QStringLiteral("emptyStateTitleLabel"));
@@ -82,4 +90,12 @@ EmptyStateCard::EmptyStateCard(const QString &iconName, const QString &title,
   outer->addStretch(1);
   outer->addLayout(centred);
   outer->addStretch(1);
+}
+
+void EmptyStateCard::setIconName(const QString &iconName) {
+  icon_->setIconName(iconName);
+}
+
+QString EmptyStateCard::iconName() const {
+  return icon_->iconName();
 }

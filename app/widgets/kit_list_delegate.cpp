@@ -69,6 +69,15 @@ void KitListDelegate::paintHeader(QPainter &painter, const QRect &box,
                    Qt::AlignLeft | Qt::AlignVCenter, header->detail);
 }
 
+QFont KitListDelegate::weighted(QFont font, QFont::Weight weight) {
+  font.setWeight(weight);
+  return font;
+}
+
+int KitListDelegate::lineHeight(const QFont &font) {
+  return QFontMetrics(font).height();
+}
+
 void KitListDelegate::paintCard(QPainter &painter, const QRect &box, const KitListItemState &state,
                                 const Card &card) {
   const QRectF outline = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);

@@ -42,6 +42,11 @@ protected:
   virtual void paintItem(QPainter &painter, const QRect &box, const KitListItemState &state,
                          const QModelIndex &index) const = 0;
 
+  // A theme's font with another weight, and the height of one line of a font, for items that
+  // lay out their own texts.
+  static QFont weighted(QFont font, QFont::Weight weight);
+  static int lineHeight(const QFont &font);
+
   // A rounded card in the list tile's shape; the focus ring is the theme's primary colour.
   static void paintCard(QPainter &painter, const QRect &box, const KitListItemState &state,
                         const Card &card);

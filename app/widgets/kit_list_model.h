@@ -51,6 +51,16 @@ public:
   const KitListRow &rowAt(int row) const { return rows_.at(row); }
   // The row of `key`, or -1.
   int rowOf(const QString &key) const;
+  // The value of the row of `key` when it holds a T, else null; good until the rows change.
+  template <class T> const T *valueOf(const QString &key) const {
+    const int row = rowOf(key);
+    return row < 0 ? nullptr : valueAs<T>(rows_.at(row).value);
+  }
+  // A row's value when it holds a T, else null.
+  template <class T> static const T *valueAs(const QVariant &value) {
+    return value.metaType() == QMetaType::fromType<T>() ? static_cast<const T *>(value.constData())
+                                                        : nullptr;
+  }
   QModelIndex indexOf(const QString &key) const;
 
   int rowCount(const QModelIndex &parent = QModelIndex()) const override;

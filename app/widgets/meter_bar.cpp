@@ -33,16 +33,21 @@ QRectF MeterBar::fillRect() const {
   return dashboard::fillRect(trackRect(), value_);
 }
 
-void MeterBar::paintEvent(QPaintEvent *) {
-  QPainter p(this);
-  dashboard::paintPill(p, trackRect(), metrics_.track);
-  const QRectF fill = fillRect();
+void MeterBar::paint(QPainter &p, const QRectF &track, double value, const QColor &color,
+                     const MeterBarMetrics &metrics) {
+  dashboard::paintPill(p, track, metrics.track);
+  const QRectF fill = dashboard::fillRect(track, value);
   if (fill.width() > 0) {
     // A fill narrower than the bar is high still gets round ends: widen it to a dot.
     dashboard::paintPill(p,
                          fill.width() < fill.height()
                              ? QRectF(fill.topLeft(), QSizeF(fill.height(), fill.height()))
                              : fill,
-                         color_);
+                         color);
   }
+}
+
+void MeterBar::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  paint(p, trackRect(), value_, color_, metrics_);
 }

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 // A thin pill-shaped bar: the track across the full width, the fill over `value` (clamped to
 // 0..1) of it from the left.
 class MeterBar : public QWidget {
@@ -21,6 +23,10 @@ public:
   QColor color() const { return color_; }
   QRectF trackRect() const;
   QRectF fillRect() const;
+
+  // Draws a bar over `track` as the widget draws itself, for a list that paints its rows.
+  static void paint(QPainter &p, const QRectF &track, double value, const QColor &color,
+                    const MeterBarMetrics &metrics);
 
   QSize sizeHint() const override { return {120, metrics_.height}; }
   QSize minimumSizeHint() const override { return {metrics_.height, metrics_.height}; }

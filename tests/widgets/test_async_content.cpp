@@ -258,6 +258,48 @@ private slots:
     QTRY_VERIFY(content->height() >= 300);
   }
 
+  void failureWordsChosenByTheFailureHideItsOwnText_data() {
+    QTest::addColumn<AsyncContent::Size>("size");
+    QTest::newRow("page") << AsyncContent::Size::page;
+    QTest::newRow("section") << AsyncContent::Size::section;
+    QTest::newRow("sheet") << AsyncContent::Size::sheet;
+  }
+  void failureWordsChosenByTheFailureHideItsOwnText() {
+    QFETCH(AsyncContent::Size, size);
+    Sized shown(size);
+    AsyncContent *content = shown.content;
+    QList<QString> asked;
+    content->setFailureWords([&asked](std::exception_ptr error) {
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception &failure) {
+        asked << QString::fromUtf8(failure.what());
+      }
+      return AsyncContentFace{QStringLiteral("error_outline"), QStringLiteral("Algo falló"),
+                              QStringLiteral("Probá en unos segundos."), QString()};
+    });
+    content->render(failed(), [](const Names &) {});
+    QCOMPARE(asked, QList<QString>{QStringLiteral("Sin conexión con el servicio")});
+    QWidget *failure = content->findChild<QWidget *>(QStringLiteral("courtsFailed"));
+    QVERIFY(failure && failure->isVisible());
+    const QString words = shownTexts(failure).join(QLatin1Char(' '));
+    QVERIFY2(words.contains(QStringLiteral("Algo falló")), qPrintable(words));
+    QVERIFY2(!words.contains(QStringLiteral("Sin conexión")), qPrintable(words));
+    QVERIFY2(!words.contains(QStringLiteral("No se pudieron cargar.")), qPrintable(words));
+    if (size == AsyncContent::Size::page) {
+      QVERIFY(words.contains(QStringLiteral("Probá en unos segundos.")));
+      QCOMPARE(qobject_cast<EmptyStateCard *>(failure)->iconName(),
+               QStringLiteral("error_outline"));
+    } else {
+      QCOMPARE(content->errorReasonLabel()->toolTip(), QStringLiteral("Probá en unos segundos."));
+    }
+    // Over kept data the line names the chosen words too.
+    content->render(data({QStringLiteral("Cancha 1")}), [](const Names &) {});
+    content->render(failed().withPrevious(data({QStringLiteral("Cancha 1")})),
+                    [](const Names &) {});
+    QCOMPARE(content->errorText(), QStringLiteral("Algo falló"));
+  }
+
   // A part handed plain values shows the face its owner asks for.
   void showsTheFaceItIsAskedFor() {
     Sized shown(AsyncContent::Size::section);

@@ -17,6 +17,28 @@ bool isRequestFailure(const std::exception_ptr &failure) {
   }
 }
 
+bool isConnectionFailure(const std::exception_ptr &failure) {
+  if (!failure) {
+    return false;
+  }
+  try {
+    std::rethrow_exception(failure);
+  } catch (const RequestFailure &request) {
+    using Kind = RequestFailure::Kind;
+    switch (request.kind()) {
+    case Kind::connectionError:
+    case Kind::connectionTimeout:
+    case Kind::receiveTimeout:
+    case Kind::sendTimeout:
+      return true;
+    default:
+      return false;
+    }
+  } catch (...) {
+    return false;
+  }
+}
+
 std::optional<ServiceAnswer> serviceAnswerOf(const std::exception_ptr &failure) {
   if (!failure) {
     return std::nullopt;

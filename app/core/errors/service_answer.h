@@ -16,6 +16,9 @@ struct ServiceAnswer {
 
 // Whether the failure is a failed request (answered or not), as opposed to any other failure.
 bool isRequestFailure(const std::exception_ptr &failure);
+// Whether the failure is a request that never reached the service or never came back: the
+// connection failed, or the client's connect, send or receive time-out ran out.
+bool isConnectionFailure(const std::exception_ptr &failure);
 // The answer of a failed request, when the service answered.
 std::optional<ServiceAnswer> serviceAnswerOf(const std::exception_ptr &failure);
 // The service's "detail" when the failure is an answer of the service whose body is a JSON

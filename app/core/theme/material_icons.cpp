@@ -137,6 +137,9 @@ const QHash<QString, char32_t> &builtInCodepoints() {
       {QStringLiteral("delete_forever"), 0xe92b},
       {QStringLiteral("file_download"), 0xe2c4},
       {QStringLiteral("lock_clock"), 0xef57},
+      {QStringLiteral("wifi_off"), 0xe648},
+      {QStringLiteral("point_of_sale"), 0xf17e},
+      {QStringLiteral("cancel"), 0xe5c9},
   };
   return table;
 }

@@ -117,6 +117,11 @@ QScrollBar::handle { background: %{outline}; border-radius: 3px; min-height: 32p
 QScrollBar::handle:hover { background: %{hint}; }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
 QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
+QTabBar { background: %{surface}; }
+QTabBar::tab { background: transparent; color: %{secondaryText}; border: none;
+  border-bottom: 2px solid transparent; padding: 12px 16px; font-size: 14px; font-weight: 600; }
+QTabBar::tab:selected { color: %{primary}; border-bottom: 2px solid %{primary}; }
+QTabBar::tab:hover { background: %{primaryTint}; }
 
 QPushButton[kind="filled"], QPushButton[kind="danger"], QPushButton[kind="outlined"],
 QPushButton[kind="text"], QPushButton[kind="tonal"] {

@@ -1,5 +1,7 @@
 #include "screens/classes/classes_routes.h"
 
+#include "screens/classes/class_session_detail_screen.h"
+#include "screens/classes/classes_screen.h"
 #include "screens/route_building.h"
 
 namespace routes {
@@ -44,8 +46,9 @@ QString classStudent(const QString &userId) {
 
 std::vector<Route> classRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(
-      QStringLiteral("classes"), QStringLiteral("ClassesScreen"), QStringLiteral("Clases"),
+  table.push_back(page(
+      QStringLiteral("classes"), QStringLiteral("ClassesScreen"),
+      [](const RouteState &) { return new ClassesScreen(); },
       {standIn(QStringLiteral("types/new"), QStringLiteral("ClassTypeFormScreen"),
                QStringLiteral("Tipo de clase")),
        standIn(QStringLiteral("types/:typeId"), QStringLiteral("ClassTypeFormScreen"),
@@ -56,8 +59,10 @@ std::vector<Route> classRoutes() {
                QStringLiteral("Plan de clases")),
        standIn(QStringLiteral("plans/:planId"), QStringLiteral("ClassPlanFormScreen"),
                QStringLiteral("Plan de clases")),
-       standIn(QStringLiteral("sessions/:sessionId"), QStringLiteral("ClassSessionDetailScreen"),
-               QStringLiteral("Clase")),
+       page(QStringLiteral("sessions/:sessionId"), QStringLiteral("ClassSessionDetailScreen"),
+            [](const RouteState &state) {
+              return new ClassSessionDetailScreen(state.pathParameter(QStringLiteral("sessionId")));
+            }),
        standIn(QStringLiteral("students"), QStringLiteral("ClassStudentsScreen"),
                QStringLiteral("Alumnos"),
                {standIn(QStringLiteral(":userId"), QStringLiteral("ClassStudentDetailScreen"),

@@ -1,5 +1,6 @@
 #include "screens/event_halls/event_halls_routes.h"
 
+#include "screens/event_halls/event_hall_bookings_screen.h"
 #include "screens/route_building.h"
 
 namespace routes {
@@ -30,7 +31,7 @@ std::vector<Route> eventHallRoutes() {
                QStringLiteral("Salón")),
        standIn(QStringLiteral("edit/:hallId"), QStringLiteral("EventHallFormScreen"),
                QStringLiteral("Salón")),
-       standIn(QStringLiteral("bookings"), QStringLiteral("EventHallBookingsScreen"),
-               QStringLiteral("Reservas de salones"))}));
+       page(QStringLiteral("bookings"), QStringLiteral("EventHallBookingsScreen"),
+            [](const RouteState &) { return new EventHallBookingsScreen(); })}));
   return table;
 }
