@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabBar>
+#include <QToolButton>
 
 #include <chrono>
 #include <functional>
@@ -146,6 +147,50 @@ private slots:
                      theme::color(classes_style::freePlaces)) < 40);
     QVERIFY(distance(ringTopOf(list, QStringLiteral("none")),
                      theme::color(theme::colors::outline)) < 40);
+  }
+
+  void aCardOpensItsSessionWithTheListsFigures() {
+    const QJsonArray sessions{sessionJson(QStringLiteral("full"), 8, 8, 3)};
+    QVERIFY(standin_->fail(upcomingPath, 200, sessions, QStringLiteral("GET")));
+    OpenedScreen opened = openScreen(*standin_, routes::classes());
+    QVERIFY(opened);
+    FIND_CHILD(UpcomingSessionsList, list, opened.screen(), "upcomingSessionsList");
+    QTRY_COMPARE(list->rows()->rowCount(), 1);
+    const QRect card = list->visualRect(
+        list->rows()->indexOf(UpcomingSessionsList::keyOf(QStringLiteral("full"))));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, card.center());
+    QVERIFY(opened.waitAt(routes::classSession(QStringLiteral("full"))));
+    // The session is not fetched by itself: the header comes from the upcoming list.
+    FIND_CHILD(QLabel, enrolledLine, opened.screen(), "sessionEnrolledLabel");
+    QTRY_COMPARE(enrolledLine->text(), QStringLiteral("8/8 inscriptos · 3 en lista de espera"));
+    FIND_CHILD(QLabel, price, opened.screen(), "sessionPriceLabel");
+    QCOMPARE(price->text(), QStringLiteral("$12000 por persona"));
+  }
+
+  void anEmptyListReloadsOnRequest() {
+    QVERIFY(standin_->fail(upcomingPath, 200, QJsonArray(), QStringLiteral("GET"), 1));
+    OpenedScreen opened = openScreen(*standin_, routes::classes());
+    QVERIFY(opened);
+    auto *screen = opened.screenAs<ClassesScreen>();
+    QVERIFY(screen);
+    AsyncContent *content = screen->upcomingTab()->content();
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::empty);
+    QCOMPARE(content->emptyTitleLabel()->text(), QStringLiteral("No hay clases próximas"));
+    QCOMPARE(content->emptyMessageLabel()->text(),
+             QStringLiteral("Creá tipos y horarios para generar las primeras clases."));
+    // The bar's refresh takes the place of pulling the page down.
+    FIND_CHILD(QToolButton, refresh, screen, "refreshButton");
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::data);
+  }
+
+  void theStudentsAreOneClickAway() {
+    OpenedScreen opened = openScreen(*standin_, routes::classes());
+    QVERIFY(opened);
+    FIND_CHILD(QToolButton, students, opened.screen(), "studentsButton");
+    QCOMPARE(students->toolTip(), QStringLiteral("Alumnos"));
+    QTest::mouseClick(students, Qt::LeftButton);
+    QVERIFY(opened.waitAt(routes::classStudents()));
   }
 
   void aFailedLoadSaysWhetherTheServerAnswered_data() {

@@ -99,6 +99,30 @@ private slots:
              QStringLiteral("No hay reservas pasadas"));
   }
 
+  void theHeadingFollowsTheWindow_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("topBar");
+    QTest::newRow("compact") << 850 << true;
+    QTest::newRow("desktop") << 1280 << false;
+  }
+  void theHeadingFollowsTheWindow() {
+    QFETCH(int, width);
+    QFETCH(bool, topBar);
+    OpenedScreen opened =
+        openScreen(*standin_, routes::eventHallBookings(), DemoUser::admin, width, 720);
+    QVERIFY(opened);
+    EventHallBookingsScreen *screen = loaded(opened);
+    QVERIFY(screen);
+    FIND_CHILD(QWidget, bar, screen, "hallBookingsAppBar");
+    FIND_CHILD(QWidget, header, screen, "hallBookingsHeader");
+    QTRY_COMPARE(bar->isVisible(), topBar);
+    QCOMPARE(header->isVisible(), !topBar);
+    FIND_CHILD(QWidget, barBack, screen, "backButton");
+    FIND_CHILD(QWidget, headerBack, screen, "headerBackButton");
+    QTest::mouseClick(topBar ? barBack : headerBack, Qt::LeftButton);
+    QVERIFY(opened.waitAt(routes::eventHalls()));
+  }
+
   void aBalanceAlreadyPaidOpensNoDialog() {
     OpenedScreen opened = openScreen(*standin_, routes::eventHallBookings());
     QVERIFY(opened);

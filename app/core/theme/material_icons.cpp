@@ -140,6 +140,9 @@ const QHash<QString, char32_t> &builtInCodepoints() {
       {QStringLiteral("wifi_off"), 0xe648},
       {QStringLiteral("point_of_sale"), 0xf17e},
       {QStringLiteral("cancel"), 0xe5c9},
+      {QStringLiteral("remove_circle_outline"), 0xe15d},
+      {QStringLiteral("person_add"), 0xe7fe},
+      {QStringLiteral("card_membership"), 0xe8f7},
   };
   return table;
 }

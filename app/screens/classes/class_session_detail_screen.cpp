@@ -10,6 +10,7 @@
 #include "providers/selected_club_provider.h"
 #include "screens/classes/classes_style.h"
 #include "screens/classes/enrolled_row.h"
+#include "screens/classes/record_lookup.h"
 #include "screens/classes/session_header.h"
 #include "screens/classes/waitlist_section.h"
 #include "widgets/app_bar.h"
@@ -45,20 +46,6 @@ QList<ClassBookingOut> enrolledOf(const QList<ClassBookingOut> &bookings) {
     }
   }
   return enrolled;
-}
-
-// The session as the upcoming list holds it, when it does.
-const ClassSessionWithStatsOut *findSession(const QList<ClassSessionWithStatsOut> *sessions,
-                                            const QString &sessionId) {
-  if (!sessions) {
-    return nullptr;
-  }
-  for (const ClassSessionWithStatsOut &session : *sessions) {
-    if (session.id == sessionId) {
-      return &session;
-    }
-  }
-  return nullptr;
 }
 
 } // namespace
@@ -132,7 +119,7 @@ ClassSessionDetailScreen::ClassSessionDetailScreen(QString sessionId, QWidget *p
 
 void ClassSessionDetailScreen::render() {
   const auto sessions = ref().watch(upcomingClassSessionsProvider);
-  const ClassSessionWithStatsOut *session = findSession(sessions.valueOrNull(), sessionId_);
+  const ClassSessionWithStatsOut *session = recordWithId(sessions.valueOrNull(), sessionId_);
   header_->setVisible(session != nullptr);
   if (session) {
     header_->update(*session);

@@ -1,6 +1,9 @@
 #include "screens/classes/classes_routes.h"
 
+#include "screens/classes/class_plan_form_screen.h"
 #include "screens/classes/class_session_detail_screen.h"
+#include "screens/classes/class_template_form_screen.h"
+#include "screens/classes/class_type_form_screen.h"
 #include "screens/classes/classes_screen.h"
 #include "screens/route_building.h"
 
@@ -49,16 +52,20 @@ std::vector<Route> classRoutes() {
   table.push_back(page(
       QStringLiteral("classes"), QStringLiteral("ClassesScreen"),
       [](const RouteState &) { return new ClassesScreen(); },
-      {standIn(QStringLiteral("types/new"), QStringLiteral("ClassTypeFormScreen"),
-               QStringLiteral("Tipo de clase")),
-       standIn(QStringLiteral("types/:typeId"), QStringLiteral("ClassTypeFormScreen"),
-               QStringLiteral("Tipo de clase")),
-       standIn(QStringLiteral("templates/new"), QStringLiteral("ClassTemplateFormScreen"),
-               QStringLiteral("Nuevo horario de clase")),
-       standIn(QStringLiteral("plans/new"), QStringLiteral("ClassPlanFormScreen"),
-               QStringLiteral("Plan de clases")),
-       standIn(QStringLiteral("plans/:planId"), QStringLiteral("ClassPlanFormScreen"),
-               QStringLiteral("Plan de clases")),
+      {page(QStringLiteral("types/new"), QStringLiteral("ClassTypeFormScreen"),
+            [](const RouteState &) { return new ClassTypeFormScreen(); }),
+       page(QStringLiteral("types/:typeId"), QStringLiteral("ClassTypeFormScreen"),
+            [](const RouteState &state) {
+              return new ClassTypeFormScreen(state.pathParameter(QStringLiteral("typeId")));
+            }),
+       page(QStringLiteral("templates/new"), QStringLiteral("ClassTemplateFormScreen"),
+            [](const RouteState &) { return new ClassTemplateFormScreen(); }),
+       page(QStringLiteral("plans/new"), QStringLiteral("ClassPlanFormScreen"),
+            [](const RouteState &) { return new ClassPlanFormScreen(); }),
+       page(QStringLiteral("plans/:planId"), QStringLiteral("ClassPlanFormScreen"),
+            [](const RouteState &state) {
+              return new ClassPlanFormScreen(state.pathParameter(QStringLiteral("planId")));
+            }),
        page(QStringLiteral("sessions/:sessionId"), QStringLiteral("ClassSessionDetailScreen"),
             [](const RouteState &state) {
               return new ClassSessionDetailScreen(state.pathParameter(QStringLiteral("sessionId")));

@@ -1,14 +1,27 @@
 #include "screens/classes/classes_screen.h"
 
 #include "core/router/router.h"
+#include "core/state/weak_container.h"
+#include "core/ui/ask_then_act.h"
 #include "providers/classes_providers.h"
+#include "providers/club_providers.h"
+#include "providers/court_providers.h"
+#include "providers/player_providers.h"
+#include "providers/selected_club_provider.h"
+#include "screens/classes/class_list_texts.h"
+#include "screens/classes/class_templates_tab.h"
+#include "screens/classes/class_types_tab.h"
 #include "screens/classes/classes_routes.h"
+#include "screens/classes/coach_search_sheet.h"
+#include "screens/classes/coaches_tab.h"
+#include "screens/classes/plans_tab.h"
 #include "screens/classes/upcoming_tab.h"
 #include "screens/settings/settings_routes.h"
 #include "widgets/app_bar.h"
-#include "widgets/empty_state_card.h"
+#include "widgets/confirm_destructive.h"
 #include "widgets/refresh_action.h"
 #include "widgets/snack_bar.h"
+#include "widgets/text_field.h"
 
 #include <QStackedWidget>
 #include <QTabBar>
@@ -20,12 +33,14 @@ const QStringList tabTitles{QStringLiteral("Próximas"), QStringLiteral("Tipos")
                             QStringLiteral("Horarios"), QStringLiteral("Profesores"),
                             QStringLiteral("Mensuales")};
 
-// A tab whose list the panel does not show yet.
-QWidget *notYetShown(const QString &title) {
-  auto *card = new EmptyStateCard(QStringLiteral("info_outline"), title,
-                                  QStringLiteral("Esta sección todavía no está disponible"));
-  card->setObjectName(QStringLiteral("tabNotAvailableCard"));
-  return card;
+template <class T> QList<T> listOrEmpty(const AsyncValue<QList<T>> &value) {
+  const QList<T> *list = value.valueOrNull();
+  return list ? *list : QList<T>();
+}
+
+bool busyIn(const std::map<QString, ActionBusy> &flags, const QString &key) {
+  const auto found = flags.find(key);
+  return found != flags.end() && found->second.isBusy();
 }
 
 } // namespace
@@ -56,11 +71,31 @@ ClassesScreen::ClassesScreen(QWidget *parent) : Screen(parent) {
   upcoming_ =
       new UpcomingTab([this](const QString &sessionId) { open(routes::classSession(sessionId)); },
                       [this] { ref().invalidate(upcomingClassSessionsProvider); });
-  pages_->addWidget(upcoming_);
-  for (qsizetype index = 1; index < tabTitles.size(); ++index) {
-    pages_->addWidget(notYetShown(tabTitles.at(index)));
+  types_ = new ClassTypesTab([this](const QString &typeId) { open(routes::classType(typeId)); },
+                             [this] { open(routes::newClassType()); },
+                             [this] { ref().invalidate(classTypesProvider); });
+  templates_ =
+      new ClassTemplatesTab([this](const ClassSlotTemplateOut &slot) { switchTemplate(slot); },
+                            [this](const ClassSlotTemplateOut &slot) { deleteTemplate(slot); },
+                            [this] { open(routes::newClassTemplate()); },
+                            [this] {
+                              ref().invalidate(classTemplatesProvider);
+                              ref().invalidate(classTypesProvider);
+                              ref().invalidate(courtsListProvider);
+                            });
+  coaches_ = new CoachesTab([this](const ClubCoachOut &coach) { removeCoach(coach); },
+                            [this] { addCoach(); });
+  plans_ = new PlansTab([this](const QString &planId) { open(routes::classPlan(planId)); },
+                        [this] { open(routes::newClassPlan()); },
+                        [this] { ref().invalidate(classMembershipPlansProvider); },
+                        [this] { savePolicy(); });
+  for (QWidget *tab : QList<QWidget *>{upcoming_, types_, templates_, coaches_, plans_}) {
+    pages_->addWidget(tab);
   }
-  connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+    pages_->setCurrentIndex(index);
+    scheduleRender();
+  });
 
   // F5 takes the place of pulling the list down: it reloads the tab shown behind what it shows.
   refresh_ = new RefreshAction(this, [this] { reloadShownTab(); });
@@ -80,14 +115,61 @@ ClassesScreen::ClassesScreen(QWidget *parent) : Screen(parent) {
 }
 
 void ClassesScreen::render() {
-  const auto sessions = ref().watch(upcomingClassSessionsProvider);
-  refresh_->setBusy(sessions.isRefreshing() || sessions.isLoading());
-  upcoming_->update(sessions);
+  switch (tabs_->currentIndex()) {
+  case upcomingIndex: {
+    const auto sessions = ref().watch(upcomingClassSessionsProvider);
+    refresh_->setBusy(sessions.isLoading());
+    upcoming_->update(sessions);
+    break;
+  }
+  case typesIndex: {
+    const auto types = ref().watch(classTypesProvider);
+    refresh_->setBusy(types.isLoading());
+    types_->update(types);
+    break;
+  }
+  case templatesIndex: {
+    const auto templates = ref().watch(classTemplatesProvider);
+    const auto types = ref().watch(classTypesProvider);
+    const auto courts = ref().watch(courtsListProvider);
+    refresh_->setBusy(templates.isLoading());
+    templates_->update(templates, listOrEmpty(types), listOrEmpty(courts));
+    break;
+  }
+  case coachesIndex: {
+    const auto coaches = ref().watch(clubCoachesProvider);
+    refresh_->setBusy(true);
+    coaches_->update(coaches);
+    break;
+  }
+  case plansIndex: {
+    const auto plans = ref().watch(classMembershipPlansProvider);
+    refresh_->setBusy(plans.isLoading());
+    plans_->update(plans, loadedClub(ref().read(clubDetailProvider)), savingPolicy_.isBusy());
+    break;
+  }
+  default:
+    break;
+  }
 }
 
 void ClassesScreen::reloadShownTab() {
-  if (tabs_->currentIndex() == 0) {
+  switch (tabs_->currentIndex()) {
+  case upcomingIndex:
     ref().invalidate(upcomingClassSessionsProvider);
+    break;
+  case typesIndex:
+    ref().invalidate(classTypesProvider);
+    break;
+  case templatesIndex:
+    ref().invalidate(classTemplatesProvider);
+    break;
+  case plansIndex:
+    ref().invalidate(classMembershipPlansProvider);
+    break;
+  default:
+    // The coaches are asked for again only after an add or a remove.
+    break;
   }
 }
 
@@ -97,4 +179,132 @@ void ClassesScreen::open(const QString &location) {
       this, opening_, [router, location] { return router->push(location); },
       [](const QVariant &) {},
       [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
+}
+
+void ClassesScreen::tellFailure(const ActionFailure &failure) {
+  showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+  scheduleRender();
+}
+
+void ClassesScreen::switchTemplate(const ClassSlotTemplateOut &slot) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  const auto repository = ref().read(classesRepositoryProvider);
+  const WeakContainer container(ref().container());
+  runLastingAction(
+      this, templateBusy_[slot.id],
+      [repository, clubId = *clubId, id = slot.id, active = !slot.active] {
+        return repository->updateTemplate(clubId, id, active);
+      },
+      LastingEffects<ClassSlotTemplateOut>{.succeeded =
+                                               [container](const ClassSlotTemplateOut &) {
+                                                 container.invalidate(classTemplatesProvider);
+                                                 container.invalidate(
+                                                     upcomingClassSessionsProvider);
+                                               }},
+      [this](const ClassSlotTemplateOut &) { scheduleRender(); },
+      [this](const ActionFailure &failure) { tellFailure(failure); });
+}
+
+void ClassesScreen::deleteTemplate(const ClassSlotTemplateOut &slot) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  const auto repository = ref().read(classesRepositoryProvider);
+  const WeakContainer container(ref().container());
+  askThenAct(
+      this, templateBusy_[slot.id],
+      [](QWidget *anchor) {
+        return confirmDestructive(anchor, QStringLiteral("Eliminar horario"),
+                                  QStringLiteral("Si hay clases reservadas, no se podrá eliminar."),
+                                  QStringLiteral("Eliminar"));
+      },
+      [repository, clubId = *clubId, id = slot.id]() -> QCoro::Task<bool> {
+        QCoro::Task<> deleting = repository->deleteTemplate(clubId, id);
+        co_await std::move(deleting);
+        co_return true;
+      },
+      LastingEffects<bool>{.succeeded =
+                               [container](const bool &) {
+                                 container.invalidate(classTemplatesProvider);
+                                 container.invalidate(upcomingClassSessionsProvider);
+                               }},
+      [this](bool) { scheduleRender(); },
+      [this](const ActionFailure &failure) { tellFailure(failure); });
+}
+
+void ClassesScreen::savePolicy() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  const std::optional<int> hours = parseCancellationHours(plans_->hoursField()->text());
+  if (!hours) {
+    showSnackBar(this, QStringLiteral("Ingresá un valor entre 0 y 168"));
+    return;
+  }
+  const auto repository = ref().read(classesRepositoryProvider);
+  runAction(
+      this, savingPolicy_,
+      [repository, clubId = *clubId, hours = *hours] {
+        return repository->updateCancellationHours(clubId, hours);
+      },
+      [this] {
+        ref().invalidate(clubDetailProvider);
+        showSnackBar(this, QStringLiteral("Política actualizada"));
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) { tellFailure(failure); });
+  scheduleRender();
+}
+
+void ClassesScreen::addCoach() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  const auto players = ref().read(playersRepositoryProvider);
+  const auto repository = ref().read(classesRepositoryProvider);
+  const WeakContainer container(ref().container());
+  askThenAct(
+      this, addingCoach_, [players](QWidget *anchor) { return pickCoachUser(anchor, players); },
+      [repository, clubId = *clubId](QString userId) -> QCoro::Task<bool> {
+        QCoro::Task<> adding = repository->addClubCoach(clubId, userId);
+        co_await std::move(adding);
+        co_return true;
+      },
+      LastingEffects<bool>{
+          .succeeded = [container](const bool &) { container.invalidate(clubCoachesProvider); }},
+      [this](bool) { scheduleRender(); },
+      [this](const ActionFailure &failure) { tellFailure(failure); });
+}
+
+void ClassesScreen::removeCoach(const ClubCoachOut &coach) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId || busyIn(coachBusy_, coach.userId)) {
+    return;
+  }
+  const auto repository = ref().read(classesRepositoryProvider);
+  const WeakContainer container(ref().container());
+  const QString message = QStringLiteral("¿Sacar a ") +
+                          coach.displayName.value_or(QStringLiteral("Profesor")) +
+                          QStringLiteral(" del plantel?");
+  askThenAct(
+      this, coachBusy_[coach.userId],
+      [message](QWidget *anchor) {
+        return confirmDestructive(anchor, QStringLiteral("Quitar profesor"), message,
+                                  QStringLiteral("Quitar"));
+      },
+      [repository, clubId = *clubId, userId = coach.userId]() -> QCoro::Task<bool> {
+        QCoro::Task<> removing = repository->removeClubCoach(clubId, userId);
+        co_await std::move(removing);
+        co_return true;
+      },
+      LastingEffects<bool>{
+          .succeeded = [container](const bool &) { container.invalidate(clubCoachesProvider); }},
+      [this](bool) { scheduleRender(); },
+      [this](const ActionFailure &failure) { tellFailure(failure); });
 }

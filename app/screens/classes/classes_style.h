@@ -16,6 +16,9 @@ inline constexpr QRgb revenue = theme::colors::primary;
 inline constexpr int tabsMaxWidth = 1000;
 inline constexpr int detailMaxWidth = 720;
 
+// Below the last row of a list tab, room for its floating button.
+inline constexpr int listBottomRoom = 90;
+
 // A session's card in the upcoming list.
 inline constexpr int tilePadding = 14;
 inline constexpr int tileSide = 16;

@@ -38,6 +38,13 @@ QString scheduleDayName(int day) {
   return day >= 0 && day < daysInWeek ? names[std::size_t(day)] : QString();
 }
 
+QString shortDayName(int day) {
+  static const std::array<QString, daysInWeek> names{
+      QStringLiteral("Lun"), QStringLiteral("Mar"), QStringLiteral("Mié"), QStringLiteral("Jue"),
+      QStringLiteral("Vie"), QStringLiteral("Sáb"), QStringLiteral("Dom")};
+  return day >= 0 && day < daysInWeek ? names[std::size_t(day)] : QString::number(day);
+}
+
 const ClubScheduleOut *firstRowOfDay(const QList<ClubScheduleOut> &rows, int day) {
   const auto row = std::find_if(rows.begin(), rows.end(),
                                 [day](const ClubScheduleOut &r) { return r.dayOfWeek == day; });

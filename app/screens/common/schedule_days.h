@@ -20,6 +20,8 @@ struct DaySchedule {
 
 // "Lunes" … "Domingo".
 QString scheduleDayName(int day);
+// "Lun" … "Dom"; another number as its digits.
+QString shortDayName(int day);
 
 // The first stored row of a day, or none.
 const ClubScheduleOut *firstRowOfDay(const QList<ClubScheduleOut> &rows, int day);

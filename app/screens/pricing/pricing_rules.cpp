@@ -19,13 +19,6 @@ bool holdsAll(const QSet<int> &distinct, std::initializer_list<int> days) {
 
 } // namespace
 
-QString shortDayName(int day) {
-  static const std::array<QString, 7> names{
-      QStringLiteral("Lun"), QStringLiteral("Mar"), QStringLiteral("Mié"), QStringLiteral("Jue"),
-      QStringLiteral("Vie"), QStringLiteral("Sáb"), QStringLiteral("Dom")};
-  return day >= 0 && day < 7 ? names[std::size_t(day)] : QString::number(day);
-}
-
 QList<PricingRuleGroup> groupPricingRules(const QList<PricingRuleOut> &rules) {
   QList<PricingRuleGroup> groups;
   for (const PricingRuleOut &rule : rules) {

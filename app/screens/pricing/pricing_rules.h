@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/court_records.h"
+#include "screens/common/schedule_days.h"
 
 #include <QList>
 #include <QString>
@@ -22,8 +23,6 @@ struct PricingRuleGroup {
   QStringList ruleIds{};
 };
 
-// "Lun" … "Dom".
-QString shortDayName(int day);
 // The groups, by their first day and then their start; equal ones keep their arrival order.
 QList<PricingRuleGroup> groupPricingRules(const QList<PricingRuleOut> &rules);
 // "Todos los días", "Lun a Vie", "Fin de semana", or the days' short names in list order.

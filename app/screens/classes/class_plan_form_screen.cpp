@@ -1,0 +1,169 @@
+#include "screens/classes/class_plan_form_screen.h"
+
+#include "core/router/router.h"
+#include "core/state/weak_container.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
+#include "core/theme/theme_tokens.h"
+#include "providers/classes_providers.h"
+#include "providers/selected_club_provider.h"
+#include "screens/classes/class_form_frame.h"
+#include "screens/classes/record_lookup.h"
+#include "widgets/app_bar.h"
+#include "widgets/chip.h"
+#include "widgets/material_button.h"
+#include "widgets/money_field.h"
+#include "widgets/snack_bar.h"
+#include "widgets/text_field.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {} // namespace
+
+QString planNameFor(int sessionsPerWeek) {
+  return QStringLiteral("Mensual ") + QString::number(sessionsPerWeek) + QStringLiteral("x semana");
+}
+
+ClassPlanFormScreen::ClassPlanFormScreen(std::optional<QString> planId, QWidget *parent)
+    : Screen(parent), planId_(std::move(planId)) {
+  setObjectName(QStringLiteral("classPlanFormScreen"));
+  const ClassFormSpec spec{
+      .title = isEditing() ? QStringLiteral("Editar plan mensual")
+                           : QStringLiteral("Nuevo plan mensual"),
+      .appBarName = QStringLiteral("classPlanFormAppBar"),
+      .saveLabel = isEditing() ? QStringLiteral("Guardar cambios") : QStringLiteral("Crear plan"),
+      .onSave = [this] { save(); },
+      .missing = {QStringLiteral("card_membership"), QStringLiteral("No encontramos el plan"),
+                  QStringLiteral("Puede que lo hayan eliminado.")},
+      .onRetry = [this] { ref().invalidate(classMembershipPlansProvider); }};
+  frame_ = std::make_unique<ClassFormFrame>(this, body(), spec);
+  if (isEditing()) {
+    deleteButton_ = frame_->appBar()->addAction(
+        QStringLiteral("delete_outline"), QStringLiteral("Eliminar plan"),
+        QStringLiteral("deletePlanButton"), [this] { askToDelete(); });
+    setStyleRole(deleteButton_, theme::StyleRole::error);
+  }
+  QVBoxLayout *column = frame_->column();
+  nameField_ = new TextField(QStringLiteral("Nombre del plan"));
+  nameField_->setObjectName(QStringLiteral("planNameTextField"));
+  nameField_->setText(planNameFor(perWeek_));
+  column->addWidget(nameField_);
+
+  auto *countTitle = new QLabel(QStringLiteral("Clases por semana"));
+  setTextStyle(countTitle, theme::TextStyle::titleSmall);
+  column->addWidget(countTitle);
+  auto *chips = new QHBoxLayout();
+  chips->setSpacing(theme::spacing::sm);
+  auto *group = new QButtonGroup(this);
+  for (int perWeek = 1; perWeek <= 3; ++perWeek) {
+    auto *chip = new Chip(QString::number(perWeek) + QLatin1Char('x'), Chip::Kind::choice);
+    chip->setObjectName(QStringLiteral("perWeekChip%1").arg(perWeek));
+    chip->setAccessibleName(chip->text());
+    group->addButton(chip);
+    connect(chip, &QAbstractButton::clicked, this, [this, perWeek] { choosePerWeek(perWeek); });
+    chips->addWidget(chip);
+    counts_.append(chip);
+  }
+  chips->addStretch(1);
+  column->addLayout(chips);
+  counts_.first()->setChecked(true);
+
+  priceField_ = new MoneyField(QStringLiteral("Precio mensual"), QStringLiteral("Ej: 18.000"));
+  priceField_->setObjectName(QStringLiteral("planPriceMoneyField"));
+  column->addWidget(priceField_);
+  auto *note = new QLabel(QStringLiteral(
+      "Al comprar, se generan automáticamente las clases del mes en el horario elegido."));
+  note->setWordWrap(true);
+  setTextStyle(note, theme::TextStyle::bodySmall);
+  setMuted(note);
+  column->addWidget(note);
+  frame_->finish(spec);
+}
+
+ClassPlanFormScreen::~ClassPlanFormScreen() = default;
+
+void ClassPlanFormScreen::choosePerWeek(int perWeek) {
+  perWeek_ = perWeek;
+  nameField_->setText(planNameFor(perWeek));
+}
+
+void ClassPlanFormScreen::render() {
+  if (isEditing()) {
+    const auto plans = ref().watch(classMembershipPlansProvider);
+    if (const ClassMembershipPlanOut *plan = recordWithId(plans.valueOrNull(), *planId_)) {
+      fill_.apply(plans, [&](const QList<ClassMembershipPlanOut> &) { fillFrom(*plan); });
+    }
+    frame_->showEdited<ClassMembershipPlanOut>(plans, fill_.isDone(),
+                                               [this](const QList<ClassMembershipPlanOut> &list) {
+                                                 return !recordWithId(&list, *planId_);
+                                               });
+  } else {
+    frame_->showFields();
+  }
+  frame_->saveButton()->setBusy(saving_.isBusy());
+  if (deleteButton_) {
+    deleteButton_->setEnabled(fill_.isDone());
+  }
+}
+
+void ClassPlanFormScreen::fillFrom(const ClassMembershipPlanOut &plan) {
+  nameField_->setText(plan.name);
+  perWeek_ = plan.sessionsPerWeek.value_or(1);
+  for (int index = 0; index < counts_.size(); ++index) {
+    counts_.at(index)->setChecked(index + 1 == perWeek_);
+  }
+  priceField_->setPesos((plan.priceCents + 50) / 100);
+}
+
+void ClassPlanFormScreen::save() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId || (isEditing() && !fill_.isDone()) || priceField_->aboveCeiling()) {
+    return;
+  }
+  const std::optional<qint64> pesos = parseMoneyField(*priceField_);
+  if (!pesos) {
+    showSnackBar(this, QStringLiteral("Ingresá un precio válido"));
+    return;
+  }
+  const MembershipPlanInput plan{.name = nameField_->text().trimmed(),
+                                 .priceCents = *pesos * 100,
+                                 .sessionsPerWeek = perWeek_};
+  const auto repository = ref().read(classesRepositoryProvider);
+  const std::optional<QString> planId = planId_;
+  runAction(
+      this, saving_,
+      [repository, clubId = *clubId, planId, plan] {
+        return planId ? repository->updateMembershipPlan(clubId, *planId, plan)
+                      : repository->createMembershipPlan(clubId, plan);
+      },
+      [this](const ClassMembershipPlanOut &) {
+        ref().invalidate(classMembershipPlansProvider);
+        Router::of(this).pop();
+      },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void ClassPlanFormScreen::askToDelete() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId || !planId_) {
+    return;
+  }
+  const auto repository = ref().read(classesRepositoryProvider);
+  const WeakContainer container(ref().container());
+  deleteFromForm(
+      this, deleting_,
+      FormDeletion{
+          .title = QStringLiteral("Eliminar plan"),
+          .message = QStringLiteral("Si hay suscripciones activas, no se podrá eliminar."),
+          .request = [repository, clubId = *clubId,
+                      id = *planId_] { return repository->deleteMembershipPlan(clubId, id); },
+          .changed = [container] { container.invalidate(classMembershipPlansProvider); }});
+}

@@ -1,0 +1,218 @@
+#include "screens/classes/class_type_form_screen.h"
+
+#include "core/router/router.h"
+#include "core/state/weak_container.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
+#include "core/theme/theme_tokens.h"
+#include "providers/classes_providers.h"
+#include "providers/selected_club_provider.h"
+#include "screens/classes/class_form_frame.h"
+#include "screens/classes/class_list_texts.h"
+#include "screens/classes/record_lookup.h"
+#include "widgets/app_bar.h"
+#include "widgets/chip.h"
+#include "widgets/material_button.h"
+#include "widgets/money_field.h"
+#include "widgets/snack_bar.h"
+#include "widgets/text_field.h"
+#include "widgets/value_drop_down.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int defaultDuration = 90;
+
+} // namespace
+
+QString modalityName(int capacity) {
+  switch (capacity) {
+  case 1:
+    return QStringLiteral("Individual");
+  case 2:
+    return QStringLiteral("En pareja");
+  case 3:
+    return QStringLiteral("Trío");
+  case 4:
+    return QStringLiteral("Cuarteto");
+  default:
+    break;
+  }
+  return QString();
+}
+
+QString classTypeFullNote(int capacity) {
+  const QString places = QString::number(capacity);
+  return QStringLiteral("Cuando el horario use este tipo, cada inscripto paga este monto. Si se "
+                        "llena (") +
+         places + QStringLiteral(" p), recaudás $") + places + QStringLiteral("× el precio.");
+}
+
+ClassTypeFormScreen::ClassTypeFormScreen(std::optional<QString> typeId, QWidget *parent)
+    : Screen(parent), typeId_(std::move(typeId)) {
+  setObjectName(QStringLiteral("classTypeFormScreen"));
+  const ClassFormSpec spec{
+      .title = isEditing() ? QStringLiteral("Editar tipo de clase")
+                           : QStringLiteral("Nuevo tipo de clase"),
+      .appBarName = QStringLiteral("classTypeFormAppBar"),
+      .saveLabel = isEditing() ? QStringLiteral("Guardar cambios") : QStringLiteral("Crear tipo"),
+      .onSave = [this] { save(); },
+      .missing = {QStringLiteral("groups"), QStringLiteral("No encontramos el tipo de clase"),
+                  QStringLiteral("Puede que lo hayan eliminado.")},
+      .onRetry = [this] { ref().invalidate(classTypesProvider); }};
+  frame_ = std::make_unique<ClassFormFrame>(this, body(), spec);
+  if (isEditing()) {
+    deleteButton_ = frame_->appBar()->addAction(
+        QStringLiteral("delete_outline"), QStringLiteral("Eliminar tipo"),
+        QStringLiteral("deleteClassTypeButton"), [this] { askToDelete(); });
+    setStyleRole(deleteButton_, theme::StyleRole::error);
+  }
+  QVBoxLayout *column = frame_->column();
+
+  auto *modalityTitle = new QLabel(QStringLiteral("Modalidad"));
+  setTextStyle(modalityTitle, theme::TextStyle::titleSmall);
+  column->addWidget(modalityTitle);
+  auto *chips = new QHBoxLayout();
+  chips->setSpacing(theme::spacing::sm);
+  auto *group = new QButtonGroup(this);
+  for (int capacity = 1; capacity <= 4; ++capacity) {
+    auto *chip = new Chip(modalityName(capacity), Chip::Kind::choice);
+    chip->setObjectName(QStringLiteral("modalityChip%1").arg(capacity));
+    chip->setAccessibleName(chip->text());
+    group->addButton(chip);
+    connect(chip, &QAbstractButton::clicked, this, [this, capacity] { chooseCapacity(capacity); });
+    chips->addWidget(chip);
+    modalities_.append(chip);
+  }
+  chips->addStretch(1);
+  column->addLayout(chips);
+
+  nameField_ = new TextField(QStringLiteral("Nombre"));
+  nameField_->setObjectName(QStringLiteral("classTypeNameTextField"));
+  column->addWidget(nameField_);
+  durationBox_ = new ValueDropDown(QStringLiteral("Duración:"), classDurationChoices());
+  durationBox_->setObjectName(QStringLiteral("durationDropDown"));
+  durationBox_->setValue(defaultDuration);
+  column->addWidget(durationBox_);
+  priceField_ = new MoneyField(QStringLiteral("Precio por persona"), QStringLiteral("Ej: 5.000"));
+  priceField_->setObjectName(QStringLiteral("priceMoneyField"));
+  column->addWidget(priceField_);
+  note_ = new QLabel();
+  note_->setObjectName(QStringLiteral("fullClassNoteLabel"));
+  note_->setWordWrap(true);
+  setTextStyle(note_, theme::TextStyle::bodySmall);
+  setMuted(note_);
+  column->addWidget(note_);
+  frame_->finish(spec);
+
+  modalities_.first()->setChecked(true);
+  note_->setText(classTypeFullNote(capacity_));
+  if (!isEditing()) {
+    nameField_->setText(modalityName(capacity_));
+  }
+}
+
+ClassTypeFormScreen::~ClassTypeFormScreen() = default;
+
+void ClassTypeFormScreen::chooseCapacity(int capacity) {
+  capacity_ = capacity;
+  nameField_->setText(modalityName(capacity));
+  note_->setText(classTypeFullNote(capacity));
+}
+
+ClassTypeInput ClassTypeFormScreen::draft() const {
+  const std::optional<qint64> pesos = parseMoneyField(*priceField_);
+  return ClassTypeInput{.name = nameField_->text().trimmed(),
+                        .durationMinutes = durationBox_->value().isValid()
+                                               ? durationBox_->value().toInt()
+                                               : defaultDuration,
+                        .priceCents = pesos.value_or(0) * 100,
+                        .capacity = capacity_};
+}
+
+void ClassTypeFormScreen::render() {
+  if (isEditing()) {
+    const auto types = ref().watch(classTypesProvider);
+    if (const ClassTypeOut *type = recordWithId(types.valueOrNull(), *typeId_)) {
+      fill_.apply(types, [&](const QList<ClassTypeOut> &) { fillFrom(*type); });
+    }
+    frame_->showEdited<ClassTypeOut>(
+        types, fill_.isDone(),
+        [this](const QList<ClassTypeOut> &list) { return !recordWithId(&list, *typeId_); });
+  } else {
+    frame_->showFields();
+  }
+  frame_->saveButton()->setBusy(saving_.isBusy());
+  if (deleteButton_) {
+    deleteButton_->setEnabled(fill_.isDone());
+  }
+}
+
+void ClassTypeFormScreen::fillFrom(const ClassTypeOut &type) {
+  nameField_->setText(type.name);
+  capacity_ = type.capacity;
+  for (int index = 0; index < modalities_.size(); ++index) {
+    modalities_.at(index)->setChecked(index + 1 == type.capacity);
+  }
+  note_->setText(classTypeFullNote(capacity_));
+  // A length outside the six offered is kept and sent back unless another is chosen.
+  durationBox_->setValue(type.durationMinutes, minutesText(type.durationMinutes));
+  priceField_->setPesos((type.priceCents + 50) / 100);
+}
+
+void ClassTypeFormScreen::save() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId || (isEditing() && !fill_.isDone())) {
+    return;
+  }
+  if (priceField_->aboveCeiling()) {
+    return;
+  }
+  if (!parseMoneyField(*priceField_)) {
+    showSnackBar(this, QStringLiteral("Ingresá un precio válido"));
+    return;
+  }
+  const ClassTypeInput type = draft();
+  if (type.name.isEmpty()) {
+    showSnackBar(this, QStringLiteral("Ingresá un nombre"));
+    return;
+  }
+  const auto repository = ref().read(classesRepositoryProvider);
+  const std::optional<QString> typeId = typeId_;
+  runAction(
+      this, saving_,
+      [repository, clubId = *clubId, typeId, type] {
+        return typeId ? repository->updateClassType(clubId, *typeId, type)
+                      : repository->createClassType(clubId, type);
+      },
+      [this](const ClassTypeOut &) {
+        ref().invalidate(classTypesProvider);
+        Router::of(this).pop();
+      },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void ClassTypeFormScreen::askToDelete() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId || !typeId_) {
+    return;
+  }
+  const auto repository = ref().read(classesRepositoryProvider);
+  const WeakContainer container(ref().container());
+  deleteFromForm(
+      this, deleting_,
+      FormDeletion{.title = QStringLiteral("Eliminar tipo"),
+                   .message = QStringLiteral("Si hay horarios que lo usan, no se podrá eliminar."),
+                   .request = [repository, clubId = *clubId,
+                               id = *typeId_] { return repository->deleteClassType(clubId, id); },
+                   .changed = [container] { container.invalidate(classTypesProvider); }});
+}

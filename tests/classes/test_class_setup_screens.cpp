@@ -1,0 +1,466 @@
+// The classes page's types, weekly slots, coaches and plans tabs and their forms, on the real
+// panel against the stand-in's demo club.
+#include "screens/classes/class_list_row.h"
+#include "screens/classes/class_plan_form_screen.h"
+#include "screens/classes/class_template_form_screen.h"
+#include "screens/classes/class_templates_tab.h"
+#include "screens/classes/class_type_form_screen.h"
+#include "screens/classes/classes_routes.h"
+#include "screens/classes/classes_screen.h"
+#include "screens/classes/coach_line_row.h"
+#include "screens/classes/coach_search_panel.h"
+#include "screens/classes/coaches_tab.h"
+#include "screens/classes/plans_tab.h"
+#include "support/demo_standin.h"
+#include "support/opened_screen.h"
+#include "support/overlay_waits.h"
+#include "support/test_waits.h"
+#include "widgets/async_content.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/chip.h"
+#include "widgets/confirm_destructive.h"
+#include "widgets/floating_action_button.h"
+#include "widgets/material_button.h"
+#include "widgets/money_field.h"
+#include "widgets/snack_bar.h"
+#include "widgets/text_field.h"
+#include "widgets/value_drop_down.h"
+
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabBar>
+
+namespace {
+
+const QString demo = QStringLiteral("/api/clubs/club-demo");
+const QString templatesPath = demo + QStringLiteral("/class-slot-templates");
+const QString upcomingPath = demo + QStringLiteral("/class-sessions/upcoming");
+
+ClassListRow *rowTitled(const QList<ClassListRow *> &rows, const QString &title) {
+  for (ClassListRow *row : rows) {
+    if (row->titleLabel()->text() == title)
+      return row;
+  }
+  return nullptr;
+}
+
+QString snackOf(OpenedScreen &opened) {
+  return SnackBarHost::of(opened.window())->currentText();
+}
+
+// Picks the entry with that label as a person would.
+bool pick(ValueDropDown *box, const QString &label) {
+  const int index = box->comboBox()->findText(label);
+  if (index < 0)
+    return false;
+  box->comboBox()->setCurrentIndex(index);
+  emit box->comboBox()->activated(index);
+  return true;
+}
+
+void typeInto(TextField *field, const QString &text) {
+  field->lineEdit()->selectAll();
+  QTest::keyClicks(field->lineEdit(), text);
+}
+
+} // namespace
+
+class TestClassSetupScreens : public QObject {
+  Q_OBJECT
+
+  DemoStandin standin_;
+
+  ClassesScreen *openTab(OpenedScreen &opened, ClassesScreen::Tab tab) {
+    if (!opened.go(routes::classes()))
+      return nullptr;
+    auto *screen = opened.screenAs<ClassesScreen>();
+    if (screen)
+      screen->tabs()->setCurrentIndex(tab);
+    return screen;
+  }
+
+private slots:
+  void init() {
+    QVERIFY(standin_.start());
+    confirm_destructive_seam::reset();
+  }
+  void cleanup() {
+    standin_.stop();
+    confirm_destructive_seam::reset();
+  }
+
+  void theSlotMenuSwitchesItOffAndRefreshes() {
+    OpenedScreen opened = startSignedIn(*standin_);
+    QVERIFY(opened);
+    ClassesScreen *screen = openTab(opened, ClassesScreen::templatesIndex);
+    QVERIFY(screen);
+    ClassTemplatesTab *tab = screen->templatesTab();
+    QTRY_COMPARE(tab->shownRows().size(), 4);
+    // The demo's Tuesday slot: a group class with its coach on court 1.
+    ClassListRow *row = rowTitled(tab->shownRows(), QStringLiteral("Martes 19:00"));
+    QVERIFY(row);
+    QTRY_COMPARE(row->subtitleLabel()->text(),
+                 QStringLiteral("Clase grupal · Diego Fernández (Cancha 1) · $12000 p/p"));
+    QCOMPARE(row->badgeText(), QStringLiteral("Mar"));
+    ClassListRow *inactive = rowTitled(tab->shownRows(), QStringLiteral("Domingo 11:00"));
+    QVERIFY(inactive);
+    QVERIFY(inactive->subtitleLabel()->text().endsWith(QStringLiteral(" · Solo mensual")));
+    QCOMPARE(inactive->findChild<QAction *>(QStringLiteral("toggleTemplateAction"))->text(),
+             QStringLiteral("Activar"));
+
+    QVERIFY(standin_->clearRequests());
+    QAction *toggle = row->findChild<QAction *>(QStringLiteral("toggleTemplateAction"));
+    QCOMPARE(toggle->text(), QStringLiteral("Desactivar"));
+    toggle->trigger();
+    const QString slotPath = templatesPath + QStringLiteral("/club-demo-slot-1");
+    QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("PATCH"), slotPath).size(), 1);
+    QCOMPARE(bodiesOf(*standin_, QStringLiteral("PATCH"), slotPath).first(),
+             (QJsonObject{{QStringLiteral("active"), false}}));
+    // The slots and the upcoming sessions are read again.
+    QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("GET"), templatesPath).size(), 1);
+    QTRY_COMPARE(toggle->text(), QStringLiteral("Activar"));
+    screen->tabs()->setCurrentIndex(ClassesScreen::upcomingIndex);
+    QTRY_VERIFY(bodiesOf(*standin_, QStringLiteral("GET"), upcomingPath).size() >= 1);
+  }
+
+  void aFailedSwitchSaysSo() {
+    OpenedScreen opened = startSignedIn(*standin_);
+    QVERIFY(opened);
+    ClassesScreen *screen = openTab(opened, ClassesScreen::templatesIndex);
+    QVERIFY(screen);
+    QTRY_COMPARE(screen->templatesTab()->shownRows().size(), 4);
+    const QJsonObject refusal{{QStringLiteral("detail"), QStringLiteral("Horario bloqueado")}};
+    QVERIFY(standin_->fail(templatesPath + QStringLiteral("/club-demo-slot-1"), 409, refusal,
+                           QStringLiteral("PATCH"), 1));
+    ClassListRow *row =
+        rowTitled(screen->templatesTab()->shownRows(), QStringLiteral("Martes 19:00"));
+    row->findChild<QAction *>(QStringLiteral("toggleTemplateAction"))->trigger();
+    QTRY_COMPARE(snackOf(opened), QStringLiteral("Error: Horario bloqueado"));
+  }
+
+  void deletingASlotAsksFirst_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("not confirmed") << false;
+  }
+  void deletingASlotAsksFirst() {
+    QFETCH(bool, confirmed);
+    OpenedScreen opened = startSignedIn(*standin_);
+    QVERIFY(opened);
+    ClassesScreen *screen = openTab(opened, ClassesScreen::templatesIndex);
+    QVERIFY(screen);
+    QTRY_COMPARE(screen->templatesTab()->shownRows().size(), 4);
+    QVERIFY(standin_->clearRequests());
+    confirm_destructive_seam::setNextAnswer(confirmed);
+    rowTitled(screen->templatesTab()->shownRows(), QStringLiteral("Domingo 11:00"))
+        ->findChild<QAction *>(QStringLiteral("deleteTemplateAction"))
+        ->trigger();
+    QTRY_VERIFY(confirm_destructive_seam::lastRequest().has_value());
+    QCOMPARE(confirm_destructive_seam::lastRequest()->title, QStringLiteral("Eliminar horario"));
+    QCOMPARE(confirm_destructive_seam::lastRequest()->message,
+             QStringLiteral("Si hay clases reservadas, no se podrá eliminar."));
+    if (confirmed) {
+      QTRY_COMPARE(screen->templatesTab()->shownRows().size(), 3);
+    }
+    QCOMPARE(countOf(*standin_, QStringLiteral("DELETE"), templatesPath), confirmed ? 1 : 0);
+  }
+
+  void thePolicyTakesWholeHoursFromNoneToAWeek_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("spaces around")
+        << QStringLiteral(" 48 ") << 48 << QStringLiteral("Política actualizada");
+    QTest::newRow("none") << QStringLiteral("0") << 0 << QStringLiteral("Política actualizada");
+    QTest::newRow("past a week") << QStringLiteral("169") << -1
+                                 << QStringLiteral("Ingresá un valor entre 0 y 168");
+  }
+  void thePolicyTakesWholeHoursFromNoneToAWeek() {
+    QFETCH(QString, typed);
+    QFETCH(int, sent);
+    QFETCH(QString, message);
+    OpenedScreen opened = startSignedIn(*standin_);
+    QVERIFY(opened);
+    ClassesScreen *screen = openTab(opened, ClassesScreen::plansIndex);
+    QVERIFY(screen);
+    PlansTab *plans = screen->plansTab();
+    QTRY_COMPARE(plans->shownRows().size(), 2);
+    QCOMPARE(plans->shownRows().first()->subtitleLabel()->text(),
+             QStringLiteral("1x monthly · $42000"));
+    QCOMPARE(plans->hoursField()->text(), QStringLiteral("24"));
+    QVERIFY(standin_->clearRequests());
+    typeInto(plans->hoursField(), typed);
+    QTest::mouseClick(plans->savePolicyButton(), Qt::LeftButton);
+    QTRY_COMPARE(snackOf(opened), message);
+    const QList<QJsonObject> patches =
+        bodiesOf(*standin_, QStringLiteral("PATCH"), demo + QStringLiteral("/settings/classes"));
+    if (sent < 0) {
+      QVERIFY(patches.isEmpty());
+    } else {
+      QCOMPARE(patches.size(), 1);
+      QCOMPARE(patches.first(), (QJsonObject{{QStringLiteral("class_cancellation_hours"), sent}}));
+    }
+  }
+
+  void aNewPlanFollowsItsCountAndSendsCents() {
+    OpenedScreen opened = openScreen(*standin_, routes::newClassPlan());
+    QVERIFY(opened);
+    auto *form = opened.screenAs<ClassPlanFormScreen>();
+    QVERIFY(form);
+    FIND_CHILD(TextField, name, form, "planNameTextField");
+    FIND_CHILD(MoneyField, price, form, "planPriceMoneyField");
+    QCOMPARE(name->text(), QStringLiteral("Mensual 1x semana"));
+    QVERIFY(form->findChild<Chip *>(QStringLiteral("perWeekChip1"))->isChecked());
+    QVERIFY(price->text().isEmpty());
+    typeInto(name, QStringLiteral("Mi plan"));
+    QTest::mouseClick(form->findChild<Chip *>(QStringLiteral("perWeekChip3")), Qt::LeftButton);
+    QCOMPARE(name->text(), QStringLiteral("Mensual 3x semana"));
+    QVERIFY(standin_->clearRequests());
+    QTest::keyClicks(price->lineEdit(), QStringLiteral("18.000"));
+    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
+                      Qt::LeftButton);
+    const QString plansPath = demo + QStringLiteral("/class-membership-plans");
+    QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("POST"), plansPath).size(), 1);
+    const QJsonObject sent = bodiesOf(*standin_, QStringLiteral("POST"), plansPath).first();
+    QCOMPARE(sent.value(QStringLiteral("price_cents")).toInteger(), 1800000);
+    QCOMPARE(sent.value(QStringLiteral("sessions_per_week")).toInt(), 3);
+    QCOMPARE(sent.value(QStringLiteral("name")).toString(), QStringLiteral("Mensual 3x semana"));
+    QVERIFY(opened.waitAt(routes::classes()));
+  }
+
+  void anEditedFormWaitsForItsRecord() {
+    // The list is held: the form shows no defaults that a save could send over the stored ones.
+    QVERIFY(standin_->delay(demo + QStringLiteral("/class-types"), 1500, QStringLiteral("GET"), 1));
+    OpenedScreen opened =
+        openScreen(*standin_, routes::classType(QStringLiteral("club-demo-class-type-2")));
+    QVERIFY(opened);
+    auto *form = opened.screenAs<ClassTypeFormScreen>();
+    QVERIFY(form);
+    FIND_CHILD(AsyncContent, content, form, "asyncContent");
+    QCOMPARE(content->phase(), AsyncContent::Phase::loading);
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::data);
+    FIND_CHILD(TextField, name, form, "classTypeNameTextField");
+    QCOMPARE(name->text(), QStringLiteral("Clase individual"));
+    QCOMPARE(form->capacity(), 1);
+    FIND_CHILD(MoneyField, price, form, "priceMoneyField");
+    QCOMPARE(parseMoneyField(*price), std::optional<qint64>(25000));
+
+    OpenedScreen missing = openScreen(*standin_, routes::classType(QStringLiteral("gone")));
+    QVERIFY(missing);
+    FIND_CHILD(AsyncContent, none, missing.screen(), "asyncContent");
+    QTRY_COMPARE(none->phase(), AsyncContent::Phase::empty);
+    QCOMPARE(none->emptyTitleLabel()->text(), QStringLiteral("No encontramos el tipo de clase"));
+  }
+
+  void aTypeIsCreatedAndEditedWithItsOwnKeys() {
+    OpenedScreen opened = openScreen(*standin_, routes::newClassType());
+    QVERIFY(opened);
+    auto *form = opened.screenAs<ClassTypeFormScreen>();
+    QVERIFY(form);
+    FIND_CHILD(TextField, name, form, "classTypeNameTextField");
+    QCOMPARE(name->text(), QStringLiteral("Individual"));
+    QTest::mouseClick(form->findChild<Chip *>(QStringLiteral("modalityChip3")), Qt::LeftButton);
+    QCOMPARE(name->text(), QStringLiteral("Trío"));
+    FIND_CHILD(QLabel, note, form, "fullClassNoteLabel");
+    QVERIFY(note->text().contains(QStringLiteral("(3 p), recaudás $3× el precio.")));
+    QVERIFY(standin_->clearRequests());
+    MaterialButton *save = form->findChild<MaterialButton *>(QStringLiteral("saveButton"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(snackOf(opened), QStringLiteral("Ingresá un precio válido"));
+    QTest::keyClicks(form->findChild<MoneyField *>(QStringLiteral("priceMoneyField"))->lineEdit(),
+                     QStringLiteral("0"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    const QString typesPath = demo + QStringLiteral("/class-types");
+    QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("POST"), typesPath).size(), 1);
+    const QJsonObject created = bodiesOf(*standin_, QStringLiteral("POST"), typesPath).first();
+    QCOMPARE(created.value(QStringLiteral("name")).toString(), QStringLiteral("Trío"));
+    QCOMPARE(created.value(QStringLiteral("capacity")).toInt(), 3);
+    QCOMPARE(created.value(QStringLiteral("duration_minutes")).toInt(), 90);
+    QCOMPARE(created.value(QStringLiteral("price_cents")).toInteger(), 0);
+    QVERIFY(created.contains(QStringLiteral("currency")));
+    QVERIFY(opened.waitAt(routes::classes()));
+
+    QVERIFY(opened.go(routes::classType(QStringLiteral("club-demo-class-type-1"))));
+    auto *edit = opened.screenAs<ClassTypeFormScreen>();
+    QTRY_COMPARE(edit->findChild<TextField *>(QStringLiteral("classTypeNameTextField"))->text(),
+                 QStringLiteral("Clase grupal"));
+    QTest::mouseClick(edit->findChild<MaterialButton *>(QStringLiteral("saveButton")),
+                      Qt::LeftButton);
+    const QString typePath = typesPath + QStringLiteral("/club-demo-class-type-1");
+    QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("PATCH"), typePath).size(), 1);
+    const QJsonObject updated = bodiesOf(*standin_, QStringLiteral("PATCH"), typePath).first();
+    QCOMPARE(updated.value(QStringLiteral("price_cents")).toInteger(), 1200000);
+    QCOMPARE(updated.value(QStringLiteral("capacity")).toInt(), 4);
+    QVERIFY(!updated.contains(QStringLiteral("currency")));
+    QVERIFY(!updated.contains(QStringLiteral("active")));
+  }
+
+  void theCoachSearchNeedsTwoLettersAndShowsTwenty() {
+    QJsonArray users;
+    for (int n = 1; n <= 35; ++n) {
+      users.append(
+          QJsonObject{{QStringLiteral("user_id"), QStringLiteral("u%1").arg(n)},
+                      {QStringLiteral("display_name"), QStringLiteral("Usuario %1").arg(n)},
+                      {QStringLiteral("city"), QStringLiteral("La Plata")}});
+    }
+    QVERIFY(standin_->fail(QStringLiteral("/api/players"), 200, users, QStringLiteral("GET")));
+    OpenedScreen opened = startSignedIn(*standin_);
+    QVERIFY(opened);
+    ClassesScreen *screen = openTab(opened, ClassesScreen::coachesIndex);
+    QVERIFY(screen);
+    QTRY_COMPARE(screen->coachesTab()->shownRows().size(), 2);
+    ClassListRow *unrated =
+        rowTitled(screen->coachesTab()->shownRows(), QStringLiteral("Juan Pérez"));
+    QVERIFY(unrated);
+    QCOMPARE(unrated->subtitleLabel()->text(), QStringLiteral("Sin reseñas"));
+    QTest::mouseClick(screen->coachesTab()->fab(), Qt::LeftButton);
+    BottomSheet *sheet = nullptr;
+    QVERIFY(waitUntil(
+        [&] { return (sheet = opened.window()->findChild<BottomSheet *>()) != nullptr; }, 5000));
+    waitRisen(sheet);
+    FIND_CHILD(CoachSearchPanel, search, sheet, "coachSearchPanel");
+    QVERIFY(standin_->clearRequests());
+    QTest::keyClicks(search->field()->lineEdit(), QStringLiteral("D"));
+    search->search();
+    QCOMPARE(countOf(*standin_, QStringLiteral("GET"), QStringLiteral("/api/players")), 0);
+    QTest::keyClicks(search->field()->lineEdit(), QStringLiteral("i"));
+    QTest::keyClick(search->field()->lineEdit(), Qt::Key_Return);
+    QTRY_COMPARE(search->shownRows().size(), 20);
+    const QJsonArray sent = standin_->requests();
+    bool asked = false;
+    for (const QJsonValue &request : sent) {
+      asked =
+          asked || (request[QStringLiteral("path")].toString() == u"/api/players" &&
+                    request[QStringLiteral("query")].toString().contains(QStringLiteral("q=Di")));
+    }
+    QVERIFY(asked);
+    // Choosing a user adds them as a coach.
+    QVERIFY(standin_->clearRules());
+    QTest::mouseClick(search->shownRows().first(), Qt::LeftButton);
+    QTRY_COMPARE(
+        bodiesOf(*standin_, QStringLiteral("POST"), demo + QStringLiteral("/members")).size(), 1);
+    QCOMPARE(bodiesOf(*standin_, QStringLiteral("POST"), demo + QStringLiteral("/members")).first(),
+             (QJsonObject{{QStringLiteral("user_id"), QStringLiteral("u1")},
+                          {QStringLiteral("role"), QStringLiteral("coach")}}));
+  }
+
+  void aFailedCoachSearchSaysSo() {
+    QVERIFY(standin_->fail(QStringLiteral("/api/players"), 500, QJsonValue::Undefined,
+                           QStringLiteral("GET")));
+    OpenedScreen opened = startSignedIn(*standin_);
+    QVERIFY(opened);
+    ClassesScreen *screen = openTab(opened, ClassesScreen::coachesIndex);
+    QVERIFY(screen);
+    QTest::mouseClick(screen->coachesTab()->fab(), Qt::LeftButton);
+    BottomSheet *sheet = nullptr;
+    QVERIFY(waitUntil(
+        [&] { return (sheet = opened.window()->findChild<BottomSheet *>()) != nullptr; }, 5000));
+    FIND_CHILD(CoachSearchPanel, search, sheet, "coachSearchPanel");
+    QTest::keyClicks(search->field()->lineEdit(), QStringLiteral("Diego"));
+    search->search();
+    QTRY_VERIFY(search->failureLabel()->isVisible());
+    QVERIFY(search->failureLabel()->text().startsWith(QStringLiteral("No se pudo buscar: ")));
+  }
+
+  void removingACoachAsksFirst() {
+    OpenedScreen opened = startSignedIn(*standin_);
+    QVERIFY(opened);
+    ClassesScreen *screen = openTab(opened, ClassesScreen::coachesIndex);
+    QVERIFY(screen);
+    QTRY_COMPARE(screen->coachesTab()->shownRows().size(), 2);
+    QVERIFY(standin_->clearRequests());
+    confirm_destructive_seam::setNextAnswer(false);
+    ClassListRow *coach =
+        rowTitled(screen->coachesTab()->shownRows(), QStringLiteral("Diego Fernández"));
+    QCOMPARE(coach->subtitleLabel()->text(), QStringLiteral("★ 4.8 (23)"));
+    QTest::mouseClick(coach->findChild<QWidget *>(QStringLiteral("removeCoachButton")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(confirm_destructive_seam::lastRequest().has_value());
+    QCOMPARE(confirm_destructive_seam::lastRequest()->title, QStringLiteral("Quitar profesor"));
+    QCOMPARE(confirm_destructive_seam::lastRequest()->message,
+             QStringLiteral("¿Sacar a Diego Fernández del plantel?"));
+    QCOMPARE(confirm_destructive_seam::lastRequest()->confirmLabel, QStringLiteral("Quitar"));
+    QCOMPARE(countOf(*standin_, QStringLiteral("DELETE"), demo + QStringLiteral("/members")), 0);
+    confirm_destructive_seam::setNextAnswer(true);
+    QTest::mouseClick(coach->findChild<QWidget *>(QStringLiteral("removeCoachButton")),
+                      Qt::LeftButton);
+    QTRY_COMPARE(screen->coachesTab()->shownRows().size(), 1);
+    QCOMPARE(countOf(*standin_, QStringLiteral("DELETE"),
+                     demo + QStringLiteral("/members/user-demo-coach/coach")),
+             1);
+  }
+
+  void withoutCoachesNoSlotCanBeMade() {
+    for (const char *coach : {"user-demo-coach", "player-4"}) {
+      QCOMPARE(
+          standin_.send("DELETE",
+                        demo + QStringLiteral("/members/%1/coach").arg(QString::fromLatin1(coach)))
+                  .status /
+              100,
+          2);
+    }
+    OpenedScreen opened = openScreen(*standin_, routes::newClassTemplate());
+    QVERIFY(opened);
+    auto *form = opened.screenAs<ClassTemplateFormScreen>();
+    QVERIFY(form);
+    FIND_CHILD(QLabel, note, form, "noCoachesNoteLabel");
+    FIND_CHILD(QWidget, lines, form, "coachLines");
+    MaterialButton *save = form->findChild<MaterialButton *>(QStringLiteral("saveButton"));
+    QTRY_VERIFY(note->isVisible());
+    QVERIFY(!lines->isVisible());
+    QVERIFY(!save->isEnabled());
+  }
+
+  void aSlotIsCreatedFromTheFormAsOpened() {
+    OpenedScreen opened = openScreen(*standin_, routes::newClassTemplate());
+    QVERIFY(opened);
+    auto *form = opened.screenAs<ClassTemplateFormScreen>();
+    QVERIFY(form);
+    QTRY_COMPARE(form->lineRows().size(), 1);
+    FIND_CHILD(MaterialButton, add, form, "addLineButton");
+    QTRY_VERIFY(add->isVisible());
+    QVERIFY(!form->lineRows()
+                 .first()
+                 ->findChild<QWidget *>(QStringLiteral("removeLineButton"))
+                 ->isEnabled());
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTRY_COMPARE(form->lineRows().size(), 2);
+    QTRY_VERIFY(form->lineRows()
+                    .first()
+                    ->findChild<QWidget *>(QStringLiteral("removeLineButton"))
+                    ->isEnabled());
+    // The type's price fills an empty price field.
+    FIND_CHILD(ValueDropDown, type, form, "classTypeDropDown");
+    QTRY_VERIFY(pick(type, QStringLiteral("Clase grupal (hasta 4)")));
+    FIND_CHILD(MoneyField, price, form, "priceMoneyField");
+    QCOMPARE(parseMoneyField(*price), std::optional<qint64>(12000));
+    // A first line with a coach and no court, and a complete second one.
+    CoachLineRow *first = form->lineRows().at(0);
+    CoachLineRow *second = form->lineRows().at(1);
+    QTRY_VERIFY(pick(first->coachBox(), QStringLiteral("Juan Pérez")));
+    QVERIFY(pick(second->coachBox(), QStringLiteral("Diego Fernández")));
+    QVERIFY(pick(second->courtBox(), QStringLiteral("Cancha 2")));
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
+                      Qt::LeftButton);
+    QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("POST"), templatesPath).size(), 1);
+    const QJsonObject sent = bodiesOf(*standin_, QStringLiteral("POST"), templatesPath).first();
+    QCOMPARE(sent.value(QStringLiteral("day_of_week")).toInt(), 0);
+    QCOMPARE(sent.value(QStringLiteral("start_time")).toString(), QStringLiteral("18:00"));
+    QCOMPARE(sent.value(QStringLiteral("duration_minutes")).toInt(), 90);
+    QCOMPARE(sent.value(QStringLiteral("sale_mode")).toString(), QStringLiteral("both"));
+    QCOMPARE(sent.value(QStringLiteral("price_per_person_cents")).toInteger(), 1200000);
+    QCOMPARE(sent.value(QStringLiteral("coach_lines")).toArray(),
+             (QJsonArray{
+                 QJsonObject{{QStringLiteral("coach_user_id"), QStringLiteral("user-demo-coach")},
+                             {QStringLiteral("court_id"), QStringLiteral("club-demo-court-2")}}}));
+    QVERIFY(opened.waitAt(routes::classes()));
+  }
+};
+
+QTEST_MAIN(TestClassSetupScreens)
+#include "test_class_setup_screens.moc"
