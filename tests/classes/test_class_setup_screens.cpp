@@ -109,6 +109,8 @@ private slots:
     ClassListRow *inactive = rowTitled(tab->shownRows(), QStringLiteral("Domingo 11:00"));
     QVERIFY(inactive);
     QVERIFY(inactive->subtitleLabel()->text().endsWith(QStringLiteral(" · Solo mensual")));
+    QCOMPARE(row->badgeColor(), theme::color(theme::colors::primary));
+    QCOMPARE(inactive->badgeColor(), theme::color(theme::colors::hint));
     QCOMPARE(inactive->findChild<QAction *>(QStringLiteral("toggleTemplateAction"))->text(),
              QStringLiteral("Activar"));
 

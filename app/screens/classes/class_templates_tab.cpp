@@ -14,8 +14,9 @@
 
 namespace {
 
+// Green while the slot gives sessions, grey while it is switched off.
 QColor badgeColorOf(const ClassSlotTemplateOut &slot) {
-  return slot.active ? theme::color(theme::colors::primary) : QColor(Qt::gray);
+  return theme::color(slot.active ? theme::colors::primary : theme::colors::hint);
 }
 
 ClassesListTabSpec templatesSpec(std::function<void()> onNew, std::function<void()> onRetry) {
