@@ -208,6 +208,22 @@ private slots:
     }
   }
 
+  void plansThatFailLeaveThePolicyUsable() {
+    const QString plansPath = demo + QStringLiteral("/class-membership-plans");
+    QVERIFY(standin_->fail(plansPath, 500, QJsonValue::Undefined, QStringLiteral("GET"), 1));
+    OpenedScreen opened = startSignedIn(*standin_);
+    QVERIFY(opened);
+    ClassesScreen *screen = openTab(opened, ClassesScreen::plansIndex);
+    QVERIFY(screen);
+    AsyncContent *plans = screen->plansTab()->plansContent();
+    QTRY_COMPARE(plans->phase(), AsyncContent::Phase::error);
+    QCOMPARE(plans->errorReasonLabel()->text(), QStringLiteral("No se pudo cargar la información"));
+    QVERIFY(plans->retryButton()->isVisible());
+    QVERIFY(screen->plansTab()->savePolicyButton()->isEnabled());
+    QTest::mouseClick(plans->retryButton(), Qt::LeftButton);
+    QTRY_COMPARE(plans->phase(), AsyncContent::Phase::data);
+  }
+
   void aNewPlanFollowsItsCountAndSendsCents() {
     OpenedScreen opened = openScreen(*standin_, routes::newClassPlan());
     QVERIFY(opened);

@@ -16,8 +16,11 @@
 #include "widgets/material_button.h"
 #include "widgets/snack_bar.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 
 namespace {
 
@@ -121,6 +124,43 @@ private slots:
     FIND_CHILD(QWidget, headerBack, screen, "headerBackButton");
     QTest::mouseClick(topBar ? barBack : headerBack, Qt::LeftButton);
     QVERIFY(opened.waitAt(routes::eventHalls()));
+  }
+
+  void theMenuOffersWhatTheCardOffers_data() {
+    QTest::addColumn<QString>("bookingId");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("to come") << owing
+                             << QStringList{QStringLiteral("Cancelar reserva"),
+                                            QStringLiteral("Cobrar saldo")};
+    QTest::newRow("held") << held << QStringList{QStringLiteral("Cobrar saldo")};
+  }
+  void theMenuOffersWhatTheCardOffers() {
+    QFETCH(QString, bookingId);
+    QFETCH(QStringList, entries);
+    OpenedScreen opened = openScreen(*standin_, routes::eventHallBookings());
+    QVERIFY(opened);
+    EventHallBookingsScreen *screen = loaded(opened);
+    QVERIFY(screen);
+    HallBookingsList *list = screen->list();
+    if (bookingId == held) {
+      FIND_CHILD(Chip, past, screen, "pastChip");
+      QTest::mouseClick(past, Qt::LeftButton);
+      QTRY_COMPARE(shownIds(list), QStringList{held});
+    }
+    // A click on the card itself opens nothing.
+    const QRect card = list->visualRect(list->rows()->indexOf(HallBookingsList::keyOf(bookingId)));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, card.topLeft() + QPoint(60, 20));
+    QVERIFY(list->menu() == nullptr);
+    QContextMenuEvent asked(QContextMenuEvent::Keyboard, card.center(),
+                            list->viewport()->mapToGlobal(card.center()));
+    list->setCurrentIndex(list->rows()->indexOf(HallBookingsList::keyOf(bookingId)));
+    QApplication::sendEvent(list, &asked);
+    QVERIFY(list->menu());
+    QStringList shown;
+    for (QAction *action : list->menu()->actions())
+      shown << action->text();
+    QCOMPARE(shown, entries);
+    list->menu()->close();
   }
 
   void aBalanceAlreadyPaidOpensNoDialog() {

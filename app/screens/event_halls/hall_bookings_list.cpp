@@ -40,11 +40,9 @@ HallBookingsList::HallBookingsList(OnAction onAction, IsBusy isBusy, QWidget *pa
   setAccessibleName(QStringLiteral("Reservas de salones"));
   setItemDelegate(delegate_);
   rows()->setDescriber(describe);
+  // A card opens nothing of its own: its buttons act, and its menu (the secondary click or the
+  // menu key) offers the same actions to the keyboard.
   connect(this, &KitListView::itemMenuRequested, this, &HallBookingsList::openMenu);
-  connect(this, &KitListView::itemActivated, this, [this](const QString &key) {
-    const QModelIndex index = rows()->indexOf(key);
-    openMenu(key, viewport()->mapToGlobal(visualRect(index).bottomRight()));
-  });
   centre();
 }
 

@@ -11,7 +11,7 @@ class HallBookingCardDelegate;
 class QMenu;
 
 // The bookings of one tab as cards, painted as rows of one list so that a club's whole history
-// of events stays quick. A card's buttons, or its menu (secondary click, the menu key, Enter),
+// of events stays quick. A card's buttons, or its menu (the secondary click or the menu key),
 // ask for its actions; a card whose action runs offers none until it ends.
 class HallBookingsList : public KitListView {
   Q_OBJECT
