@@ -1,0 +1,263 @@
+#include "models/auto_schedule.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int minutesPerDay = 24 * 60;
+
+int partOr(const QString &text, int fallback) {
+  bool ok = false;
+  const int value = text.trimmed().toInt(&ok);
+  return ok ? value : fallback;
+}
+
+// Starts that lie in the window and the day.
+void addWindow(QList<ScheduleCandidate> &out, const QDate &day, const CourtOut &court, int from,
+               int to, int duration, const OccupiedMap &occupied) {
+  for (const int start :
+       windowStarts(from, to, duration, occupied.value(occupationKey(day, court.id)))) {
+    out << ScheduleCandidate{day, court, start};
+  }
+}
+
+double term(const QString &key, const ScheduleCandidate &candidate, int cumulative,
+            const QList<QDate> &days, const QHash<QString, int> &usage, int highestUsage) {
+  const qsizetype count = days.size();
+  if (key == u"compact_time") {
+    return count == 0 ? 1.0 : 1.0 - double(cumulative) / (double(count) * minutesPerDay);
+  }
+  if (key == u"spread_time") {
+    if (count == 0) {
+      return 0.5;
+    }
+    const double position = double(days.indexOf(candidate.day));
+    return ((position + 1) / double(count) +
+            double(candidate.startMinute % minutesPerDay) / minutesPerDay) /
+           2;
+  }
+  if (key == u"court_balance") {
+    const int used = usage.value(candidate.court.id, 0);
+    return highestUsage == 0 ? 1.0 : 1.0 - double(used) / (highestUsage + 1);
+  }
+  if (key == u"peak_avoid") {
+    const int hour = candidate.startMinute / 60;
+    return hour >= 18 && hour <= 21 ? 0.0 : 1.0;
+  }
+  return 0.0;
+}
+
+} // namespace
+
+QString dayKey(const QDate &day) {
+  return QStringLiteral("%1-%2-%3").arg(day.year()).arg(day.month()).arg(day.day());
+}
+
+QString occupationKey(const QDate &day, const QString &courtId) {
+  return dayKey(day) + QLatin1Char('|') + courtId;
+}
+
+QList<QPair<QString, double>> criteriaWeights(const QStringList &criteria) {
+  if (criteria.isEmpty()) {
+    return {{QStringLiteral("compact_time"), 1.0}};
+  }
+  const double n = double(criteria.size());
+  const double total = n * (n + 1) / 2;
+  QList<QPair<QString, double>> weights;
+  for (qsizetype k = 0; k < criteria.size(); ++k) {
+    weights << QPair<QString, double>(criteria.at(k), (n - double(k)) / total);
+  }
+  return weights;
+}
+
+int cumulativeMinutes(const QDate &day, int minute, const QList<QDate> &agendaDays) {
+  if (agendaDays.isEmpty()) {
+    return minute;
+  }
+  return int(agendaDays.first().daysTo(day)) * minutesPerDay + minute;
+}
+
+std::optional<QPair<int, int>> courtHoursOf(const CourtOut &court) {
+  const QStringList opening = court.firstSlotTime.split(QLatin1Char(':'));
+  const QStringList closing = court.lastSlotEndTime.split(QLatin1Char(':'));
+  if (opening.size() < 2 || closing.size() < 2) {
+    return std::nullopt;
+  }
+  const int opens = partOr(opening.at(0), 8) * 60 + partOr(opening.at(1), 0);
+  int closes = partOr(closing.at(0), 23) * 60 + partOr(closing.at(1), 0);
+  if (closes == 0) {
+    closes = minutesPerDay;
+  }
+  return QPair<int, int>(opens, closes);
+}
+
+QList<int> windowStarts(int from, int to, int duration, QList<BusyInterval> busy) {
+  QList<int> starts;
+  if (duration <= 0 || to < from + duration) {
+    return starts;
+  }
+  std::stable_sort(busy.begin(), busy.end(),
+                   [](const BusyInterval &a, const BusyInterval &b) { return a.first < b.first; });
+  int cursor = from;
+  for (const BusyInterval &interval : busy) {
+    while (cursor + duration <= interval.first && cursor + duration <= to) {
+      starts << cursor;
+      cursor += duration;
+    }
+    if (interval.second > cursor) {
+      cursor = interval.second;
+    }
+  }
+  while (cursor + duration <= to) {
+    starts << cursor;
+    cursor += duration;
+  }
+  return starts;
+}
+
+QList<ScheduleCandidate> allCandidates(const QList<QDate> &agendaDays,
+                                       const QList<CourtOut> &courts, int duration,
+                                       const OccupiedMap &occupied,
+                                       const SchedulingTimeConstraint &constraint,
+                                       const std::optional<QSet<QString>> &allowedDays) {
+  QList<ScheduleCandidate> candidates;
+  if (constraint.useSpecific()) {
+    for (const SpecificScheduleSlot &slot : *constraint.specificSlots) {
+      const QDate day = slot.date;
+      if (allowedDays && !allowedDays->contains(dayKey(day))) {
+        continue;
+      }
+      const int start = slot.startMinutes();
+      for (const CourtOut &court : courts) {
+        const std::optional<QPair<int, int>> hours = courtHoursOf(court);
+        if (!hours || start < hours->first || hours->second < start + duration) {
+          continue;
+        }
+        const QList<BusyInterval> busy = occupied.value(occupationKey(day, court.id));
+        const bool taken = std::any_of(busy.begin(), busy.end(), [&](const BusyInterval &b) {
+          return start < b.second && b.first < start + duration;
+        });
+        if (!taken) {
+          candidates << ScheduleCandidate{day, court, start};
+        }
+      }
+    }
+    return candidates;
+  }
+  for (const QDate &day : agendaDays) {
+    if (allowedDays && !allowedDays->contains(dayKey(day))) {
+      continue;
+    }
+    const TimeWindowRange range = constraint.rangeForWeekday(day.dayOfWeek());
+    const int rangeStart = range.start.hour() * 60 + range.start.minute();
+    const int rangeEnd = range.end.hour() * 60 + range.end.minute();
+    for (const CourtOut &court : courts) {
+      if (const std::optional<QPair<int, int>> hours = courtHoursOf(court)) {
+        addWindow(candidates, day, court, std::max(rangeStart, hours->first),
+                  std::min(rangeEnd, hours->second), duration, occupied);
+      }
+    }
+  }
+  return candidates;
+}
+
+QList<ScheduleCandidate> franjaCandidates(const QList<QDate> &agendaDays,
+                                          const QList<CourtOut> &courts, int duration,
+                                          const OccupiedMap &occupied,
+                                          const FranjaConstraint &franja) {
+  QList<ScheduleCandidate> candidates;
+  for (const FranjaInterval &interval : franja.intervals) {
+    if (!agendaDays.contains(interval.day)) {
+      continue;
+    }
+    for (const CourtOut &court : courts) {
+      if (const std::optional<QPair<int, int>> hours = courtHoursOf(court)) {
+        addWindow(candidates, interval.day, court, std::max(hours->first, interval.startMinute),
+                  std::min(hours->second, interval.endMinute), duration, occupied);
+      }
+    }
+  }
+  return candidates;
+}
+
+bool franjaAllows(const std::optional<FranjaConstraint> &franja, const QDate &day, int minute,
+                  int duration) {
+  if (!franja) {
+    return true;
+  }
+  return std::any_of(
+      franja->intervals.begin(), franja->intervals.end(), [&](const FranjaInterval &interval) {
+        if (interval.day != day || interval.startMinute > minute ||
+            interval.endMinute < minute + duration) {
+          return false;
+        }
+        return std::none_of(
+            interval.excludedHours.begin(), interval.excludedHours.end(),
+            [&](int hour) { return minute < hour * 60 + 60 && hour * 60 < minute + duration; });
+      });
+}
+
+std::optional<ScheduleCandidate> pickBestSlot(const SlotSearch &search, const OccupiedMap &occupied,
+                                              const QHash<QString, int> &courtUsage,
+                                              const std::optional<QSet<QString>> &allowedDays,
+                                              const std::optional<FranjaConstraint> &franja,
+                                              int minimumStart) {
+  const QList<ScheduleCandidate> candidates =
+      franja
+          ? franjaCandidates(search.agendaDays, search.courts, search.duration, occupied, *franja)
+          : allCandidates(search.agendaDays, search.courts, search.duration, occupied,
+                          search.constraint, allowedDays);
+  const QList<QPair<QString, double>> weights = criteriaWeights(search.criteria);
+  int highestUsage = 0;
+  for (const int used : courtUsage) {
+    highestUsage = std::max(highestUsage, used);
+  }
+  std::optional<ScheduleCandidate> best;
+  double bestScore = -std::numeric_limits<double>::infinity();
+  for (const ScheduleCandidate &candidate : candidates) {
+    const int cumulative =
+        cumulativeMinutes(candidate.day, candidate.startMinute, search.agendaDays);
+    if (cumulative < minimumStart ||
+        !franjaAllows(franja, candidate.day, candidate.startMinute, search.duration)) {
+      continue;
+    }
+    double score = 0;
+    for (const auto &[key, weight] : weights) {
+      score +=
+          weight * term(key, candidate, cumulative, search.agendaDays, courtUsage, highestUsage);
+    }
+    if (score > bestScore) {
+      bestScore = score;
+      best = candidate;
+    }
+  }
+  return best;
+}
+
+int RoundOrder::minimumStart(const MatchSlot &match) const {
+  if (groupsPlayoff_ && match.group) {
+    if (match.round <= 1) {
+      return 0;
+    }
+    return groupRoundEnds_.value(*match.group).value(match.round - 1, 0);
+  }
+  int earliest = groupsPlayoff_ ? groupEnd_ : 0;
+  for (auto it = roundEnds_.cbegin(); it != roundEnds_.cend() && it.key() < match.round; ++it) {
+    earliest = std::max(earliest, it.value());
+  }
+  return earliest;
+}
+
+void RoundOrder::placed(const MatchSlot &match, int cumulativeEnd) {
+  if (!groupsPlayoff_ || !match.group) {
+    roundEnds_[match.round] = std::max(roundEnds_.value(match.round, 0), cumulativeEnd);
+    return;
+  }
+  int &end = groupRoundEnds_[*match.group][match.round];
+  end = std::max(end, cumulativeEnd);
+  groupEnd_ = std::max(groupEnd_, cumulativeEnd);
+}
