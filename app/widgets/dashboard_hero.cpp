@@ -39,7 +39,7 @@ int HeroGauge::arcSpan() const {
 }
 
 QString HeroGauge::centreLabel() const {
-  return dashboard::percentLabel(occupancy_);
+  return qIsNaN(occupancy_) ? QStringLiteral("—") : dashboard::percentLabel(occupancy_);
 }
 
 QSize HeroGauge::sizeHint() const {

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-// The hero's ring: the occupancy held to 0..1, its percentage unclamped in the centre and
-// "ocupación" under it.
+// The hero's ring: the occupancy held to 0..1, its percentage unclamped in the centre ("—" when
+// the occupancy is not a number) and "ocupación" under it.
 class HeroGauge : public QWidget {
   Q_OBJECT
   Q_PROPERTY(double fraction READ fraction)
@@ -38,7 +38,8 @@ struct DashboardHeroValues {
   QString periodLabel;
   // Already formatted.
   QString revenue;
-  // 0 to 1; more shows a full ring with its real percentage.
+  // 0 to 1; more shows a full ring with its real percentage. Not a number when it is unknown
+  // (its load failed): an empty ring with "—".
   double occupancy = 0;
   std::optional<QString> note;
   // In percent.

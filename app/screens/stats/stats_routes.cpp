@@ -1,6 +1,7 @@
 #include "screens/stats/stats_routes.h"
 
 #include "screens/route_building.h"
+#include "screens/stats/stats_screen.h"
 
 namespace routes {
 
@@ -16,9 +17,9 @@ QString reviews() {
 
 std::vector<Route> statsRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(QStringLiteral("/stats"), QStringLiteral("StatsScreen"),
-                          QStringLiteral("Estadísticas"),
-                          {standIn(QStringLiteral("reviews"), QStringLiteral("ReviewsScreen"),
-                                   QStringLiteral("Reseñas"))}));
+  table.push_back(page(QStringLiteral("/stats"), QStringLiteral("StatsScreen"),
+                       [](const RouteState &) { return new StatsScreen(); },
+                       {standIn(QStringLiteral("reviews"), QStringLiteral("ReviewsScreen"),
+                                QStringLiteral("Reseñas"))}));
   return table;
 }

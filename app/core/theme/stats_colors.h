@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/theme/shared_shades.h"
+#include "core/theme/theme_tokens.h"
+
+#include <array>
+
+// The colours of the statistics page that the shared tokens do not name.
+namespace theme::stats {
+
+// One colour a court in the occupancy panel, in the order of the courts by name; a ninth court
+// starts over with the first.
+inline constexpr std::array<QRgb, 8> courtPalette{{
+    colors::primary,
+    0xff2563eb,
+    0xff9333ea,
+    0xffe11d48,
+    shades::orange,
+    0xff0891b2,
+    0xff059669,
+    0xffd97706,
+}};
+
+// The accents of the four headline tiles.
+inline constexpr QRgb freeSlots = shades::orange;
+inline constexpr QRgb autoMatches = shades::live;
+inline constexpr QRgb noShows = colors::error;
+inline constexpr QRgb ratings = shades::orange;
+
+} // namespace theme::stats

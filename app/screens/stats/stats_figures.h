@@ -1,0 +1,39 @@
+#pragma once
+
+#include "models/analytics_records.h"
+#include "models/review_records.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct DailyRevenue;
+
+// What the statistics page works out from the service's figures before it shows them.
+
+// The currency of the period's first total, "ARS" without one; every revenue figure of the page
+// is written in it.
+QString revenueCurrency(const std::optional<RevenueOut> &revenue);
+// Every total of the period added up; 0 without a revenue, none when the sum would not fit.
+std::optional<qint64> revenueTotal(const std::optional<RevenueOut> &revenue);
+// The change against the previous span in percent; none when the previous span took less than
+// a cent, so that a first week with money does not read as an infinite rise.
+std::optional<double> revenueTrend(qint64 current, qint64 previous);
+// "Reservas $13k · Torneos $950": each purpose with money, in the order received; none without.
+std::optional<QString> revenueBreakdown(const QList<RevenueByPurposeOut> &totals,
+                                        const QString &currency);
+// The purpose as the page names it: the known ones in Spanish, the others as they came.
+QString purposeLabel(const QString &purpose);
+
+// The average rating with one decimal and a comma ("4,3"), "—" without one.
+QString averageRatingText(const std::optional<ReviewSummary> &summary);
+
+// The week's amounts in whole units, oldest first; seven zeros for an empty week.
+QList<double> sparklineValues(const QList<DailyRevenue> &days);
+// The week's days as "Lun", "Mar"…; none for an empty week.
+QStringList sparklineLabels(const QList<DailyRevenue> &days);
+// The week's total in the short format.
+QString sparklineTotal(const QList<DailyRevenue> &days, const QString &currency);

@@ -1,0 +1,291 @@
+// The statistics page's arithmetic: its periods, money formats, trend, breakdown, the week's
+// chart and the occupancy of each court.
+#include "core/theme/stats_colors.h"
+#include "providers/club_providers.h"
+#include "screens/stats/court_occupancy.h"
+#include "screens/stats/stats_figures.h"
+#include "screens/stats/stats_money.h"
+#include "screens/stats/stats_period.h"
+#include "support/test_waits.h"
+
+#include <QObject>
+
+namespace {
+
+QDateTime local(int year, int month, int day, int hour = 0, int minute = 0) {
+  return QDateTime(QDate(year, month, day), QTime(hour, minute));
+}
+
+CourtOut court(const QString &id, const QString &name, const QString &first = "08:00",
+               const QString &last = "23:00", bool active = true) {
+  CourtOut c;
+  c.id = id;
+  c.name = name;
+  c.firstSlotTime = first;
+  c.lastSlotEndTime = last;
+  c.isActive = active;
+  return c;
+}
+
+BookingOut booking(const QString &courtId, const QDateTime &start, int minutes,
+                   const QString &status) {
+  BookingOut b;
+  b.courtId = courtId;
+  b.startsAt = start;
+  b.endsAt = start.addSecs(qint64(minutes) * 60);
+  b.status = status;
+  return b;
+}
+
+RevenueByPurposeOut entry(const QString &purpose, qint64 cents, const QString &currency = "ARS") {
+  RevenueByPurposeOut e;
+  e.purpose = purpose;
+  e.amountCents = cents;
+  e.currency = currency;
+  return e;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(StatsPeriod)
+
+class TestStatsFigures : public QObject {
+  Q_OBJECT
+
+private slots:
+  void rangesStartAtLocalMidnight_data() {
+    QTest::addColumn<StatsPeriod>("period");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<QDateTime>("to");
+    QTest::addColumn<QDateTime>("previousFrom");
+    QTest::newRow("today") << StatsPeriod::today << local(2026, 12, 17, 15, 30)
+                           << local(2026, 12, 17) << local(2026, 12, 18) << local(2026, 12, 16);
+    // A Sunday belongs to the week that started on the Monday six days before.
+    QTest::newRow("week on a Sunday")
+        << StatsPeriod::week << local(2026, 12, 20, 23, 59) << local(2026, 12, 14)
+        << local(2026, 12, 21) << local(2026, 12, 7);
+    QTest::newRow("week on a Monday")
+        << StatsPeriod::week << local(2026, 12, 14, 0, 1) << local(2026, 12, 14)
+        << local(2026, 12, 21) << local(2026, 12, 7);
+    QTest::newRow("month in January")
+        << StatsPeriod::month << local(2027, 1, 10, 9) << local(2027, 1, 1) << local(2027, 2, 1)
+        << local(2026, 12, 1);
+    QTest::newRow("month in December")
+        << StatsPeriod::month << local(2026, 12, 31, 23) << local(2026, 12, 1) << local(2027, 1, 1)
+        << local(2026, 11, 1);
+  }
+  void rangesStartAtLocalMidnight() {
+    QFETCH(StatsPeriod, period);
+    QFETCH(QDateTime, now);
+    QFETCH(QDateTime, from);
+    QFETCH(QDateTime, to);
+    QFETCH(QDateTime, previousFrom);
+    QCOMPARE(rangeFor(period, now), (DateRange{from, to}));
+    QCOMPARE(previousRangeFor(period, now), (DateRange{previousFrom, from}));
+    // Every moment of the span gives the same key, so that nothing is fetched twice.
+    QCOMPARE(rangeFor(period, to.addSecs(-1)), (DateRange{from, to}));
+  }
+
+  void theTrendNeedsAPreviousSpan_data() {
+    QTest::addColumn<qint64>("current");
+    QTest::addColumn<qint64>("previous");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<double>("percent");
+    QTest::newRow("no previous money") << qint64(50000) << qint64(0) << false << 0.0;
+    QTest::newRow("nothing now") << qint64(0) << qint64(50000) << true << -100.0;
+    QTest::newRow("a rise") << qint64(15000) << qint64(10000) << true << 50.0;
+    QTest::newRow("even") << qint64(10000) << qint64(10000) << true << 0.0;
+  }
+  void theTrendNeedsAPreviousSpan() {
+    QFETCH(qint64, current);
+    QFETCH(qint64, previous);
+    QFETCH(bool, shown);
+    QFETCH(double, percent);
+    const std::optional<double> trend = revenueTrend(current, previous);
+    QCOMPARE(trend.has_value(), shown);
+    if (shown) {
+      QCOMPARE(*trend, percent);
+    }
+  }
+
+  void moneyIsWrittenTheArgentineWay_data() {
+    QTest::addColumn<qint64>("cents");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("full");
+    QTest::addColumn<QString>("shortened");
+    QTest::newRow("thousands") << qint64(1234500) << "ARS"
+                               << "$12.345"
+                               << "$12k";
+    QTest::newRow("dollars") << qint64(1234500) << "USD"
+                             << "US$12.345"
+                             << "US$12k";
+    QTest::newRow("just under ten thousand") << qint64(999999) << "ARS"
+                                             << "$10.000"
+                                             << "$10k";
+    QTest::newRow("one and a half million") << qint64(150000000) << "ARS"
+                                            << "$1.500.000"
+                                            << "$1,5M";
+    QTest::newRow("two million") << qint64(200000000) << "ARS"
+                                 << "$2.000.000"
+                                 << "$2M";
+    QTest::newRow("thirteen thousand") << qint64(1290000) << "ARS"
+                                       << "$12.900"
+                                       << "$13k";
+    QTest::newRow("hundreds") << qint64(95000) << "ARS"
+                              << "$950"
+                              << "$950";
+    QTest::newRow("nothing") << qint64(0) << "ARS"
+                             << "$0"
+                             << "$0";
+    QTest::newRow("no currency counts as another") << qint64(5000) << ""
+                                                   << "US$50"
+                                                   << "US$50";
+  }
+  void moneyIsWrittenTheArgentineWay() {
+    QFETCH(qint64, cents);
+    QFETCH(QString, currency);
+    QFETCH(QString, full);
+    QFETCH(QString, shortened);
+    QCOMPARE(formatMoney(cents, currency), full);
+    QCOMPARE(formatMoneyShort(cents, currency), shortened);
+  }
+
+  void theBreakdownNamesEachPurposeWithMoney() {
+    const QList<RevenueByPurposeOut> totals{entry("booking", 1290000), entry("deposit", 0),
+                                            entry("tournament", 95000), entry("store_tab", 150000),
+                                            entry("deposit", 200000)};
+    QCOMPARE(revenueBreakdown(totals, "ARS"),
+             std::optional<QString>("Reservas $13k · Torneos $950 · store_tab $2k · Señas $2k"));
+    QCOMPARE(revenueBreakdown({entry("booking", 0)}, "ARS"), std::nullopt);
+    QCOMPARE(revenueBreakdown({}, "ARS"), std::nullopt);
+  }
+
+  void theRevenueIsInTheFirstTotalsCurrency() {
+    RevenueOut revenue;
+    QCOMPARE(revenueCurrency(std::nullopt), QStringLiteral("ARS"));
+    QCOMPARE(revenueCurrency(revenue), QStringLiteral("ARS"));
+    revenue.totals = {entry("booking", 100, "USD"), entry("deposit", 250, "ARS")};
+    QCOMPARE(revenueCurrency(revenue), QStringLiteral("USD"));
+    QCOMPARE(revenueTotal(revenue), std::optional<qint64>(350));
+    QCOMPARE(revenueTotal(std::nullopt), std::optional<qint64>(0));
+    // A sum that does not fit is no figure at all, never a wrapped negative one.
+    revenue.totals = {entry("booking", std::numeric_limits<qint64>::max()), entry("deposit", 1)};
+    QCOMPARE(revenueTotal(revenue), std::nullopt);
+  }
+
+  void theAverageRatingHasOneDecimal() {
+    QCOMPARE(averageRatingText(std::nullopt), QStringLiteral("—"));
+    QCOMPARE(averageRatingText(ReviewSummary{std::nullopt, 3}), QStringLiteral("—"));
+    QCOMPARE(averageRatingText(ReviewSummary{4.3, 3}), QStringLiteral("4,3"));
+    QCOMPARE(averageRatingText(ReviewSummary{4.0, 1}), QStringLiteral("4,0"));
+  }
+
+  void theWeekIsLabelledByItsDays() {
+    QList<DailyRevenue> week;
+    // Monday 14 December 2026 to Sunday the 20th.
+    for (int i = 0; i < 7; ++i) {
+      week.append({qint64(i) * 10000, local(2026, 12, 14 + i)});
+    }
+    QCOMPARE(sparklineLabels(week), (QStringList{"Lun", "Mar", "Mié", "Jue", "Vie", "Sáb", "Dom"}));
+    QCOMPARE(sparklineValues(week), (QList<double>{0, 100, 200, 300, 400, 500, 600}));
+    QCOMPARE(sparklineTotal(week, "ARS"), QStringLiteral("$2k"));
+    QCOMPARE(sparklineLabels({}), QStringList());
+    QCOMPARE(sparklineValues({}), QList<double>(7, 0.0));
+  }
+
+  void occupancyCountsTheCourtsHours_data() {
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<double>("rate");
+    // 900 minutes a day over a 30-day month: 13.500 minutes are half of it.
+    QTest::newRow("booked") << "booked"
+                            << "08:00"
+                            << "23:00" << 0.5;
+    // A played booking took the court as much as one still to come.
+    QTest::newRow("completed") << "completed"
+                               << "08:00"
+                               << "23:00" << 0.5;
+    QTest::newRow("cancelled") << "cancelled"
+                               << "08:00"
+                               << "23:00" << 0.0;
+    QTest::newRow("no-show") << "no_show"
+                             << "08:00"
+                             << "23:00" << 0.0;
+    QTest::newRow("a day that ends where it starts") << "booked"
+                                                     << "10:00"
+                                                     << "10:00" << 0.0;
+    QTest::newRow("a day that ends before it starts") << "booked"
+                                                      << "22:00"
+                                                      << "08:00" << 0.0;
+    // Until midnight is 1.020 minutes a day, not none.
+    QTest::newRow("open until midnight") << "booked"
+                                         << "07:00"
+                                         << "00:00" << 13500.0 / 30600;
+    QTest::newRow("unreadable times count 0") << "booked"
+                                              << "xx:30"
+                                              << "15" << 13500.0 / 26100;
+  }
+  void occupancyCountsTheCourtsHours() {
+    QFETCH(QString, status);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(double, rate);
+    const DateRange april{local(2026, 4, 1), local(2026, 5, 1)};
+    QList<BookingOut> bookings;
+    for (int day = 1; day <= 30; ++day) {
+      bookings.append(booking("c1", local(2026, 4, day, 10), 450, status));
+    }
+    const QList<CourtOccupancy> rows =
+        occupancyByCourt({court("c1", "Cancha 1", first, last)}, bookings, april);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().courtName, QStringLiteral("Cancha 1"));
+    QVERIFY2(qAbs(rows.first().occupancy - rate) < 1e-9,
+             qPrintable(QString::number(rows.first().occupancy)));
+  }
+
+  void occupancyRowsAreTheActiveCourtsByName() {
+    QList<CourtOut> courts;
+    // Eleven courts named out of order, one of them inactive.
+    for (int i = 10; i >= 0; --i) {
+      courts.append(court(QString::number(i), QStringLiteral("C%1").arg(i, 2, 10, QChar(u'0'))));
+    }
+    courts.append(court("off", "A cerrada", "08:00", "23:00", false));
+    courts.append(court("lower", "a minúscula"));
+    const DateRange day{local(2026, 4, 1), local(2026, 4, 2)};
+    // More than the court's day is held to full.
+    const QList<CourtOccupancy> rows =
+        occupancyByCourt(courts, {booking("3", local(2026, 4, 1, 8), 2000, "booked")}, day);
+    QCOMPARE(rows.size(), 12);
+    QCOMPARE(rows.first().courtName, QStringLiteral("C00"));
+    QCOMPARE(rows.at(10).courtName, QStringLiteral("C10"));
+    // Capitals come before small letters, as character codes do.
+    QCOMPARE(rows.last().courtName, QStringLiteral("a minúscula"));
+    QCOMPARE(rows.at(3).occupancy, 1.0);
+    QCOMPARE(rows.at(2).occupancy, 0.0);
+    const auto &palette = theme::stats::courtPalette;
+    QCOMPARE(rows.at(0).color, theme::color(palette[0]));
+    QCOMPARE(rows.at(7).color, theme::color(palette[7]));
+    // The ninth court takes the first colour again.
+    QCOMPARE(rows.at(8).color, theme::color(palette[0]));
+    QVERIFY(occupancyByCourt({}, {}, day).isEmpty());
+  }
+
+  void courtTimesReadLeniently_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("hours and minutes") << "08:30" << 510;
+    QTest::newRow("no minute part") << "9" << 540;
+    QTest::newRow("unreadable hour") << "x:15" << 15;
+    QTest::newRow("empty") << "" << 0;
+  }
+  void courtTimesReadLeniently() {
+    QFETCH(QString, text);
+    QFETCH(int, minutes);
+    QCOMPARE(minutesOfCourtTime(text), minutes);
+  }
+};
+
+QTEST_MAIN(TestStatsFigures)
+#include "test_stats_figures.moc"

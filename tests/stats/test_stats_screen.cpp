@@ -1,0 +1,300 @@
+// The statistics page on the real panel against the stand-in's demo club.
+#include "core/format/date_format.h"
+#include "screens/stats/stats_figures.h"
+#include "screens/stats/stats_header.h"
+#include "screens/stats/stats_money.h"
+#include "screens/stats/stats_period.h"
+#include "screens/stats/stats_routes.h"
+#include "screens/stats/stats_screen.h"
+#include "support/demo_standin.h"
+#include "support/opened_screen.h"
+#include "support/test_waits.h"
+#include "widgets/app_bar.h"
+#include "widgets/dashboard_hero.h"
+#include "widgets/kpi_tile_v2.h"
+#include "widgets/occupancy_by_court_panel.h"
+#include "widgets/segmented_button.h"
+#include "widgets/sparkline_panel.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUrlQuery>
+
+namespace {
+
+const QString clubPath = QStringLiteral("/api/clubs/club-demo");
+const QString revenuePath = clubPath + QStringLiteral("/admin/analytics/revenue");
+const QString occupancyPath = clubPath + QStringLiteral("/admin/analytics/occupancy");
+const QString noShowPath = clubPath + QStringLiteral("/admin/analytics/no-show");
+const QString dashboardPath = clubPath + QStringLiteral("/dashboard");
+const QString bookingsPath = clubPath + QStringLiteral("/bookings");
+const QString courtsPath = clubPath + QStringLiteral("/courts");
+const QString summaryPath = clubPath + QStringLiteral("/reviews/summary");
+
+// The logged GETs of exactly that path, oldest first.
+QList<QJsonObject> getsOf(StandinProcess &standin, const QString &path) {
+  QList<QJsonObject> found;
+  for (const QJsonValue &request : standin.requests()) {
+    if (request[QStringLiteral("method")].toString() == u"GET" &&
+        request[QStringLiteral("path")].toString() == path) {
+      found.append(request.toObject());
+    }
+  }
+  return found;
+}
+
+QDateTime queryTime(const QJsonObject &request, const QString &key) {
+  const QUrlQuery query(request.value(QStringLiteral("query")).toString());
+  return QDateTime::fromString(query.queryItemValue(key, QUrl::FullyDecoded), Qt::ISODateWithMs);
+}
+
+// The logged analytics request of that range, or an empty object.
+QJsonObject requestFor(StandinProcess &standin, const QString &path, const DateRange &range) {
+  for (const QJsonObject &request : getsOf(standin, path)) {
+    if (queryTime(request, QStringLiteral("from_at")) == range.from &&
+        queryTime(request, QStringLiteral("to_at")) == range.to) {
+      return request;
+    }
+  }
+  return {};
+}
+
+} // namespace
+
+class TestStatsScreen : public QObject {
+  Q_OBJECT
+
+  DemoStandin standin_;
+
+  // What the stand-in answers to the request the panel sent, asked again as another device.
+  QJsonObject answerTo(const QJsonObject &request) {
+    const QString query = request.value(QStringLiteral("query")).toString();
+    return standin_
+        .send("GET", request.value(QStringLiteral("path")).toString() +
+                         (query.isEmpty() ? QString() : QStringLiteral("?") + query))
+        .object();
+  }
+
+  StatsScreen *openStats(OpenedScreen &opened) {
+    auto *screen = waitForPage<StatsScreen>(*opened);
+    if (screen) {
+      // The first pass has filled the tiles; the figures come as they arrive.
+      (void)waitUntil([&] { return !screen->tiles()[0]->values().value.isEmpty(); });
+    }
+    return screen;
+  }
+
+private slots:
+  void init() { QVERIFY(standin_.start()); }
+  void cleanup() { standin_.stop(); }
+
+  void showsTheDemoClubsFigures() {
+    // An inactive court has no place among the courts' occupancy.
+    QJsonObject court = standin_.send("GET", courtsPath + "/club-demo-court-2").object();
+    court.insert(QStringLiteral("is_active"), false);
+    QCOMPARE(standin_.send("PUT", courtsPath + "/club-demo-court-2", court).status, 200);
+
+    OpenedScreen opened = openScreen(*standin_, routes::stats());
+    QVERIFY(opened);
+    StatsScreen *screen = openStats(opened);
+    QVERIFY(screen);
+    FIND_CHILD(DashboardHero, hero, screen, "dashboardHero");
+    FIND_CHILD(StatsHeader, header, screen, "statsHeader");
+    FIND_CHILD(SparklinePanel, sparkline, screen, "sparklinePanel");
+    FIND_CHILD(OccupancyByCourtPanel, occupancy, screen, "occupancyByCourtPanel");
+
+    QTRY_COMPARE(header->greetingLabel()->text(), QStringLiteral("Hola, Club Demo \U0001F44B"));
+    QVERIFY(header->dateLabel()->text().endsWith(QStringLiteral(" · resumen")));
+
+    const DateRange today = rangeFor(StatsPeriod::today);
+    QJsonObject revenueRequest;
+    QTRY_VERIFY(!(revenueRequest = requestFor(*standin_, revenuePath, today)).isEmpty());
+    const RevenueOut revenue = RevenueOut::fromJson(answerTo(revenueRequest));
+    QVERIFY(!revenue.totals.isEmpty());
+    const QString expected = formatMoney(*revenueTotal(revenue), revenueCurrency(revenue));
+    QTRY_COMPARE(hero->revenueText(), expected);
+    QCOMPARE(hero->values().periodLabel, QStringLiteral("hoy"));
+    QCOMPARE(hero->values().note, revenueBreakdown(revenue.totals, revenueCurrency(revenue)));
+    // Thousands are separated by dots, never by commas.
+    QVERIFY2(!hero->revenueText().contains(u','), qPrintable(hero->revenueText()));
+
+    const QJsonObject day = standin_.send("GET", dashboardPath).object();
+    const auto tiles = screen->tiles();
+    QTRY_COMPARE(tiles[0]->values().value,
+                 QString::number(day.value(QStringLiteral("free_slots_today")).toInt()));
+    QCOMPARE(tiles[0]->values().label, QStringLiteral("Turnos libres"));
+    QCOMPARE(tiles[1]->values().value, QStringLiteral("0"));
+    const QJsonObject summary = standin_.send("GET", summaryPath).object();
+    QTRY_COMPARE(
+        tiles[3]->values().label,
+        QStringLiteral("Reseñas (%1)").arg(summary.value(QStringLiteral("total_reviews")).toInt()));
+    QCOMPARE(tiles[3]->values().value, averageRatingText(ReviewSummary::fromJson(summary)));
+    // The no-shows of today against yesterday's.
+    QTRY_VERIFY(tiles[2]->badge() != nullptr);
+    QVERIFY(!tiles[2]->badge()->values().riseIsGood);
+
+    QTRY_COMPARE(sparkline->dayLabels().size(), 7);
+    QCOMPARE(sparkline->chart()->values().size(), 7);
+    QCOMPARE(sparkline->dayLabels().last()->text(),
+             capitalizeFirst(formatDate(QDate::currentDate(), "EEE", "es").remove(u'.')));
+
+    QTRY_COMPARE(occupancy->rows().size(), 3);
+    QStringList names;
+    for (OccupancyRow *row : occupancy->rows()) {
+      names.append(row->values().courtName);
+    }
+    QCOMPARE(names, (QStringList{"Cancha 1", "Cancha 3", "Cancha Central"}));
+    QVERIFY(occupancy->emptyLabel()->isHidden());
+
+    // A picture of the page for a person to look at: build/…/tests/stats/stats_shots.
+    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/stats_shots");
+    QVERIFY(QDir().mkpath(shots));
+    QVERIFY(opened.window()->grab().save(shots + QStringLiteral("/stats_page.png")));
+  }
+
+  void refreshFetchesThePagesFiguresAgain() {
+    OpenedScreen opened = openScreen(*standin_, routes::stats());
+    QVERIFY(opened);
+    StatsScreen *screen = openStats(opened);
+    QVERIFY(screen);
+    QTRY_COMPARE(screen->findChild<OccupancyByCourtPanel *>()->rows().size(), 4);
+    QTRY_COMPARE(screen->findChild<SparklinePanel *>()->dayLabels().size(), 7);
+    QVERIFY(standin_->clearRequests());
+
+    FIND_CHILD(QToolButton, refresh, screen, "statsRefreshButton");
+    QCOMPARE(refresh->toolTip(), QStringLiteral("Refrescar"));
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    // Today's and yesterday's revenue, and the seven days of the week.
+    QTRY_COMPARE(getsOf(*standin_, revenuePath).size(), 9);
+    QTRY_COMPARE(getsOf(*standin_, dashboardPath).size(), 1);
+    QTRY_COMPARE(getsOf(*standin_, occupancyPath).size(), 1);
+    QTRY_COMPARE(getsOf(*standin_, noShowPath).size(), 2);
+    QTRY_COMPARE(getsOf(*standin_, bookingsPath).size(), 1);
+    QTRY_COMPARE(getsOf(*standin_, summaryPath).size(), 1);
+    const DateRange today = rangeFor(StatsPeriod::today);
+    QVERIFY(!requestFor(*standin_, revenuePath, today).isEmpty());
+    QVERIFY(!requestFor(*standin_, revenuePath, previousRangeFor(StatsPeriod::today)).isEmpty());
+    QVERIFY(!requestFor(*standin_, noShowPath, previousRangeFor(StatsPeriod::today)).isEmpty());
+    // The courts and the club stay as they were.
+    QCOMPARE(getsOf(*standin_, courtsPath).size(), 0);
+    QCOMPARE(getsOf(*standin_, clubPath).size(), 0);
+  }
+
+  void anotherPeriodAsksForItsRanges() {
+    OpenedScreen opened = openScreen(*standin_, routes::stats());
+    QVERIFY(opened);
+    StatsScreen *screen = openStats(opened);
+    QVERIFY(screen);
+    FIND_CHILD(SegmentedButton, selector, screen, "statsPeriodSelector");
+    FIND_CHILD(DashboardHero, hero, screen, "dashboardHero");
+    QTest::mouseClick(selector->segment(1), Qt::LeftButton);
+    QCOMPARE(screen->period(), StatsPeriod::week);
+    QTRY_VERIFY(!requestFor(*standin_, revenuePath, rangeFor(StatsPeriod::week)).isEmpty());
+    QTRY_VERIFY(!requestFor(*standin_, noShowPath, previousRangeFor(StatsPeriod::week)).isEmpty());
+    QTRY_VERIFY(!requestFor(*standin_, occupancyPath, rangeFor(StatsPeriod::week)).isEmpty());
+    QTRY_COMPARE(hero->values().periodLabel, QStringLiteral("esta semana"));
+    QCOMPARE(hero->values().changeSuffix, QStringLiteral("vs. sem. ant."));
+    // The week's bookings are asked for from its Monday to its Sunday.
+    bool weekOfBookings = false;
+    const QDate monday = rangeFor(StatsPeriod::week).from.date();
+    QTRY_VERIFY((weekOfBookings = [&] {
+      for (const QJsonObject &request : getsOf(*standin_, bookingsPath)) {
+        const QDateTime from = queryTime(request, QStringLiteral("from_date"));
+        const QDateTime to = queryTime(request, QStringLiteral("to_date"));
+        if (from.toLocalTime().date() == monday && to.toLocalTime().date() == monday.addDays(6)) {
+          return true;
+        }
+      }
+      return false;
+    }()));
+  }
+
+  void compactAndWideLayouts_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("compact");
+    QTest::newRow("compact") << 1099 << true;
+    QTest::newRow("wide") << 1100 << false;
+  }
+  void compactAndWideLayouts() {
+    QFETCH(int, width);
+    QFETCH(bool, compact);
+    OpenedScreen opened = openScreen(*standin_, routes::stats(), DemoUser::admin, width, 900);
+    QVERIFY(opened);
+    StatsScreen *screen = openStats(opened);
+    QVERIFY(screen);
+    FIND_CHILD(AppBar, appBar, screen, "statsAppBar");
+    FIND_CHILD(StatsHeader, header, screen, "statsHeader");
+    FIND_CHILD(SegmentedButton, compactSelector, screen, "statsCompactPeriodSelector");
+    FIND_CHILD(DashboardHero, hero, screen, "dashboardHero");
+    FIND_CHILD(SparklinePanel, sparkline, screen, "sparklinePanel");
+    FIND_CHILD(OccupancyByCourtPanel, occupancy, screen, "occupancyByCourtPanel");
+    QTRY_COMPARE(appBar->isVisible(), compact);
+    QTRY_COMPARE(header->isVisible(), !compact);
+    QCOMPARE(compactSelector->isVisible(), compact);
+    QCOMPARE(hero->values().greeting, compact);
+    const auto tiles = screen->tiles();
+    QTRY_VERIFY(tiles[0]->width() > 0);
+    // Tiles of a row share its top and its height.
+    QCOMPARE(tiles[1]->y(), tiles[0]->y());
+    QCOMPARE(tiles[1]->height(), tiles[0]->height());
+    QTRY_COMPARE(tiles[2]->y() > tiles[0]->y(), compact);
+    QCOMPARE(tiles[3]->y(), tiles[2]->y());
+    if (compact) {
+      QVERIFY(occupancy->y() > sparkline->y());
+      QCOMPARE(occupancy->x(), sparkline->x());
+    } else {
+      QCOMPARE(occupancy->y(), sparkline->y());
+      QCOMPARE(occupancy->height(), sparkline->height());
+      const double ratio = double(sparkline->width()) / occupancy->width();
+      QVERIFY2(qAbs(ratio - 1.4) < 0.05, qPrintable(QString::number(ratio)));
+    }
+  }
+
+  void aFigureThatFailedSaysSo() {
+    const QJsonObject refusal{{QStringLiteral("detail"), QStringLiteral("Servicio en pausa")}};
+    QVERIFY(standin_->fail(dashboardPath, 503, refusal, QStringLiteral("GET")));
+    QVERIFY(standin_->fail(revenuePath, 503, refusal, QStringLiteral("GET")));
+    QVERIFY(standin_->fail(occupancyPath, 503, refusal, QStringLiteral("GET")));
+    QVERIFY(standin_->fail(bookingsPath, 503, refusal, QStringLiteral("GET")));
+    OpenedScreen opened = openScreen(*standin_, routes::stats());
+    QVERIFY(opened);
+    StatsScreen *screen = waitForPage<StatsScreen>(*opened);
+    QVERIFY(screen);
+    FIND_CHILD(DashboardHero, hero, screen, "dashboardHero");
+    FIND_CHILD(SparklinePanel, sparkline, screen, "sparklinePanel");
+    FIND_CHILD(OccupancyByCourtPanel, occupancy, screen, "occupancyByCourtPanel");
+    const auto tiles = screen->tiles();
+    QTRY_COMPARE(tiles[0]->values().value, QStringLiteral("—"));
+    QCOMPARE(tiles[0]->values().label, QStringLiteral("Turnos libres · no se pudo cargar"));
+    QCOMPARE(tiles[1]->values().value, QStringLiteral("—"));
+    QTRY_COMPARE(hero->values().note, std::optional<QString>("no se pudo cargar"));
+    QCOMPARE(hero->revenueText(), QStringLiteral("—"));
+    QVERIFY(hero->badge() == nullptr);
+    QTRY_COMPARE(hero->gauge()->centreLabel(), QStringLiteral("—"));
+    QTRY_COMPARE(sparkline->summaryLabel()->text(), QStringLiteral("— · no se pudo cargar"));
+    QTRY_COMPARE(occupancy->emptyLabel()->text(),
+                 QStringLiteral("Sin datos de ocupación · no se pudo cargar"));
+    QVERIFY(occupancy->rows().isEmpty());
+    // The figures that loaded are shown as they are.
+    QTRY_VERIFY(tiles[2]->values().value != QStringLiteral("—"));
+    QCOMPARE(tiles[2]->values().label, QStringLiteral("No-shows"));
+
+    // Once the service answers again, a refresh brings every figure back.
+    QVERIFY(standin_->clearRules());
+    QTest::mouseClick(screen->findChild<QToolButton *>(QStringLiteral("statsRefreshButton")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(tiles[0]->values().value != QStringLiteral("—"));
+    QCOMPARE(tiles[0]->values().label, QStringLiteral("Turnos libres"));
+    QTRY_VERIFY(hero->revenueText().startsWith(u'$'));
+    QTRY_COMPARE(occupancy->rows().size(), 4);
+  }
+};
+
+QTEST_MAIN(TestStatsScreen)
+#include "test_stats_screen.moc"
