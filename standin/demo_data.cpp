@@ -84,6 +84,33 @@ struct DemoPlayer {
   const char *gender;
 };
 
+// The first player's tournaments, in this club and elsewhere: one still to be played, a final
+// lost, a win in singles; the others have none.
+QJsonArray demoTournamentResults(int index) {
+  if (index != 1) {
+    return {};
+  }
+  const auto result = [](const char *id, const char *name, const char *club, bool mine,
+                         const char *startsAt, const char *modality, int participants,
+                         QJsonValue position, const char *status) {
+    return QJsonObject{{QStringLiteral("tournament_id"), QString::fromUtf8(id)},
+                       {QStringLiteral("name"), QString::fromUtf8(name)},
+                       {QStringLiteral("club_name"), QString::fromUtf8(club)},
+                       {QStringLiteral("is_my_club"), mine},
+                       {QStringLiteral("starts_at"), QString::fromUtf8(startsAt)},
+                       {QStringLiteral("modality"), QString::fromUtf8(modality)},
+                       {QStringLiteral("total_participants"), participants},
+                       {QStringLiteral("position"), position},
+                       {QStringLiteral("status"), QString::fromUtf8(status)}};
+  };
+  return {result("demo-result-1", "Torneo Apertura de Otoño", "Club Demo", true,
+                 "2027-03-20T13:00:00Z", "doubles", 16, QJsonValue::Null, "registration"),
+          result("demo-result-2", "Copa Verano", "Club Náutico Ensenada", false,
+                 "2026-01-24T12:00:00Z", "doubles", 12, 2, "finished"),
+          result("demo-result-3", "Single de Primavera", "Club Demo", true, "2025-10-04T12:00:00Z",
+                 "singles", 8, 1, "finished")};
+}
+
 // Figures the service keeps of every player: ratings from the players they met and a ranking
 // score from the club's scored events, higher for the better categories (1 is the best).
 QJsonObject playerFigures(int category, int index) {
@@ -97,7 +124,12 @@ QJsonObject playerFigures(int category, int index) {
           {QStringLiteral("dominant_hand"),
            index % 4 == 3 ? QStringLiteral("left") : QStringLiteral("right")},
           {QStringLiteral("preferred_side"),
-           index % 2 == 0 ? QStringLiteral("drive") : QStringLiteral("reves")}};
+           index % 2 == 0 ? QStringLiteral("drive") : QStringLiteral("reves")},
+          {QStringLiteral("elo_rating"), 1500.0 - category * 70 + index * 12.5},
+          {QStringLiteral("matches_other_clubs"), (index * 7) % 12},
+          {QStringLiteral("tournaments_in_club"), index % 4},
+          {QStringLiteral("tournaments_other_clubs"), (index * 3) % 5},
+          {QStringLiteral("tournament_results"), demoTournamentResults(index)}};
 }
 
 void seedPlayers(StandinState &state, const QString &clubId, const QString &province,

@@ -86,6 +86,45 @@ PlayerFigures figuresOf(const StandinState &state, const QString &clubId, const 
   return figures;
 }
 
+// Where a player stands among the club's ranked players by score, in the city and overall,
+// once they played the service's five scored events.
+struct RankPlaces {
+  bool meetsThreshold = false;
+  QJsonValue cityPosition;
+  int cityTotal = 0;
+  QJsonValue globalPosition;
+  int globalTotal = 0;
+};
+constexpr int rankThresholdEvents = 5;
+
+RankPlaces rankPlacesOf(const StandinState &state, const QString &clubId,
+                        const QJsonObject &ranked) {
+  RankPlaces places;
+  places.meetsThreshold =
+      ranked.value(QStringLiteral("ranking_events")).toInt() >= rankThresholdEvents;
+  const double score = ranked.value(QStringLiteral("ranking_score")).toDouble();
+  const QString city = ranked.value(QStringLiteral("city")).toString();
+  int cityAhead = 0;
+  int globalAhead = 0;
+  for (const QJsonObject &member : state.store.list(clubPath(clubId, QStringLiteral("players")))) {
+    const auto other = state.store.get(QStringLiteral("players"),
+                                       member.value(QStringLiteral("user_id")).toString());
+    if (!other || !other->value(QStringLiteral("ranking_score")).isDouble())
+      continue;
+    const bool sameCity = other->value(QStringLiteral("city")).toString() == city;
+    const bool ahead = other->value(QStringLiteral("ranking_score")).toDouble() > score;
+    ++places.globalTotal;
+    globalAhead += ahead;
+    places.cityTotal += sameCity;
+    cityAhead += sameCity && ahead;
+  }
+  if (ranked.value(QStringLiteral("ranking_score")).isDouble()) {
+    places.cityPosition = cityAhead + 1;
+    places.globalPosition = globalAhead + 1;
+  }
+  return places;
+}
+
 QJsonObject detailOf(const StandinState &state, const QString &clubId, const QString &userId) {
   const QJsonObject found = requirePlayer(state, userId);
   const QJsonObject member = clubMember(state, clubId, userId);
@@ -96,6 +135,8 @@ QJsonObject detailOf(const StandinState &state, const QString &clubId, const QSt
       notes.append(note);
   }
   const QJsonValue level = found.value(QStringLiteral("category_level"));
+  const QJsonValue assigned = member.value(QStringLiteral("club_assigned_category_level"));
+  const bool byClub = assigned.isDouble();
   QJsonObject detail = found;
   detail.remove(QStringLiteral("id"));
   detail.remove(QStringLiteral("category_level"));
@@ -106,8 +147,9 @@ QJsonObject detailOf(const StandinState &state, const QString &clubId, const QSt
       QJsonObject{
           {QStringLiteral("club_assigned_category_level"),
            member.value(QStringLiteral("club_assigned_category_level"))},
-          {QStringLiteral("computed_category_level"), level},
-          {QStringLiteral("computed_category_source"), QStringLiteral("self_declared")},
+          {QStringLiteral("computed_category_level"), byClub ? assigned : level},
+          {QStringLiteral("computed_category_source"),
+           byClub ? QStringLiteral("club") : QStringLiteral("self")},
           {QStringLiteral("self_category_level"), level},
           {QStringLiteral("rating_count"), found.value(QStringLiteral("rating_count"))},
           {QStringLiteral("avg_skill_rating"), found.value(QStringLiteral("avg_skill_rating"))},
@@ -118,8 +160,17 @@ QJsonObject detailOf(const StandinState &state, const QString &clubId, const QSt
           {QStringLiteral("late_cancel_count"), figures.lateCancels},
           {QStringLiteral("no_show_count"), figures.noShows},
           {QStringLiteral("reputation_score"),
-           qMax(0.0, 5.0 - figures.noShows - 0.5 * figures.lateCancels)}});
+           qMax(0.0, 100.0 - 10.0 * figures.noShows - 5.0 * figures.lateCancels)}});
   detail.insert(QStringLiteral("matches_in_club"), figures.matches);
+  for (const QString &kept : {QStringLiteral("ranking_score"), QStringLiteral("ranking_events")})
+    detail.remove(kept);
+  const RankPlaces places = rankPlacesOf(state, clubId, found);
+  detail.insert(QStringLiteral("rank_meets_threshold"), places.meetsThreshold);
+  detail.insert(QStringLiteral("rank_city_name"), found.value(QStringLiteral("city")));
+  detail.insert(QStringLiteral("rank_city_position"), places.cityPosition);
+  detail.insert(QStringLiteral("rank_city_total"), places.cityTotal);
+  detail.insert(QStringLiteral("rank_global_position"), places.globalPosition);
+  detail.insert(QStringLiteral("rank_global_total"), places.globalTotal);
   return detail;
 }
 

@@ -1,27 +1,12 @@
 #include "screens/onboarding/brand_image_preview.h"
 
-#include "core/branding/brand_image_fetch.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
+#include "screens/common/remote_image_fetch.h"
 #include "screens/onboarding/onboarding_style.h"
 
-#include <QCoroTask>
 #include <QPainter>
 #include <QPainterPath>
-
-namespace {
-
-// The ticket is current only while the preview that began it lives and began no newer fetch.
-QCoro::Task<> fetchInto(LoadSequencer::Ticket ticket, QString url,
-                        std::function<void(std::optional<QByteArray>)> apply) {
-  QCoro::Task<std::optional<QByteArray>> fetching = fetchBrandImage(url);
-  const std::optional<QByteArray> bytes = co_await std::move(fetching);
-  if (ticket.isCurrent()) {
-    apply(bytes);
-  }
-}
-
-} // namespace
 
 BrandImagePreview::BrandImagePreview(Shape shape, const QString &placeholderIcon, QWidget *parent)
     : QWidget(parent), shape_(shape), placeholderIcon_(placeholderIcon) {
@@ -65,7 +50,7 @@ void BrandImagePreview::fetch(const QString &url) {
   fetchedUrl_ = url;
   storedImage_ = QImage();
   storedBroken_ = false;
-  fetchInto(fetches_.begin(), url, [this](std::optional<QByteArray> bytes) {
+  fetchImageInto(fetches_.begin(), url, [this](std::optional<QByteArray> bytes) {
     storedImage_ = bytes ? QImage::fromData(*bytes) : QImage();
     storedBroken_ = storedImage_.isNull();
     if (!picked_) {

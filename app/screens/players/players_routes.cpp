@@ -1,5 +1,6 @@
 #include "screens/players/players_routes.h"
 
+#include "screens/players/player_detail_screen.h"
 #include "screens/route_building.h"
 
 namespace routes {
@@ -16,9 +17,11 @@ QString playerDetail(const QString &userId) {
 
 std::vector<Route> playerRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(QStringLiteral("/players"), QStringLiteral("PlayersScreen"),
-                          QStringLiteral("Jugadores"),
-                          {standIn(QStringLiteral(":userId"), QStringLiteral("PlayerDetailScreen"),
-                                   QStringLiteral("Jugador"))}));
+  table.push_back(standIn(
+      QStringLiteral("/players"), QStringLiteral("PlayersScreen"), QStringLiteral("Jugadores"),
+      {page(QStringLiteral(":userId"), QStringLiteral("PlayerDetailScreen"),
+            [](const RouteState &state) {
+              return new PlayerDetailScreen(state.pathParameter(QStringLiteral("userId")));
+            })}));
   return table;
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/ui/load_sequencer.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+// The player's round picture, fetched from the address the service gives without the session's
+// token, or the initial on a green tint while there is none (or it cannot be fetched).
+class PlayerAvatar : public QWidget {
+  Q_OBJECT
+public:
+  explicit PlayerAvatar(QWidget *parent = nullptr);
+
+  void update(const QString &initial, const QString &url);
+  QString initial() const { return initial_; }
+  bool showsImage() const { return !image_.isNull(); }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+
+private:
+  QString initial_;
+  QString url_;
+  QImage image_;
+  LoadSequencer fetches_;
+};

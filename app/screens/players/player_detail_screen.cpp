@@ -1,0 +1,112 @@
+#include "screens/players/player_detail_screen.h"
+
+#include "core/router/router.h"
+#include "core/theme/theme_tokens.h"
+#include "providers/player_providers.h"
+#include "screens/players/player_profile_cards.h"
+#include "screens/players/player_ranking_card.h"
+#include "screens/players/player_record_cards.h"
+#include "screens/players/player_tournaments_card.h"
+#include "screens/players/players_routes.h"
+#include "screens/players/players_style.h"
+#include "widgets/app_bar.h"
+#include "widgets/async_content.h"
+#include "widgets/refresh_action.h"
+#include "widgets/responsive_page.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+AsyncContentFaces playerFaces() {
+  AsyncContentFaces faces;
+  faces.empty = {QStringLiteral("person_search"), QStringLiteral("Sin datos"), QString(),
+                 QStringLiteral("playerNoDataFace")};
+  faces.failure.title = QStringLiteral("No se pudo cargar el jugador");
+  faces.failure.objectName = QStringLiteral("playerLoadErrorCard");
+  return faces;
+}
+
+} // namespace
+
+PlayerDetailScreen::PlayerDetailScreen(QString userId, QWidget *parent)
+    : Screen(parent), userId_(std::move(userId)), appBar_(new AppBar(QStringLiteral("Jugador"))),
+      refresh_(new RefreshAction(this, [this] { refresh(); })), header_(new PlayerProfileHeader()),
+      info_(new PlayerInfoCard()), ranking_(new PlayerRankingCard()),
+      activity_(new PlayerActivityCard()), tournaments_(new PlayerTournamentsCard()),
+      behaviour_(new PlayerBehaviourCard()), ratings_(new PlayerRatingsCard()),
+      bio_(new PlayerBioCard()) {
+  setObjectName(QStringLiteral("playerDetailScreen"));
+  appBar_->setObjectName(QStringLiteral("playerAppBar"));
+  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
+                      QStringLiteral("backButton"), [this] { goBack(); });
+  appBar_->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
+                     QStringLiteral("refreshButton"), [this] { refresh(); });
+
+  auto *page = new QWidget();
+  auto *column = new QVBoxLayout(page);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(players_style::cardGap);
+  // The club's category and the staff's notes take their places after the information and
+  // after the ratings.
+  for (QWidget *card : std::initializer_list<QWidget *>{header_, info_, ranking_, activity_,
+                                                        tournaments_, behaviour_, ratings_, bio_}) {
+    column->addWidget(card);
+  }
+  column->addSpacing(theme::spacing::xxl);
+  column->addStretch(1);
+
+  auto *scroll = new QScrollArea();
+  scroll->setObjectName(QStringLiteral("playerScrollArea"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(new ResponsivePage(page, players_style::detailMaxWidth));
+  appBar_->followScroll(scroll);
+
+  content_ = new AsyncContent(scroll, AsyncContent::Size::page, playerFaces());
+  content_->setObjectName(QStringLiteral("playerContent"));
+  content_->setOnRetry([this] { refresh(); });
+
+  auto *layout = new QVBoxLayout(body());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(appBar_);
+  layout->addWidget(content_, 1);
+}
+
+void PlayerDetailScreen::refresh() {
+  ref().invalidate(playerDetailProvider(userId_));
+}
+
+void PlayerDetailScreen::goBack() {
+  Router &router = Router::of(this);
+  if (router.canPop()) {
+    router.pop();
+  } else {
+    router.go(routes::players());
+  }
+}
+
+void PlayerDetailScreen::render() {
+  const auto detail = ref().watch(playerDetailProvider(userId_));
+  content_->render(
+      detail,
+      [&](const std::optional<PlayerDetail> &record) {
+        if (!record) {
+          return;
+        }
+        renderSection(header_, [&] { header_->update(*record); });
+        renderSection(info_, [&] { info_->update(*record); });
+        renderSection(ranking_, [&] { ranking_->update(*record); });
+        renderSection(activity_, [&] { activity_->update(*record); });
+        tournaments_->setVisible(!record->tournamentResults.isEmpty());
+        renderSection(tournaments_, [&] { tournaments_->update(record->tournamentResults); });
+        renderSection(behaviour_, [&] { behaviour_->update(record->clubStats); });
+        renderSection(ratings_, [&] { ratings_->update(record->clubStats); });
+        const QString bio = record->bio.value_or(QString());
+        bio_->setVisible(!bio.trimmed().isEmpty());
+        renderSection(bio_, [&] { bio_->update(bio); });
+      },
+      [](const std::optional<PlayerDetail> &record) { return !record; });
+}
