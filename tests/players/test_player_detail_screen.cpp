@@ -1,5 +1,5 @@
 // The player's page on the real panel against the stand-in's demo club.
-#include "screens/players/player_avatar.h"
+#include "screens/common/person_avatar.h"
 #include "screens/players/player_detail_screen.h"
 #include "screens/players/player_profile_cards.h"
 #include "screens/players/player_ranking_card.h"
@@ -15,6 +15,7 @@
 #include "widgets/empty_state_card.h"
 #include "widgets/material_button.h"
 #include "widgets/pill.h"
+#include "widgets/star_row.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,9 @@
 // How the player's page words the service's figures: levels, reputation, stars, ranking places
 // and tournament results.
+#include "screens/common/rating_text.h"
 #include "screens/players/player_labels.h"
 #include "support/test_waits.h"
+#include "widgets/star_row.h"
 
 #include <QObject>
 
@@ -108,7 +110,7 @@ private slots:
       shown.append(starFill(average, i));
     }
     QCOMPARE(shown, stars);
-    QCOMPARE(averageText(average), text);
+    QCOMPARE(ratingText(average), text);
   }
 
   void rankPlacesAreWrittenTheArgentineWay_data() {

@@ -3,7 +3,6 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/player_colors.h"
-#include "screens/players/player_labels.h"
 #include "screens/players/players_style.h"
 #include "widgets/icon_label.h"
 #include "widgets/section_title.h"
@@ -144,38 +143,6 @@ void InfoEntryRow::setValue(const std::optional<QString> &value) {
   value_->setText(value.value_or(QStringLiteral("—")));
   setTextStyle(value_, value ? theme::TextStyle::titleSmall : theme::TextStyle::bodyMedium);
   setMuted(value_, !value);
-}
-
-StarsRow::StarsRow(QWidget *parent) : QWidget(parent) {
-  setFixedSize(sizeHint());
-  setAverage(0);
-}
-
-void StarsRow::setAverage(double average) {
-  average_ = average;
-  setAccessibleName(averageText(average) + QStringLiteral(" de 5 estrellas"));
-  update();
-}
-
-QSize StarsRow::sizeHint() const {
-  return {5 * players_style::starSize, players_style::starSize};
-}
-
-void StarsRow::paintEvent(QPaintEvent *) {
-  QPainter p(this);
-  p.setFont(materialIconFont(players_style::starSize));
-  for (int i = 0; i < 5; ++i) {
-    const StarFill fill = starFill(average_, i);
-    p.setPen(fill == StarFill::empty
-                 ? theme::withAlpha(theme::player::level, theme::player::emptyStarOpacity)
-                 : theme::color(theme::player::level));
-    const QString icon = fill == StarFill::full   ? QStringLiteral("star")
-                         : fill == StarFill::half ? QStringLiteral("star_half")
-                                                  : QStringLiteral("star_border");
-    p.drawText(
-        QRect(i * players_style::starSize, 0, players_style::starSize, players_style::starSize),
-        Qt::AlignCenter, materialIconText(icon));
-  }
 }
 
 QWidget *playerDivider() {

@@ -66,24 +66,5 @@ private:
   QLabel *value_;
 };
 
-// Five stars for an average from 0 to 5: full, half or empty by the rating rule.
-class StarsRow : public QWidget {
-  Q_OBJECT
-public:
-  explicit StarsRow(QWidget *parent = nullptr);
-
-  void setAverage(double average);
-  double average() const { return average_; }
-
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-  void paintEvent(QPaintEvent *event) override;
-
-private:
-  double average_ = 0;
-};
-
 // A thin line between rows.
 QWidget *playerDivider();

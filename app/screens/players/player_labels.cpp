@@ -171,15 +171,3 @@ ResultMark resultMark(const PlayerTournamentResult &result) {
   }
   return *result.position == 2 || *result.position == 3 ? ResultMark::podium : ResultMark::other;
 }
-
-StarFill starFill(double average, int index) {
-  if (average >= index + 1) {
-    return StarFill::full;
-  }
-  return average >= index + 0.5 ? StarFill::half : StarFill::empty;
-}
-
-QString averageText(double average) {
-  // Halves away from zero, as people read them: 4.25 is 4.3.
-  return QString::number(std::round(average * 10) / 10, 'f', 1);
-}

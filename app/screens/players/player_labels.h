@@ -48,9 +48,3 @@ QString tournamentSubtitle(const PlayerTournamentResult &result);
 // How a result is marked: by podium place, or waiting.
 enum class ResultMark { pending, first, podium, other };
 ResultMark resultMark(const PlayerTournamentResult &result);
-
-// Each of the five stars of an average.
-enum class StarFill { full, half, empty };
-StarFill starFill(double average, int index);
-// The average with one decimal and a point: "3.5".
-QString averageText(double average);

@@ -2,8 +2,9 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/player_colors.h"
-#include "screens/players/player_avatar.h"
+#include "screens/common/person_avatar.h"
 #include "screens/players/player_labels.h"
+#include "screens/players/players_style.h"
 #include "widgets/elided_label.h"
 #include "widgets/icon_label.h"
 #include "widgets/pill.h"
@@ -13,9 +14,10 @@
 #include <QVBoxLayout>
 
 PlayerProfileHeader::PlayerProfileHeader(QWidget *parent)
-    : PlayerCard(QString(), QString(), nullptr, parent), avatar_(new PlayerAvatar()),
-      name_(new ElidedLabel()), badge_(new Pill(QString(), theme::color(theme::player::brand))),
-      locationRow_(new QWidget()), location_(new QLabel()) {
+    : PlayerCard(QString(), QString(), nullptr, parent),
+      avatar_(new PersonAvatar(players_style::avatarRadius)), name_(new ElidedLabel()),
+      badge_(new Pill(QString(), theme::color(theme::player::brand))), locationRow_(new QWidget()),
+      location_(new QLabel()) {
   setObjectName(QStringLiteral("playerProfileHeader"));
   name_->setObjectName(QStringLiteral("playerNameLabel"));
   name_->setTextFormat(Qt::PlainText);

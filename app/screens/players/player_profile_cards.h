@@ -7,7 +7,7 @@
 
 class ElidedLabel;
 class Pill;
-class PlayerAvatar;
+class PersonAvatar;
 class QLabel;
 
 // The top of the player's page: the avatar, the name with the category badge, and where the
@@ -18,7 +18,7 @@ public:
   explicit PlayerProfileHeader(QWidget *parent = nullptr);
 
   void update(const PlayerDetail &detail);
-  PlayerAvatar *avatar() const { return avatar_; }
+  PersonAvatar *avatar() const { return avatar_; }
   ElidedLabel *nameLabel() const { return name_; }
   // Hidden without a computed category.
   Pill *categoryBadge() const { return badge_; }
@@ -26,7 +26,7 @@ public:
   QLabel *locationLabel() const { return location_; }
 
 private:
-  PlayerAvatar *avatar_;
+  PersonAvatar *avatar_;
   ElidedLabel *name_;
   Pill *badge_;
   QWidget *locationRow_;

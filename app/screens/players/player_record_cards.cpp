@@ -2,8 +2,10 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/player_colors.h"
+#include "screens/common/rating_text.h"
 #include "screens/players/player_labels.h"
 #include "screens/players/players_style.h"
+#include "widgets/star_row.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -79,7 +81,7 @@ void PlayerBehaviourCard::update(const std::optional<PlayerClubStats> &stats) {
 }
 
 PlayerRatingRow::PlayerRatingRow(const QString &label, QWidget *parent)
-    : QWidget(parent), stars_(new StarsRow()), average_(new QLabel()) {
+    : QWidget(parent), stars_(new StarRow(players_style::starSize)), average_(new QLabel()) {
   auto *row = new QHBoxLayout(this);
   row->setContentsMargins(0, theme::spacing::xs, 0, theme::spacing::xs);
   row->setSpacing(theme::spacing::sm);
@@ -94,7 +96,7 @@ void PlayerRatingRow::setAverage(const std::optional<double> &average) {
   if (average) {
     stars_->setAverage(*average);
   }
-  average_->setText(average ? averageText(*average) : QStringLiteral("—"));
+  average_->setText(average ? ratingText(*average) : QStringLiteral("—"));
   setTextStyle(average_, average ? theme::TextStyle::titleSmall : theme::TextStyle::bodyMedium);
   setMuted(average_, !average);
 }

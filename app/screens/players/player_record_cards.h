@@ -7,6 +7,7 @@
 #include <optional>
 
 class QLabel;
+class StarRow;
 
 // "Actividad": matches and tournaments in the club and elsewhere, two tiles a row.
 class PlayerActivityCard : public PlayerCard {
@@ -44,11 +45,11 @@ public:
   explicit PlayerRatingRow(const QString &label, QWidget *parent = nullptr);
 
   void setAverage(const std::optional<double> &average);
-  StarsRow *stars() const { return stars_; }
+  StarRow *stars() const { return stars_; }
   QLabel *averageLabel() const { return average_; }
 
 private:
-  StarsRow *stars_;
+  StarRow *stars_;
   QLabel *average_;
 };
 

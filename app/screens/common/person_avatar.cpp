@@ -1,25 +1,30 @@
-#include "screens/players/player_avatar.h"
+#include "screens/common/person_avatar.h"
 
 #include "core/theme/app_theme.h"
-#include "core/theme/player_colors.h"
 #include "screens/common/remote_image_fetch.h"
-#include "screens/players/players_style.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-PlayerAvatar::PlayerAvatar(QWidget *parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("playerAvatar"));
+namespace {
+
+// The green disc behind the initial or the picture.
+constexpr double avatarTint = 0.12;
+
+} // namespace
+
+PersonAvatar::PersonAvatar(int radius, QWidget *parent) : QWidget(parent), radius_(radius) {
+  setObjectName(QStringLiteral("personAvatar"));
   setFixedSize(sizeHint());
 }
 
-QSize PlayerAvatar::sizeHint() const {
-  return {2 * players_style::avatarRadius, 2 * players_style::avatarRadius};
+QSize PersonAvatar::sizeHint() const {
+  return {2 * radius_, 2 * radius_};
 }
 
-void PlayerAvatar::update(const QString &initial, const QString &url) {
+void PersonAvatar::update(const QString &initial, const QString &url) {
   initial_ = initial;
-  setAccessibleName(QStringLiteral("Foto del jugador"));
+  setAccessibleName(QStringLiteral("Foto"));
   if (url != url_) {
     url_ = url;
     image_ = QImage();
@@ -34,13 +39,13 @@ void PlayerAvatar::update(const QString &initial, const QString &url) {
   QWidget::update();
 }
 
-void PlayerAvatar::paintEvent(QPaintEvent *) {
+void PersonAvatar::paintEvent(QPaintEvent *) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   const QRectF disc(rect());
   p.setPen(Qt::NoPen);
-  p.setBrush(theme::withAlpha(theme::player::brand, theme::player::markTint));
+  p.setBrush(theme::withAlpha(theme::colors::primary, avatarTint));
   p.drawEllipse(disc);
   if (!image_.isNull()) {
     QPainterPath clip;
@@ -52,9 +57,10 @@ void PlayerAvatar::paintEvent(QPaintEvent *) {
                 fitted);
     return;
   }
-  QFont font = theme::font(theme::TextStyle::headlineSmall);
+  QFont font = theme::font(theme::TextStyle::titleMedium);
+  font.setPixelSize(qMax(1, radius_ * 2 / 3));
   font.setBold(true);
   p.setFont(font);
-  p.setPen(theme::color(theme::player::brand));
+  p.setPen(theme::color(theme::colors::primary));
   p.drawText(rect(), Qt::AlignCenter, initial_);
 }

@@ -6,12 +6,13 @@
 #include <QString>
 #include <QWidget>
 
-// The player's round picture, fetched from the address the service gives without the session's
-// token, or the initial on a green tint while there is none (or it cannot be fetched).
-class PlayerAvatar : public QWidget {
+// A person's round picture of the given radius, fetched from the address the service gives
+// without the session's token, or the initial on a green tint while there is none (or it
+// cannot be fetched).
+class PersonAvatar : public QWidget {
   Q_OBJECT
 public:
-  explicit PlayerAvatar(QWidget *parent = nullptr);
+  explicit PersonAvatar(int radius, QWidget *parent = nullptr);
 
   void update(const QString &initial, const QString &url);
   QString initial() const { return initial_; }
@@ -24,6 +25,7 @@ protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
+  int radius_;
   QString initial_;
   QString url_;
   QImage image_;
