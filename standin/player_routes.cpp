@@ -298,7 +298,8 @@ void addBoards(RouteTable &routes, StandinState &state) {
                 const auto joined = instantOf(member.value(QStringLiteral("created_at")).toString(),
                                               QTimeZone::utc());
                 const bool isNew = joined && *joined >= period.start && *joined < period.end;
-                newcomers.append({isNew ? 1.0 : 0.0, member});
+                // A newcomer's figure is when they joined, in seconds since 1970: newest first.
+                newcomers.append({isNew ? double(joined->toSecsSinceEpoch()) : 0.0, member});
               }
               return StandinResponse::json(
                   200, QJsonObject{{QStringLiteral("by_matches"), board(matches, limit)},

@@ -6,9 +6,11 @@
 #include "screens/stats/stats_figures.h"
 #include "screens/stats/stats_money.h"
 #include "screens/stats/stats_period.h"
+#include "screens/stats/stats_sections_text.h"
 #include "support/test_waits.h"
 
 #include <QObject>
+#include <QTimeZone>
 
 namespace {
 
@@ -270,6 +272,80 @@ private slots:
     // The ninth court takes the first colour again.
     QCOMPARE(rows.at(8).color, theme::color(palette[0]));
     QVERIFY(occupancyByCourt({}, {}, day).isEmpty());
+  }
+
+  void leaderboardValuesDropTheirFraction_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("matches");
+    QTest::addColumn<QString>("events");
+    QTest::newRow("one") << 1.0 << "1 partido"
+                         << "1 evento";
+    QTest::newRow("none") << 0.0 << "0 partidos"
+                          << "0 eventos";
+    QTest::newRow("almost three") << 2.9 << "2 partidos"
+                                  << "2 eventos";
+    QTest::newRow("one and a bit") << 1.7 << "1 partido"
+                                   << "1 evento";
+  }
+  void leaderboardValuesDropTheirFraction() {
+    QFETCH(double, value);
+    QFETCH(QString, matches);
+    QFETCH(QString, events);
+    QCOMPARE(matchesText(value), matches);
+    QCOMPARE(eventsText(value), events);
+  }
+
+  void leaderboardSpendAndJoiningDay() {
+    QCOMPARE(spendText(1234599, "ARS"), QStringLiteral("$12.346"));
+    QCOMPARE(spendText(1234599.9, "USD"), QStringLiteral("US$12.346"));
+    // Seconds since 1970 in UTC, shown as the local day: 02:00 UTC is the evening before here.
+    const QDateTime utc(QDate(2026, 12, 5), QTime(2, 0), QTimeZone::utc());
+    QCOMPARE(joinedText(double(utc.toSecsSinceEpoch())), QStringLiteral("4 dic"));
+    QCOMPARE(leaderboardInitial(QStringLiteral("lucía")), QStringLiteral("L"));
+    QCOMPARE(leaderboardInitial(QString()), QStringLiteral("?"));
+  }
+
+  void theShopListsItsFirstFiveBestSellers() {
+    QList<StoreTopProduct> products;
+    for (int i = 1; i <= 7; ++i) {
+      products.append({QStringLiteral("P%1").arg(i), i, qint64(i) * 100000});
+    }
+    const QList<StoreTopProduct> five = topFive(products);
+    QCOMPARE(five.size(), 5);
+    QCOMPARE(five.first().name, QStringLiteral("P1"));
+    QCOMPARE(five.last().name, QStringLiteral("P5"));
+    QCOMPARE(topFive(products.mid(0, 2)).size(), 2);
+    QCOMPARE(topProductText(products.at(2), "ARS"), QStringLiteral("3 u. · $3k"));
+    StoreStatsOut stats;
+    QVERIFY(!hasSales(stats));
+    stats.topProducts = products.mid(0, 1);
+    // Best sellers without orders still count as sales.
+    QVERIFY(hasSales(stats));
+    stats.topProducts.clear();
+    stats.ordersCount = 1;
+    QVERIFY(hasSales(stats));
+  }
+
+  void stockoutsSayHowOftenTheyRanOut_data() {
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("once") << 1 << "se agotó 1 vez";
+    QTest::newRow("never") << 0 << "se agotó 0 veces";
+    QTest::newRow("three times") << 3 << "se agotó 3 veces";
+  }
+  void stockoutsSayHowOftenTheyRanOut() {
+    QFETCH(int, times);
+    QFETCH(QString, text);
+    QCOMPARE(stockoutText(times), text);
+  }
+
+  void theRatingsLineCountsReviews() {
+    QCOMPARE(ratingsSummaryLine(std::nullopt), QStringLiteral("Aún no hay reseñas"));
+    // No reviews is no reviews, whatever average came with it.
+    QCOMPARE(ratingsSummaryLine(ReviewSummary{4.5, 0}), QStringLiteral("Aún no hay reseñas"));
+    QCOMPARE(ratingsSummaryLine(ReviewSummary{4.5, 1}), QStringLiteral("1 reseña"));
+    QCOMPARE(ratingsSummaryLine(ReviewSummary{4.5, 12}), QStringLiteral("12 reseñas"));
+    QCOMPARE(reviewsCountText(0), QStringLiteral("0 reseñas"));
   }
 
   void courtTimesReadLeniently_data() {

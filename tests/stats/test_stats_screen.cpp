@@ -1,17 +1,29 @@
 // The statistics page on the real panel against the stand-in's demo club.
 #include "core/format/date_format.h"
+#include "core/router/router.h"
+#include "screens/common/rating_text.h"
+#include "screens/stats/leaderboard_card.h"
+#include "screens/stats/player_leaderboard_section.h"
+#include "screens/stats/ratings_section.h"
 #include "screens/stats/stats_figures.h"
 #include "screens/stats/stats_header.h"
 #include "screens/stats/stats_money.h"
+#include "screens/stats/stats_note_card.h"
 #include "screens/stats/stats_period.h"
 #include "screens/stats/stats_routes.h"
 #include "screens/stats/stats_screen.h"
+#include "screens/stats/stats_sections_text.h"
+#include "screens/stats/store_section.h"
 #include "support/demo_standin.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
 #include "widgets/app_bar.h"
+#include "widgets/async_content.h"
 #include "widgets/dashboard_hero.h"
+#include "widgets/dashboard_panel.h"
+#include "widgets/elided_label.h"
 #include "widgets/kpi_tile_v2.h"
+#include "widgets/material_button.h"
 #include "widgets/occupancy_by_court_panel.h"
 #include "widgets/segmented_button.h"
 #include "widgets/sparkline_panel.h"
@@ -36,6 +48,8 @@ const QString dashboardPath = clubPath + QStringLiteral("/dashboard");
 const QString bookingsPath = clubPath + QStringLiteral("/bookings");
 const QString courtsPath = clubPath + QStringLiteral("/courts");
 const QString summaryPath = clubPath + QStringLiteral("/reviews/summary");
+const QString leaderboardPath = clubPath + QStringLiteral("/players/leaderboard");
+const QString storeStatsPath = clubPath + QStringLiteral("/store-stats");
 
 // The logged GETs of exactly that path, oldest first.
 QList<QJsonObject> getsOf(StandinProcess &standin, const QString &path) {
@@ -55,10 +69,11 @@ QDateTime queryTime(const QJsonObject &request, const QString &key) {
 }
 
 // The logged analytics request of that range, or an empty object.
-QJsonObject requestFor(StandinProcess &standin, const QString &path, const DateRange &range) {
+QJsonObject requestFor(StandinProcess &standin, const QString &path, const DateRange &range,
+                       const QString &fromKey = QStringLiteral("from_at"),
+                       const QString &toKey = QStringLiteral("to_at")) {
   for (const QJsonObject &request : getsOf(standin, path)) {
-    if (queryTime(request, QStringLiteral("from_at")) == range.from &&
-        queryTime(request, QStringLiteral("to_at")) == range.to) {
+    if (queryTime(request, fromKey) == range.from && queryTime(request, toKey) == range.to) {
       return request;
     }
   }
@@ -158,6 +173,113 @@ private slots:
     QVERIFY(opened.window()->grab().save(shots + QStringLiteral("/stats_page.png")));
   }
 
+  void theLowerSectionsShowTheDemoClub() {
+    OpenedScreen opened = openScreen(*standin_, routes::stats());
+    QVERIFY(opened);
+    StatsScreen *screen = openStats(opened);
+    QVERIFY(screen);
+    FIND_CHILD(PlayerLeaderboardSection, leaderboards, screen, "playerLeaderboardSection");
+    FIND_CHILD(RatingsSection, ratings, screen, "ratingsSection");
+    FIND_CHILD(StoreSection, store, screen, "storeSection");
+    QTRY_VERIFY(leaderboards->content()->phase() != AsyncContent::Phase::loading);
+    QTRY_VERIFY(store->content()->phase() != AsyncContent::Phase::loading);
+    QTRY_COMPARE(ratings->content()->phase(), AsyncContent::Phase::data);
+
+    const DateRange today = rangeFor(StatsPeriod::today);
+    const PlayerLeaderboard board = PlayerLeaderboard::fromJson(
+        answerTo(requestFor(*standin_, leaderboardPath, today, "from", "to")));
+    QCOMPARE(leaderboards->cards()[0]->rows().size(), board.byMatches.size());
+    QCOMPARE(leaderboards->cards()[1]->rows().size(), board.bySpendCents.size());
+    if (!board.bySpendCents.isEmpty()) {
+      LeaderboardRow *first = leaderboards->cards()[1]->rows().first();
+      QCOMPARE(first->positionLabel()->text(), QStringLiteral("1"));
+      QCOMPARE(first->nameLabel()->fullText(), board.bySpendCents.first().displayName);
+      QCOMPARE(first->valueLabel()->text(),
+               spendText(board.bySpendCents.first().value, board.spendCurrency));
+    }
+
+    const ReviewSummary summary =
+        ReviewSummary::fromJson(standin_.send("GET", summaryPath).object());
+    QCOMPARE(ratings->averageLabel()->text(), ratingText(*summary.averageRating));
+    QCOMPARE(ratings->countLabel()->text(), ratingsSummaryLine(summary));
+
+    const StoreStatsOut shop = StoreStatsOut::fromJson(
+        standin_.send("GET", storeStatsPath + QStringLiteral("?days=1")).object());
+    QCOMPARE(store->tiles()[0]->isVisible(), hasSales(shop));
+    if (hasSales(shop)) {
+      QCOMPARE(store->tiles()[0]->values().value, formatMoney(shop.revenueCents, shop.currency));
+      QCOMPARE(store->tiles()[1]->values().value, QString::number(shop.ordersCount));
+    }
+
+    QTest::mouseClick(ratings->seeAllButton(), Qt::LeftButton);
+    QTRY_COMPARE(opened.router().location(), routes::reviews());
+  }
+
+  void theShopSectionFollowsItsSales_data() {
+    QTest::addColumn<int>("orders");
+    QTest::addColumn<int>("bestSellers");
+    QTest::addColumn<bool>("tiles");
+    QTest::addColumn<int>("listed");
+    QTest::newRow("nothing sold, two ran out") << 0 << 0 << false << 0;
+    QTest::newRow("best sellers without orders") << 0 << 7 << true << 5;
+    QTest::newRow("orders and three best sellers") << 4 << 3 << true << 3;
+  }
+  void theShopSectionFollowsItsSales() {
+    QFETCH(int, orders);
+    QFETCH(int, bestSellers);
+    QFETCH(bool, tiles);
+    QFETCH(int, listed);
+    QJsonArray top;
+    for (int i = 1; i <= bestSellers; ++i) {
+      top.append(QJsonObject{{"name", QStringLiteral("Producto %1").arg(i)},
+                             {"qty_sold", 10 - i},
+                             {"revenue_cents", 129000 * i}});
+    }
+    const QJsonObject stats{
+        {"period_days", 1},
+        {"currency", "ARS"},
+        {"orders_count", orders},
+        {"revenue_cents", 1234500},
+        {"avg_order_cents", 308600},
+        {"top_products", top},
+        {"stockouts", QJsonArray{QJsonObject{{"name", "Agua"}, {"times_out", 1}},
+                                 QJsonObject{{"name", "Grip"}, {"times_out", 0}}}}};
+    QVERIFY(standin_->fail(storeStatsPath, 200, stats, QStringLiteral("GET")));
+    OpenedScreen opened = openScreen(*standin_, routes::stats(), DemoUser::admin, 1280, 2400);
+    QVERIFY(opened);
+    StatsScreen *screen = openStats(opened);
+    QVERIFY(screen);
+    FIND_CHILD(StoreSection, store, screen, "storeSection");
+    QTRY_COMPARE(store->content()->phase(), AsyncContent::Phase::data);
+    QCOMPARE(store->tiles()[0]->isVisible(), tiles);
+    QCOMPARE(store->noSalesCard()->isVisible(), !tiles);
+    QCOMPARE(store->bestSellersPanel()->isVisible(), listed > 0);
+    QCOMPARE(store->bestSellerRows().size(), listed);
+    if (tiles) {
+      QCOMPARE(store->tiles()[0]->values().value, QStringLiteral("$12.345"));
+      QCOMPARE(store->tiles()[1]->values().value, QString::number(orders));
+      QCOMPARE(store->tiles()[2]->values().value, QStringLiteral("$3.086"));
+      QCOMPARE(store->bestSellersTitle()->text(), QStringLiteral("Más vendidos · hoy"));
+      QCOMPARE(store->bestSellerRows().first()->figureLabel()->text(),
+               QStringLiteral("9 u. · $1k"));
+    }
+    // What ran out is listed whether or not the shop sold.
+    QVERIFY(store->restockPanel()->isVisible());
+    const QList<StoreRow *> restock = store->restockRows();
+    QCOMPARE(restock.size(), 2);
+    QCOMPARE(restock[0]->nameLabel()->fullText(), QStringLiteral("Agua"));
+    QCOMPARE(restock[0]->figureLabel()->text(), QStringLiteral("se agotó 1 vez"));
+    QCOMPARE(restock[1]->figureLabel()->text(), QStringLiteral("se agotó 0 veces"));
+    if (bestSellers == 7) {
+      // The page has laid out what it was handed before its picture is taken.
+      QTRY_VERIFY(store->restockPanel()->height() >= store->restockPanel()->sizeHint().height());
+      QTRY_VERIFY(store->tiles()[0]->height() >= store->tiles()[0]->sizeHint().height());
+      const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/stats_shots");
+      QVERIFY(QDir().mkpath(shots));
+      QVERIFY(opened.window()->grab().save(shots + QStringLiteral("/stats_page_full.png")));
+    }
+  }
+
   void refreshFetchesThePagesFiguresAgain() {
     OpenedScreen opened = openScreen(*standin_, routes::stats());
     QVERIFY(opened);
@@ -177,10 +299,13 @@ private slots:
     QTRY_COMPARE(getsOf(*standin_, noShowPath).size(), 2);
     QTRY_COMPARE(getsOf(*standin_, bookingsPath).size(), 1);
     QTRY_COMPARE(getsOf(*standin_, summaryPath).size(), 1);
+    QTRY_COMPARE(getsOf(*standin_, leaderboardPath).size(), 1);
+    QTRY_COMPARE(getsOf(*standin_, storeStatsPath).size(), 1);
     const DateRange today = rangeFor(StatsPeriod::today);
     QVERIFY(!requestFor(*standin_, revenuePath, today).isEmpty());
     QVERIFY(!requestFor(*standin_, revenuePath, previousRangeFor(StatsPeriod::today)).isEmpty());
     QVERIFY(!requestFor(*standin_, noShowPath, previousRangeFor(StatsPeriod::today)).isEmpty());
+    QVERIFY(!requestFor(*standin_, leaderboardPath, today, "from", "to").isEmpty());
     // The courts and the club stay as they were.
     QCOMPARE(getsOf(*standin_, courtsPath).size(), 0);
     QCOMPARE(getsOf(*standin_, clubPath).size(), 0);

@@ -27,4 +27,18 @@ inline constexpr QRgb autoMatches = shades::live;
 inline constexpr QRgb noShows = colors::error;
 inline constexpr QRgb ratings = shades::orange;
 
+// The accents of the four player leaderboards.
+inline constexpr QRgb mostMatches = colors::primary;
+inline constexpr QRgb mostSpent = shades::live;
+inline constexpr QRgb mostNoShows = colors::error;
+inline constexpr QRgb newPlayers = colors::secondary;
+// A leaderboard's figure.
+inline constexpr QRgb leaderboardValue = colors::primary;
+
+// The shop's three tiles and the mark of a product to restock.
+inline constexpr QRgb shopRevenue = shades::live;
+inline constexpr QRgb shopOrders = colors::primary;
+inline constexpr QRgb shopAverage = shades::orange;
+inline constexpr QRgb restock = shades::amber;
+
 } // namespace theme::stats

@@ -109,11 +109,5 @@ void PlayerTournamentsCard::update(const QList<PlayerTournamentResult> &results)
 }
 
 QList<PlayerTournamentResultTile *> PlayerTournamentsCard::tiles() const {
-  QList<PlayerTournamentResultTile *> shown;
-  for (int i = 0; i < rows_->count(); ++i) {
-    if (auto *tile = qobject_cast<PlayerTournamentResultTile *>(rows_->itemAt(i)->widget())) {
-      shown.append(tile);
-    }
-  }
-  return shown;
+  return list_->ordered();
 }

@@ -2,6 +2,7 @@
 
 #include "core/format/date_format.h"
 #include "core/platform/clock.h"
+#include "core/router/router.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/stats_colors.h"
 #include "core/theme/theme_tokens.h"
@@ -12,9 +13,13 @@
 #include "providers/player_providers.h"
 #include "providers/shop_providers.h"
 #include "screens/stats/court_occupancy.h"
+#include "screens/stats/player_leaderboard_section.h"
+#include "screens/stats/ratings_section.h"
 #include "screens/stats/stats_figures.h"
 #include "screens/stats/stats_header.h"
 #include "screens/stats/stats_money.h"
+#include "screens/stats/stats_routes.h"
+#include "screens/stats/store_section.h"
 #include "widgets/app_bar.h"
 #include "widgets/dashboard_hero.h"
 #include "widgets/kpi_tile_v2.h"
@@ -143,6 +148,13 @@ StatsScreen::StatsScreen(QWidget *parent) : Screen(parent) {
   chartsRow_->addWidget(sparkline_, sparklineStretch);
   chartsRow_->addWidget(occupancy_, occupancyStretch);
 
+  leaderboards_ = new PlayerLeaderboardSection(
+      [this] { ref().invalidate(playerLeaderboardProvider(rangeFor(period_))); });
+  ratings_ = new RatingsSection([this] { ref().invalidate(clubReviewSummaryProvider); },
+                                [this] { Router::of(this).go(routes::reviews()); });
+  store_ = new StoreSection(
+      [this] { ref().invalidate(storeStatsProvider(statsPeriodWords(period_).shopDays)); });
+
   auto *page = new QWidget();
   auto *column = new QVBoxLayout(page);
   column->setContentsMargins(0, 0, 0, 0);
@@ -152,6 +164,9 @@ StatsScreen::StatsScreen(QWidget *parent) : Screen(parent) {
   column->addWidget(hero_);
   column->addWidget(tilesBox);
   column->addWidget(charts);
+  column->addWidget(leaderboards_);
+  column->addWidget(ratings_);
+  column->addWidget(store_);
   column->addStretch(1);
 
   auto *scroll = new QScrollArea();
@@ -227,7 +242,19 @@ void StatsScreen::render() {
     const QSignalBlocker quiet(selector);
     selector->setCurrentIndex(int(period_));
   }
-  renderFigures(rangeFor(period_), previousRangeFor(period_));
+  const DateRange current = rangeFor(period_);
+  renderFigures(current, previousRangeFor(period_));
+  renderSections(current);
+}
+
+void StatsScreen::renderSections(const DateRange &current) {
+  const auto board = ref().watch(playerLeaderboardProvider(current));
+  renderSection(leaderboards_, [&] { leaderboards_->update(board); });
+  const auto summary = ref().watch(clubReviewSummaryProvider);
+  renderSection(ratings_, [&] { ratings_->update(summary); });
+  const StatsPeriodWords words = statsPeriodWords(period_);
+  const auto shop = ref().watch(storeStatsProvider(words.shopDays));
+  renderSection(store_, [&] { store_->update(shop, words.word); });
 }
 
 void StatsScreen::renderFigures(const DateRange &current, const DateRange &previous) {

@@ -9,16 +9,20 @@ class AppBar;
 class DashboardHero;
 class KpiTileV2;
 class OccupancyByCourtPanel;
+class PlayerLeaderboardSection;
 class QBoxLayout;
 class QGridLayout;
+class RatingsSection;
 class RefreshAction;
 class SegmentedButton;
 class SparklinePanel;
 class StatsHeader;
+class StoreSection;
 
 // The club's dashboard at "/stats": for the chosen period (today, this week, this month) the
 // revenue with its change against the span before, the occupancy, four headline tiles, the last
-// week's revenue and the occupancy of each court. It only reads. Each figure shows the last
+// week's revenue and the occupancy of each court; below them the player leaderboards, the
+// ratings and the shop's figures. It only reads. Each figure shows the last
 // value its data had; one whose data failed with none before shows "—" and says it could not be
 // loaded, never a zero that reads as a fact.
 class StatsScreen : public Screen {
@@ -41,6 +45,7 @@ protected:
 private:
   void arrange(bool compact);
   void renderFigures(const DateRange &current, const DateRange &previous);
+  void renderSections(const DateRange &current);
 
   StatsPeriod period_ = StatsPeriod::today;
   AppBar *appBar_;
@@ -54,5 +59,8 @@ private:
   SparklinePanel *sparkline_;
   OccupancyByCourtPanel *occupancy_;
   QBoxLayout *chartsRow_;
+  PlayerLeaderboardSection *leaderboards_;
+  RatingsSection *ratings_;
+  StoreSection *store_;
   std::optional<bool> compact_;
 };
