@@ -3,6 +3,7 @@
 #include "core/theme/stats_colors.h"
 #include "providers/club_providers.h"
 #include "screens/stats/court_occupancy.h"
+#include "screens/stats/review_paint.h"
 #include "screens/stats/stats_figures.h"
 #include "screens/stats/stats_money.h"
 #include "screens/stats/stats_period.h"
@@ -346,6 +347,36 @@ private slots:
     QCOMPARE(ratingsSummaryLine(ReviewSummary{4.5, 1}), QStringLiteral("1 reseña"));
     QCOMPARE(ratingsSummaryLine(ReviewSummary{4.5, 12}), QStringLiteral("12 reseñas"));
     QCOMPARE(reviewsCountText(0), QStringLiteral("0 reseñas"));
+  }
+
+  void theDistributionClampsRatings() {
+    const auto views = [](std::initializer_list<int> ratings) {
+      QList<ReviewView> list;
+      for (const int rating : ratings) {
+        list.append({rating, std::nullopt, QDateTime()});
+      }
+      return list;
+    };
+    const QMap<int, int> clamped = starDistribution(views({7, 0, -2, 5, 3}));
+    QCOMPARE(clamped, (QMap<int, int>{{1, 2}, {2, 0}, {3, 1}, {4, 0}, {5, 2}}));
+    const QMap<int, int> counts = starDistribution(views({5, 5, 3}));
+    QCOMPARE(distributionFill(counts, 5), 1.0);
+    QCOMPARE(distributionFill(counts, 3), 0.5);
+    QCOMPARE(distributionFill(counts, 4), 0.0);
+    // No reviews: every bar is empty, never a division by zero.
+    const QMap<int, int> none = starDistribution({});
+    QCOMPARE(none.size(), 5);
+    QCOMPARE(distributionFill(none, 5), 0.0);
+  }
+
+  void aReviewWithoutWordsSaysSo() {
+    ReviewView review{4, QStringLiteral("   "), QDateTime(QDate(2026, 12, 5), QTime(10, 0))};
+    QCOMPARE(reviewCommentText(review), QStringLiteral("Sin comentario"));
+    review.comment.reset();
+    QCOMPARE(reviewCommentText(review), QStringLiteral("Sin comentario"));
+    review.comment = QStringLiteral(" Muy bien ");
+    QCOMPARE(reviewCommentText(review), QStringLiteral(" Muy bien "));
+    QCOMPARE(reviewDateText(review), QStringLiteral("5 dic 2026"));
   }
 
   void courtTimesReadLeniently_data() {

@@ -41,4 +41,7 @@ inline constexpr QRgb shopOrders = colors::primary;
 inline constexpr QRgb shopAverage = shades::orange;
 inline constexpr QRgb restock = shades::amber;
 
+// The bars of how many reviews gave each rating.
+inline constexpr QRgb reviewBars = shades::orange;
+
 } // namespace theme::stats

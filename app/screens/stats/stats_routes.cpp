@@ -1,6 +1,7 @@
 #include "screens/stats/stats_routes.h"
 
 #include "screens/route_building.h"
+#include "screens/stats/reviews_screen.h"
 #include "screens/stats/stats_screen.h"
 
 namespace routes {
@@ -19,7 +20,7 @@ std::vector<Route> statsRoutes() {
   std::vector<Route> table;
   table.push_back(page(QStringLiteral("/stats"), QStringLiteral("StatsScreen"),
                        [](const RouteState &) { return new StatsScreen(); },
-                       {standIn(QStringLiteral("reviews"), QStringLiteral("ReviewsScreen"),
-                                QStringLiteral("Reseñas"))}));
+                       {page(QStringLiteral("reviews"), QStringLiteral("ReviewsScreen"),
+                             [](const RouteState &) { return new ReviewsScreen(); })}));
   return table;
 }
