@@ -2,6 +2,7 @@
 // and tournament results.
 #include "screens/common/rating_text.h"
 #include "screens/players/player_labels.h"
+#include "screens/players/players_directory_query.h"
 #include "support/test_waits.h"
 #include "widgets/star_row.h"
 
@@ -209,6 +210,61 @@ private slots:
     QCOMPARE(categorySource(statsWith(7, QStringLiteral("self"))),
              std::optional<QString>("autoasignada"));
     QCOMPARE(categorySource(statsWith(7, std::nullopt)), std::nullopt);
+  }
+
+  void theSearchNeedsTwoCharacters_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::optional<QString>>("sent");
+    QTest::newRow("nothing") << "" << std::optional<QString>();
+    QTest::newRow("one letter") << "a" << std::optional<QString>();
+    QTest::newRow("one letter among blanks") << "  a  " << std::optional<QString>();
+    QTest::newRow("two letters") << "ab" << std::optional<QString>("ab");
+    QTest::newRow("two letters among blanks") << "  ab  " << std::optional<QString>("ab");
+    QTest::newRow("a phone") << "221 555" << std::optional<QString>("221 555");
+  }
+  void theSearchNeedsTwoCharacters() {
+    QFETCH(QString, typed);
+    QFETCH(std::optional<QString>, sent);
+    QCOMPARE(directorySearchText(typed), sent);
+  }
+
+  void cityChipsOfferTheClubsCity() {
+    using Chips = QList<CityChipValue>;
+    const CityChipValue all{"Todas", std::nullopt, true};
+    QCOMPARE(cityChips(std::nullopt, std::nullopt), Chips{all});
+    // A blank city is no city: no empty chip, nothing selected but "Todas".
+    QCOMPARE(clubCityFilter(QStringLiteral("  ")), std::nullopt);
+    QCOMPARE(clubCityFilter(std::nullopt), std::nullopt);
+    QCOMPARE(cityChips(std::nullopt, QStringLiteral("  ")), Chips{all});
+    QCOMPARE(
+        cityChips(QStringLiteral("La Plata"), QStringLiteral("La Plata")),
+        (Chips{{"Todas", std::nullopt, false}, {"La Plata", QStringLiteral("La Plata"), true}}));
+    QCOMPARE(cityChips(std::nullopt, QStringLiteral("La Plata")),
+             (Chips{all, {"La Plata", QStringLiteral("La Plata"), false}}));
+    // A selected city the club does not offer comes first.
+    QCOMPARE(cityChips(QStringLiteral("Berisso"), QStringLiteral("La Plata")),
+             (Chips{{"Todas", std::nullopt, false},
+                    {"Berisso", QStringLiteral("Berisso"), true},
+                    {"La Plata", QStringLiteral("La Plata"), false}}));
+  }
+
+  void directoryRowsNameAndPlaceThePlayer() {
+    PlayerDirectoryItem item;
+    item.userId = QStringLiteral("0123456789abcdef");
+    QCOMPARE(directoryName(item), QStringLiteral("01234567"));
+    QCOMPARE(directoryInitial(item), QStringLiteral("?"));
+    item.userId = QStringLiteral("abc");
+    QCOMPARE(directoryName(item), QStringLiteral("abc"));
+    item.displayName = QStringLiteral("martín");
+    QCOMPARE(directoryInitial(item), QStringLiteral("M"));
+    item.city = QStringLiteral("La Plata");
+    item.province = QStringLiteral("Buenos Aires");
+    QCOMPARE(directoryLocation(item), QStringLiteral("La Plata · Buenos Aires"));
+    item.city = QString();
+    QCOMPARE(directoryLocation(item), QStringLiteral("Buenos Aires"));
+    QCOMPARE(noPlayersText(std::nullopt), QStringLiteral("No hay jugadores para mostrar."));
+    QCOMPARE(noPlayersText(QStringLiteral("ab")),
+             QStringLiteral("No encontramos jugadores con \"ab\"."));
   }
 
   void theNameAndItsInitial() {

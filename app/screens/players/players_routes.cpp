@@ -1,6 +1,7 @@
 #include "screens/players/players_routes.h"
 
 #include "screens/players/player_detail_screen.h"
+#include "screens/players/players_screen.h"
 #include "screens/route_building.h"
 
 namespace routes {
@@ -17,11 +18,12 @@ QString playerDetail(const QString &userId) {
 
 std::vector<Route> playerRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(
-      QStringLiteral("/players"), QStringLiteral("PlayersScreen"), QStringLiteral("Jugadores"),
-      {page(QStringLiteral(":userId"), QStringLiteral("PlayerDetailScreen"),
-            [](const RouteState &state) {
-              return new PlayerDetailScreen(state.pathParameter(QStringLiteral("userId")));
-            })}));
+  table.push_back(page(QStringLiteral("/players"), QStringLiteral("PlayersScreen"),
+                       [](const RouteState &) { return new PlayersScreen(); },
+                       {page(QStringLiteral(":userId"), QStringLiteral("PlayerDetailScreen"),
+                             [](const RouteState &state) {
+                               return new PlayerDetailScreen(
+                                   state.pathParameter(QStringLiteral("userId")));
+                             })}));
   return table;
 }

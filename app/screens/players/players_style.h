@@ -22,4 +22,6 @@ inline constexpr int tileGap = 8;
 inline constexpr int starSize = 16;
 // The ranking's note below the threshold: its corners.
 inline constexpr int noteRadius = 10;
+// The directory's row of city chips.
+inline constexpr int chipRowHeight = 40;
 } // namespace players_style

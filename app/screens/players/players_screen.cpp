@@ -1,0 +1,247 @@
+#include "screens/players/players_screen.h"
+
+#include "core/router/router.h"
+#include "core/state/weak_container.h"
+#include "core/theme/theme_tokens.h"
+#include "core/ui/debouncer.h"
+#include "providers/club_providers.h"
+#include "screens/players/player_directory_delegate.h"
+#include "screens/players/players_routes.h"
+#include "screens/players/players_style.h"
+#include "widgets/app_bar.h"
+#include "widgets/async_content.h"
+#include "widgets/chip.h"
+#include "widgets/kit_list_model.h"
+#include "widgets/kit_list_view.h"
+#include "widgets/refresh_action.h"
+#include "widgets/text_field.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+AsyncContentFaces directoryFaces() {
+  AsyncContentFaces faces;
+  faces.loading.objectName = QStringLiteral("playersLoadingProgress");
+  faces.empty = {QStringLiteral("group"), QStringLiteral("No hay jugadores para mostrar."),
+                 QString(), QStringLiteral("noPlayersFace")};
+  faces.failure = {QStringLiteral("cloud_off"), QStringLiteral("No pudimos cargar los jugadores"),
+                   QStringLiteral("Revisá tu conexión e intentá de nuevo en unos segundos."),
+                   QStringLiteral("playersErrorCard")};
+  return faces;
+}
+
+QString describe(const KitListRow &row, int role) {
+  if (row.key == PlayerDirectoryDelegate::loadingKey()) {
+    return role == Qt::AccessibleTextRole ? QStringLiteral("Cargando más jugadores") : QString();
+  }
+  const auto item = row.value.value<PlayerDirectoryItem>();
+  return role == Qt::AccessibleTextRole ? directoryName(item) : directoryLocation(item);
+}
+
+} // namespace
+
+PlayersScreen::PlayersScreen(QWidget *parent)
+    : Screen(parent), appBar_(new AppBar(QStringLiteral("Jugadores"))),
+      refresh_(new RefreshAction(this, [this] { refresh(); })),
+      search_(new TextField(QStringLiteral("Buscar por nombre, email o teléfono..."))),
+      chipRow_(new QHBoxLayout()), chipGroup_(new QButtonGroup(this)), list_(new KitListView()),
+      debounce_(new Debouncer(searchPauseMs, this)) {
+  setObjectName(QStringLiteral("playersScreen"));
+  appBar_->setObjectName(QStringLiteral("playersAppBar"));
+  appBar_->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
+                     QStringLiteral("refreshButton"), [this] { refresh(); });
+
+  search_->setObjectName(QStringLiteral("playerSearchTextField"));
+  search_->setLeadingIcon(QStringLiteral("search"));
+  search_->setAccessibleName(QStringLiteral("Buscar jugadores"));
+  clear_ = search_->setTrailingAction(QStringLiteral("close"), QStringLiteral("Borrar búsqueda"),
+                                      [this] {
+                                        search_->setText(QString());
+                                        onSearchChanged(QString());
+                                      });
+  clear_->setObjectName(QStringLiteral("clearSearchButton"));
+  clear_->setVisible(false);
+  connect(search_->lineEdit(), &QLineEdit::textEdited, this,
+          [this](const QString &text) { onSearchChanged(text); });
+
+  chipGroup_->setExclusive(true);
+  chipRow_->setContentsMargins(0, 0, 0, 0);
+  chipRow_->setSpacing(theme::spacing::sm);
+  auto *chips = new QWidget();
+  chips->setObjectName(QStringLiteral("cityChipsRow"));
+  chips->setLayout(chipRow_);
+  auto *chipScroll = new QScrollArea();
+  chipScroll->setObjectName(QStringLiteral("cityChipsScrollArea"));
+  chipScroll->setWidget(chips);
+  chipScroll->setWidgetResizable(true);
+  chipScroll->setFrameShape(QFrame::NoFrame);
+  chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  chipScroll->setFixedHeight(players_style::chipRowHeight);
+
+  list_->setObjectName(QStringLiteral("playersList"));
+  list_->setAccessibleName(QStringLiteral("Jugadores"));
+  list_->setItemDelegate(new PlayerDirectoryDelegate(list_));
+  list_->rows()->setDescriber(describe);
+  list_->setContentRoom(0, theme::spacing::xs, theme::spacing::lg);
+  connect(list_, &KitListView::itemActivated, this, [this](const QString &userId) {
+    if (userId != PlayerDirectoryDelegate::loadingKey()) {
+      Router::of(this).go(routes::playerDetail(userId));
+    }
+  });
+  connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { onScroll(); });
+
+  content_ = new AsyncContent(list_, AsyncContent::Size::page, directoryFaces());
+  content_->setObjectName(QStringLiteral("playersContent"));
+  content_->setOnRetry([this] { refresh(); });
+
+  auto *column = new QWidget();
+  column->setMaximumWidth(players_style::detailMaxWidth);
+  auto *columnLayout = new QVBoxLayout(column);
+  columnLayout->setContentsMargins(theme::spacing::lg, theme::spacing::md, theme::spacing::lg, 0);
+  columnLayout->setSpacing(theme::spacing::md);
+  columnLayout->addWidget(search_);
+  columnLayout->addWidget(chipScroll);
+  columnLayout->addWidget(content_, 1);
+  auto *centred = new QHBoxLayout();
+  centred->setContentsMargins(0, 0, 0, 0);
+  centred->addWidget(column);
+
+  auto *layout = new QVBoxLayout(body());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(appBar_);
+  layout->addLayout(centred, 1);
+}
+
+PlayersDirectoryQuery PlayersScreen::query() const {
+  return PlayersDirectoryQuery{.q = searchText_.value_or(QString()), .city = city_};
+}
+
+bool PlayersScreen::isSearchPending() const {
+  return debounce_->isPending();
+}
+
+void PlayersScreen::refresh() {
+  ref().invalidate(playersDirectoryProvider(query()));
+}
+
+void PlayersScreen::onSearchChanged(const QString &text) {
+  clear_->setVisible(!text.isEmpty());
+  debounce_->call([this, text] {
+    searchText_ = directorySearchText(text);
+    scheduleRender();
+  });
+}
+
+void PlayersScreen::ensureCityInitialized() {
+  if (cityInitialized_) {
+    return;
+  }
+  const auto detail = ref().watch(clubDetailProvider);
+  if (const std::optional<ClubOut> club = loadedClub(detail)) {
+    city_ = clubCityFilter(club->city);
+    cityInitialized_ = true;
+  }
+}
+
+void PlayersScreen::selectCity(const std::optional<QString> &city) {
+  if (city == city_) {
+    return;
+  }
+  city_ = city;
+  scheduleRender();
+}
+
+void PlayersScreen::renderChips() {
+  const std::optional<ClubOut> club = loadedClub(ref().watch(clubDetailProvider));
+  const QList<CityChipValue> wanted =
+      cityChips(city_, club ? std::optional<QString>(club->city) : std::nullopt);
+  if (wanted == shownChips_) {
+    return;
+  }
+  const bool sameCities = [&] {
+    if (wanted.size() != shownChips_.size()) {
+      return false;
+    }
+    for (qsizetype i = 0; i < wanted.size(); ++i) {
+      if (wanted.at(i).city != shownChips_.at(i).city) {
+        return false;
+      }
+    }
+    return true;
+  }();
+  if (!sameCities) {
+    for (Chip *chip : chips_) {
+      chipGroup_->removeButton(chip);
+      chip->deleteLater();
+    }
+    chips_.clear();
+    while (QLayoutItem *item = chipRow_->takeAt(0)) {
+      delete item;
+    }
+    for (const CityChipValue &value : wanted) {
+      auto *chip = new Chip(value.label);
+      chip->setObjectName(value.city ? QStringLiteral("cityChip")
+                                     : QStringLiteral("allCitiesChip"));
+      chip->setAccessibleName(value.label);
+      if (value.city) {
+        chip->setIconName(QStringLiteral("place"));
+      }
+      chipGroup_->addButton(chip);
+      const std::optional<QString> city = value.city;
+      connect(chip, &QAbstractButton::clicked, this, [this, city] { selectCity(city); });
+      chipRow_->addWidget(chip);
+      chips_.append(chip);
+    }
+    chipRow_->addStretch(1);
+  }
+  for (qsizetype i = 0; i < wanted.size(); ++i) {
+    chips_.at(i)->setChecked(wanted.at(i).selected);
+  }
+  shownChips_ = wanted;
+}
+
+void PlayersScreen::onScroll() {
+  QScrollBar *bar = list_->verticalScrollBar();
+  if (bar->value() < bar->maximum() - loadAheadPx) {
+    return;
+  }
+  const WeakContainer container(ref().container());
+  runAction(
+      this, loadingMore_,
+      [container, key = query()] {
+        return container.call(playersDirectoryProvider(key), &PlayersDirectoryNotifier::loadMore);
+      },
+      [] {},
+      // A page that fails is kept in the list's own state, which shows it with "Reintentar".
+      [](const ActionFailure &) {});
+}
+
+void PlayersScreen::render() {
+  ensureCityInitialized();
+  renderChips();
+  const auto directory = ref().watch(playersDirectoryProvider(query()));
+  content_->setEmptyWords(noPlayersText(searchText_));
+  content_->render(
+      directory,
+      [&](const PaginatedListState<PlayerDirectoryItem> &state) {
+        QList<KitListRow> rows;
+        rows.reserve(state.items.size() + 1);
+        for (const PlayerDirectoryItem &item : state.items) {
+          rows.append({item.userId, KitListRow::Kind::item, QVariant::fromValue(item)});
+        }
+        if (state.hasMore) {
+          rows.append({PlayerDirectoryDelegate::loadingKey(), KitListRow::Kind::item, QVariant()});
+        }
+        list_->rows()->setRows(std::move(rows));
+      },
+      [](const PaginatedListState<PlayerDirectoryItem> &state) { return state.items.isEmpty(); });
+}
