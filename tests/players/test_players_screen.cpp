@@ -140,18 +140,20 @@ private slots:
     // One letter searches nothing: the list stays as it was.
     QCOMPARE(directoryQueries(*standin_).size(), 0);
     QCOMPARE(screen->query().q, QString());
-    QTest::keyClicks(edit, QStringLiteral("r"));
+    QTest::keyClicks(edit, QStringLiteral("b"));
     QTRY_COMPARE(directoryQueries(*standin_).size(), 1);
-    QCOMPARE(valueOf(directoryQueries(*standin_).first(), "q"), QStringLiteral("ar"));
+    QCOMPARE(valueOf(directoryQueries(*standin_).first(), "q"), QStringLiteral("ab"));
     QTRY_VERIFY(screen->content()->phase() != AsyncContent::Phase::loading);
     QVERIFY(!screen->isSearchPending());
     QCOMPARE(directoryQueries(*standin_).size(), 1);
 
     // Nothing found says what was searched.
     QTest::keyClicks(edit, QStringLiteral("zz"));
+    QTRY_COMPARE(directoryQueries(*standin_).size(), 2);
     QTRY_COMPARE(screen->content()->phase(), AsyncContent::Phase::empty);
     FIND_CHILD(EmptyStateCard, empty, screen->content(), "noPlayersFace");
-    QCOMPARE(empty->titleLabel()->text(), QStringLiteral("No encontramos jugadores con \"arzz\"."));
+    QTRY_COMPARE(empty->titleLabel()->text(),
+                 QStringLiteral("No encontramos jugadores con \"abzz\"."));
 
     // The cross empties the search: after the pause everyone is listed again.
     FIND_CHILD(QToolButton, clear, screen, "clearSearchButton");
