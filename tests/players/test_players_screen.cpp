@@ -111,6 +111,15 @@ private slots:
     QVERIFY(chips[1]->isChecked());
 
     QTRY_VERIFY(screen->list()->height() > 0);
+    // The rows painted ask for their players' faces, without the session's token.
+    QTRY_VERIFY(countOf(*standin_, QStringLiteral("GET"), QStringLiteral("/media/")) >= 2);
+    for (const QJsonValue &request : standin_->requests()) {
+      if (request[QStringLiteral("path")].toString().startsWith(QStringLiteral("/media/"))) {
+        QVERIFY(!request[QStringLiteral("headers")].toObject().contains(
+            QStringLiteral("authorization")));
+      }
+    }
+    screen->list()->viewport()->repaint();
     const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/players_shots");
     QVERIFY(QDir().mkpath(shots));
     QVERIFY(opened.window()->grab().save(shots + QStringLiteral("/players_directory.png")));

@@ -13,6 +13,21 @@ constexpr double avatarTint = 0.12;
 
 } // namespace
 
+void paintRoundPicture(QPainter &painter, const QRectF &disc, const QImage &picture) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  QPainterPath clip;
+  clip.addEllipse(disc);
+  painter.setClipPath(clip);
+  const QImage fitted = picture.scaled(disc.size().toSize(), Qt::KeepAspectRatioByExpanding,
+                                       Qt::SmoothTransformation);
+  painter.drawImage(
+      QPointF(disc.center().x() - fitted.width() / 2.0, disc.center().y() - fitted.height() / 2.0),
+      fitted);
+  painter.restore();
+}
+
 PersonAvatar::PersonAvatar(int radius, QWidget *parent) : QWidget(parent), radius_(radius) {
   setObjectName(QStringLiteral("personAvatar"));
   setFixedSize(sizeHint());
@@ -48,13 +63,7 @@ void PersonAvatar::paintEvent(QPaintEvent *) {
   p.setBrush(theme::withAlpha(theme::colors::primary, avatarTint));
   p.drawEllipse(disc);
   if (!image_.isNull()) {
-    QPainterPath clip;
-    clip.addEllipse(disc);
-    p.setClipPath(clip);
-    const QImage fitted =
-        image_.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    p.drawImage(QPointF((width() - fitted.width()) / 2.0, (height() - fitted.height()) / 2.0),
-                fitted);
+    paintRoundPicture(p, disc, image_);
     return;
   }
   QFont font = theme::font(theme::TextStyle::titleMedium);

@@ -6,6 +6,11 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
+// The picture filling the disc, cut to its circle.
+void paintRoundPicture(QPainter &painter, const QRectF &disc, const QImage &picture);
+
 // A person's round picture of the given radius, fetched from the address the service gives
 // without the session's token, or the initial on a green tint while there is none (or it
 // cannot be fetched).

@@ -3,6 +3,8 @@
 #include "core/theme/material_icons.h"
 #include "core/theme/player_colors.h"
 #include "core/theme/theme_tokens.h"
+#include "screens/common/person_avatar.h"
+#include "screens/common/remote_image_cache.h"
 #include "screens/players/players_directory_query.h"
 #include "widgets/kit_list_model.h"
 
@@ -28,8 +30,8 @@ QFont withWeight(QFont font, QFont::Weight weight) {
 
 } // namespace
 
-PlayerDirectoryDelegate::PlayerDirectoryDelegate(QObject *parent)
-    : KitListDelegate(parent),
+PlayerDirectoryDelegate::PlayerDirectoryDelegate(RemoteImageCache *faces, QObject *parent)
+    : KitListDelegate(parent), faces_(faces),
       nameFont_(withWeight(theme::font(theme::TextStyle::titleSmall), QFont::DemiBold)),
       placeFont_(theme::font(theme::TextStyle::bodySmall)),
       badgeFont_(withWeight(theme::font(theme::TextStyle::labelSmall), QFont::Bold)),
@@ -71,9 +73,14 @@ void PlayerDirectoryDelegate::paintItem(QPainter &painter, const QRect &box,
   painter.setPen(Qt::NoPen);
   painter.setBrush(theme::withAlpha(theme::player::brand, theme::player::markTint));
   painter.drawEllipse(disc);
-  painter.setFont(initialFont_);
-  painter.setPen(theme::color(theme::player::brand));
-  painter.drawText(disc, Qt::AlignCenter, directoryInitial(item));
+  const QImage face = faces_->image(item.avatarUrl.value_or(QString()));
+  if (face.isNull()) {
+    painter.setFont(initialFont_);
+    painter.setPen(theme::color(theme::player::brand));
+    painter.drawText(disc, Qt::AlignCenter, directoryInitial(item));
+  } else {
+    paintRoundPicture(painter, disc, face);
+  }
 
   const int right = box.right() + 1 - padding;
   painter.setFont(materialIconFont(chevron));

@@ -5,6 +5,7 @@
 #include "core/theme/theme_tokens.h"
 #include "core/ui/debouncer.h"
 #include "providers/club_providers.h"
+#include "screens/common/remote_image_cache.h"
 #include "screens/players/player_directory_delegate.h"
 #include "screens/players/players_routes.h"
 #include "screens/players/players_style.h"
@@ -25,6 +26,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// How many players' faces the directory keeps at a time.
+constexpr int faceCacheSize = 200;
 
 AsyncContentFaces directoryFaces() {
   AsyncContentFaces faces;
@@ -88,7 +92,11 @@ PlayersScreen::PlayersScreen(QWidget *parent)
 
   list_->setObjectName(QStringLiteral("playersList"));
   list_->setAccessibleName(QStringLiteral("Jugadores"));
-  list_->setItemDelegate(new PlayerDirectoryDelegate(list_));
+  // The faces are fetched as their rows are painted, and the list repaints as they come.
+  auto *faces = new RemoteImageCache(faceCacheSize, list_);
+  connect(faces, &RemoteImageCache::arrived, list_->viewport(),
+          [list = list_] { list->viewport()->update(); });
+  list_->setItemDelegate(new PlayerDirectoryDelegate(faces, list_));
   list_->rows()->setDescriber(describe);
   list_->setContentRoom(0, theme::spacing::xs, theme::spacing::lg);
   connect(list_, &KitListView::itemActivated, this, [this](const QString &userId) {
