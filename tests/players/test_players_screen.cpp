@@ -14,6 +14,7 @@
 #include "widgets/empty_state_card.h"
 #include "widgets/kit_list_model.h"
 #include "widgets/kit_list_view.h"
+#include "widgets/material_button.h"
 #include "widgets/text_field.h"
 
 #include <QCoreApplication>
@@ -211,6 +212,34 @@ private slots:
     QCOMPARE(rows->rowOf(PlayerDirectoryDelegate::loadingKey()), -1);
     bar->setValue(bar->maximum());
     QCOMPARE(directoryQueries(*standin_).size(), 1);
+  }
+
+  void aFailedPageKeepsWhatWasShown() {
+    QVERIFY(standin_->fail(playersPath, 200, playersPage(50), QStringLiteral("GET"), 1));
+    OpenedScreen opened = openDirectory();
+    QVERIFY(opened);
+    PlayersScreen *screen = openPlayers(opened);
+    QVERIFY(screen);
+    KitListModel *rows = screen->list()->rows();
+    QTRY_COMPARE(rows->rowCount(), 51);
+    QVERIFY(standin_->fail(playersPath, 503,
+                           QJsonObject{{QStringLiteral("detail"), QStringLiteral("En pausa")}},
+                           QStringLiteral("GET"), 1));
+    QScrollBar *bar = screen->list()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > PlayersScreen::loadAheadPx);
+    bar->setValue(bar->maximum());
+    QTRY_COMPARE(screen->content()->errorText(), QStringLiteral("En pausa"));
+    // Nothing asks again by itself, not even as the rows move under the failure.
+    bar->setValue(bar->maximum());
+    QCOMPARE(directoryQueries(*standin_).size(), 2);
+    // The fifty players stay; the loading row gives way to the failure line's "Reintentar".
+    QCOMPARE(screen->content()->phase(), AsyncContent::Phase::data);
+    QCOMPARE(rows->rowCount(), 50);
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(screen->content()->retryButton(), Qt::LeftButton);
+    QTRY_COMPARE(directoryQueries(*standin_).size(), 1);
+    QCOMPARE(valueOf(directoryQueries(*standin_).first(), "offset"), QStringLiteral("0"));
+    QTRY_VERIFY(screen->content()->errorText().isEmpty());
   }
 
   void theClubsCityArrivingLateFiltersTheDirectoryOnce() {

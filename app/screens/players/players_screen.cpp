@@ -222,6 +222,11 @@ void PlayersScreen::onScroll() {
   if (bar->value() < bar->maximum() - loadAheadPx) {
     return;
   }
+  // After a failed page the list waits for "Reintentar": the rows moving under a failure would
+  // otherwise ask again by themselves.
+  if (ref().read(playersDirectoryProvider(query())).hasError()) {
+    return;
+  }
   const WeakContainer container(ref().container());
   runAction(
       this, loadingMore_,
@@ -246,7 +251,8 @@ void PlayersScreen::render() {
         for (const PlayerDirectoryItem &item : state.items) {
           rows.append({item.userId, KitListRow::Kind::item, QVariant::fromValue(item)});
         }
-        if (state.hasMore) {
+        // After a failed page the failure line offers "Reintentar" in place of a loading row.
+        if (state.hasMore && !directory.hasError()) {
           rows.append({PlayerDirectoryDelegate::loadingKey(), KitListRow::Kind::item, QVariant()});
         }
         list_->rows()->setRows(std::move(rows));
