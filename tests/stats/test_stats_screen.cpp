@@ -371,6 +371,15 @@ private slots:
     QTRY_COMPARE(tiles[2]->y() > tiles[0]->y(), compact);
     QCOMPARE(tiles[3]->y(), tiles[2]->y());
     if (compact) {
+      QTRY_VERIFY(hero->revenueText().startsWith(u'$'));
+      QTRY_COMPARE(sparkline->dayLabels().size(), 7);
+      QTRY_COMPARE(occupancy->rows().size(), 4);
+      // Every part gets the height it asks for: the page scrolls rather than squeezes.
+      QTRY_VERIFY(screen->tiles()[0]->height() >= screen->tiles()[0]->sizeHint().height());
+      QTRY_VERIFY(occupancy->height() >= occupancy->sizeHint().height());
+      const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/stats_shots");
+      QVERIFY(QDir().mkpath(shots));
+      QVERIFY(opened.window()->grab().save(shots + QStringLiteral("/stats_page_compact.png")));
       QVERIFY(occupancy->y() > sparkline->y());
       QCOMPARE(occupancy->x(), sparkline->x());
     } else {
