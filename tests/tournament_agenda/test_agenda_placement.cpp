@@ -178,6 +178,62 @@ private slots:
     QCOMPARE(countOf(*standin_, QStringLiteral("POST"), slotsPath()), 0);
   }
 
+  // "Ocupado" only for a court the service says is taken; any other failure in its own words.
+  void aFailedPlacementSaysWhy_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QJsonValue>("body");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("taken, without words")
+        << 409 << QJsonValue(QJsonObject()) << "Ese horario ya está ocupado en esa cancha";
+    QTest::newRow("a failure with the service's words")
+        << 500
+        << QJsonValue(
+               QJsonObject{{QStringLiteral("detail"), QStringLiteral("Servicio en mantenimiento")}})
+        << "Servicio en mantenimiento";
+    QTest::newRow("a failure without words")
+        << 500 << QJsonValue(QJsonObject()) << "No se pudo completar la acción. Probá de nuevo.";
+  }
+  void aFailedPlacementSaysWhy() {
+    QFETCH(int, status);
+    QFETCH(QJsonValue, body);
+    QFETCH(QString, shown);
+    OpenedScreen opened;
+    TournamentAgendaScreen *agenda = open(opened);
+    QVERIFY(agenda);
+    QVERIFY(standin_->fail(slotsPath() + QStringLiteral("/generate-v2"), status, body,
+                           QStringLiteral("POST"), 1));
+    tapAt(agenda->grid(), firstCourt, 10, 0);
+    DialogShell *dialog = dialogNamed(opened.window(), "slotPlacementDialog");
+    QVERIFY(dialog);
+    FIND_CHILD(MaterialButton, confirm, dialog, "confirmButton");
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(), shown);
+    QVERIFY(agenda->undoStack().isEmpty());
+  }
+
+  // An undo whose call failed stays on the stack, to be tried again.
+  void aFailedUndoCanBeTriedAgain() {
+    OpenedScreen opened;
+    TournamentAgendaScreen *agenda = open(opened);
+    QVERIFY(agenda);
+    QVERIFY(place(opened, agenda, firstCourt, 10));
+    const QString slotId = agenda->undoStack().last();
+    const QString unassign = slotsPath() + QLatin1Char('/') + slotId + QStringLiteral("/unassign");
+    QVERIFY(standin_->fail(unassign, 500, QJsonObject(), QStringLiteral("PATCH"), 1));
+    QTRY_VERIFY(agenda->counterBar()->undoButton()->isEnabled());
+    QTest::mouseClick(agenda->counterBar()->undoButton(), Qt::LeftButton);
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("No se pudo completar la acción. Probá de nuevo."));
+    QTRY_VERIFY(!agenda->isBusy());
+    QCOMPARE(agenda->undoStack(), QStringList{slotId});
+    QVERIFY(standin_->clearRequests());
+    QTRY_VERIFY(agenda->counterBar()->undoButton()->isEnabled());
+    QTest::mouseClick(agenda->counterBar()->undoButton(), Qt::LeftButton);
+    QTRY_COMPARE(
+        countOf(*standin_, QStringLiteral("DELETE"), slotsPath() + QLatin1Char('/') + slotId), 1);
+    QTRY_VERIFY(agenda->undoStack().isEmpty());
+  }
+
   void undoTakesBackTheLatestFirst() {
     OpenedScreen opened;
     TournamentAgendaScreen *agenda = open(opened);

@@ -1,6 +1,7 @@
 #include "screens/tournaments/agenda/tournament_agenda_screen.h"
 
 #include "core/errors/error_message.h"
+#include "core/errors/service_answer.h"
 #include "core/router/router.h"
 #include "core/state/weak_container.h"
 #include "core/theme/theme_tokens.h"
@@ -369,12 +370,13 @@ void TournamentAgendaScreen::cleanupOrphans() {
 }
 
 void TournamentAgendaScreen::showFailure(const ActionFailure &failure) {
-  const QString text =
-      failure.error
-          ? extractErrorMessage(failure.error, QStringLiteral("Ese horario ya está ocupado en esa "
-                                                              "cancha"))
-          : failure.message;
-  showSnackBar(this, text);
+  // A refusal for a taken court says so when the service gave no words of its own; any other
+  // failure (a 500, a time-out, a failed load) in its ordinary words.
+  const bool conflict = serviceStatus(failure.error) == 409;
+  showSnackBar(this, conflict ? extractErrorMessage(failure.error,
+                                                    QStringLiteral("Ese horario ya está ocupado en "
+                                                                   "esa cancha"))
+                              : failure.message);
   scheduleRender();
 }
 
@@ -537,8 +539,8 @@ void TournamentAgendaScreen::undoLastPlacement() {
   if (!clubId) {
     return;
   }
-  // Off the stack whatever follows: a failed undo is not tried again on the next press.
-  const QString slotId = undoStack_.takeLast();
+  // Off the stack once it is undone: a failed undo can be tried again.
+  const QString slotId = undoStack_.last();
   const auto repository = ref().read(tournamentsRepositoryProvider);
   const QString tournamentId = tournamentId_;
   const std::function<void()> reload = scheduleReload();
@@ -554,7 +556,10 @@ void TournamentAgendaScreen::undoLastPlacement() {
       },
       LastingEffects<bool>{.succeeded = [reload](const bool &) { reload(); },
                            .failed = [reload](std::exception_ptr) { reload(); }},
-      [this](bool) { scheduleRender(); },
+      [this, slotId](bool) {
+        undoStack_.removeOne(slotId);
+        scheduleRender();
+      },
       [this](const ActionFailure &failure) { showFailure(failure); });
   scheduleRender();
 }
