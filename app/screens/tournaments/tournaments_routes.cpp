@@ -2,6 +2,8 @@
 
 #include "screens/route_building.h"
 #include "screens/tournaments/agenda/tournament_agenda_screen.h"
+#include "screens/tournaments/tournament_form_screen.h"
+#include "screens/tournaments/tournament_type_picker_screen.h"
 
 namespace routes {
 
@@ -40,16 +42,22 @@ std::vector<Route> tournamentRoutes() {
   table.push_back(standIn(
       QStringLiteral("/tournaments"), QStringLiteral("TournamentsScreen"),
       QStringLiteral("Torneos"),
-      {standIn(QStringLiteral("new"), QStringLiteral("TournamentTypePickerScreen"),
-               QStringLiteral("Nuevo torneo")),
+      {page(QStringLiteral("new"), QStringLiteral("TournamentTypePickerScreen"),
+            [](const RouteState &) { return new TournamentTypePickerScreen(); }),
        standIn(QStringLiteral("quick-create"), QStringLiteral("TournamentQuickCreateScreen"),
                QStringLiteral("Torneo rápido")),
-       standIn(QStringLiteral("new/:kind"), QStringLiteral("TournamentFormScreen"),
-               QStringLiteral("Torneo")),
+       page(QStringLiteral("new/:kind"), QStringLiteral("TournamentFormScreen"),
+            [](const RouteState &state) {
+              return new TournamentFormScreen(std::nullopt,
+                                              state.pathParameter(QStringLiteral("kind")));
+            }),
        standIn(QStringLiteral(":tournamentId"), QStringLiteral("TournamentDetailScreen"),
                QStringLiteral("Torneo"),
-               {standIn(QStringLiteral("edit"), QStringLiteral("TournamentFormScreen"),
-                        QStringLiteral("Torneo")),
+               {page(QStringLiteral("edit"), QStringLiteral("TournamentFormScreen"),
+                     [](const RouteState &state) {
+                       return new TournamentFormScreen(
+                           state.pathParameter(QStringLiteral("tournamentId")), std::nullopt);
+                     }),
                 page(QStringLiteral("agenda"), QStringLiteral("TournamentAgendaScreen"),
                      [](const RouteState &state) {
                        return new TournamentAgendaScreen(
