@@ -1,10 +1,9 @@
 #include "screens/tournaments/tournament_type_picker_screen.h"
 
-#include "core/router/router.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
-#include "core/ui/action.h"
+#include "screens/tournaments/open_on_top.h"
 #include "screens/tournaments/tournament_kinds.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "widgets/app_bar.h"
@@ -12,7 +11,6 @@
 #include "widgets/icon_badge.h"
 #include "widgets/icon_label.h"
 #include "widgets/settings_page_frame.h"
-#include "widgets/snack_bar.h"
 #include "widgets/tap_scale.h"
 
 #include <QHBoxLayout>
@@ -83,10 +81,5 @@ TournamentTypePickerScreen::TournamentTypePickerScreen(QWidget *parent) : Screen
 }
 
 void TournamentTypePickerScreen::open(const QString &kind) {
-  Router *router = &Router::of(this);
-  // Pushed, so that going back from the form returns here.
-  runAction(
-      this, [router, kind] { return router->push(routes::newTournamentOfKind(kind)); },
-      [](const QVariant &) {},
-      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
+  openOnTop(this, routes::newTournamentOfKind(kind));
 }

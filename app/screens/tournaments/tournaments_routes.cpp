@@ -4,6 +4,7 @@
 #include "screens/tournaments/agenda/tournament_agenda_screen.h"
 #include "screens/tournaments/tournament_form_screen.h"
 #include "screens/tournaments/tournament_type_picker_screen.h"
+#include "screens/tournaments/tournaments_screen.h"
 
 namespace routes {
 
@@ -39,29 +40,29 @@ QString tournamentAgenda(const QString &tournamentId) {
 
 std::vector<Route> tournamentRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(
-      QStringLiteral("/tournaments"), QStringLiteral("TournamentsScreen"),
-      QStringLiteral("Torneos"),
-      {page(QStringLiteral("new"), QStringLiteral("TournamentTypePickerScreen"),
-            [](const RouteState &) { return new TournamentTypePickerScreen(); }),
-       standIn(QStringLiteral("quick-create"), QStringLiteral("TournamentQuickCreateScreen"),
-               QStringLiteral("Torneo rápido")),
-       page(QStringLiteral("new/:kind"), QStringLiteral("TournamentFormScreen"),
-            [](const RouteState &state) {
-              return new TournamentFormScreen(std::nullopt,
-                                              state.pathParameter(QStringLiteral("kind")));
-            }),
-       standIn(QStringLiteral(":tournamentId"), QStringLiteral("TournamentDetailScreen"),
-               QStringLiteral("Torneo"),
-               {page(QStringLiteral("edit"), QStringLiteral("TournamentFormScreen"),
-                     [](const RouteState &state) {
-                       return new TournamentFormScreen(
-                           state.pathParameter(QStringLiteral("tournamentId")), std::nullopt);
-                     }),
-                page(QStringLiteral("agenda"), QStringLiteral("TournamentAgendaScreen"),
-                     [](const RouteState &state) {
-                       return new TournamentAgendaScreen(
-                           state.pathParameter(QStringLiteral("tournamentId")));
-                     })})}));
+  table.push_back(
+      page(QStringLiteral("/tournaments"), QStringLiteral("TournamentsScreen"),
+           [](const RouteState &) { return new TournamentsScreen(); },
+           {page(QStringLiteral("new"), QStringLiteral("TournamentTypePickerScreen"),
+                 [](const RouteState &) { return new TournamentTypePickerScreen(); }),
+            standIn(QStringLiteral("quick-create"), QStringLiteral("TournamentQuickCreateScreen"),
+                    QStringLiteral("Torneo rápido")),
+            page(QStringLiteral("new/:kind"), QStringLiteral("TournamentFormScreen"),
+                 [](const RouteState &state) {
+                   return new TournamentFormScreen(std::nullopt,
+                                                   state.pathParameter(QStringLiteral("kind")));
+                 }),
+            standIn(QStringLiteral(":tournamentId"), QStringLiteral("TournamentDetailScreen"),
+                    QStringLiteral("Torneo"),
+                    {page(QStringLiteral("edit"), QStringLiteral("TournamentFormScreen"),
+                          [](const RouteState &state) {
+                            return new TournamentFormScreen(
+                                state.pathParameter(QStringLiteral("tournamentId")), std::nullopt);
+                          }),
+                     page(QStringLiteral("agenda"), QStringLiteral("TournamentAgendaScreen"),
+                          [](const RouteState &state) {
+                            return new TournamentAgendaScreen(
+                                state.pathParameter(QStringLiteral("tournamentId")));
+                          })})}));
   return table;
 }
