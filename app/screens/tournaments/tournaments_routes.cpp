@@ -3,6 +3,7 @@
 #include "screens/route_building.h"
 #include "screens/tournaments/agenda/tournament_agenda_screen.h"
 #include "screens/tournaments/tournament_form_screen.h"
+#include "screens/tournaments/tournament_quick_create_screen.h"
 #include "screens/tournaments/tournament_type_picker_screen.h"
 #include "screens/tournaments/tournaments_screen.h"
 
@@ -45,8 +46,8 @@ std::vector<Route> tournamentRoutes() {
            [](const RouteState &) { return new TournamentsScreen(); },
            {page(QStringLiteral("new"), QStringLiteral("TournamentTypePickerScreen"),
                  [](const RouteState &) { return new TournamentTypePickerScreen(); }),
-            standIn(QStringLiteral("quick-create"), QStringLiteral("TournamentQuickCreateScreen"),
-                    QStringLiteral("Torneo rápido")),
+            page(QStringLiteral("quick-create"), QStringLiteral("TournamentQuickCreateScreen"),
+                 [](const RouteState &) { return new TournamentQuickCreateScreen(); }),
             page(QStringLiteral("new/:kind"), QStringLiteral("TournamentFormScreen"),
                  [](const RouteState &state) {
                    return new TournamentFormScreen(std::nullopt,
