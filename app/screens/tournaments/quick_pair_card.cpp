@@ -36,20 +36,26 @@ void QuickPairCard::update(int index, const quick_create::Pair &pair) {
   second_->setPlace(pair.second);
 }
 
+void QuickPairCard::report(const quick_create::Pair &next) {
+  // Kept at once: the other place may change before the owner hands the pair back.
+  pair_ = next;
+  changed_(index_, next);
+}
+
 void QuickPairCard::wire(PlayerSlot *slot, quick_create::Place quick_create::Pair::*place) {
   connect(slot, &PlayerSlot::userChosen, this, [this, place](const PlayerDirectoryItem &user) {
     quick_create::Pair next = pair_;
     next.*place = {user, QString()};
-    changed_(index_, next);
+    report(next);
   });
   connect(slot, &PlayerSlot::nameEdited, this, [this, place](const QString &name) {
     quick_create::Pair next = pair_;
     next.*place = {std::nullopt, name};
-    changed_(index_, next);
+    report(next);
   });
   connect(slot, &PlayerSlot::cleared, this, [this, place] {
     quick_create::Pair next = pair_;
     next.*place = {};
-    changed_(index_, next);
+    report(next);
   });
 }

@@ -22,6 +22,7 @@ public:
   PlayerSlot *second() const { return second_; }
 
 private:
+  void report(const quick_create::Pair &next);
   void wire(PlayerSlot *slot, quick_create::Place quick_create::Pair::*place);
 
   std::function<void(int, const quick_create::Pair &)> changed_;
