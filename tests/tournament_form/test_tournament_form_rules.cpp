@@ -185,8 +185,12 @@ private slots:
     QTest::newRow("4 groups of 4")
         << "groups_playoff" << parsed(R"({"group_size":4,"groups_count":4})") << ""
         << std::optional<int>(16) << 32;
+    // A missing count is the editor's own 4 groups, so a new groups tournament can be saved.
     QTest::newRow("no groups count")
-        << "groups_playoff" << parsed(R"({"group_size":4})") << "" << std::optional<int>() << 4;
+        << "groups_playoff" << parsed(R"({"group_size":4})") << "" << std::optional<int>(16) << 32;
+    QTest::newRow("a count that is no number")
+        << "groups_playoff" << parsed(R"({"group_size":4,"groups_count":"x"})") << ""
+        << std::optional<int>() << 4;
     QTest::newRow("americano players")
         << "americano" << QJsonObject() << " 12 " << std::optional<int>(12) << 12;
     QTest::newRow("letters") << "league" << QJsonObject() << "abc" << std::optional<int>() << 4;

@@ -161,8 +161,14 @@ std::optional<int> resolveMaxPairs(const TournamentFormState &state) {
       return draw;
     }
   } else if (state.kind == QStringLiteral("groups_playoff")) {
-    const std::optional<int> size = wholeNumber(state.settings.value("group_size"));
-    const std::optional<int> count = wholeNumber(state.settings.value("groups_count"));
+    // Missing, they are what the groups editor shows: groups of 4, 4 of them. A new groups
+    // tournament can then be saved without touching the editor first.
+    const QJsonValue sizeValue = state.settings.value("group_size");
+    const QJsonValue countValue = state.settings.value("groups_count");
+    const std::optional<int> size =
+        sizeValue.isUndefined() ? std::optional<int>(4) : wholeNumber(sizeValue);
+    const std::optional<int> count =
+        countValue.isUndefined() ? std::optional<int>(4) : wholeNumber(countValue);
     if (!size || !count || *size <= 0 || *count <= 0) {
       return std::nullopt;
     }
