@@ -1,15 +1,18 @@
 // Charging from the sheet against the stand-in, read from its request log: the first line of a
 // target names its owner and every later one only the tab, a product charge reloads the shop's
-// products, and a 409 shows the service's reason and reloads the open tabs.
+// products, a 409 shows the service's reason and reloads the open tabs, and a charge whose
+// answer the connection lost is read again, not charged twice.
 #include "charging_fixture.h"
 #include "demo_data.h"
 #include "providers/tabs_providers.h"
 #include "screens/tabs/product_row.h"
+#include "support/fault_proxy.h"
 #include "support/find_child.h"
 #include "support/standin_fixture.h"
 #include "support/standin_log.h"
 #include "support/test_waits.h"
 #include "widgets/material_button.h"
+#include "widgets/status_badge.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -144,6 +147,61 @@ private slots:
     QCOMPARE(sheet->currentTabId(), std::optional<QString>("tab-x"));
     QCOMPARE(sheet->chargeCount(), 0);
     QVERIFY(row->addButton()->isEnabled());
+  }
+
+  // The connection drops after the service took the line: the sheet reads the tab again before
+  // another line can be charged (a second click meanwhile charges nothing), then shows the
+  // tab's total with the warning. A walk-in's first line finds the tab the service opened.
+  void aChargeWhoseAnswerWasLostIsReadAgainNotChargedTwice_data() {
+    QTest::addColumn<bool>("tabKnown");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("a tab of its own") << true << "$2.510";
+    QTest::newRow("a walk-in's first line") << false << "$2.500";
+  }
+  void aChargeWhoseAnswerWasLostIsReadAgainNotChargedTwice() {
+    QFETCH(bool, tabKnown);
+    QFETCH(QString, total);
+    ConsumoTarget target{.customerName = QString("Mesa 7"), .label = "Mesa 7"};
+    if (tabKnown) {
+      const StandinReply opened = standin_->client.sendJson("POST", api + "/tabs/charge",
+                                                            QJsonObject{{"customer_name", "Mesa 4"},
+                                                                        {"name", "Agua"},
+                                                                        {"qty", 1},
+                                                                        {"unit_price_cents", 1000}},
+                                                            token_);
+      QCOMPARE(opened.status, 200);
+      target = ConsumoTarget{.tabId = opened.object().value("id").toString(), .label = "Mesa 4"};
+    }
+    standin_->forgetRequests();
+    FaultProxy proxy(standin_->server->port());
+    QVERIFY(proxy.listenOnLoopback());
+    proxy.cutAnswers("POST", api + "/tabs/charge");
+    ChargingDesk charging(proxy.rootUrl() + QStringLiteral("/api"), token_, demo::demoClubId);
+    AddConsumoSheet *sheet = charging.openSheet(target);
+    ProductRow *row = madeProductRow(sheet);
+    QTRY_VERIFY(row->addButton()->isEnabled());
+    proxy.holdRequests("GET", api + "/tabs");
+
+    QTest::mouseClick(row->addButton(), Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    QVERIFY(sheet->isBusy());
+    QTRY_VERIFY(!row->addButton()->isEnabled());
+    QTest::mouseClick(row->addButton(), Qt::LeftButton);
+    proxy.release();
+
+    QTRY_VERIFY(!sheet->isBusy());
+    QCOMPARE(sheet->findChild<QLabel *>("chargeErrorLabel")->text(),
+             QStringLiteral(
+                 "Puede que se haya registrado: revisá la cuenta antes de volver a cargarlo."));
+    auto *badge = sheet->findChild<StatusBadge *>("tabTotalBadge");
+    QVERIFY(badge);
+    QTRY_COMPARE(badge->text(), total);
+    QVERIFY(badge->isVisible());
+    QVERIFY(sheet->currentTabId().has_value());
+    QCOMPARE(sheet->chargeCount(), 0);
+    QCOMPARE(logged(*standin_, "POST", api + "/tabs/charge").size(), 1);
+    QTRY_VERIFY(row->addButton()->isEnabled());
   }
 };
 

@@ -1,4 +1,5 @@
 #include "core/errors/error_message.h"
+#include "core/errors/service_answer.h"
 #include "core/http/http_client.h"
 #include "core/http/log_redaction.h"
 #include "core/json/format_error.h"
@@ -177,6 +178,41 @@ private slots:
         failureOf<RequestFailure>(HttpClient::create(options)->get("/clubs/c1/dashboard"));
     QVERIFY(!failure.response());
     QCOMPARE(messageOf(failure, fallback), expected);
+  }
+
+  // Only a write that went out and whose answer never came may have been carried out.
+  void aWriteWithoutItsAnswerMayHaveBeenTaken_data() {
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("write, no answer in time") << "POST"
+                                              << "stalls" << true;
+    QTest::newRow("read, no answer in time") << "GET"
+                                             << "stalls" << false;
+    QTest::newRow("write, connection refused") << "POST"
+                                               << "refuses" << false;
+    QTest::newRow("write, answered 500") << "POST"
+                                         << "fails" << false;
+  }
+  void aWriteWithoutItsAnswerMayHaveBeenTaken() {
+    QFETCH(QString, method);
+    QFETCH(QString, service);
+    QFETCH(bool, taken);
+    HttpClient::Options options;
+    options.baseUrl = service == u"refuses"
+                          ? QStringLiteral("http://127.0.0.1:%1").arg(FakeService::closedPort())
+                          : fake_->baseUrl();
+    options.receiveTimeout = 300ms;
+    if (service == u"stalls") {
+      fake_->next().stall();
+    } else {
+      fake_->next().reply(500, QJsonObject{});
+    }
+    const auto client = HttpClient::create(options);
+    const auto failure = failureOf<RequestFailure>(
+        method == u"GET" ? client->get("/clubs/c1/tabs/t1")
+                         : client->post("/clubs/c1/tabs/t1/settle", QJsonObject{}));
+    QCOMPARE(answerMayHaveBeenTaken(std::make_exception_ptr(failure)), taken);
   }
 
   void otherFailures_data() {

@@ -10,6 +10,7 @@
 #include "screens/bookings/quick_booking/quick_booking_dialog.h"
 #include "screens/bookings/quick_booking/quick_booking_player_search.h"
 #include "screens/bookings/views/agenda_day_grid.h"
+#include "support/fault_proxy.h"
 #include "support/find_child.h"
 #include "support/service_container.h"
 #include "support/standin_process.h"
@@ -345,6 +346,47 @@ private slots:
     QVERIFY(!dialog->isSaving());
     QVERIFY(!dialog->isFinished());
     QVERIFY(!shown->result.has_value());
+  }
+
+  // The connection drops after the service made the booking: the dialog reads the day again
+  // before "Reservar" can be pressed again, then names the booking as the overlap itself, and
+  // the service has seen one booking.
+  void aBookingWhoseAnswerWasLostIsReadAgainNotMadeTwice() {
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    proxy.cutAnswers("POST", clubPath + QStringLiteral("/bookings/manual"));
+    auto shown = std::make_unique<Agenda>(proxy.rootUrl() + QStringLiteral("/api"), token_);
+    shown->show();
+    const QTime free = shown->freeStart(0, 90);
+    QVERIFY(free.isValid());
+    QuickBookingDialog *dialog = shown->open(shown->court(0).id, free);
+    QVERIFY(dialog);
+    QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("bookingTitleLineEdit")),
+                     "Doble clic");
+    auto *reserve = dialog->findChild<MaterialButton *>(QStringLiteral("reserveButton"));
+    proxy.holdRequests("GET", clubPath + QStringLiteral("/bookings"));
+    QTest::mouseClick(reserve, Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    QTRY_COMPARE(shown->message(), QStringLiteral("Puede que se haya registrado: revisá la "
+                                                  "agenda antes de volver a reservar."));
+    QVERIFY(dialog->isSaving());
+    QVERIFY(!reserve->isEnabled());
+    QTest::mouseClick(reserve, Qt::LeftButton);
+    proxy.release();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isSaving(), 10000);
+    QVERIFY(dialog->conflict().has_value());
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("conflictLabel"))->text(),
+             QStringLiteral("Se superpone con \"Doble clic\" en esta cancha"));
+    QVERIFY(!reserve->isEnabled());
+    QTest::mouseClick(reserve, Qt::LeftButton);
+    QCOMPARE(
+        standin_
+            ->requestBodies(QStringLiteral("POST"), clubPath + QStringLiteral("/bookings/manual"))
+            .size(),
+        1);
+    QVERIFY(!dialog->isFinished());
   }
 };
 

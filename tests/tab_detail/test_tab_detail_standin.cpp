@@ -1,12 +1,16 @@
 // The tab detail sheet against the stand-in, read from its request log, with the payment
 // ticket on a printer listening on loopback: settling what the desk was shown, the conflict
-// that comes when the tab changed meanwhile, and the receipt of an invoiced tab fetched
-// without the session's token.
+// that comes when the tab changed meanwhile, a payment whose answer the connection lost, and
+// the receipt of an invoiced tab fetched without the session's token.
 #include "charging/charging_fixture.h"
 #include "core/platform/platform_registry.h"
 #include "demo_data.h"
 #include "printing/test_printer.h"
+#include "providers/printer_providers.h"
+#include "providers/printer_service.h"
+#include "screens/tabs/tab_write_effects.h"
 #include "support/fake_document_sharer.h"
+#include "support/fault_proxy.h"
 #include "support/find_child.h"
 #include "support/standin_fixture.h"
 #include "support/standin_log.h"
@@ -200,6 +204,76 @@ private slots:
     QCOMPARE(amount->text(), QStringLiteral("$95"));
     QCOMPARE(logged(*standin_, "GET", api + "/tabs/" + tabId_).size(), 2);
     QVERIFY(!*closed);
+  }
+
+  // The connection drops after the service took the payment: the sheet reads the tab again
+  // before any payment can be made again, shows it as it now is with the warning, and the
+  // service has seen one payment. A settle that the read shows done prints its ticket once.
+  void aPaymentWhoseAnswerWasLostIsReadAgainNotMadeTwice_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("paid");
+    QTest::addColumn<int>("tickets");
+    QTest::newRow("settle") << "settle"
+                            << "$125" << QString() << 1;
+    QTest::newRow("payment on account") << "partial-payment"
+                                        << "$45"
+                                        << "Total $125 · ya pagó $80" << 0;
+  }
+  void aPaymentWhoseAnswerWasLostIsReadAgainNotMadeTwice() {
+    QFETCH(QString, action);
+    QFETCH(QString, amount);
+    QFETCH(QString, paid);
+    QFETCH(int, tickets);
+    TestPrinter printer;
+    QVERIFY(printer.listenOn());
+    printPaymentTicketsOn(printer);
+    FaultProxy proxy(standin_->server->port());
+    QVERIFY(proxy.listenOnLoopback());
+    const QString tabPath = api + "/tabs/" + tabId_;
+    proxy.cutAnswers("POST", tabPath + "/" + action);
+    ChargingDesk charging(proxy.rootUrl() + QStringLiteral("/api"), token_, demo::demoClubId);
+    auto closed = std::make_shared<bool>(false);
+    TabDetailSheet *sheet = openTabSheet(charging.anchor, tabId_, closed);
+    QVERIFY(sheet);
+    QTRY_COMPARE(sheet->findChild<QLabel *>("tabAmountLabel")->text(), QStringLiteral("$75"));
+    auto *settleButton = sheet->findChild<QWidget *>("settleButton");
+    auto *partialButton = sheet->findChild<QWidget *>("partialButton");
+    QTRY_VERIFY(settleButton->isEnabled());
+    proxy.holdRequests("GET", tabPath);
+
+    if (action == u"settle") {
+      QTest::mouseClick(settleButton, Qt::LeftButton);
+    } else {
+      QTest::mouseClick(partialButton, Qt::LeftButton);
+      submitPartialAmount(charging.window.get(), QStringLiteral("30"));
+    }
+    chooseMethod(charging.window.get(), "cash");
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    // Until the tab has been read again nothing can be paid.
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    QVERIFY(sheet->isBusy());
+    QTRY_VERIFY(!settleButton->isEnabled() && !partialButton->isEnabled());
+    QTest::mouseClick(settleButton, Qt::LeftButton);
+    proxy.release();
+
+    QTRY_COMPARE(sheet->findChild<QLabel *>("tabErrorLabel")->text(), tabWriteMayHaveBeenTaken);
+    QTRY_VERIFY(!sheet->isBusy());
+    QCOMPARE(sheet->findChild<QLabel *>("tabAmountLabel")->text(), amount);
+    QCOMPARE(sheet->findChild<QLabel *>("tabPaidLabel")->text(), paid);
+    QCOMPARE(sheet->findChild<QLabel *>("tabStatusLabel")->isVisible(), action == u"settle");
+    QCOMPARE(logged(*standin_, "POST", tabPath + "/" + action).size(), 1);
+    QVERIFY(!*closed);
+
+    const std::shared_ptr<PrinterService> printing =
+        charging.container->read(printerServiceProvider);
+    QTRY_COMPARE(printer.jobs().size(), tickets);
+    QTRY_COMPARE(printing->pendingCount(), 0);
+    QCOMPARE(printer.connectionCount(), tickets);
+    if (tickets > 0) {
+      QVERIFY2(printer.jobs().first().contains("Cuenta saldada"),
+               printer.jobs().first().constData());
+    }
   }
 
   void anInvoicedTabSharesItsPdfFetchedWithoutTheToken() {

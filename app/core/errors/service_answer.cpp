@@ -71,3 +71,30 @@ std::optional<int> serviceStatus(const std::exception_ptr &failure) {
   const std::optional<ServiceAnswer> answer = serviceAnswerOf(failure);
   return answer ? std::optional<int>(answer->status) : std::nullopt;
 }
+
+bool answerMayHaveBeenTaken(const std::exception_ptr &failure) {
+  if (!failure) {
+    return false;
+  }
+  try {
+    std::rethrow_exception(failure);
+  } catch (const RequestFailure &request) {
+    const QString method = request.request().method.toUpper();
+    if (request.response() || method == u"GET" || method == u"HEAD") {
+      return false;
+    }
+    switch (request.kind()) {
+    case RequestFailure::Kind::sendTimeout:
+    case RequestFailure::Kind::receiveTimeout:
+      return true;
+    case RequestFailure::Kind::connectionError:
+      // Nothing reached a service that refused the connection or was never found.
+      return request.message() != u"ConnectionRefusedError" &&
+             request.message() != u"HostNotFoundError";
+    default:
+      return false;
+    }
+  } catch (...) {
+    return false;
+  }
+}

@@ -26,3 +26,9 @@ std::optional<ServiceAnswer> serviceAnswerOf(const std::exception_ptr &failure);
 std::optional<QString> serviceDetailText(const std::exception_ptr &failure);
 // The status of the service's answer, when the failure carries one.
 std::optional<int> serviceStatus(const std::exception_ptr &failure);
+// Whether a failed write may still have been carried out: the request went out (or may have)
+// and its answer never came (a connection dropped after sending, a time-out while waiting).
+// The screen cannot tell from the failure whether the service took it, so it reads again what
+// the write touched before offering it again. A read, a refused connection, an unknown host
+// and any answer of the service are not this.
+bool answerMayHaveBeenTaken(const std::exception_ptr &failure);

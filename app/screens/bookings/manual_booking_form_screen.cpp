@@ -1,6 +1,7 @@
 #include "screens/bookings/manual_booking_form_screen.h"
 
 #include "core/errors/error_message.h"
+#include "core/errors/service_answer.h"
 #include "core/platform/clock.h"
 #include "core/router/router.h"
 #include "core/theme/app_theme.h"
@@ -196,7 +197,8 @@ void ManualBookingFormScreen::render() {
   slotBox_->setEnabled(!loadingSlots_);
   slotsProgress_->setVisible(loadingSlots_);
   noSlotsLabel_->setVisible(!loadingSlots_ && slots_.isEmpty());
-  saveButton_->setBusy(saving_.isBusy());
+  // The slots read again after a booking whose answer was lost hold it until they come.
+  saveButton_->setBusy(saving_.isBusy() || (rereadingSlots_ && loadingSlots_));
 }
 
 void ManualBookingFormScreen::chooseCourt(const QString &courtId) {
@@ -206,6 +208,7 @@ void ManualBookingFormScreen::chooseCourt(const QString &courtId) {
 }
 
 void ManualBookingFormScreen::loadSlots() {
+  rereadingSlots_ = false;
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
   if (!clubId || !courtId_) {
     slotLoads_.cancel();
@@ -281,6 +284,9 @@ bool ManualBookingFormScreen::checkFields() {
 }
 
 void ManualBookingFormScreen::save() {
+  if (saving_.isBusy() || (rereadingSlots_ && loadingSlots_)) {
+    return;
+  }
   // The form may stay open past the start of the slot it offers.
   const QList<CourtSlotOut> upcoming = slotsNotStarted(slots_);
   if (upcoming != slots_) {
@@ -329,7 +335,18 @@ void ManualBookingFormScreen::save() {
           router.go(routes::bookingsHub());
         }
       },
-      [this](const ActionFailure &failure) {
+      [this, day](const ActionFailure &failure) {
+        if (answerMayHaveBeenTaken(failure.error)) {
+          // It may have been made: the slot it took no longer shows as free, so it cannot be
+          // booked again from here.
+          invalidateAfterManualBooking(ref(), day);
+          showSnackBar(this, QStringLiteral("Puede que se haya registrado: revisá la agenda "
+                                            "antes de volver a reservar."));
+          loadSlots();
+          rereadingSlots_ = true;
+          scheduleRender();
+          return;
+        }
         showSnackBar(this, extractErrorMessage(
                                failure.error,
                                {.detail = FailureWording::Detail::anyForm,

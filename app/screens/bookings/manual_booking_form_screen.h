@@ -53,6 +53,8 @@ private:
   QList<CourtSlotOut> slots_;
   std::optional<CourtSlotOut> chosenSlot_;
   bool loadingSlots_ = false;
+  // The slots are read again after a booking whose answer was lost; saving waits for them.
+  bool rereadingSlots_ = false;
   int slotAnswers_ = 0;
   bool firstCourtPending_ = false;
   RecurrenceConfig recurrence_;

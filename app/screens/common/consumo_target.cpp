@@ -16,3 +16,17 @@ TabChargeInput chargeInputFor(const ConsumoTarget &target, const std::optional<Q
   input.tournamentId = target.tournamentId;
   return input;
 }
+
+std::optional<QString> tabOfTarget(const ConsumoTarget &target, const QList<TabSummaryOut> &tabs) {
+  for (const TabSummaryOut &tab : tabs) {
+    const bool owner = target.userId
+                           ? tab.userId == target.userId
+                           : target.customerName && tab.customerName &&
+                                 tab.customerName->trimmed().compare(target.customerName->trimmed(),
+                                                                     Qt::CaseInsensitive) == 0;
+    if (owner && (!target.bookingId || tab.bookingId == target.bookingId)) {
+      return tab.id;
+    }
+  }
+  return std::nullopt;
+}

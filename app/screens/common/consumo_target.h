@@ -40,3 +40,7 @@ struct ChargeLine {
 // the target's owner keys do, so the service finds or opens the tab.
 TabChargeInput chargeInputFor(const ConsumoTarget &target, const std::optional<QString> &tabId,
                               const ChargeLine &line);
+
+// The open tab among `tabs` that a charge without a tab id went to: the service finds a
+// player's tab by the player, a walk-in's by the name and the booking. None when no tab fits.
+std::optional<QString> tabOfTarget(const ConsumoTarget &target, const QList<TabSummaryOut> &tabs);

@@ -1,6 +1,7 @@
 #include "screens/tabs/add_consumo_sheet.h"
 
 #include "core/errors/error_message.h"
+#include "core/errors/service_answer.h"
 #include "core/format/money_format.h"
 #include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
@@ -9,6 +10,7 @@
 #include "providers/printer_providers.h"
 #include "providers/selected_club_provider.h"
 #include "providers/shop_providers.h"
+#include "providers/tab_detail_provider.h"
 #include "providers/tabs_providers.h"
 #include "screens/tabs/charge_effects.h"
 #include "screens/tabs/manual_charge_dialog.h"
@@ -41,6 +43,8 @@ constexpr std::chrono::milliseconds addedMessageDuration{900};
 constexpr int allCategories = 0;
 
 const QString chargeFallback = QStringLiteral("No se pudo cargar. Probá de nuevo.");
+const QString chargeMayHaveBeenTaken =
+    QStringLiteral("Puede que se haya registrado: revisá la cuenta antes de volver a cargarlo.");
 
 QList<ProductOut> loadedOrEmpty(const AsyncValue<QList<ProductOut>> &value) {
   const QList<ProductOut> *list = value.valueOrNull();
@@ -165,7 +169,7 @@ AddConsumoSheet::AddConsumoSheet(ConsumoTarget target, QWidget *parent)
   connect(manualButton_, &QPushButton::clicked, this, [this] { addManual(); });
   connect(closeButton_, &QPushButton::clicked, this, [this] { emit closeRequested(); });
   connect(openTabButton_, &QPushButton::clicked, this, [this] {
-    if (tabId_ && !charging_.isBusy()) {
+    if (tabId_ && !isBusy()) {
       emit openTabRequested(*tabId_);
     }
   });
@@ -176,11 +180,11 @@ void AddConsumoSheet::render() {
   const QList<ProductOut> products = loadedOrEmpty(ref().watch(storeProductsProvider));
   const QList<ProductCategoryOut> categories =
       activeCategories(loadedOrEmpty(ref().watch(storeCategoriesProvider)));
-  const bool busy = charging_.isBusy();
+  const bool busy = isBusy();
 
   // The chip follows the tab's own currency: a tab kept in dollars is not shown in pesos.
   total_->setValues(formatMoneyCents(totalCents_, currency_), total_->color(), false);
-  total_->setVisible(charges_ > 0);
+  total_->setVisible(totalKnown_);
   searchField_->setVisible(showsProductSearch(products));
   renderChips(categories);
   renderProducts(visibleProducts(products, categoryId_, search_), products);
@@ -269,7 +273,7 @@ void AddConsumoSheet::renderProducts(const QList<ProductOut> &visible,
     }
     rowIds_ = ids;
   }
-  const bool busy = charging_.isBusy();
+  const bool busy = isBusy();
   for (qsizetype i = 0; i < visible.size(); ++i) {
     rows_.at(i)->update(visible.at(i), !busy && !isOutOfStock(visible.at(i)));
   }
@@ -278,7 +282,7 @@ void AddConsumoSheet::renderProducts(const QList<ProductOut> &visible,
 }
 
 void AddConsumoSheet::charge(const ChargeLine &line) {
-  if (charging_.isBusy()) {
+  if (isBusy()) {
     return;
   }
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
@@ -294,22 +298,70 @@ void AddConsumoSheet::charge(const ChargeLine &line) {
       this, charging_, [tabs, club = *clubId, input] { return tabs->charge(club, input); },
       std::move(effects),
       [this, name = line.name](const TabOut &tab) {
-        tabId_ = tab.id;
-        totalCents_ = tab.totalCents;
-        currency_ = tab.currency;
+        showTab(tab.id, tab.totalCents, tab.currency);
         ++charges_;
         showSuccessSnackBar(this, QStringLiteral("Agregado: ") + name, addedMessageDuration);
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
+        if (answerMayHaveBeenTaken(failure.error)) {
+          error_ = chargeMayHaveBeenTaken;
+          readTabAgain();
+          return;
+        }
         error_ = extractErrorMessage(failure.error, chargeFallback);
         scheduleRender();
       });
   scheduleRender();
 }
 
+void AddConsumoSheet::showTab(const QString &id, qint64 totalCents, const QString &currency) {
+  tabId_ = id;
+  totalCents_ = totalCents;
+  currency_ = currency;
+  totalKnown_ = true;
+}
+
+void AddConsumoSheet::readTabAgain() {
+  readingAgain_ = true;
+  const auto ended = [this] {
+    readingAgain_ = false;
+    scheduleRender();
+  };
+  if (tabId_) {
+    ref().invalidate(tabDetailProvider(*tabId_));
+    runAction(
+        this,
+        [reading = ref().future(tabDetailProvider(*tabId_))]() mutable {
+          return std::move(reading);
+        },
+        [this, ended](const std::optional<TabOut> &tab) {
+          if (tab) {
+            showTab(tab->id, tab->totalCents, tab->currency);
+          }
+          ended();
+        },
+        [ended](const ActionFailure &) { ended(); });
+  } else {
+    runAction(
+        this, [reading = ref().future(openTabsProvider)]() mutable { return std::move(reading); },
+        [this, ended](const QList<TabSummaryOut> &tabs) {
+          if (const std::optional<QString> id = tabOfTarget(target_, tabs)) {
+            for (const TabSummaryOut &tab : tabs) {
+              if (tab.id == *id) {
+                showTab(tab.id, tab.totalCents, tab.currency);
+              }
+            }
+          }
+          ended();
+        },
+        [ended](const ActionFailure &) { ended(); });
+  }
+  scheduleRender();
+}
+
 void AddConsumoSheet::chargeWithQuantity(const ProductOut &product) {
-  if (charging_.isBusy() || isOutOfStock(product)) {
+  if (isBusy() || isOutOfStock(product)) {
     return;
   }
   askThen(
@@ -326,7 +378,7 @@ void AddConsumoSheet::chargeWithQuantity(const ProductOut &product) {
 }
 
 void AddConsumoSheet::addManual() {
-  if (charging_.isBusy()) {
+  if (isBusy()) {
     return;
   }
   askThen(

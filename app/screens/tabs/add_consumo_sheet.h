@@ -35,7 +35,9 @@ public:
   std::optional<QString> currentTabId() const { return tabId_; }
   qint64 tabTotalCents() const { return totalCents_; }
   int chargeCount() const { return charges_; }
-  bool isBusy() const { return charging_.isBusy(); }
+  // While a charge runs, or the tab is read again after a charge whose answer was lost, no
+  // line can be charged.
+  bool isBusy() const { return charging_.isBusy() || readingAgain_; }
   QString errorText() const { return error_; }
 
   void charge(const ChargeLine &line);
@@ -51,6 +53,10 @@ protected:
   void render() override;
 
 private:
+  // After a charge whose answer was lost: the tab as the service holds it now, found by its id
+  // or, before the sheet knew one, among the open tabs by the target.
+  void readTabAgain();
+  void showTab(const QString &id, qint64 totalCents, const QString &currency);
   void renderChips(const QList<ProductCategoryOut> &active);
   void renderProducts(const QList<ProductOut> &visible, const QList<ProductOut> &all);
 
@@ -59,6 +65,9 @@ private:
   qint64 totalCents_ = 0;
   QString currency_ = QStringLiteral("ARS");
   int charges_ = 0;
+  // The total shows once the sheet has charged a line or read the tab again.
+  bool totalKnown_ = false;
+  bool readingAgain_ = false;
   ActionBusy charging_;
   QString error_;
   QString search_;

@@ -259,8 +259,12 @@ void TabDetailSheet::loadThen(std::function<void()> then) {
 
 void TabDetailSheet::showFailure(const ActionFailure &failure, const QString &fallback,
                                  bool reloadOnConflict) {
-  const QString message = extractErrorMessage(failure.error, fallback);
-  if (!reloadOnConflict || serviceStatus(failure.error) != 409) {
+  // A write whose answer was lost may have been made: the tab as it now is shows before any
+  // action is offered again, with the warning in place of the failure.
+  const bool mayHaveBeenTaken = answerMayHaveBeenTaken(failure.error);
+  const QString message =
+      mayHaveBeenTaken ? tabWriteMayHaveBeenTaken : extractErrorMessage(failure.error, fallback);
+  if (!mayHaveBeenTaken && (!reloadOnConflict || serviceStatus(failure.error) != 409)) {
     error_ = message;
     scheduleRender();
     return;
@@ -310,14 +314,15 @@ void TabDetailSheet::confirmSettle() {
 }
 
 void TabDetailSheet::settle(const QString &method, qint64 expectedTotalCents) {
-  if (!tab_) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!tab_ || !clubId) {
     return;
   }
   write([method, expectedTotalCents](
             const TabsRepository &tabs, const QString &club,
             const QString &id) { return tabs.settle(club, id, method, expectedTotalCents); },
-        settleEffects(WeakContainer(ref().container()), ref().read(printerServiceProvider), method,
-                      expectedTotalCents, *tab_),
+        settleEffects(WeakContainer(ref().container()), *clubId, ref().read(printerServiceProvider),
+                      method, expectedTotalCents, *tab_),
         [this](const TabOut &) {
           showSuccessSnackBar(this, QStringLiteral("Cuenta cobrada ✓"), outcomeMessageDuration);
           emit closeRequested();

@@ -7,6 +7,7 @@
 #include "providers/printer_providers.h"
 #include "providers/shop_providers.h"
 #include "providers/tabs_providers.h"
+#include "repositories/tabs_repository.h"
 #include "screens/tabs/tab_detail_rules.h"
 
 #include <QDebug>
@@ -44,11 +45,47 @@ void invalidatePaymentLists(const WeakContainer &container) {
   container.invalidate(revenueProvider);
 }
 
+// A payment whose answer was lost changed the lists if it was made; a conflict changed none.
+std::function<void(std::exception_ptr)> reloadPaymentListsIfTaken(const WeakContainer &container) {
+  return [container](std::exception_ptr error) {
+    if (answerMayHaveBeenTaken(error)) {
+      invalidatePaymentLists(container);
+    } else if (serviceStatus(error) == 409) {
+      container.invalidate(openTabsProvider);
+    }
+  };
+}
+
+// Started and left running after a settle whose answer was lost: the ticket prints only when
+// the tab as the service now holds it is settled, so a retry the person is then not offered
+// cannot print a second one.
+QCoro::Task<> printIfSettled(std::shared_ptr<TabsRepository> tabs, QString clubId, QString tabId,
+                             std::shared_ptr<PrinterService> printer, QString method,
+                             qint64 settledCents, TicketTab ticket) {
+  try {
+    QCoro::Task<TabOut> reading = tabs->getTab(clubId, tabId);
+    const TabOut now = co_await std::move(reading);
+    if (now.status != u"settled") {
+      co_return;
+    }
+  } catch (...) {
+    qWarning().noquote() << "[Printer] settle of unknown outcome, no ticket:"
+                         << describeException(std::current_exception());
+    co_return;
+  }
+  QCoro::Task<> printing =
+      printPaymentTicket(std::move(printer), std::move(method), settledCents, 0, std::move(ticket));
+  co_await std::move(printing);
+}
+
 } // namespace
+
+const QString tabWriteMayHaveBeenTaken =
+    QStringLiteral("Puede que se haya registrado: revisá la cuenta antes de volver a cobrar.");
 
 std::function<void(std::exception_ptr)> reloadOpenTabsOnConflict(const WeakContainer &container) {
   return [container](std::exception_ptr error) {
-    if (serviceStatus(error) == 409) {
+    if (serviceStatus(error) == 409 || answerMayHaveBeenTaken(error)) {
       container.invalidate(openTabsProvider);
     }
   };
@@ -58,7 +95,7 @@ qint64 balanceLeftAfter(const TabOut &tab) {
   return tab.status == u"settled" ? 0 : balanceCents(tab);
 }
 
-LastingEffects<TabOut> settleEffects(const WeakContainer &container,
+LastingEffects<TabOut> settleEffects(const WeakContainer &container, QString clubId,
                                      std::shared_ptr<PrinterService> printer, QString method,
                                      qint64 settledCents, TabOut shown) {
   return LastingEffects<TabOut>{
@@ -69,7 +106,15 @@ LastingEffects<TabOut> settleEffects(const WeakContainer &container,
               printPaymentTicket(printer, method, settledCents, 0, ticket);
             }
           },
-      .failed = reloadOpenTabsOnConflict(container)};
+      .failed =
+          [container, printer, method, settledCents, ticket = ticketTabOf(shown), clubId,
+           tabId = shown.id](std::exception_ptr error) {
+            reloadPaymentListsIfTaken(container)(error);
+            if (printer && answerMayHaveBeenTaken(error)) {
+              printIfSettled(container.read(tabsRepositoryProvider), clubId, tabId, printer, method,
+                             settledCents, ticket);
+            }
+          }};
 }
 
 LastingEffects<TabOut> partialPaymentEffects(const WeakContainer &container,
@@ -84,7 +129,7 @@ LastingEffects<TabOut> partialPaymentEffects(const WeakContainer &container,
                                  ticketTabOf(answer));
             }
           },
-      .failed = reloadOpenTabsOnConflict(container)};
+      .failed = reloadPaymentListsIfTaken(container)};
 }
 
 LastingEffects<TabOut> stockReturnEffects(const WeakContainer &container) {

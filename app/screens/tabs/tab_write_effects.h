@@ -16,14 +16,20 @@ class WeakContainer;
 // sheet was closed meanwhile: the shared lists reload, and a payment's ticket goes to the
 // printer without the payment waiting for it.
 
-// A 409 means the tab changed elsewhere: the open tabs are stale.
+// What a sheet says after a write on a tab whose answer was lost, once it read the tab again.
+extern const QString tabWriteMayHaveBeenTaken;
+
+// A 409 means the tab changed elsewhere, and a write whose answer was lost may have been made:
+// either way the open tabs are stale.
 std::function<void(std::exception_ptr)> reloadOpenTabsOnConflict(const WeakContainer &container);
 
-// The whole balance paid: the ticket lists the tab as the person saw it before paying.
-LastingEffects<TabOut> settleEffects(const WeakContainer &container,
+// The whole balance paid: the ticket lists the tab as the person saw it before paying. When the
+// answer was lost, the tab is read again and the ticket prints if that read shows it settled.
+LastingEffects<TabOut> settleEffects(const WeakContainer &container, QString clubId,
                                      std::shared_ptr<PrinterService> printer, QString method,
                                      qint64 settledCents, TabOut shown);
-// A payment on account: the ticket lists the tab as the service answered it.
+// A payment on account: the ticket lists the tab as the service answered it. A lost answer
+// reloads the lists the payment would change.
 LastingEffects<TabOut> partialPaymentEffects(const WeakContainer &container,
                                              std::shared_ptr<PrinterService> printer,
                                              QString method, qint64 amountCents);

@@ -1,6 +1,7 @@
 #include "screens/bookings/quick_booking/quick_booking_dialog.h"
 
 #include "core/errors/error_message.h"
+#include "core/errors/service_answer.h"
 #include "core/format/date_format.h"
 #include "core/state/state.h"
 #include "core/state/weak_container.h"
@@ -42,12 +43,24 @@ constexpr int searchMinLength = 2;
 
 // The day is fetched again once the booking is made, also when the dialog was closed while the
 // call ran: the hub's views must not keep showing the court as free.
+// A booking whose answer was lost may have been made, so the day is fetched again then too.
 QCoro::Task<BookingOut> thenReloadDay(QCoro::Task<BookingOut> creating, WeakContainer container,
                                       QDateTime day) {
-  BookingOut made = co_await std::move(creating);
+  std::optional<BookingOut> made;
+  try {
+    made = co_await std::move(creating);
+  } catch (...) {
+    if (answerMayHaveBeenTaken(std::current_exception())) {
+      container.invalidate(bookingsForDateProvider(day));
+    }
+    throw;
+  }
   container.invalidate(bookingsForDateProvider(day));
-  co_return made;
+  co_return std::move(*made);
 }
+
+const QString bookingMayHaveBeenTaken =
+    QStringLiteral("Puede que se haya registrado: revisá la agenda antes de volver a reservar.");
 
 std::optional<QString> trimmedOrNone(const QString &text) {
   const QString trimmed = text.trimmed();
@@ -254,8 +267,8 @@ void QuickBookingDialog::render() {
   courtChip_->setFullText(shown ? shown->name : QString());
 
   cancelButton_->setEnabled(!saving_.isBusy());
-  reserveButton_->setBusy(saving_.isBusy());
-  reserveButton_->setEnabled(!saving_.isBusy() && !found);
+  reserveButton_->setBusy(isSaving());
+  reserveButton_->setEnabled(!isSaving() && !found);
 }
 
 void QuickBookingDialog::publishPreview() {
@@ -369,6 +382,9 @@ void QuickBookingDialog::removePlayer(const PlayerSearchResult &player) {
 }
 
 void QuickBookingDialog::save() {
+  if (isSaving()) {
+    return;
+  }
   if (mode_ == QuickBookingMode::manual && titleEdit_->text().trimmed().isEmpty()) {
     showSnackBar(this, QStringLiteral("Ingresá un título para la reserva"));
     return;
@@ -438,11 +454,38 @@ void QuickBookingDialog::saved() {
 }
 
 void QuickBookingDialog::saveFailed(const ActionFailure &failure) {
+  if (answerMayHaveBeenTaken(failure.error)) {
+    readDayAgain();
+    return;
+  }
   showSnackBar(this,
                extractErrorMessage(failure.error,
                                    {.detail = FailureWording::Detail::anyForm,
                                     .fallback = QStringLiteral("Error al crear la reserva"),
                                     .notARequest = FailureWording::NotARequest::labelledOwnText}));
+  render();
+}
+
+void QuickBookingDialog::readDayAgain() {
+  showSnackBar(this, bookingMayHaveBeenTaken);
+  readingDayAgain_ = true;
+  // The day as the service now holds it: a booking that was made shows as the overlap, and the
+  // dialog refuses it itself rather than counting on the service to.
+  runAction(
+      this,
+      [reading = ref_.future(bookingsForDateProvider(input_.date))]() mutable {
+        return std::move(reading);
+      },
+      [this](const QList<BookingOut> &day) {
+        readingDayAgain_ = false;
+        input_.dayBookings = day;
+        publishPreview();
+        render();
+      },
+      [this](const ActionFailure &) {
+        readingDayAgain_ = false;
+        render();
+      });
   render();
 }
 

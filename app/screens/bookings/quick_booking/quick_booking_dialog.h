@@ -68,7 +68,8 @@ public:
   bool isSearching() const { return searching_; }
   // How many searches have answered, shown or dropped as out of date.
   int searchAnswers() const { return searchAnswers_; }
-  bool isSaving() const { return saving_.isBusy(); }
+  // Also while the day is read again after a booking whose answer was lost.
+  bool isSaving() const { return saving_.isBusy() || readingDayAgain_; }
 
   void adjustStart(int delta);
   void adjustDuration(int delta);
@@ -100,6 +101,7 @@ private:
                         const quick_booking::BookingInterval &interval) const;
   void saved();
   void saveFailed(const ActionFailure &failure);
+  void readDayAgain();
 
   QuickBookingInput input_;
   WidgetRef ref_;
@@ -114,6 +116,7 @@ private:
   int searchAnswers_ = 0;
   bool previewPublished_ = false;
   ActionBusy saving_;
+  bool readingDayAgain_ = false;
   LoadSequencer searches_;
   LoadSequencer previews_;
   SingleShotTimer *searchDelay_;
