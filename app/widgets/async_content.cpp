@@ -121,7 +121,7 @@ void AsyncContent::showFace(Phase phase, const QString &errorText) {
   const bool changed = phase != phase_;
   errorText_ = errorText;
   reasonText_ = errorText;
-  showPhase(phase, false, false);
+  showPhase(phase, false, !errorText.isEmpty());
   if (changed) {
     emit phaseChanged(phase);
   }

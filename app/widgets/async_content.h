@@ -98,7 +98,9 @@ public:
   // New words for the empty face, for a part whose emptiness depends on how it is looked at
   // (a search, a filter); an empty message shows none.
   void setEmptyWords(const QString &title, const QString &message = QString());
-  // For a part handed plain values by its screen, which already knows what to show.
+  // For a part handed plain values by its screen, which already knows what to show. With data
+  // (or an empty answer) kept from before, a text is the failure of a later read, shown as the
+  // line above them.
   void showFace(Phase phase, const QString &errorText = QString());
 
   Phase phase() const { return phase_; }

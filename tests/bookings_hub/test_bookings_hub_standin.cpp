@@ -33,6 +33,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QUrlQuery>
@@ -539,6 +540,52 @@ private slots:
     QCOMPARE(ticks.size(), 1);
     QVERIFY(ticks.takeFirst().first().toBool());
     QTRY_VERIFY(bookingLists(standin_).contains(listAsked(day, day)));
+  }
+
+  // A reload that fails after one that worked keeps the bookings on screen, each view with the
+  // failure and "Reintentar" above them, so old occupancy never passes for current.
+  void aFailedReloadSaysSoOverTheKeptBookings_data() {
+    QTest::addColumn<BookingsView>("view");
+    QTest::newRow("agenda") << BookingsView::agenda;
+    QTest::newRow("list") << BookingsView::list;
+    QTest::newRow("occupancy") << BookingsView::occupancy;
+  }
+  void aFailedReloadSaysSoOverTheKeptBookings() {
+    QFETCH(BookingsView, view);
+    const QDate day = freshDay();
+    QVERIFY(!book(day, QTime(10, 0), 90, QStringLiteral("Ana")).isEmpty());
+    const auto panel = openHub(day, view);
+    QVERIFY(panel);
+    BookingsHubScreen *hub = hubOf(*panel);
+    const auto staleLines = [hub] {
+      QStringList texts;
+      for (QLabel *label : hub->findChildren<QLabel *>(QStringLiteral("staleErrorLabel")))
+        if (label->isVisible())
+          texts << label->text();
+      return texts;
+    };
+    QVERIFY(staleLines().isEmpty());
+
+    QVERIFY(standin_.fail(QStringLiteral("/api/clubs/club-demo/bookings*"), 503,
+                          QJsonObject{{QStringLiteral("detail"), QStringLiteral("En pausa")}},
+                          QStringLiteral("GET")));
+    auto *refresh =
+        hub->pageHeader()->findChild<MaterialButton *>("bookingsHubHeaderRefreshButton");
+    QVERIFY(refresh);
+    QTRY_VERIFY(refresh->isVisible() && refresh->isEnabled());
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!staleLines().isEmpty(), 10000);
+    for (const QString &text : staleLines())
+      QVERIFY2(text.contains(QStringLiteral("En pausa")), qPrintable(text));
+    QCOMPARE(hub->faces()->phase(), AsyncContent::Phase::data);
+    for (AsyncContent *faces : hub->findChildren<AsyncContent *>())
+      if (faces->isVisible())
+        QVERIFY(faces->phase() != AsyncContent::Phase::error);
+
+    QVERIFY(standin_.clearRules());
+    QTRY_VERIFY(refresh->isEnabled());
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(staleLines().isEmpty(), 10000);
   }
 
   void aQuickBookingFromTheGrid_data() {

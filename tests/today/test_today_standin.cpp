@@ -3,8 +3,10 @@
 #include "core/format/money_format.h"
 #include "core/platform/clock.h"
 #include "core/router/router.h"
+#include "screens/today/today_cash_section.h"
 #include "screens/today/today_court_card.h"
 #include "screens/today/today_header.h"
+#include "screens/today/today_money_pill.h"
 #include "screens/today/today_open_tabs_section.h"
 #include "screens/today/today_screen.h"
 #include "screens/today/today_tab_row.h"
@@ -407,6 +409,51 @@ private slots:
                  QStringLiteral("2 clientes esperan atención del club en WhatsApp"));
     QCOMPARE(whatsapp->badgeText(), QStringLiteral("2"));
     QCOMPARE(whatsapp->iconName(), QStringLiteral("support_agent"));
+    day.standin.stop();
+  }
+
+  // A pass that fails after one that worked: the cash and today's occupancy are not shown from
+  // the earlier read as today's (nor as a zero), the open tabs stay with the failure above them,
+  // and "Reintentar" brings the figures back.
+  void aReloadThatFailsShowsTheFailureNotOldFigures() {
+    StandinDay day;
+    QVERIFY2(day.open(), qPrintable(day.standin.errorString()));
+    TodayScreen *screen = day.screen;
+    auto *cash = screen->findChild<TodayCashSection *>();
+    auto *tabs = screen->findChild<TodayOpenTabsSection *>();
+    auto *caption = screen->findChild<QLabel *>(QStringLiteral("todayStatsCaption"));
+    QTRY_VERIFY(cash->totalLabel()->isVisible() && !cash->methodChips().isEmpty());
+    QTRY_COMPARE(tabs->rows().size(), 3);
+    const QString takings = cash->totalLabel()->text();
+
+    const QJsonObject refusal{{QStringLiteral("detail"), QStringLiteral("Servicio en pausa")}};
+    for (const QString &path : {api + QStringLiteral("/admin/analytics/revenue*"),
+                                api + QStringLiteral("/tabs*"), dashboardPath + "*"})
+      QVERIFY(day.standin.fail(path, 503, refusal, QStringLiteral("GET")));
+    screen->refresh(true);
+    auto *failed = cash->findChild<QWidget *>(QStringLiteral("todayCashLoadFailed"));
+    QVERIFY(failed);
+    QTRY_VERIFY_WITH_TIMEOUT(failed->isVisible(), 10000);
+    QVERIFY(!cash->totalLabel()->isVisible());
+    for (const TodayMoneyPill *chip : cash->methodChips())
+      QVERIFY(!chip->isVisible());
+    QTRY_COMPARE(caption->text(), QStringLiteral("Ingresos, ocupación, no-shows y ranking"));
+    auto *stale = tabs->findChild<QLabel *>(QStringLiteral("staleErrorLabel"));
+    QVERIFY(stale);
+    QTRY_VERIFY(stale->isVisible());
+    QVERIFY2(stale->text().contains(QStringLiteral("Servicio en pausa")),
+             qPrintable(stale->text()));
+    QCOMPARE(tabs->rows().size(), 3);
+    QVERIFY(tabs->listPanel()->isVisible());
+
+    QVERIFY(day.standin.clearRules());
+    auto *retry = cash->findChild<MaterialButton *>(QStringLiteral("todayCashRetryButton"));
+    QVERIFY(retry);
+    QVERIFY(retry->isVisible());
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(cash->totalLabel()->isVisible(), 10000);
+    QCOMPARE(cash->totalLabel()->text(), takings);
+    QVERIFY(!failed->isVisible());
     day.standin.stop();
   }
 

@@ -75,6 +75,8 @@ TodayCashSection::TodayCashSection(QWidget *parent)
   total_->setTextFormat(Qt::PlainText);
   AsyncContentFaces faces;
   faces.loading.objectName = QStringLiteral("todayCashLoading");
+  faces.failure.objectName = QStringLiteral("todayCashLoadFailed");
+  faces.retryObjectName = QStringLiteral("todayCashRetryButton");
   faces_ = new AsyncContent(total_, AsyncContent::Size::section, faces, this);
   texts->addWidget(faces_);
   head->addLayout(texts, 1);
@@ -82,6 +84,15 @@ TodayCashSection::TodayCashSection(QWidget *parent)
   column()->addWidget(methodRow_);
   column()->addWidget(purposeRow_);
   update(std::nullopt);
+}
+
+void TodayCashSection::showFailure(const QString &text) {
+  update(today::CashSummary{});
+  faces_->showFace(AsyncContent::Phase::error, text);
+}
+
+void TodayCashSection::setOnRetry(std::function<void()> retry) {
+  faces_->setOnRetry(std::move(retry));
 }
 
 void TodayCashSection::update(const std::optional<today::CashSummary> &summary) {

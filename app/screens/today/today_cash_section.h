@@ -5,6 +5,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 class AsyncContent;
@@ -20,6 +21,10 @@ public:
 
   // None while the first revenue of the day is on its way: a ring stands in for the total.
   void update(const std::optional<today::CashSummary> &summary);
+  // The day's revenue could not be read: the failure with "Reintentar" stands in for the total
+  // and the chips, so neither a zero nor the takings of an earlier read pass for today's.
+  void showFailure(const QString &text);
+  void setOnRetry(std::function<void()> retry);
 
   QLabel *totalLabel() const { return total_; }
   QList<Pill *> methodChips() const { return methodChips_; }

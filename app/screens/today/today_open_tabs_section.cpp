@@ -79,10 +79,12 @@ TodayOpenTabsSection::TodayOpenTabsSection(QWidget *parent)
 }
 
 void TodayOpenTabsSection::update(const QList<TabSummaryOut> &open, bool failed,
-                                  const QList<TabSummaryOut> &settled) {
+                                  const QList<TabSummaryOut> &settled,
+                                  const QString &staleFailure) {
   faces_->showFace(failed           ? AsyncContent::Phase::error
                    : open.isEmpty() ? AsyncContent::Phase::empty
-                                    : AsyncContent::Phase::data);
+                                    : AsyncContent::Phase::data,
+                   staleFailure);
   rows_->setItems(failed ? QList<TabSummaryOut>{} : open);
   showDividersBetween(rows());
   total_->setText(today::tabsTotal(open, true));

@@ -22,8 +22,10 @@ class TodayOpenTabsSection : public QWidget {
 public:
   explicit TodayOpenTabsSection(QWidget *parent = nullptr);
   // `open` is the latest list there is (empty before the first one); `failed` only when the
-  // list failed with none earlier to show.
-  void update(const QList<TabSummaryOut> &open, bool failed, const QList<TabSummaryOut> &settled);
+  // list failed with none earlier to show. `staleFailure`, the failure of a later read, shows as
+  // a line above the list kept from before.
+  void update(const QList<TabSummaryOut> &open, bool failed, const QList<TabSummaryOut> &settled,
+              const QString &staleFailure = QString());
 
   MaterialButton *chargeButton() const { return chargeButton_; }
   QWidget *errorPanel() const;

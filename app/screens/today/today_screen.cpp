@@ -1,5 +1,6 @@
 #include "screens/today/today_screen.h"
 
+#include "core/errors/error_message.h"
 #include "core/platform/clock.h"
 #include "core/router/router.h"
 #include "core/storage/monotributo_snooze_store.h"
@@ -153,6 +154,8 @@ TodayScreen::TodayScreen(QWidget *parent)
 
   connect(upcoming_, &TodayUpcomingSection::bookingsRequested, this,
           [this] { Router::of(this).go(routes::bookingsHub()); });
+  cash_->setOnRetry(
+      [this] { ref().invalidate(revenueProvider(dayRange(referenceTime_.toLocalTime().date()))); });
   connect(statsLink_, &TodayStatsLinkCard::activated, this,
           [this] { Router::of(this).go(routes::stats()); });
   connect(liveCourts_, &TodayLiveCourtsSection::courtOpened, this, &TodayScreen::openCourtSession);
@@ -261,7 +264,8 @@ void TodayScreen::render() {
                 referenceTime_);
 
   const auto dashboard = ref().watch(dashboardProvider);
-  const auto *figures = dashboard.valueOrNull();
+  // Figures of an earlier read do not pass for today's once a read failed.
+  const auto *figures = dashboard.hasError() ? nullptr : dashboard.valueOrNull();
   statsLink_->setOccupancy(figures && *figures ? std::optional<int>((*figures)->occupancyPct)
                                                : std::nullopt);
 
@@ -346,6 +350,10 @@ void TodayScreen::announce(const QDate &day) {
 void TodayScreen::renderMoney(const QDate &day) {
   const auto revenue = ref().watch(revenueProvider(dayRange(day)));
   renderSection(cash_, [&] {
+    if (revenue.hasError()) {
+      cash_->showFailure(extractErrorMessage(revenue.error()));
+      return;
+    }
     const auto *record = revenue.valueOrNull();
     if (!record && revenue.isLoading()) {
       cash_->update(std::nullopt);
@@ -395,10 +403,11 @@ void TodayScreen::renderTabs() {
   const auto open = ref().watch(openTabsProvider);
   const auto settled = ref().watch(settledTodayTabsProvider);
   renderSection(openTabs_, [&] {
-    // A failed reload keeps the list shown before; only a first load that failed says so.
+    // A failed reload keeps the list shown before, with the failure in a line above it.
     const QList<TabSummaryOut> *list = open.valueOrNull();
     openTabs_->update(list ? *list : QList<TabSummaryOut>{}, open.hasError() && !list,
-                      listOrEmpty(settled));
+                      listOrEmpty(settled),
+                      open.hasError() && list ? extractErrorMessage(open.error()) : QString());
   });
 }
 
