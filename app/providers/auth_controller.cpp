@@ -272,6 +272,7 @@ QString AuthController::friendlyBackendError(const RequestFailure &failure) {
 
 QCoro::Task<> AuthController::logout() {
   const auto store = ref().read(secureStoreProvider);
+  ref().notifier(selectedClubIdProvider).forgetForNewSession();
   setData(AuthState{});
   try {
     co_await store->deleteAllAuthTokens();
@@ -286,6 +287,7 @@ QCoro::Task<> AuthController::logout() {
 QCoro::Task<> AuthController::onAuthLost() {
   const auto store = ref().read(secureStoreProvider);
   logAuth(QStringLiteral("[Auth] onAuthLost: limpiando tokens"));
+  ref().notifier(selectedClubIdProvider).forgetForNewSession();
   co_await store->deleteAllAuthTokens();
   setData(AuthState{});
 }

@@ -16,6 +16,10 @@ QCoro::Task<> SelectedClubNotifier::clear() {
   settle(call, std::nullopt);
 }
 
+void SelectedClubNotifier::forgetForNewSession() {
+  settle(++calls_, std::nullopt);
+}
+
 void SelectedClubNotifier::settle(quint64 call, std::optional<QString> clubId) {
   // The store may answer an earlier call after a later one: that answer is out of date.
   if (call < settled_) {

@@ -16,6 +16,10 @@ class SelectedClubNotifier : public Notifier<std::optional<QString>> {
 public:
   QCoro::Task<> select(QString clubId);
   QCoro::Task<> clear();
+  // The session ended: no club is selected from now on, at once and whatever the store answers
+  // later, so that every value bound to the club is dropped rather than shown to the next
+  // session as its own. The store keeps what it holds.
+  void forgetForNewSession();
 
 protected:
   std::optional<QString> build() override { return std::nullopt; }

@@ -299,8 +299,9 @@ private slots:
     QCOMPARE(fixture_->storedKeys(), QStringList{QStringLiteral("club_selected_club_id=c-1")});
     QVERIFY(!fixture_->state().requireValue().isSignedIn());
     QCOMPARE(sessionToken(), std::nullopt);
-    QCOMPARE(fixture_->container->read(selectedClubIdProvider),
-             std::optional<QString>(QStringLiteral("c-1")));
+    // The store keeps the club for the next start; in memory nothing of the club is left for
+    // the next session to show as its own.
+    QCOMPARE(fixture_->container->read(selectedClubIdProvider), std::nullopt);
 
     QVERIFY(capture.contains(QStringLiteral("[Auth] onAuthLost: limpiando tokens")));
     QCOMPARE(capture.startingWith(QStringLiteral("[AuthRefresh] refresh failed: ")).size(),

@@ -9,6 +9,7 @@
 #include "screens/bookings/widgets/bookings_tab_chip.h"
 #include "screens/not_available/not_available_page.h"
 #include "screens/shell/main_shell.h"
+#include "screens/today/today_cash_section.h"
 #include "support/find_child.h"
 #include "support/standin_panel.h"
 #include "support/standin_process.h"
@@ -20,6 +21,8 @@
 #include "widgets/text_field.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -277,6 +280,63 @@ private slots:
   // returns to sign-in with nothing over it, and nothing goes out without a token. Ended by the
   // report's own answer, only that answer is refused, so that none of the day view's own loads,
   // still arriving on a busy machine, can end the session before the report is sent.
+  // What the day view showed before a session ended is not what the next one starts from: the
+  // takings of another desk's payment meanwhile show at once after signing in again, without a
+  // reload of the page.
+  void aNewSessionShowsNothingOfTheLastOne_data() {
+    QTest::addColumn<bool>("signedOut");
+    QTest::newRow("signed out") << true;
+    QTest::newRow("ended by the service") << false;
+  }
+  void aNewSessionShowsNothingOfTheLastOne() {
+    QFETCH(bool, signedOut);
+    Panel panel(standin_);
+    signInToTheDemoClub(panel);
+    if (QTest::currentTestFailed()) {
+      return;
+    }
+    const auto cashTotal = [&panel]() -> QString {
+      auto *cash = panel.window()->findChild<TodayCashSection *>();
+      return cash && cash->totalLabel()->isVisible() ? cash->totalLabel()->text() : QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!cashTotal().isEmpty(), 10000);
+    const QString before = cashTotal();
+
+    if (signedOut) {
+      QTRY_VERIFY(panel.shell()->usesSidebar());
+      QTest::mouseClick(panel.shell()->sideNavigation()->entry(QStringLiteral("signOut")),
+                        Qt::LeftButton);
+    } else {
+      QVERIFY(standin_.expireAccessTokens());
+      QVERIFY(standin_.fail(QStringLiteral("/api/auth/refresh"), 401, QJsonObject{},
+                            QStringLiteral("POST")));
+      ProviderContainer::current().invalidate(clubDetailProvider);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/login"), 10000);
+    QVERIFY(standin_.clearRules());
+
+    // Another desk of the club takes a payment while nobody is signed in here.
+    const std::optional<QJsonObject> token =
+        standin_.signIn(QStringLiteral("admin@clubdemo.com.ar"));
+    QVERIFY(token);
+    const QString access = token->value(QStringLiteral("access_token")).toString();
+    const QString tabs = QStringLiteral("/api/clubs/club-demo/tabs");
+    const StandinReply charged = standin_.client().sendJson(
+        "POST", tabs + QStringLiteral("/charge"),
+        QJsonObject{
+            {"customer_name", "Mesa 9"}, {"name", "Agua"}, {"qty", 1}, {"unit_price_cents", 12300}},
+        access);
+    QVERIFY2(charged.status == 200, charged.body.constData());
+    const StandinReply settled = standin_.client().sendJson(
+        "POST", tabs + "/" + charged.object().value("id").toString() + "/settle",
+        QJsonObject{{"payment_method", "cash"}, {"expected_total_cents", 12300}}, access);
+    QVERIFY2(settled.status == 200, settled.body.constData());
+
+    QTRY_VERIFY(panel.signIn(QStringLiteral("Club Demo"), QStringLiteral("demo1234")));
+    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/today"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!cashTotal().isEmpty() && cashTotal() != before, 10000);
+  }
+
   void aLostSessionClosesTheDialogsOfItsPage_data() {
     QTest::addColumn<bool>("lostBySending");
     QTest::newRow("lost by the report itself") << true;

@@ -493,8 +493,9 @@ private slots:
     runTask(std::move(logout));
     QVERIFY(!fixture_->state().requireValue().isSignedIn());
     QCOMPARE(fixture_->storedKeys().isEmpty(), !storeFails);
-    // The club held in memory is for the caller to clear.
-    QCOMPARE(fixture_->container->read(selectedClubIdProvider), std::optional<QString>(clubId));
+    // No club is held in memory either, also when the store fails: what was read for it is not
+    // the next session's.
+    QCOMPARE(fixture_->container->read(selectedClubIdProvider), std::nullopt);
   }
 
   void adminClubsKeepTheManagingRoles_data() {
