@@ -280,6 +280,32 @@ private slots:
     QCOMPARE(grid->ghostDashAnimation()->state(), QAbstractAnimation::Stopped);
   }
 
+  // However short the pending booking, its ghost says both what it is and when: a booking of
+  // 15 or 30 minutes writes them on one line.
+  void aShortGhostStillSaysItsTimes_data() {
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("span");
+    QTest::newRow("15 minutes") << 15 << "10:00 – 10:15";
+    QTest::newRow("30 minutes") << 30 << "10:00 – 10:30";
+    QTest::newRow("an hour") << 60 << "10:00 – 11:00";
+    QTest::newRow("an hour and a half") << 90 << "10:00 – 11:30";
+  }
+  void aShortGhostStillSaysItsTimes() {
+    QFETCH(int, minutes);
+    QFETCH(QString, span);
+    const PinnedClock clock(at(7, 0, -1));
+    Window window(1280);
+    QVERIFY(QTest::qWaitForWindowExposed(&window.page));
+    AgendaDayGrid *grid = window.grid();
+    grid->setInput(dayOf(twoCourts(), {},
+                         BookingPreview{.courtId = "k2",
+                                        .start = QTime(10, 0),
+                                        .durationMinutes = minutes,
+                                        .hasConflict = false}));
+    QTRY_VERIFY(grid->ghostRect().has_value());
+    QCOMPARE(grid->ghostLabels(), (QStringList{QStringLiteral("Nueva reserva"), span}));
+  }
+
   void accessibleChildren() {
     const PinnedClock clock(at(7, 0, -1));
     Window window(1280);

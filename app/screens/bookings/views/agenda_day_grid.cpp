@@ -511,6 +511,68 @@ QRect AgendaDayGrid::ghostBounds(const QRectF &ghost) const {
   return ghost.adjusted(-2, -2, 2, 2).united(row).toAlignedRect();
 }
 
+namespace {
+
+// Where the ghost's two labels go: "Nueva reserva" with its icon and the time it spans, one
+// above the other where the ghost has the height for both, else side by side on one line, the
+// title giving way first, so that a short booking still says when it is.
+struct GhostLabels {
+  QRectF iconRect;
+  QRectF titleRect;
+  QString title;
+  QRectF timeRect;
+  QString time;
+};
+
+GhostLabels layOutGhostLabels(const QRectF &ghost, const QString &span) {
+  QFont titleFont = theme::font(theme::TextStyle::labelMedium);
+  titleFont.setBold(true);
+  const QFontMetricsF titleMetrics(titleFont);
+  const QFontMetricsF timeMetrics(theme::font(theme::TextStyle::labelSmall));
+  const QString label = QStringLiteral("Nueva reserva");
+  constexpr double iconWidth = 18;
+  const double lineHeight = titleMetrics.height();
+  GhostLabels laid;
+  if (ghost.height() >= lineHeight + timeMetrics.height() + 4) {
+    const double rowWidth =
+        iconWidth + std::min(titleMetrics.horizontalAdvance(label), ghost.width() - iconWidth);
+    const double x = ghost.center().x() - rowWidth / 2;
+    const double rowTop = ghost.center().y() - lineHeight;
+    laid.iconRect = QRectF(x, rowTop, 16, lineHeight);
+    laid.titleRect = QRectF(x + iconWidth, rowTop, rowWidth, lineHeight);
+    laid.title = titleMetrics.elidedText(label, Qt::ElideRight, ghost.width() - iconWidth);
+    laid.timeRect = QRectF(ghost.left(), ghost.center().y(), ghost.width(), lineHeight);
+    laid.time = timeMetrics.elidedText(span, Qt::ElideRight, ghost.width());
+    return laid;
+  }
+  constexpr double gap = 6;
+  const double inner = std::max(0.0, ghost.width() - 8);
+  laid.time = timeMetrics.elidedText(span, Qt::ElideRight, std::max(0.0, inner - iconWidth));
+  const double timeWidth = timeMetrics.horizontalAdvance(laid.time);
+  laid.title = titleMetrics.elidedText(label, Qt::ElideRight,
+                                       std::max(0.0, inner - iconWidth - timeWidth - gap));
+  const double titleWidth = laid.title.isEmpty() ? 0 : titleMetrics.horizontalAdvance(laid.title);
+  const double rowWidth = iconWidth + titleWidth + (laid.title.isEmpty() ? 0 : gap) + timeWidth;
+  const double x = ghost.center().x() - rowWidth / 2;
+  const double rowTop = ghost.center().y() - lineHeight / 2;
+  laid.iconRect = QRectF(x, rowTop, 16, lineHeight);
+  laid.titleRect = QRectF(x + iconWidth, rowTop, titleWidth, lineHeight);
+  laid.timeRect = QRectF(x + rowWidth - timeWidth, rowTop, timeWidth + 1, lineHeight);
+  return laid;
+}
+
+} // namespace
+
+QStringList AgendaDayGrid::ghostLabels() const {
+  const std::optional<QRectF> ghost = ghostRect();
+  if (!ghost) {
+    return {};
+  }
+  const GhostLabels laid = layOutGhostLabels(
+      *ghost, ghost_->ghost.startLabel + QStringLiteral(" – ") + ghost_->ghost.endLabel);
+  return {laid.title, laid.time};
+}
+
 void AgendaDayGrid::paintGhost(QPainter &painter, const QRectF &ghostArea) const {
   const std::optional<QRectF> ghost = ghostArea;
   {
@@ -528,26 +590,15 @@ void AgendaDayGrid::paintGhost(QPainter &painter, const QRectF &ghostArea) const
     painter.setPen(QColor::fromRgba(rgb));
     QFont title = theme::font(theme::TextStyle::labelMedium);
     title.setBold(true);
-    const QString line = materialIconText(QStringLiteral("add_circle_outline"));
-    const double half = ghost->height() / 2;
+    const GhostLabels laid = layOutGhostLabels(
+        *ghost, ghost_->ghost.startLabel + QStringLiteral(" – ") + ghost_->ghost.endLabel);
     painter.setFont(materialIconFont(16));
-    const QFontMetricsF titleMetrics(title);
-    const QString label = QStringLiteral("Nueva reserva");
-    const double rowWidth = 18 + titleMetrics.horizontalAdvance(label);
-    const double x = ghost->center().x() - rowWidth / 2;
-    const double rowTop =
-        ghost->height() > 40 ? ghost->top() + half - titleMetrics.height() : ghost->top();
-    painter.drawText(QRectF(x, rowTop, 16, titleMetrics.height()), Qt::AlignCenter, line);
+    painter.drawText(laid.iconRect, Qt::AlignCenter,
+                     materialIconText(QStringLiteral("add_circle_outline")));
     painter.setFont(title);
-    painter.drawText(QRectF(x + 18, rowTop, rowWidth, titleMetrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, label);
-    if (ghost->height() > 40) {
-      painter.setFont(theme::font(theme::TextStyle::labelSmall));
-      painter.drawText(
-          QRectF(ghost->left(), ghost->top() + half, ghost->width(), titleMetrics.height()),
-          Qt::AlignHCenter | Qt::AlignTop,
-          ghost_->ghost.startLabel + QStringLiteral(" – ") + ghost_->ghost.endLabel);
-    }
+    painter.drawText(laid.titleRect, Qt::AlignLeft | Qt::AlignVCenter, laid.title);
+    painter.setFont(theme::font(theme::TextStyle::labelSmall));
+    painter.drawText(laid.timeRect, Qt::AlignHCenter | Qt::AlignVCenter, laid.time);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QRectF>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -81,6 +82,8 @@ public:
   std::optional<QRectF> nowLabelRect() const;
   // Where the ghost is drawn now (it moves to a new pending booking over a short time).
   std::optional<QRectF> ghostRect() const;
+  // What the ghost writes, as drawn at its size: its title and the time it spans.
+  QStringList ghostLabels() const;
   // The 220-ms move of the ghost and its repeating 3-second dash run.
   QVariantAnimation *ghostMoveAnimation() const { return ghostMove_; }
   QVariantAnimation *ghostDashAnimation() const { return ghostDash_; }
