@@ -2,6 +2,7 @@
 
 #include <QTcpSocket>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 TestPrinter::TestPrinter(Mode mode) : mode_(mode) {
@@ -47,8 +48,27 @@ void TestPrinter::incomingConnection(qintptr descriptor) {
 void TestPrinter::read(qintptr descriptor, std::shared_ptr<Connection> connection) {
   auto *socket = new QTcpSocket(this);
   socket->setSocketDescriptor(descriptor);
-  connect(socket, &QTcpSocket::readyRead, socket,
-          [socket, connection] { connection->bytes += socket->readAll(); });
+  const std::optional<qsizetype> resetAfter = resetAfter_;
+  const auto reset = [socket, connection] {
+    // No lingering: the close sends a reset, and what the sender wrote is thrown away.
+    const linger abortive{1, 0};
+    ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive,
+                 sizeof abortive);
+    socket->disconnect();
+    socket->abort();
+    socket->deleteLater();
+  };
+  if (resetAfter && *resetAfter == 0) {
+    reset();
+    return;
+  }
+  connect(socket, &QTcpSocket::readyRead, socket, [socket, connection, resetAfter, reset] {
+    connection->bytes += socket->read(resetAfter ? *resetAfter - connection->bytes.size()
+                                                 : socket->bytesAvailable());
+    if (resetAfter && connection->bytes.size() >= *resetAfter) {
+      reset();
+    }
+  });
   connect(socket, &QTcpSocket::disconnected, socket, [socket, connection] {
     connection->closed = true;
     socket->deleteLater();

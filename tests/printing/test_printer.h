@@ -5,10 +5,12 @@
 #include <QTcpServer>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
-// A ticket printer on loopback. Every connection is one job, recorded when the sender closes.
+// A ticket printer on loopback. Every connection is one job, recorded when the sender closes; a
+// connection the printer reset is no job.
 // A holding printer accepts connections and reads nothing until it is released, so that the
 // sender's buffers fill up; a chatty one sends something the moment a connection comes.
 class TestPrinter : public QTcpServer {
@@ -20,6 +22,9 @@ public:
 
   bool listenOn(quint16 port = 0);
   void sendOnConnect(QByteArray bytes) { greeting_ = std::move(bytes); }
+  // From now on every connection is reset (not closed) once `bytes` of it were read: the
+  // printer took part of the job, or none, and threw the rest away.
+  void resetAfter(qsizetype bytes) { resetAfter_ = bytes; }
   // Starts reading the held connections, and every later one.
   void release();
 
@@ -39,6 +44,7 @@ private:
 
   Mode mode_;
   QByteArray greeting_;
+  std::optional<qsizetype> resetAfter_;
   std::vector<std::shared_ptr<Connection>> connections_;
   QList<std::pair<qintptr, std::shared_ptr<Connection>>> held_;
 };

@@ -10,6 +10,7 @@
 #include "providers/printer_providers.h"
 #include "providers/printer_service.h"
 #include "providers/selected_club_provider.h"
+#include "support/log_capture.h"
 #include "support/task_runner.h"
 #include "support/test_waits.h"
 
@@ -274,6 +275,37 @@ private slots:
     QCOMPARE(service_->lastError(), unreachable(printer.serverPort()));
     QVERIFY(service_->isRetryPending());
     QCOMPARE(stored().size(), 1);
+  }
+
+  // A printer that takes the connection and resets it, before reading anything or part way
+  // through: the ticket stays queued to be sent again, the log says why, and so does the
+  // printer's last error. A ticket written whole before the reset is no exception.
+  void aPrinterThatResetsMidJobKeepsTheTicket_data() {
+    QTest::addColumn<qsizetype>("jobSize");
+    QTest::addColumn<qsizetype>("readBeforeReset");
+    QTest::newRow("a ticket, reset at once") << qsizetype(600) << qsizetype(0);
+    QTest::newRow("a ticket, reset part way") << qsizetype(600) << qsizetype(100);
+    QTest::newRow("a large job, reset part way") << qsizetype(8 * 1024 * 1024) << qsizetype(4096);
+  }
+  void aPrinterThatResetsMidJobKeepsTheTicket() {
+    QFETCH(qsizetype, jobSize);
+    QFETCH(qsizetype, readBeforeReset);
+    TestPrinter printer;
+    printer.resetAfter(readBeforeReset);
+    QVERIFY(printer.listenOn());
+    start(networkPrinter(printer.serverPort()),
+          {.retryDelay = 1h, .tcpLimits = {.connect = 1s, .write = 1h}});
+    store({makePrintJob("cortado", QByteArray(jobSize, 'x'), pinnedNow)});
+    LogCapture log;
+
+    const PendingTask<bool> flush = flushInBackground();
+    QTRY_VERIFY(flush.isDone());
+    QVERIFY(!flush.hasFailed());
+    QVERIFY(printer.jobs().isEmpty());
+    QCOMPARE(stored().size(), 1);
+    QCOMPARE(service_->lastError(), unreachable(printer.serverPort()));
+    QVERIFY(service_->isRetryPending());
+    QCOMPARE(log.startingWith(QStringLiteral("[Printer] send failed: ")).size(), 1);
   }
 
   void threeRequestsDuringAFlushGiveExactlyOneMoreRun() {

@@ -46,6 +46,30 @@ private slots:
     QVERIFY(printer.jobs().first() == job);
   }
 
+  // A printer that takes the connection and resets it, at once or after part of the ticket,
+  // threw the ticket away: the send fails, it does not pass for printed.
+  void aPrinterThatResetsFailsTheSend_data() {
+    QTest::addColumn<qsizetype>("readBeforeReset");
+    QTest::addColumn<qsizetype>("jobSize");
+    QTest::newRow("a ticket, reset at once") << qsizetype(0) << qsizetype(600);
+    QTest::newRow("a ticket, reset part way") << qsizetype(100) << qsizetype(600);
+    QTest::newRow("a large job, reset part way") << qsizetype(4096) << largeJob().size();
+  }
+  void aPrinterThatResetsFailsTheSend() {
+    QFETCH(qsizetype, readBeforeReset);
+    QFETCH(qsizetype, jobSize);
+    TestPrinter printer;
+    printer.resetAfter(readBeforeReset);
+    QVERIFY(printer.listenOn());
+    const auto failure = failureOf<PrinterSocketError>(
+        sendRawTcp("127.0.0.1", printer.serverPort(), QByteArray(jobSize, 'x'), {.connect = 1s}));
+    // A reset as the connection is made leaves Qt connecting again until the connect limit.
+    QVERIFY2(failure.error() == QAbstractSocket::RemoteHostClosedError ||
+                 (readBeforeReset == 0 && failure.error() == QAbstractSocket::SocketTimeoutError),
+             qPrintable(failure.text()));
+    QVERIFY(printer.jobs().isEmpty());
+  }
+
   void aRefusedConnectionFailsWithTheSocketError() {
     const quint16 port = freeLoopbackPort();
     const auto failure = failureOf<PrinterSocketError>(sendRawTcp("127.0.0.1", port, "x"));

@@ -13,6 +13,9 @@
 struct TcpSendLimits {
   std::chrono::milliseconds connect{5000};
   std::chrono::milliseconds write{10000};
+  // How long, once the whole ticket is written, the printer has to end the connection in turn.
+  // A printer that keeps it open past this had the ticket all the same.
+  std::chrono::milliseconds drain{2000};
 };
 
 // A network send that failed: the socket's own error (refused, unreachable, a name that does
@@ -31,5 +34,8 @@ private:
 // Sends a finished stream to a printer over raw TCP: connects, writes all of it, waits until
 // the system has taken it and closes the connection gracefully. Whatever the printer sends back
 // is read and dropped (so that closing does not reset the connection and lose the end of the
-// ticket); nothing waits for an answer. Runs on the calling thread's event loop.
+// ticket); nothing waits for an answer. Where the system lets the panel end its half of the
+// connection alone (not on Windows), it then waits, within the drain limit, for the printer to
+// end its own: a printer that resets the connection instead threw the ticket away, and the send
+// fails with RemoteHostClosedError. Runs on the calling thread's event loop.
 QCoro::Task<> sendRawTcp(QString host, int port, QByteArray bytes, TcpSendLimits limits = {});
