@@ -372,6 +372,22 @@ private slots:
     QCOMPARE(runTask(std::move(result)).toInt(), 7);
   }
 
+  // A page of another branch opened over the shown one: back returns there, and the other
+  // branch keeps the pages it had.
+  void aRoutePushedOnTheShownStackLeavesItsOwnBranchAlone() {
+    Fixture fixture(QStringLiteral("/settings/courts"));
+    fixture.router->goBranch(0);
+    auto result = fixture.router->pushOnShown(QStringLiteral("/settings/shop/orders"));
+    QCOMPARE(fixture.router->currentBranch(), 0);
+    QCOMPARE(fixture.router->stackLocations(), QStringList({"/today", "/settings/shop/orders"}));
+    QCOMPARE(fixture.router->location(), QStringLiteral("/settings/shop/orders"));
+    fixture.router->pop(5);
+    QCOMPARE(runTask(std::move(result)).toInt(), 5);
+    QCOMPARE(fixture.router->location(), QStringLiteral("/today"));
+    fixture.router->goBranch(3);
+    QCOMPARE(fixture.router->stackLocations(), QStringList({"/settings", "/settings/courts"}));
+  }
+
   void aPageWithoutRouteGivesItsResult() {
     Fixture fixture;
     QPointer<QLabel> sheet;

@@ -114,6 +114,14 @@ private slots:
     QTest::mouseClick(proof, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/settings/whatsapp/inbox"),
                               10000);
+    // Opened over the day view: back returns to it, and the settings keep their own pages.
+    QCOMPARE(panel.router().currentBranch(), 0);
+    QCOMPARE(panel.router().stackLocations(),
+             (QStringList{QStringLiteral("/today"), QStringLiteral("/settings/whatsapp/inbox")}));
+    panel.router().pop();
+    QTRY_COMPARE(panel.router().location(), QStringLiteral("/today"));
+    panel.router().goBranch(3);
+    QTRY_COMPARE(panel.router().location(), QStringLiteral("/settings"));
     standin.stop();
   }
 

@@ -239,14 +239,22 @@ Router::PageEntry Router::errorEntry(const RouterError &error) const {
 }
 
 QCoro::Task<QVariant> Router::push(const QString &location) {
+  return pushTo(location, true);
+}
+
+QCoro::Task<QVariant> Router::pushOnShown(const QString &location) {
+  return pushTo(location, false);
+}
+
+QCoro::Task<QVariant> Router::pushTo(const QString &location, bool ownBranch) {
   auto result = std::make_shared<OneShot<QVariant>>();
   const QString previousLocation = this->location();
   const int previousBranch = currentBranch();
   if (navigating_) {
     QMetaObject::invokeMethod(
         this,
-        [this, location, result]() -> void {
-          auto inner = push(location);
+        [this, location, ownBranch, result]() -> void {
+          auto inner = pushTo(location, ownBranch);
           QCoro::connect(std::move(inner), this,
                          [result](const QVariant &value) { result->complete(value); });
         },
@@ -269,8 +277,10 @@ QCoro::Task<QVariant> Router::push(const QString &location) {
     entry.state = table_.stateFor(match, match.chain.size() - 1, resolution.location);
     const int branch = table_.entry(match.leaf()).branch;
     if (branch >= 0 && shellShown()) {
-      navigation_->setCurrentIndex(branch);
-      target = &branches_[branch];
+      if (ownBranch) {
+        navigation_->setCurrentIndex(branch);
+        target = &branches_[branch];
+      }
     } else {
       target = &root_;
     }

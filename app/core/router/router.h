@@ -50,6 +50,10 @@ public:
   // Puts the route's page on top of the current stack; yields what pop() gives when the page
   // is closed (an empty QVariant when it is dropped otherwise).
   QCoro::Task<QVariant> push(const QString &location);
+  // The same on top of the stack shown now, also when the route belongs to another branch of
+  // the shell: back returns to the page it was opened from, and that branch's own stack stays
+  // as it was.
+  QCoro::Task<QVariant> pushOnShown(const QString &location);
   // The same for a page that has no route; the location stays as it is.
   QCoro::Task<QVariant> pushPage(std::function<QWidget *()> builder);
   void pop(const QVariant &result = {});
@@ -98,6 +102,7 @@ private:
   using Stack = std::vector<PageEntry>;
 
   Resolution resolve(QString location) const;
+  QCoro::Task<QVariant> pushTo(const QString &location, bool ownBranch);
   void apply(const Resolution &resolution);
   Stack chainFor(Stack &existing, const Resolution &resolution) const;
   PageEntry errorEntry(const RouterError &error) const;

@@ -315,9 +315,10 @@ void TodayScreen::renderLive(const QDate &day) {
 }
 
 void TodayScreen::openWhatsappConversations() {
+  // Over the day view: back returns here, and the settings branch keeps its own pages.
   Router *router = &Router::of(this);
   runAction(
-      this, [router] { return router->push(routes::whatsappConversations()); },
+      this, [router] { return router->pushOnShown(routes::whatsappConversations()); },
       [](const QVariant &) {},
       [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
@@ -426,6 +427,7 @@ void TodayScreen::renderUpcoming(const QDate &day) {
 }
 
 void TodayScreen::openInbox() {
+  // Over the day view, as the conversations are.
   QPointer<Router> router = &Router::of(this);
   const QString inbox = routes::whatsappInbox();
   runAction(
@@ -433,7 +435,7 @@ void TodayScreen::openInbox() {
       [router, inbox]() -> QCoro::Task<QVariant> {
         if (!router)
           co_return QVariant();
-        co_return co_await router->push(inbox);
+        co_return co_await router->pushOnShown(inbox);
       },
       [](const QVariant &) {},
       [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
