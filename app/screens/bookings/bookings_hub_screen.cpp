@@ -18,6 +18,7 @@
 #include "widgets/app_bar.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/dialog_shell.h"
+#include "widgets/fitting_scroll_area.h"
 #include "widgets/floating_action_button.h"
 #include "widgets/material_button.h"
 #include "widgets/page_header.h"
@@ -26,6 +27,7 @@
 #include "widgets/snack_bar.h"
 #include "widgets/window_width_tracker.h"
 
+#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -59,6 +61,18 @@ QList<BookingOut> bookedOnly(const QList<BookingOut> &bookings) {
     }
   }
   return booked;
+}
+
+// A booking taller than the window scrolls where it is shown instead of making the window
+// taller or being squeezed.
+FittingScrollArea *verticalScroll(const QString &objectName, QWidget *content) {
+  auto *scroll = new FittingScrollArea();
+  scroll->setObjectName(objectName);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidget(content);
+  return scroll;
 }
 
 QHash<QString, CourtOut> courtsById(const CourtMap &map) {
@@ -103,9 +117,17 @@ BookingsHubScreen::BookingsHubScreen(QWidget *parent)
   viewHolder_->setContentsMargins(0, 0, 0, 0);
   detailColumn_->setObjectName(QStringLiteral("bookingDetailColumn"));
   detailColumn_->setFixedWidth(detailColumnWidth);
-  detailHolder_ = new QVBoxLayout(detailColumn_);
+  auto *detailContent = new QWidget();
+  detailHolder_ = new QVBoxLayout(detailContent);
   detailHolder_->setContentsMargins(detailInset, detailInset, detailInset, detailInset);
   detailHolder_->addStretch(1);
+  FittingScrollArea *detailScroll =
+      verticalScroll(QStringLiteral("bookingDetailScroll"), detailContent);
+  // The column has the window's height; only the booking in it scrolls.
+  detailScroll->setMinimumHintHeight(0);
+  auto *detailFrame = new QVBoxLayout(detailColumn_);
+  detailFrame->setContentsMargins(0, 0, 0, 0);
+  detailFrame->addWidget(detailScroll);
   detailColumn_->hide();
   auto *split = new QHBoxLayout(content_);
   split->setContentsMargins(0, 0, 0, 0);
@@ -365,7 +387,8 @@ void BookingsHubScreen::showDetailSheet(const BookingOut &booking) {
     actions.onCollectBalance = closingFirst(hubActions.onCollectBalance);
     auto *panel = new BookingDetailPanel(booking, courtName, actions, court);
     sheet.contentLayout()->setContentsMargins(sheetInset, sheetInset, sheetInset, sheetInset);
-    sheet.contentLayout()->addWidget(panel);
+    sheet.contentLayout()->addWidget(
+        verticalScroll(QStringLiteral("bookingDetailSheetScroll"), panel));
   };
   askThen(
       this, sheetOpen_, [build](QWidget *anchor) { return showBottomSheet(anchor, build); },
