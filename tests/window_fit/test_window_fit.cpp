@@ -10,6 +10,7 @@
 #include "screens/tabs/add_consumo_sheet.h"
 #include "screens/tabs/tab_detail_sheet.h"
 #include "screens/today/today_open_tabs_section.h"
+#include "screens/today/today_screen.h"
 #include "screens/today/today_tab_row.h"
 #include "support/demo_standin.h"
 #include "support/opened_screen.h"
@@ -142,6 +143,32 @@ private slots:
     if (const QString shots = qEnvironmentVariable("QUORVANE_SCREENSHOT_DIR"); !shots.isEmpty()) {
       QVERIFY(panel.window()->grab().save(shots +
                                           QStringLiteral("/hub_open_booking_%1.png").arg(width)));
+    }
+  }
+
+  // The day view on the desk's screen and on a narrow one: within the window, with its
+  // refresh at hand (the header's "Actualizar" from 1100 pixels, the top bar's below).
+  void theDayViewFits_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("refresh");
+    QTest::newRow("desk") << screenWidth << "todayHeaderRefreshButton";
+    QTest::newRow("narrow") << 850 << "todayRefreshButton";
+  }
+  void theDayViewFits() {
+    QFETCH(int, width);
+    QFETCH(QString, refresh);
+    OpenedScreen panel = startSignedIn(*standin_, DemoUser::admin, width, screenHeight);
+    QVERIFY(panel);
+    TodayScreen *today = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((today = panel.window()->findChild<TodayScreen *>()) != nullptr &&
+                                 today->bookingsSeenFor().has_value() && !today->isRefreshing(),
+                             10000);
+    QWidget *button = today->findChild<QWidget *>(refresh);
+    QVERIFY(button);
+    QTRY_VERIFY(button->isVisible());
+    QTRY_VERIFY2(fits(panel.window()), qPrintable(heights(panel.window())));
+    if (const QString shots = qEnvironmentVariable("QUORVANE_SCREENSHOT_DIR"); !shots.isEmpty()) {
+      QVERIFY(panel.window()->grab().save(shots + QStringLiteral("/today_%1.png").arg(width)));
     }
   }
 
