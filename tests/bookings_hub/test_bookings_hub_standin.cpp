@@ -463,6 +463,30 @@ private slots:
     QVERIFY(!hub->detailColumn()->isVisible());
   }
 
+  // The connection drops after the payment went out: the hub says it may have been taken,
+  // reads the day again and closes the booking, so the same balance is not offered again as
+  // owed; one payment was sent.
+  void aCollectWhoseAnswerWasLostReadsTheDayAgain() {
+    const auto opened = openBooking(QTime(20, 0), QStringLiteral("Iris"));
+    QVERIFY(opened);
+    const auto &[day, made, id, panel, hub] = *opened;
+    QVERIFY(standin_.fail(
+        bookingPath(id, "balance"), 200,
+        QJsonObject{{"total_cents", 12345}, {"paid_cents", 0}, {"balance_cents", 12345}}, "GET"));
+    QVERIFY(standin_.dropConnection(bookingPath(id, "collect-balance"), "POST"));
+    QTest::mouseClick(detailButton(hub, "collectBalanceButton"), Qt::LeftButton);
+    QTRY_VERIFY(dialogButton(panel->window(), "cashButton"));
+    QVERIFY(standin_.clearRequests());
+    QTest::mouseClick(dialogButton(panel->window(), "cashButton"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(message(*panel),
+                              QStringLiteral("Puede que se haya registrado: revisá la reserva "
+                                             "antes de volver a intentarlo."),
+                              10000);
+    QTRY_VERIFY(!hub->detailColumn()->isVisible());
+    QTRY_VERIFY(!bookingLists(standin_).isEmpty());
+    QCOMPARE(countOf(standin_, "POST", bookingPath(id, "collect-balance")), 1);
+  }
+
   void rescheduleSendsUtcTimes() {
     const auto opened = openBooking(QTime(10, 0), QStringLiteral("Fede"));
     QVERIFY(opened);

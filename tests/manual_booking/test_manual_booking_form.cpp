@@ -269,6 +269,36 @@ private slots:
     QTRY_COMPARE(form.hubDayLoads(), 2);
   }
 
+  // The connection drops after the request went out: the booking may have been made. The form
+  // says so, the hub's day reloads, and saving waits for the slots read again, which no longer
+  // offer the one taken; nothing is sent twice.
+  void aBookingWhoseAnswerWasLostReadsTheSlotsAgain() {
+    Form form;
+    form.openWithSlots(twoSlots);
+    form.fake.on(QStringLiteral("POST"), QStringLiteral("/clubs/c-1/bookings/manual")).drop();
+    form.fake.on(QStringLiteral("GET"), slotsPath(QStringLiteral("k1")))
+        .reply(200, slotsJson({{QStringLiteral("19:30"), QStringLiteral("21:00")}}))
+        .hold();
+    form.typeName(QStringLiteral("Ana Pérez"));
+    const qsizetype loadsBefore = form.hubDayLoads();
+    form.save();
+
+    QTRY_COMPARE(form.snack(), QStringLiteral("Puede que se haya registrado: revisá la agenda "
+                                              "antes de volver a reservar."));
+    QTRY_COMPARE(
+        form.fake.requestsTo(QStringLiteral("GET"), slotsPath(QStringLiteral("k1"))).size(), 2);
+    QVERIFY(form.screen()->isLoadingSlots());
+    QVERIFY(form.child<MaterialButton>(QStringLiteral("saveButton"))->isBusy());
+    form.save();
+    QTRY_VERIFY(form.hubDayLoads() > loadsBefore);
+    form.fake.release();
+    QTRY_VERIFY(!form.screen()->isLoadingSlots());
+    QCOMPARE(form.slotBox()->count(), 1);
+    QVERIFY(!form.child<MaterialButton>(QStringLiteral("saveButton"))->isBusy());
+    QCOMPARE(form.posts().size(), 1);
+    QCOMPARE(form.router->location(), routes::newBooking());
+  }
+
   // At 10:00 the slots that began (at 09:00 and now) are past booking; the form left open past
   // the next one's start does not book it either.
   void onlySlotsThatHaveNotStartedAreOffered() {

@@ -1,5 +1,6 @@
 #include "screens/bookings/bookings_hub_actions.h"
 
+#include "core/errors/service_answer.h"
 #include "core/format/money_format.h"
 #include "core/state/widget_ref.h"
 #include "core/theme/app_theme.h"
@@ -140,6 +141,14 @@ void BookingsHubActions::tell(const QString &message) {
 
 void BookingsHubActions::failed(const QString &bookingId, const ActionFailure &failure) {
   emit busyChanged(bookingId);
+  if (answerMayHaveBeenTaken(failure.error)) {
+    // It may have been done: the day is read again and the booking closes, so nothing is done
+    // twice on what was shown before.
+    onChanged_();
+    tell(QStringLiteral("Puede que se haya registrado: revisá la reserva antes de volver a "
+                        "intentarlo."));
+    return;
+  }
   tell(QStringLiteral("Error: ") + failure.message);
 }
 
