@@ -363,13 +363,16 @@ private slots:
                             QJsonObject{{QStringLiteral("detail"),
                                          QStringLiteral("La sesión venció o no es válida")}},
                             QStringLiteral("POST")));
-    } else {
-      QVERIFY(standin_.expireAccessTokens());
     }
     QVERIFY(standin_.fail(QStringLiteral("/api/auth/refresh"), 503,
                           QJsonObject{{QStringLiteral("detail"), QStringLiteral("mantenimiento")}},
                           QStringLiteral("POST")));
     QVERIFY(standin_.clearRequests());
+    // Expired only now: a load of the day still arriving on a busy machine may be the request
+    // that finds the token expired, and its refresh is then in the log as well.
+    if (!lostBySending) {
+      QVERIFY(standin_.expireAccessTokens());
+    }
     if (lostBySending) {
       FIND_CHILD(QPushButton, sendButton, dialog, "sendButton");
       QTest::mouseClick(sendButton, Qt::LeftButton);

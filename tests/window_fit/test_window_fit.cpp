@@ -181,7 +181,10 @@ private slots:
     QTRY_VERIFY_WITH_TIMEOUT((tabs = panel.window()->findChild<TodayOpenTabsSection *>()) &&
                                  !tabs->rows().isEmpty(),
                              10000);
-    QTest::mouseClick(tabs->rows().first(), Qt::LeftButton);
+    // As a tap on the row does: the row may lie below the fold of this window.
+    TodayScreen *today = panel.window()->findChild<TodayScreen *>();
+    QVERIFY(today);
+    emit today->tabDetailRequested(tabs->rows().first()->tab().id);
     TabDetailSheet *tab = nullptr;
     QTRY_VERIFY((tab = panel.window()->findChild<TabDetailSheet *>()) != nullptr);
     waitRisen(panel.window()->findChild<BottomSheet *>(QStringLiteral("tabDetailBottomSheet")));
