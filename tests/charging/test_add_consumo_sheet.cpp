@@ -21,6 +21,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -169,6 +171,68 @@ private slots:
     QCOMPARE(rowNamed(sheet, "Café")->subtitleLabel()->text(), QStringLiteral("$900"));
     QVERIFY(rowNamed(sheet, "Café")->addButton()->isEnabled());
     QVERIFY(fake.requestsTo("POST", club + "/tabs/charge").isEmpty());
+  }
+
+  // A long list scrolled half way: while a line is charged the list stays where it was, so a
+  // second click at the same spot charges the same product again, not another.
+  void aSecondClickAtTheSameSpotChargesTheSameProduct() {
+    FakeService fake;
+    scriptShop(fake, someProducts(30), QJsonArray{});
+    fake.on("POST", club + "/tabs/charge").reply(200, tabJson("t-1", 100000)).hold();
+    ChargingDesk desk(fake.baseUrl(), "tok", "c1");
+    AddConsumoSheet *sheet = desk.openSheet(ConsumoTarget{.label = "Mesa 4"});
+    QTRY_COMPARE(rowsOf(sheet).size(), 30);
+    auto *scroll = sheet->findChild<QScrollArea *>(QStringLiteral("productsScroll"));
+    QVERIFY(scroll);
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum() / 2);
+    const int scrolled = scroll->verticalScrollBar()->value();
+    // A row whose add button the list's view shows whole, and the button's centre as the
+    // window sees it.
+    ProductRow *row = nullptr;
+    const QRect view = scroll->viewport()->rect();
+    for (ProductRow *candidate : rowsOf(sheet)) {
+      MaterialButton *add = candidate->addButton();
+      const QRect placed(add->mapTo(scroll->viewport(), QPoint(0, 0)), add->size());
+      if (!row && view.contains(placed)) {
+        row = candidate;
+      }
+    }
+    QVERIFY(row);
+    const QPoint inRow =
+        row->addButton()->mapTo(desk.window.get(), row->addButton()->rect().center());
+    const auto rowAtTheSpot = [&]() -> ProductRow * {
+      for (QWidget *at = desk.window->childAt(inRow); at; at = at->parentWidget()) {
+        if (auto *found = qobject_cast<ProductRow *>(at)) {
+          return found;
+        }
+      }
+      return nullptr;
+    };
+    QCOMPARE(rowAtTheSpot(), row);
+    const QString product = row->titleLabel()->text();
+    const auto clickAt = [&](const QPoint &point) {
+      QWidget *under = desk.window->childAt(point);
+      QVERIFY(under);
+      QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(desk.window.get(), point));
+    };
+
+    clickAt(inRow);
+    QTRY_COMPARE(fake.requestsTo("POST", club + "/tabs/charge").size(), 1);
+    QTRY_VERIFY(sheet->isBusy());
+    fake.release();
+    QTRY_COMPARE(sheet->chargeCount(), 1);
+    QTRY_VERIFY(!sheet->isBusy() && row->addButton()->isEnabled());
+    QCOMPARE(scroll->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(rowAtTheSpot(), row);
+    fake.on("POST", club + "/tabs/charge").reply(200, tabJson("t-1", 200000));
+    clickAt(inRow);
+    QTRY_COMPARE(sheet->chargeCount(), 2);
+    const QList<RecordedRequest> charges = fake.requestsTo("POST", club + "/tabs/charge");
+    QCOMPARE(charges.size(), 2);
+    QCOMPARE(charges.at(0).jsonObject().value("product_id"),
+             charges.at(1).jsonObject().value("product_id"));
+    QCOMPARE(row->titleLabel()->text(), product);
   }
 
   // A long press asks how many, from 2; what is not 1 to 999 is refused without closing.

@@ -20,6 +20,7 @@
 #include "screens/tabs/tabs_routes.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/chip.h"
+#include "widgets/fitting_scroll_area.h"
 #include "widgets/material_button.h"
 #include "widgets/snack_bar.h"
 #include "widgets/status_badge.h"
@@ -30,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -142,12 +144,13 @@ AddConsumoSheet::AddConsumoSheet(ConsumoTarget target, QWidget *parent)
   setMuted(emptyLabel_);
   productsColumn->addWidget(emptyLabel_);
   productsColumn->addStretch(1);
-  auto *productsScroll = new QScrollArea();
-  productsScroll->setObjectName(QStringLiteral("productsScroll"));
-  productsScroll->setWidget(products);
-  productsScroll->setWidgetResizable(true);
-  productsScroll->setFrameShape(QFrame::NoFrame);
-  column->addWidget(productsScroll, 1);
+  // Grows the sheet with the shop's products, scrolling only past the window's height.
+  productsScroll_ = new FittingScrollArea();
+  productsScroll_->setObjectName(QStringLiteral("productsScroll"));
+  productsScroll_->setWidget(products);
+  productsScroll_->setWidgetResizable(true);
+  productsScroll_->setFrameShape(QFrame::NoFrame);
+  column->addWidget(productsScroll_, 1);
 
   errorBox_->setObjectName(QStringLiteral("chargeErrorBox"));
   setStyleRole(errorBox_, theme::StyleRole::errorPanel);
@@ -187,7 +190,14 @@ void AddConsumoSheet::render() {
   total_->setVisible(totalKnown_);
   searchField_->setVisible(showsProductSearch(products));
   renderChips(categories);
+  // Disabling the rows while a line is charged moves the focus off the button pressed, and
+  // the list would scroll after it: the same rows stay where they were, under the pointer.
+  const QList<QString> rowsBefore = rowIds_;
+  const int scrolled = productsScroll_->verticalScrollBar()->value();
   renderProducts(visibleProducts(products, categoryId_, search_), products);
+  if (rowIds_ == rowsBefore) {
+    productsScroll_->verticalScrollBar()->setValue(scrolled);
+  }
   errorLabel_->setText(error_);
   errorBox_->setVisible(!error_.isEmpty());
   manualButton_->setEnabled(!busy);

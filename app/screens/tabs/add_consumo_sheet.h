@@ -81,6 +81,7 @@ private:
   QHBoxLayout *chipsLayout_;
   QButtonGroup *chipGroup_;
   QList<ProductCategoryOut> chipCategories_;
+  QScrollArea *productsScroll_ = nullptr;
   QVBoxLayout *productsLayout_;
   QList<ProductRow *> rows_;
   QList<QString> rowIds_;
