@@ -588,6 +588,16 @@ private slots:
           texts << label->text();
       return texts;
     };
+    // Every part of the view has had its first answer: only a reload can fail from here.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [hub] {
+          for (AsyncContent *faces : hub->findChildren<AsyncContent *>())
+            if (faces->isVisible() && (faces->phase() == AsyncContent::Phase::loading ||
+                                       faces->phase() == AsyncContent::Phase::error))
+              return false;
+          return true;
+        }(),
+        10000);
     QVERIFY(staleLines().isEmpty());
 
     QVERIFY(standin_.fail(QStringLiteral("/api/clubs/club-demo/bookings*"), 503,
