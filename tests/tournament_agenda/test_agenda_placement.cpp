@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QJsonArray>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimeZone>
 #include <QToolButton>
 
@@ -232,6 +233,46 @@ private slots:
     QTRY_COMPARE(
         countOf(*standin_, QStringLiteral("DELETE"), slotsPath() + QLatin1Char('/') + slotId), 1);
     QTRY_VERIFY(agenda->undoStack().isEmpty());
+  }
+
+  // A final placed before a semifinal ends: the warning stays, with "Ver" opening the check.
+  void aPlacementThatBreaksTheOrderWarns() {
+    const QString path = tournamentsPath + QLatin1Char('/') + tournamentId_;
+    for (int pair = 0; pair < 4; ++pair) {
+      const StandinReply registered =
+          standin_.send("POST", path + QStringLiteral("/admin-register"),
+                        QJsonObject{{QStringLiteral("payment_method"), QStringLiteral("cash")},
+                                    {QStringLiteral("holder_external_name"),
+                                     QStringLiteral("Jugador %1").arg(2 * pair)},
+                                    {QStringLiteral("partner_external_name"),
+                                     QStringLiteral("Jugador %1").arg(2 * pair + 1)}});
+      QVERIFY2(registered.status < 300, registered.body.constData());
+    }
+    const StandinReply drawn = standin_.send("POST", path + QStringLiteral("/schedule"));
+    QVERIFY2(drawn.status < 300, drawn.body.constData());
+    OpenedScreen opened;
+    TournamentAgendaScreen *agenda = open(opened);
+    QVERIFY(agenda);
+    QVERIFY(place(opened, agenda, firstCourt, 10));
+    QVERIFY(place(opened, agenda, firstCourt, 12));
+    // The final at 12:00 on the second court, while the second semifinal runs until 13:00.
+    QVERIFY(place(opened, agenda, QStringLiteral("club-demo-court-2"), 12));
+    SnackBarHost *bar = SnackBarHost::of(opened.window());
+    QTRY_COMPARE(bar->currentText(),
+                 QStringLiteral("Atención: 1 de orden — hay partidos que empiezan antes de que "
+                                "terminen sus clasificatorios."));
+    FIND_CHILD(QPushButton, see, bar);
+    QTest::mouseClick(see, Qt::LeftButton);
+    DialogShell *dialog = dialogNamed(opened.window(), "orderVerificationDialog");
+    QVERIFY(dialog);
+    FIND_CHILD(MaterialButton, verify, dialog, "verifyButton");
+    QTest::mouseClick(verify, Qt::LeftButton);
+    QTRY_VERIFY(dialog->findChild<QLabel *>(QStringLiteral("verificationSummaryLabel")));
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("verificationSummaryLabel"))->text(),
+             QStringLiteral("1 de orden · 1/2 ok."));
+    FIND_CHILD(QWidget, card, dialog, "orderIssueCard");
+    QCOMPARE(card->findChild<QLabel *>(QStringLiteral("issueTitleLabel"))->text(),
+             QStringLiteral("Final se juega antes que Semifinal 2"));
   }
 
   void undoTakesBackTheLatestFirst() {
