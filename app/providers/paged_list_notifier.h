@@ -7,15 +7,26 @@
 #include <QList>
 
 #include <exception>
+#include <optional>
 #include <utility>
 
-// A list that loads its first page when built and one more page on each loadMore. A page
-// holding `pageSize` items or more may be followed by another; a shorter one ends the list.
+// One page as the service answered it: its items, what it said of the whole list and, when it
+// says so, how many items the whole list holds.
+template <class Item, class Summary = NoListSummary> struct ListPage {
+  QList<Item> items{};
+  Summary summary{};
+  std::optional<qsizetype> total{};
+};
+
+// A list that loads its first page when built and one more page on each loadMore. Without a
+// total from the service a page holding `pageSize` items or more may be followed by another
+// and a shorter one ends the list; with one the list ends once that many are loaded.
 // Subclasses say how a page is fetched; their build yields firstPage(...).
-template <class Item, class Key, int pageSize>
-class PagedListNotifier : public FamilyAsyncNotifier<PaginatedListState<Item>, Key> {
+template <class Item, class Key, int pageSize, class Summary = NoListSummary>
+class PagedListNotifier : public FamilyAsyncNotifier<PaginatedListState<Item, Summary>, Key> {
 public:
-  using State = PaginatedListState<Item>;
+  using State = PaginatedListState<Item, Summary>;
+  using Page = ListPage<Item, Summary>;
 
   // Appends the next page. Does nothing while the list (re)loads, after its first page
   // failed, while a page is already on its way or when the last page was short. A failed page
@@ -32,9 +43,12 @@ public:
     const State before = *loaded;
     this->setData(before.copyWith(true));
     try {
-      QCoro::Task<QList<Item>> fetching = fetchPage(int(before.items.size()));
-      const QList<Item> page = co_await std::move(fetching);
-      this->setData(State{.items = before.items + page, .hasMore = isFull(page)});
+      QCoro::Task<Page> fetching = fetchPage(int(before.items.size()));
+      Page page = co_await std::move(fetching);
+      QList<Item> items = before.items + page.items;
+      const bool more = hasMoreAfter(items.size(), page);
+      this->setData(
+          State{.items = std::move(items), .hasMore = more, .summary = std::move(page.summary)});
     } catch (...) {
       this->setData(before.copyWith(false));
       this->setError(std::current_exception());
@@ -42,15 +56,22 @@ public:
   }
 
 protected:
-  static State firstPage(QList<Item> page) {
-    const bool more = isFull(page);
-    return State{.items = std::move(page), .hasMore = more};
+  static State firstPage(Page page) {
+    const bool more = hasMoreAfter(page.items.size(), page);
+    return State{
+        .items = std::move(page.items), .hasMore = more, .summary = std::move(page.summary)};
   }
 
   // Whether a further page may be asked for now (besides what the state says).
   virtual bool mayLoadMore() { return true; }
-  virtual QCoro::Task<QList<Item>> fetchPage(int offset) = 0;
+  virtual QCoro::Task<Page> fetchPage(int offset) = 0;
 
 private:
-  static bool isFull(const QList<Item> &page) { return page.size() >= pageSize; }
+  static bool hasMoreAfter(qsizetype loaded, const Page &page) {
+    if (page.total) {
+      // An empty page ends the list too: a total that is never reached asks nothing more.
+      return loaded < *page.total && !page.items.isEmpty();
+    }
+    return page.items.size() >= pageSize;
+  }
 };

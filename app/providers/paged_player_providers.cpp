@@ -23,12 +23,15 @@ PlayersDirectoryNotifier::build(const PlayersDirectoryQuery &query) {
   const std::shared_ptr<PlayersRepository> players = ref().watch(playersRepositoryProvider);
   QCoro::Task<QList<PlayerDirectoryItem>> fetching = players->listPlayers(directoryPage(query, 0));
   QList<PlayerDirectoryItem> page = co_await std::move(fetching);
-  co_return firstPage(std::move(page));
+  co_return firstPage(Page{.items = std::move(page)});
 }
 
-QCoro::Task<QList<PlayerDirectoryItem>> PlayersDirectoryNotifier::fetchPage(int offset) {
+QCoro::Task<PlayersDirectoryNotifier::Page> PlayersDirectoryNotifier::fetchPage(int offset) {
   const std::shared_ptr<PlayersRepository> players = ref().read(playersRepositoryProvider);
-  return players->listPlayers(directoryPage(arg(), offset));
+  QCoro::Task<QList<PlayerDirectoryItem>> fetching =
+      players->listPlayers(directoryPage(arg(), offset));
+  QList<PlayerDirectoryItem> page = co_await std::move(fetching);
+  co_return Page{.items = std::move(page)};
 }
 
 QCoro::Task<ClubPlayerRankingNotifier::State>
@@ -41,17 +44,20 @@ ClubPlayerRankingNotifier::build(const ClubRankingKey &key) {
   QCoro::Task<QList<PlayerRankingEntry>> fetching =
       players->getClubRanking(*clubId, rankingPage(key, 0));
   QList<PlayerRankingEntry> page = co_await std::move(fetching);
-  co_return firstPage(std::move(page));
+  co_return firstPage(Page{.items = std::move(page)});
 }
 
 bool ClubPlayerRankingNotifier::mayLoadMore() {
   return ref().read(selectedClubIdProvider).has_value();
 }
 
-QCoro::Task<QList<PlayerRankingEntry>> ClubPlayerRankingNotifier::fetchPage(int offset) {
+QCoro::Task<ClubPlayerRankingNotifier::Page> ClubPlayerRankingNotifier::fetchPage(int offset) {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
   const std::shared_ptr<PlayersRepository> players = ref().read(playersRepositoryProvider);
-  return players->getClubRanking(clubId.value_or(QString()), rankingPage(arg(), offset));
+  QCoro::Task<QList<PlayerRankingEntry>> fetching =
+      players->getClubRanking(clubId.value_or(QString()), rankingPage(arg(), offset));
+  QList<PlayerRankingEntry> page = co_await std::move(fetching);
+  co_return Page{.items = std::move(page)};
 }
 
 const AsyncNotifierProviderFamily<PlayersDirectoryNotifier, PlayersDirectoryQuery>

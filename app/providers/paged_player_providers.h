@@ -47,7 +47,7 @@ class PlayersDirectoryNotifier
                                PlayersRepository::pageSize> {
 protected:
   QCoro::Task<State> build(const PlayersDirectoryQuery &query) override;
-  QCoro::Task<QList<PlayerDirectoryItem>> fetchPage(int offset) override;
+  QCoro::Task<Page> fetchPage(int offset) override;
 };
 
 // The selected club's ranking; empty without a club, and built anew for another club.
@@ -56,7 +56,7 @@ class ClubPlayerRankingNotifier
 protected:
   QCoro::Task<State> build(const ClubRankingKey &key) override;
   bool mayLoadMore() override;
-  QCoro::Task<QList<PlayerRankingEntry>> fetchPage(int offset) override;
+  QCoro::Task<Page> fetchPage(int offset) override;
 };
 
 // Both are released once no screen watches the key; watching it again starts from page one.

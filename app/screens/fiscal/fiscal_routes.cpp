@@ -1,5 +1,6 @@
 #include "screens/fiscal/fiscal_routes.h"
 
+#include "screens/fiscal/fiscal_documents_screen.h"
 #include "screens/route_building.h"
 
 namespace routes {
@@ -23,7 +24,7 @@ std::vector<Route> fiscalConfigRoutes() {
 
 std::vector<Route> fiscalDocumentRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(QStringLiteral("receipts"), QStringLiteral("FiscalDocumentsScreen"),
-                          QStringLiteral("Comprobantes")));
+  table.push_back(page(QStringLiteral("receipts"), QStringLiteral("FiscalDocumentsScreen"),
+                       [](const RouteState &) { return new FiscalDocumentsScreen(); }));
   return table;
 }
