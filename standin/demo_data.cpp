@@ -167,6 +167,8 @@ struct DemoNotification {
   const char *type;
   QString body;
   QJsonObject data;
+  // The club it is about.
+  QString clubId = demo::demoClubId;
 };
 
 // Each account has notifications of its own; the first of the admin's is already read.
@@ -180,6 +182,7 @@ void seedNotifications(StandinState &state, const QString &userId,
         QStringLiteral("users/%1/notifications").arg(userId),
         {{QStringLiteral("id"), QStringLiteral("%1-notification-%2").arg(userId).arg(number)},
          {QStringLiteral("user_id"), userId},
+         {QStringLiteral("club_id"), notification.clubId},
          {QStringLiteral("type"), QString::fromUtf8(notification.type)},
          {QStringLiteral("body"), notification.body},
          {QStringLiteral("data"), notification.data},
@@ -250,7 +253,12 @@ void seedDemoData(StandinState &state) {
                        {QStringLiteral("wa_phone"), QStringLiteral("5492215550163")}}},
                      {"whatsapp_handoff",
                       QStringLiteral("Martín Ruiz pidió hablar con una persona del club"),
-                      {{QStringLiteral("wa_phone"), QStringLiteral("5492215550145")}}}});
+                      {{QStringLiteral("wa_phone"), QStringLiteral("5492215550145")}}},
+                     // Of another club the account works for: the inbox of Club Demo leaves it out.
+                     {"whatsapp_handoff",
+                      QStringLiteral("Julieta Paz pidió hablar con una persona del club"),
+                      {{QStringLiteral("wa_phone"), QStringLiteral("5492215550177")}},
+                      QStringLiteral("club-nuevo")}});
   seedNotifications(
       state, coachId,
       {{"class_booked", QStringLiteral("Tenés una clase nueva mañana a las 10"), {}}});

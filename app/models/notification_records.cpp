@@ -12,7 +12,7 @@ const RecordFields<ClubNotificationOut> &ClubNotificationOut::fields() {
                                          field::byDefault("data", &R::data),
                                          field::required("created_at", &R::createdAt, utc),
                                          field::optional("read_at", &R::readAt, utc),
-                                         field::checkOptional<QString>("club_id"),
+                                         field::optional("club_id", &R::clubId),
                                          field::checkOptional<QString>("title"),
                                      });
   return table;

@@ -12,6 +12,8 @@
 struct ClubNotificationOut {
   QString id{};
   QString userId{};
+  // The club the notification is about, when the service names one.
+  std::optional<QString> clubId{};
   // Such as "whatsapp_handoff" or "whatsapp_transfer_proof".
   QString type{};
   QString body{};

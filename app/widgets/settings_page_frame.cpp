@@ -37,7 +37,9 @@ void placeUnderBar(QWidget *body, AppBar *appBar, QWidget *below) {
 
 } // namespace
 
-SettingsPageFrame::SettingsPageFrame(QWidget *body, const SettingsPageSpec &spec) : QObject(body) {
+SettingsPageFrame::SettingsPageFrame(QWidget *body, const SettingsPageSpec &spec,
+                                     SettingsPageScroll scroll)
+    : QObject(body) {
   appBar_ = new AppBar(spec.title);
   appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
                       QStringLiteral("backButton"), spec.onBack);
@@ -53,9 +55,18 @@ SettingsPageFrame::SettingsPageFrame(QWidget *body, const SettingsPageSpec &spec
   action_->setIconName(spec.actionIcon);
   connect(action_, &QPushButton::clicked, this, spec.onAction);
   header_ = new PageHeader(spec.title, QString(), {back, action_});
+  // A page without an action of its own keeps only "Volver".
+  action_->setVisible(!spec.actionLabel.isEmpty());
   column_->addWidget(header_);
 
-  content_ = new AsyncContent(scrolling(new ResponsivePage(page, spec.maxWidth), appBar_));
+  if (scroll == SettingsPageScroll::list) {
+    // The page takes the window's height, so that the list at its end gets what is left.
+    page->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+  }
+  auto *capped = new ResponsivePage(page, spec.maxWidth);
+  content_ = new AsyncContent(scroll == SettingsPageScroll::page
+                                  ? static_cast<QWidget *>(scrolling(capped, appBar_))
+                                  : capped);
   content_->setOnRetry(spec.onReload);
   placeUnderBar(body, appBar_, content_);
 
@@ -78,6 +89,22 @@ SettingsPageFrame::SettingsPageFrame(QWidget *body, const SettingsPageSpec &spec
   width_ = new WindowWidthTracker(body);
   connect(width_, &WindowWidthTracker::windowWidthChanged, this,
           &SettingsPageFrame::windowWidthChanged);
+}
+
+SettingsPageSpec settingsPageWithoutAction(const QString &title, std::optional<int> maxWidth,
+                                           std::function<void()> onBack,
+                                           std::function<void()> onReload) {
+  return SettingsPageSpec{.title = title,
+                          .maxWidth = maxWidth,
+                          .onBack = std::move(onBack),
+                          .actionLabel = QString(),
+                          .actionIcon = QString(),
+                          .actionName = QStringLiteral("unusedHeaderAction"),
+                          .onAction = [] {},
+                          .fabLabel = QString(),
+                          .fabName = QString(),
+                          .onReload = std::move(onReload),
+                          .offerRefresh = true};
 }
 
 bool SettingsPageFrame::arrange() {

@@ -36,6 +36,15 @@ struct SettingsPageSpec {
   bool offerRefresh = true;
 };
 
+// A page with no action of its own beside "Volver", its refresh offered.
+SettingsPageSpec settingsPageWithoutAction(const QString &title, std::optional<int> maxWidth,
+                                           std::function<void()> onBack,
+                                           std::function<void()> onReload);
+
+// How the page under the header moves: as one scrolling column, or fixed with its last part
+// (a long list that scrolls by itself) taking the height that is left.
+enum class SettingsPageScroll { page, list };
+
 // The frame of such a page, built into a screen's body: on compact windows (narrower than
 // 1100) a top bar with a back arrow and the floating button, on wider ones the page header
 // with "Volver" and the action; under them a scrolling page, capped in width, holding the
@@ -44,7 +53,8 @@ class SettingsPageFrame : public QObject {
   Q_OBJECT
 
 public:
-  SettingsPageFrame(QWidget *body, const SettingsPageSpec &spec);
+  SettingsPageFrame(QWidget *body, const SettingsPageSpec &spec,
+                    SettingsPageScroll scroll = SettingsPageScroll::page);
 
   // The page's column, under the header.
   QVBoxLayout *column() const { return column_; }

@@ -176,18 +176,19 @@ private slots:
     const QString path = "/api/users/me/notifications";
     const QStringList adminIds = idsOf(fixture.client.get(path, admin).json().toArray());
     const QStringList coachIds = idsOf(fixture.client.get(path, coach).json().toArray());
-    QCOMPARE(adminIds.size(), 3);
+    // One of the admin's four is about another club the account works for.
+    QCOMPARE(adminIds.size(), 4);
     QCOMPARE(coachIds.size(), 1);
     QVERIFY(!adminIds.contains(coachIds.first()));
-    QCOMPARE(fixture.client.get(path + "?unread_only=true", admin).json().toArray().size(), 2);
-    QCOMPARE(fixture.client.get(path + "?unread_only=false", admin).json().toArray().size(), 3);
+    QCOMPARE(fixture.client.get(path + "?unread_only=true", admin).json().toArray().size(), 3);
+    QCOMPARE(fixture.client.get(path + "?unread_only=false", admin).json().toArray().size(), 4);
 
     // Marking another account's notification changes nothing of it.
     const StandinReply marked = fixture.client.sendJson(
         "POST", path + "/read", QJsonObject{{"ids", QJsonArray{adminIds.last(), coachIds.first()}}},
         admin);
     QCOMPARE(marked.status, 204);
-    QCOMPARE(fixture.client.get(path + "?unread_only=true", admin).json().toArray().size(), 1);
+    QCOMPARE(fixture.client.get(path + "?unread_only=true", admin).json().toArray().size(), 2);
     QCOMPARE(fixture.client.get(path + "?unread_only=true", coach).json().toArray().size(), 1);
   }
 

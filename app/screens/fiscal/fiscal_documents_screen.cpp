@@ -19,15 +19,14 @@
 #include "screens/fiscal/fiscal_style.h"
 #include "screens/fiscal/fiscal_void_dialog.h"
 #include "screens/settings/settings_routes.h"
-#include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/chip.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/material_button.h"
 #include "widgets/receptor_dialog.h"
 #include "widgets/refresh_action.h"
-#include "widgets/responsive_page.h"
 #include "widgets/section_card.h"
+#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 
 #include <QButtonGroup>
@@ -75,22 +74,16 @@ AsyncContentFaces listFaces() {
 FiscalDocumentsScreen::FiscalDocumentsScreen(QWidget *parent)
     : Screen(parent), month_(YearMonth::of(Clock::today())) {
   setObjectName(QStringLiteral("fiscalDocumentsScreen"));
-  auto *appBar = new AppBar(QStringLiteral("Comprobantes"));
-  appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                     QStringLiteral("backButton"),
-                     [this] { Router::of(this).go(routes::settings()); });
-  // F5 takes the place of pulling the page down.
-  refresh_ = new RefreshAction(body(), [this] { reload(); });
-  appBar->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
-                    QStringLiteral("refreshButton"), [this] {
-                      if (refresh_->isEnabled()) {
-                        refresh_->trigger();
-                      }
-                    });
-
-  auto *page = new QWidget();
-  auto *column = new QVBoxLayout(page);
-  column->setContentsMargins(0, theme::spacing::lg, 0, 0);
+  frame_ = new SettingsPageFrame(body(),
+                                 settingsPageWithoutAction(
+                                     QStringLiteral("Comprobantes"), 960,
+                                     [this] { Router::of(this).go(routes::settings()); },
+                                     [this] { reload(); }),
+                                 SettingsPageScroll::list);
+  // The period and the views stay in place while the list below them loads.
+  frame_->content()->showFace(AsyncContent::Phase::data);
+  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
+  QVBoxLayout *column = frame_->column();
   column->setSpacing(theme::spacing::md);
 
   auto *monthRow = new QHBoxLayout();
@@ -175,12 +168,6 @@ FiscalDocumentsScreen::FiscalDocumentsScreen(QWidget *parent)
   content_->setOnRetry([this] { reload(); });
   column->addWidget(content_, 1);
 
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar);
-  auto *framed = new ResponsivePage(page, 960);
-  layout->addWidget(framed, 1);
   scheduleRender();
 }
 
@@ -460,6 +447,7 @@ void FiscalDocumentsScreen::renderSummary(const AsyncValue<FiscalDocumentsState>
 }
 
 void FiscalDocumentsScreen::render() {
+  frame_->arrange();
   monthButton_->setText(monthLabel(month_));
   monthHint_->setText(month_ ? QStringLiteral("Tocá para ver todo")
                              : QStringLiteral("Tocá para ver por mes"));
@@ -476,7 +464,9 @@ void FiscalDocumentsScreen::render() {
   if (!value.isLoading()) {
     settling_.clear();
   }
-  refresh_->setBusy(value.isLoading());
+  if (frame_->refresh()) {
+    frame_->refresh()->setBusy(value.isLoading());
+  }
   renderSummary(value);
 
   const FiscalDocumentsState *state = value.valueOrNull();

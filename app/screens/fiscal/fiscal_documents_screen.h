@@ -20,7 +20,7 @@ class FiscalDocumentList;
 class MaterialButton;
 class QLabel;
 class QToolButton;
-class RefreshAction;
+class SettingsPageFrame;
 
 // "Comprobantes": the club's invoices, credit and debit notes, a month at a time or the whole
 // history, with the period's totals, three views by state and what each document allows. A
@@ -76,7 +76,7 @@ private:
 
   void renderSummary(const AsyncValue<FiscalDocumentsState> &value);
 
-  RefreshAction *refresh_;
+  SettingsPageFrame *frame_;
   QToolButton *previousMonth_;
   QToolButton *nextMonth_;
   MaterialButton *monthButton_;

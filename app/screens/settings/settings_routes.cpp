@@ -3,6 +3,7 @@
 #include "screens/route_building.h"
 #include "screens/settings/printer_config_screen.h"
 #include "screens/settings/settings_screen.h"
+#include "screens/settings/whatsapp_inbox_screen.h"
 
 namespace routes {
 
@@ -58,16 +59,17 @@ std::vector<Route> printerRoutes() {
 
 std::vector<Route> whatsappRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(
-      QStringLiteral("whatsapp"), QStringLiteral("WhatsappConfigScreen"),
-      QStringLiteral("WhatsApp"),
-      {standIn(QStringLiteral("inbox"), QStringLiteral("WhatsappInboxScreen"),
-               QStringLiteral("Bandeja de WhatsApp")),
-       standIn(QStringLiteral("conversations"), QStringLiteral("WhatsappConversationsScreen"),
-               QStringLiteral("Conversaciones"),
-               {standIn(QStringLiteral(":conversationId"),
-                        QStringLiteral("WhatsappConversationDetailScreen"),
-                        QStringLiteral("Conversación"))})}));
+  table.push_back(
+      standIn(QStringLiteral("whatsapp"), QStringLiteral("WhatsappConfigScreen"),
+              QStringLiteral("WhatsApp"),
+              {page(QStringLiteral("inbox"), QStringLiteral("WhatsappInboxScreen"),
+                    [](const RouteState &) { return new WhatsappInboxScreen(); }),
+               standIn(QStringLiteral("conversations"),
+                       QStringLiteral("WhatsappConversationsScreen"),
+                       QStringLiteral("Conversaciones"),
+                       {standIn(QStringLiteral(":conversationId"),
+                                QStringLiteral("WhatsappConversationDetailScreen"),
+                                QStringLiteral("Conversación"))})}));
   return table;
 }
 

@@ -1,0 +1,44 @@
+#include "screens/settings/proof_viewer.h"
+
+#include "core/platform/link_launcher.h"
+#include "screens/settings/proof_image_preview.h"
+#include "widgets/dialog_shell.h"
+
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QCoro::Task<> launchQuietly(std::shared_ptr<LinkLauncher> launcher, QUrl address) {
+  try {
+    QCoro::Task<bool> launching =
+        launcher->launch(address, LinkLauncher::Mode::ExternalApplication);
+    co_await std::move(launching);
+  } catch (...) {
+    // The picture is in front of the person already: a failed "Abrir" needs no words.
+  }
+}
+
+} // namespace
+
+QCoro::Task<> showProofViewer(QWidget *anchor, QString url,
+                              std::shared_ptr<LinkLauncher> launcher) {
+  auto *shell = new DialogShell(anchor, 720);
+  shell->setObjectName(QStringLiteral("proofViewer"));
+  shell->setTitle(QStringLiteral("Comprobante"));
+  auto *picture = new ProofImagePreview({});
+  picture->setProofUrl(url);
+  shell->contentLayout()->addWidget(picture);
+  const QUrl address(url);
+  shell->addActionButton(QStringLiteral("Abrir"), MaterialButton::Kind::text,
+                         QStringLiteral("openProofButton"), [launcher, address] {
+                           if (launcher && LinkLauncher::isAllowed(address)) {
+                             launchQuietly(launcher, address);
+                           }
+                         });
+  shell->addButton(QStringLiteral("Cerrar"), MaterialButton::Kind::filled, QVariant(),
+                   QStringLiteral("closeButton"));
+  shell->present();
+  QCoro::Task<QVariant> showing = awaitOverlay(shell);
+  co_await std::move(showing);
+}
