@@ -137,8 +137,7 @@ private slots:
                                << "/settings/whatsapp"
                                << "WhatsappConfigScreen";
     QTest::newRow("conversations") << "whatsapp_conversations"
-                                   << "/settings/whatsapp/conversations"
-                                   << "WhatsappConversationsScreen";
+                                   << "/settings/whatsapp/conversations" << QString();
   }
   void everyTileGoesToItsPage() {
     QFETCH(QString, tile);

@@ -3,6 +3,7 @@
 #include "screens/route_building.h"
 #include "screens/settings/printer_config_screen.h"
 #include "screens/settings/settings_screen.h"
+#include "screens/settings/whatsapp_conversations_screen.h"
 #include "screens/settings/whatsapp_inbox_screen.h"
 
 namespace routes {
@@ -64,12 +65,11 @@ std::vector<Route> whatsappRoutes() {
               QStringLiteral("WhatsApp"),
               {page(QStringLiteral("inbox"), QStringLiteral("WhatsappInboxScreen"),
                     [](const RouteState &) { return new WhatsappInboxScreen(); }),
-               standIn(QStringLiteral("conversations"),
-                       QStringLiteral("WhatsappConversationsScreen"),
-                       QStringLiteral("Conversaciones"),
-                       {standIn(QStringLiteral(":conversationId"),
-                                QStringLiteral("WhatsappConversationDetailScreen"),
-                                QStringLiteral("Conversación"))})}));
+               page(QStringLiteral("conversations"), QStringLiteral("WhatsappConversationsScreen"),
+                    [](const RouteState &) { return new WhatsappConversationsScreen(); },
+                    {standIn(QStringLiteral(":conversationId"),
+                             QStringLiteral("WhatsappConversationDetailScreen"),
+                             QStringLiteral("Conversación"))})}));
   return table;
 }
 

@@ -1,0 +1,121 @@
+// The WhatsApp conversation list on the real panel against the stand-in's demo club, and the
+// status chip it shares with a conversation's page.
+#include "core/router/router.h"
+#include "screens/settings/conversation_list.h"
+#include "screens/settings/settings_routes.h"
+#include "screens/settings/status_chip.h"
+#include "screens/settings/whatsapp_conversations_screen.h"
+#include "support/demo_standin.h"
+#include "support/opened_screen.h"
+#include "support/test_waits.h"
+#include "widgets/async_content.h"
+#include "widgets/kit_list_model.h"
+
+#include <QAction>
+#include <QJsonObject>
+
+namespace {
+
+const QString conversationsPath = QStringLiteral("/api/clubs/club-demo/whatsapp/conversations");
+
+} // namespace
+
+class TestWhatsappConversationsScreen : public QObject {
+  Q_OBJECT
+
+  DemoStandin standin_;
+
+  static WhatsappConversationsScreen *openList(OpenedScreen &panel) {
+    if (!panel) {
+      return nullptr;
+    }
+    auto *screen = waitForPage<WhatsappConversationsScreen>(*panel);
+    auto *content = screen
+                        ? screen->findChild<AsyncContent *>(QStringLiteral("conversationsContent"))
+                        : nullptr;
+    const bool shown =
+        content && waitUntil([&] { return content->phase() == AsyncContent::Phase::data; });
+    return shown ? screen : nullptr;
+  }
+
+private slots:
+  void init() { QVERIFY(standin_.start()); }
+  void cleanup() { standin_.stop(); }
+
+  void aStatusShowsItsChip_data() {
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<uint>("color");
+    QTest::newRow("a person has it") << "handoff"
+                                     << "support_agent"
+                                     << "En pausa" << uint(0xFFF59E0B);
+    QTest::newRow("archived") << "closed"
+                              << "lock"
+                              << "Cerrada" << uint(0xFF8FA69B);
+    QTest::newRow("the assistant's") << "active"
+                                     << "smart_toy"
+                                     << "Bot activo" << uint(0xFF1B7A3D);
+    QTest::newRow("an unknown status") << "waiting"
+                                       << "smart_toy"
+                                       << "Bot activo" << uint(0xFF1B7A3D);
+    QTest::newRow("an empty status") << ""
+                                     << "smart_toy"
+                                     << "Bot activo" << uint(0xFF1B7A3D);
+  }
+  void aStatusShowsItsChip() {
+    QFETCH(QString, status);
+    QFETCH(QString, icon);
+    QFETCH(QString, label);
+    QFETCH(uint, color);
+    QCOMPARE(conversationStatusLook(status), (ConversationStatusLook{icon, label, QRgb(color)}));
+    const StatusChip chip(status);
+    QCOMPARE(chip.text(), label);
+    QCOMPARE(chip.iconName(), icon);
+    QCOMPARE(chip.color(), QColor::fromRgba(color));
+  }
+
+  void theListIsReadAgainBackFromAConversation() {
+    OpenedScreen panel = openScreen(*standin_, routes::whatsappConversations());
+    WhatsappConversationsScreen *screen = openList(panel);
+    QVERIFY(screen);
+    QCOMPARE(screen->list()->rows()->rowCount(), screen->conversations().size());
+    QVERIFY(!screen->conversations().isEmpty());
+    const QString id = screen->conversations().first().id;
+    QVERIFY(standin_->clearRequests());
+    screen->open(id);
+    QTRY_COMPARE(panel.router().location(), routes::whatsappConversation(id));
+    QCOMPARE(countOf(*standin_, QStringLiteral("GET"), conversationsPath), 0);
+    panel.router().pop();
+    QTRY_COMPARE(panel.router().location(), routes::whatsappConversations());
+    QTRY_COMPARE(countOf(*standin_, QStringLiteral("GET"), conversationsPath), 1);
+    QTRY_VERIFY(!screen->isLoading());
+  }
+
+  void aPollWaitsForTheLoadOnItsWay() {
+    OpenedScreen panel = openScreen(*standin_, routes::whatsappConversations());
+    WhatsappConversationsScreen *screen = openList(panel);
+    QVERIFY(screen);
+    QVERIFY(standin_->delay(conversationsPath, 1500, QStringLiteral("GET"), 1));
+    QVERIFY(standin_->clearRequests());
+    FIND_CHILD(AsyncContent, content, screen, "conversationsContent");
+    // F5 reads the list with the ring; a tick meanwhile asks nothing.
+    FIND_CHILD(QAction, refresh, screen, "refreshAction");
+    refresh->trigger();
+    QTRY_VERIFY(screen->isLoading());
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::loading);
+    screen->poll();
+    QVERIFY(!screen->isPolling());
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::data);
+    QCOMPARE(countOf(*standin_, QStringLiteral("GET"), conversationsPath), 1);
+    // Once it is back, a tick reads the list quietly.
+    screen->poll();
+    QVERIFY(screen->isPolling());
+    QTRY_VERIFY(!screen->isPolling());
+    QCOMPARE(content->phase(), AsyncContent::Phase::data);
+    QCOMPARE(countOf(*standin_, QStringLiteral("GET"), conversationsPath), 2);
+  }
+};
+
+QTEST_MAIN(TestWhatsappConversationsScreen)
+#include "test_whatsapp_conversations_screen.moc"
