@@ -2,6 +2,7 @@
 
 #include "screens/route_building.h"
 #include "screens/tournaments/agenda/tournament_agenda_screen.h"
+#include "screens/tournaments/detail/tournament_detail_screen.h"
 #include "screens/tournaments/tournament_form_screen.h"
 #include "screens/tournaments/tournament_quick_create_screen.h"
 #include "screens/tournaments/tournament_type_picker_screen.h"
@@ -53,17 +54,20 @@ std::vector<Route> tournamentRoutes() {
                    return new TournamentFormScreen(std::nullopt,
                                                    state.pathParameter(QStringLiteral("kind")));
                  }),
-            standIn(QStringLiteral(":tournamentId"), QStringLiteral("TournamentDetailScreen"),
-                    QStringLiteral("Torneo"),
-                    {page(QStringLiteral("edit"), QStringLiteral("TournamentFormScreen"),
-                          [](const RouteState &state) {
-                            return new TournamentFormScreen(
-                                state.pathParameter(QStringLiteral("tournamentId")), std::nullopt);
-                          }),
-                     page(QStringLiteral("agenda"), QStringLiteral("TournamentAgendaScreen"),
-                          [](const RouteState &state) {
-                            return new TournamentAgendaScreen(
-                                state.pathParameter(QStringLiteral("tournamentId")));
-                          })})}));
+            page(QStringLiteral(":tournamentId"), QStringLiteral("TournamentDetailScreen"),
+                 [](const RouteState &state) {
+                   return new TournamentDetailScreen(
+                       state.pathParameter(QStringLiteral("tournamentId")));
+                 },
+                 {page(QStringLiteral("edit"), QStringLiteral("TournamentFormScreen"),
+                       [](const RouteState &state) {
+                         return new TournamentFormScreen(
+                             state.pathParameter(QStringLiteral("tournamentId")), std::nullopt);
+                       }),
+                  page(QStringLiteral("agenda"), QStringLiteral("TournamentAgendaScreen"),
+                       [](const RouteState &state) {
+                         return new TournamentAgendaScreen(
+                             state.pathParameter(QStringLiteral("tournamentId")));
+                       })})}));
   return table;
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/theme/shared_shades.h"
+#include "core/theme/theme_tokens.h"
+
+// The colours of a tournament's page: one for each status of a tournament, and those of its
+// progress card.
+namespace theme::tournament {
+
+// "draft", and a status the panel does not know.
+inline constexpr QRgb draft = colors::hint;
+inline constexpr QRgb open = colors::primary;
+inline constexpr QRgb scheduled = shades::orange;
+inline constexpr QRgb inProgress = shades::live;
+inline constexpr QRgb finished = 0xff93c5fd;
+inline constexpr QRgb cancelled = colors::error;
+
+// The progress card's tiles: every match, those played, those still to play.
+inline constexpr QRgb totalMatches = colors::onSurface;
+inline constexpr QRgb playedMatches = shades::live;
+inline constexpr QRgb pendingMatches = shades::orange;
+// The bar of the part played, over the page's background.
+inline constexpr QRgb progressFill = 0xff15803d;
+inline constexpr QRgb progressTrack = colors::pageBackground;
+// The placement badge of a prize.
+inline constexpr QRgb prizeBadge = shades::amber;
+
+} // namespace theme::tournament

@@ -1,0 +1,331 @@
+#include "screens/tournaments/detail/tournament_detail_screen.h"
+
+#include "core/errors/error_message.h"
+#include "core/router/router.h"
+#include "core/state/weak_container.h"
+#include "core/theme/theme_tokens.h"
+#include "core/ui/ask_then_act.h"
+#include "core/ui/lasting_action.h"
+#include "providers/court_providers.h"
+#include "providers/selected_club_provider.h"
+#include "providers/tournament_providers.h"
+#include "screens/tournaments/detail/bracket_section.h"
+#include "screens/tournaments/detail/fixture_preview.h"
+#include "screens/tournaments/detail/group_build_question.h"
+#include "screens/tournaments/detail/match_progress.h"
+#include "screens/tournaments/detail/match_result_sheet.h"
+#include "screens/tournaments/detail/scheduling_card.h"
+#include "screens/tournaments/detail/tournament_hero.h"
+#include "screens/tournaments/detail/tournament_info_card.h"
+#include "screens/tournaments/detail/tournament_matches_section.h"
+#include "screens/tournaments/detail/tournament_progress_card.h"
+#include "screens/tournaments/detail/tournament_status.h"
+#include "screens/tournaments/tournaments_routes.h"
+#include "widgets/app_bar.h"
+#include "widgets/async_content.h"
+#include "widgets/snack_bar.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+AsyncContentFaces pageFaces() {
+  AsyncContentFaces faces;
+  faces.loading.objectName = QStringLiteral("tournamentLoading");
+  faces.empty = {QStringLiteral("search_off"), QStringLiteral("Torneo no encontrado"), QString(),
+                 QStringLiteral("tournamentNotFound")};
+  faces.failure = {QStringLiteral("cloud_off"), QStringLiteral("No se pudo cargar el torneo"),
+                   QString(), QStringLiteral("tournamentLoadError")};
+  faces.retryObjectName = QStringLiteral("tournamentRetryButton");
+  return faces;
+}
+
+// The tournament as the service keeps it, with only its status changed: the fields the service
+// would otherwise clear travel as they are.
+TournamentUpdateInput publishedCopy(const TournamentOut &tournament) {
+  return TournamentUpdateInput{.name = tournament.name,
+                               .kind = tournament.kind,
+                               .format = tournament.format,
+                               .settings = std::nullopt,
+                               .categoryMode = tournament.categoryMode,
+                               .minCategoryLevel = tournament.minCategoryLevel,
+                               .maxCategoryLevel = tournament.maxCategoryLevel,
+                               .categorySum = tournament.categorySum,
+                               .genderType = tournament.genderType,
+                               .status = QStringLiteral("open"),
+                               .startsAt = tournament.startsAt,
+                               .endsAt = tournament.endsAt,
+                               .inscriptionDeadline = tournament.inscriptionDeadline,
+                               .maxPairs = tournament.maxPairs,
+                               .allowSoloRegistration = tournament.allowSoloRegistration,
+                               .matchDurationMinutes = std::nullopt,
+                               .schedulingMode = std::nullopt,
+                               .pricePerPairCents = std::nullopt,
+                               .pricePerPlayerCents = std::nullopt,
+                               .currency = std::nullopt,
+                               .prizes = std::nullopt};
+}
+
+} // namespace
+
+TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *parent)
+    : Screen(parent), tournamentId_(std::move(tournamentId)) {
+  setObjectName(QStringLiteral("tournamentDetailScreen"));
+  auto *column = new QVBoxLayout(body());
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  appBar_ = new AppBar(QString(), body());
+  appBar_->setObjectName(QStringLiteral("tournamentAppBar"));
+  appBar_->addAction(QStringLiteral("edit"), QStringLiteral("Editar torneo"),
+                     QStringLiteral("editTournamentButton"),
+                     [this] { Router::of(this).go(routes::tournamentEdit(tournamentId_)); });
+  column->addWidget(appBar_);
+
+  auto *page = new QWidget();
+  auto *sections = new QVBoxLayout(page);
+  sections->setContentsMargins(theme::spacing::lg, theme::spacing::lg, theme::spacing::lg,
+                               theme::spacing::lg);
+  sections->setSpacing(theme::spacing::md);
+  hero_ = new TournamentHero(page);
+  progress_ = new TournamentProgressCard(page);
+  info_ = new TournamentInfoCard(page);
+  info_->setOnPublish([this] {
+    if (tournament_) {
+      publish(*tournament_);
+    }
+  });
+  scheduling_ = new SchedulingCard([this] { openAgenda(); }, page);
+  matches_ = new TournamentMatchesSection(page);
+  matches_->content()->setOnRetry(
+      [this] { ref().invalidate(tournamentMatchesProvider(tournamentId_)); });
+  matches_->fixture()->setOnBuildGroups([this](bool regroup) { buildGroups(regroup); });
+  matches_->fixture()->setOnGenerateAmericano([this] { generateAmericano(); });
+  bracket_ = new BracketSection([this] { openAgenda(); }, page);
+  bracket_->content()->setOnRetry(
+      [this] { ref().invalidate(tournamentBracketProvider(tournamentId_)); });
+
+  using S = TournamentSection;
+  // The sections in the page's order; those another part of the panel will fill are named
+  // here, where they will stand, and take no room until then.
+  sections_ = {{S::banner, hero_},           {S::progress, progress_}, {S::details, info_},
+               {S::scheduling, scheduling_}, {S::matches, matches_},   {S::bracket, bracket_}};
+  for (const S section : {S::banner, S::progress, S::details, S::story, S::scheduling,
+                          S::availablePlayers, S::registrations, S::announcements, S::matches,
+                          S::groups, S::bracket, S::americanoStandings, S::leagueStandings}) {
+    if (QWidget *widget = sections_.value(section)) {
+      sections->addWidget(widget);
+    }
+  }
+  sections->addStretch(1);
+
+  auto *scroll = new QScrollArea();
+  scroll->setObjectName(QStringLiteral("tournamentScroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidget(page);
+  appBar_->followScroll(scroll);
+  content_ = new AsyncContent(scroll, AsyncContent::Size::page, pageFaces(), body());
+  content_->setObjectName(QStringLiteral("tournamentContent"));
+  content_->setOnRetry([this] { ref().invalidate(tournamentsListProvider); });
+  column->addWidget(content_, 1);
+}
+
+QList<TournamentSection> TournamentDetailScreen::shownSections() const {
+  QList<TournamentSection> shown;
+  if (content_->phase() != AsyncContent::Phase::data || !tournament_) {
+    return shown;
+  }
+  for (const TournamentSection section :
+       tournamentSections(tournament_->kind, tournament_->status)) {
+    QWidget *widget = sections_.value(section);
+    if (!widget || !widget->isHidden()) {
+      shown << section;
+    }
+  }
+  return shown;
+}
+
+void TournamentDetailScreen::render() {
+  const AsyncValue<QList<TournamentOut>> tournaments = ref().watch(tournamentsListProvider);
+  const QList<TournamentOut> *list = tournaments.valueOrNull();
+  if (!list) {
+    appBar_->hide();
+    tournament_.reset();
+    content_->showFace(tournaments.hasError() ? AsyncContent::Phase::error
+                                              : AsyncContent::Phase::loading,
+                       tournaments.hasError()
+                           ? QStringLiteral("Error: ") + extractErrorMessage(tournaments.error())
+                           : QString());
+    return;
+  }
+  const auto found = std::find_if(list->begin(), list->end(),
+                                  [this](const TournamentOut &t) { return t.id == tournamentId_; });
+  if (found == list->end()) {
+    appBar_->hide();
+    tournament_.reset();
+    content_->showFace(AsyncContent::Phase::empty);
+    return;
+  }
+  tournament_ = *found;
+  appBar_->show();
+  appBar_->setTitle(found->name);
+  content_->showFace(AsyncContent::Phase::data);
+  renderTournament(*found);
+}
+
+void TournamentDetailScreen::renderTournament(const TournamentOut &tournament) {
+  const bool busy = busy_.isBusy();
+  const QList<TournamentSection> present = tournamentSections(tournament.kind, tournament.status);
+  for (auto it = sections_.cbegin(); it != sections_.cend(); ++it) {
+    it.value()->setVisible(present.contains(it.key()));
+  }
+  renderSection(hero_, [&] { hero_->update(tournament); });
+
+  const AsyncValue<QList<TournamentMatchOut>> matches =
+      ref().watch(tournamentMatchesProvider(tournamentId_));
+  const QList<TournamentMatchOut> *matchList = matches.valueOrNull();
+  // Without matches (or before they come) the card takes no room.
+  progress_->setVisible(matchList && !matchList->isEmpty());
+  if (matchList && !matchList->isEmpty()) {
+    renderSection(progress_, [&] { progress_->update(matchProgress(*matchList)); });
+  }
+  renderSection(info_, [&] { info_->update(tournament, busy); });
+
+  const AsyncValue<std::optional<BracketOut>> bracket =
+      ref().watch(tournamentBracketProvider(tournamentId_));
+  renderSection(matches_, [&] {
+    FixturePreviewInput fixture{.bracket = bracketOrNone(bracket),
+                                .courtNames = {},
+                                .courtSlots = {},
+                                .registrations = {},
+                                .tournament = tournament,
+                                .busy = busy};
+    // Only while there are no matches does the fixture need the slots and who registered.
+    if (matchList && matchList->isEmpty()) {
+      fixture.courtSlots =
+          ref().watch(tournamentSlotsProvider(tournamentId_)).valueOr(QList<TournamentSlotOut>());
+      fixture.registrations = ref()
+                                  .watch(tournamentRegistrationsProvider(tournamentId_))
+                                  .valueOr(QList<TournamentRegistrationOut>());
+      for (const CourtOut &court : ref().watch(courtsListProvider).valueOr(QList<CourtOut>())) {
+        fixture.courtNames.insert(court.id, court.name);
+      }
+    }
+    matches_->update(matches, fixture);
+  });
+  if (present.contains(TournamentSection::bracket)) {
+    renderSection(bracket_,
+                  [&] { bracket_->update(bracket, isTournamentClosed(tournament.status)); });
+  }
+}
+
+void TournamentDetailScreen::openAgenda() {
+  Router::of(this).go(routes::tournamentAgenda(tournamentId_));
+}
+
+void TournamentDetailScreen::publish(const TournamentOut &tournament) {
+  const auto repository = ref().read(tournamentsRepositoryProvider);
+  const QString clubId = ref().read(selectedClubIdProvider).value_or(QString());
+  const WeakContainer container(ref().container());
+  const TournamentUpdateInput change = publishedCopy(tournament);
+  runLastingAction(
+      this, busy_,
+      [repository, clubId, id = tournamentId_, change] {
+        return repository->updateTournament(clubId, id, change);
+      },
+      LastingEffects<TournamentOut>{
+          .succeeded =
+              [container](const TournamentOut &) { container.invalidate(tournamentsListProvider); },
+          .failed = nullptr},
+      // The badge turning "Abierto" says it went through.
+      [this](const TournamentOut &) { scheduleRender(); },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, failure.message);
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void TournamentDetailScreen::buildGroups(bool regroup) {
+  const auto repository = ref().read(tournamentsRepositoryProvider);
+  const QString clubId = ref().read(selectedClubIdProvider).value_or(QString());
+  const WeakContainer container(ref().container());
+  const QString id = tournamentId_;
+  askThenAct(
+      this, busy_, [regroup](QWidget *anchor) { return askToBuildGroups(anchor, regroup); },
+      [repository, clubId, id] { return repository->scheduleTournament(clubId, id); },
+      LastingEffects<QList<TournamentMatchOut>>{
+          .succeeded =
+              [container, id](const QList<TournamentMatchOut> &) {
+                container.invalidate(tournamentMatchesProvider(id));
+                container.invalidate(tournamentGroupsProvider(id));
+                container.invalidate(tournamentSlotsProvider(id));
+                container.invalidate(tournamentsListProvider);
+              },
+          .failed = nullptr},
+      [this, regroup](const QList<TournamentMatchOut> &) {
+        showSnackBar(this, regroup ? QStringLiteral("Grupos rearmados. Revisá la agenda: los "
+                                                    "partidos nuevos toman los turnos etiquetados "
+                                                    "que ya existían.")
+                                   : QStringLiteral("Grupos armados. Ahora podés programar los "
+                                                    "partidos en la agenda."));
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, failure.message);
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void TournamentDetailScreen::generateAmericano() {
+  const auto repository = ref().read(tournamentsRepositoryProvider);
+  const QString clubId = ref().read(selectedClubIdProvider).value_or(QString());
+  const WeakContainer container(ref().container());
+  const QString id = tournamentId_;
+  runLastingAction(
+      this, busy_, [repository, clubId, id] { return repository->scheduleTournament(clubId, id); },
+      LastingEffects<QList<TournamentMatchOut>>{
+          .succeeded =
+              [container, id](const QList<TournamentMatchOut> &) {
+                container.invalidate(tournamentMatchesProvider(id));
+                container.invalidate(tournamentSlotsProvider(id));
+                container.invalidate(tournamentsListProvider);
+              },
+          .failed = nullptr},
+      [this](const QList<TournamentMatchOut> &) {
+        showSnackBar(this, QStringLiteral("Partidos generados"));
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, failure.message);
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void TournamentDetailScreen::openResultSheet(const TournamentMatchOut &match) {
+  if (!tournament_) {
+    return;
+  }
+  if (!match.pairAId || !match.pairBId) {
+    showSnackBar(this, QStringLiteral("Este partido todavía no tiene las dos parejas asignadas"));
+    return;
+  }
+  const MatchResultRequest request{.clubId = ref().read(selectedClubIdProvider).value_or(QString()),
+                                   .tournamentId = tournamentId_,
+                                   .match = match,
+                                   .tournament = *tournament_};
+  askThen(
+      this, resultSheet_,
+      [request](QWidget *anchor) { return showMatchResultSheet(anchor, request); },
+      [this](const std::optional<bool> &saved) {
+        // The sheet already refreshed what the result changes.
+        if (saved && *saved) {
+          showSnackBar(this, QStringLiteral("Resultado guardado"));
+        }
+      },
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class Pill;
+class QLabel;
+class StatusBadge;
+struct TournamentOut;
+
+// The banner at the top of a tournament's page: the trophy, the name with its status, and
+// chips with the format, gender and categories, the start and the number of places.
+class TournamentHero : public QWidget {
+  Q_OBJECT
+public:
+  explicit TournamentHero(QWidget *parent = nullptr);
+
+  void update(const TournamentOut &tournament);
+  QLabel *nameLabel() const { return name_; }
+  StatusBadge *statusBadge() const { return status_; }
+  // The texts of the chips, in order.
+  QStringList chipTexts() const;
+
+private:
+  QLabel *name_;
+  StatusBadge *status_;
+  // The format, the gender with the categories, the start and the places.
+  QList<Pill *> chips_;
+};

@@ -1,0 +1,423 @@
+// The tournament page on the real panel against the stand-in's demo club: publishing, the
+// progress, the fixture with its group step, the bracket not built yet and result entry.
+#include "core/router/router.h"
+#include "models/tournament_match_records.h"
+#include "models/tournament_records.h"
+#include "screens/tournaments/detail/agenda_slot_row.h"
+#include "screens/tournaments/detail/bracket_section.h"
+#include "screens/tournaments/detail/fixture_group_view.h"
+#include "screens/tournaments/detail/fixture_preview.h"
+#include "screens/tournaments/detail/match_result_sheet.h"
+#include "screens/tournaments/detail/tournament_detail_screen.h"
+#include "screens/tournaments/detail/tournament_hero.h"
+#include "screens/tournaments/detail/tournament_info_card.h"
+#include "screens/tournaments/detail/tournament_matches_section.h"
+#include "screens/tournaments/detail/tournament_progress_card.h"
+#include "screens/tournaments/tournaments_routes.h"
+#include "support/demo_standin.h"
+#include "support/opened_screen.h"
+#include "support/test_waits.h"
+#include "widgets/async_content.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/dialog_shell.h"
+#include "widgets/material_button.h"
+#include "widgets/snack_bar.h"
+#include "widgets/status_badge.h"
+#include "widgets/text_field.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QString clubPath = QStringLiteral("/api/clubs/club-demo");
+
+QString tournamentPath(const QString &id, const QString &part = {}) {
+  return clubPath + QStringLiteral("/tournaments/") + id +
+         (part.isEmpty() ? QString() : QLatin1Char('/') + part);
+}
+
+// The pairs' games of a league's table on the service, by pair.
+QHash<QString, int> playedByPair(DemoStandin &standin, const QString &id) {
+  QHash<QString, int> played;
+  const QJsonArray rows =
+      standin.send("GET", tournamentPath(id, QStringLiteral("league-standings")))
+          .object()
+          .value(QStringLiteral("rows"))
+          .toArray();
+  for (const QJsonValue row : rows) {
+    played.insert(row.toObject().value(QStringLiteral("pair_id")).toString(),
+                  row.toObject().value(QStringLiteral("played")).toInt());
+  }
+  return played;
+}
+
+DialogShell *waitForDialog(QWidget *window, const QString &objectName) {
+  DialogShell *found = nullptr;
+  (void)waitUntil([&] { return (found = window->findChild<DialogShell *>(objectName)) != nullptr; },
+                  10000);
+  return found;
+}
+
+BottomSheet *waitForSheet(QWidget *window) {
+  BottomSheet *found = nullptr;
+  (void)waitUntil(
+      [&] {
+        return (found = window->findChild<BottomSheet *>(
+                    QStringLiteral("matchResultBottomSheet"))) != nullptr;
+      },
+      10000);
+  return found;
+}
+
+void type(TextField *field, const QString &text) {
+  field->lineEdit()->clear();
+  QTest::keyClicks(field->lineEdit(), text);
+}
+
+} // namespace
+
+class TestTournamentPage : public QObject {
+  Q_OBJECT
+
+  DemoStandin standin_;
+
+  QString tournamentNamed(const QString &name) {
+    const QJsonArray list =
+        standin_.send("GET", clubPath + QStringLiteral("/tournaments")).json().toArray();
+    for (const QJsonValue tournament : list) {
+      if (tournament.toObject().value(QStringLiteral("name")).toString() == name) {
+        return tournament.toObject().value(QStringLiteral("id")).toString();
+      }
+    }
+    return {};
+  }
+
+  QList<TournamentMatchOut> matchesOf(const QString &id) {
+    QList<TournamentMatchOut> matches;
+    for (const QJsonValue match :
+         standin_.send("GET", tournamentPath(id, QStringLiteral("matches"))).json().toArray()) {
+      matches << TournamentMatchOut::fromJson(match.toObject());
+    }
+    return matches;
+  }
+
+  // The page of the tournament of that name, loaded.
+  TournamentDetailScreen *openPage(OpenedScreen &opened, const QString &name) {
+    const QString id = tournamentNamed(name);
+    if (id.isEmpty()) {
+      return nullptr;
+    }
+    opened = openScreen(*standin_, routes::tournamentDetail(id));
+    if (!opened) {
+      return nullptr;
+    }
+    auto *page = opened.screenAs<TournamentDetailScreen>();
+    const bool loaded =
+        page &&
+        waitUntil([&] { return page->content()->phase() == AsyncContent::Phase::data; }, 10000);
+    return loaded ? page : nullptr;
+  }
+
+  // A league match still to play, with both pairs.
+  std::optional<TournamentMatchOut> matchToPlay(const QString &id) {
+    for (const TournamentMatchOut &match : matchesOf(id)) {
+      if (!match.hasResult() && match.pairAId && match.pairBId) {
+        return match;
+      }
+    }
+    return std::nullopt;
+  }
+
+private slots:
+  void init() { QVERIFY(standin_.start()); }
+  void cleanup() { standin_.stop(); }
+
+  // A draft is published at once: the service gets it back as it was, "open", and the badge
+  // follows; a refusal leaves the draft and says why.
+  void publishingOpensTheTournament_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("badge");
+    QTest::newRow("published") << 200 << "Abierto";
+    QTest::newRow("refused") << 409 << "Borrador";
+  }
+  void publishingOpensTheTournament() {
+    QFETCH(int, status);
+    QFETCH(QString, badge);
+    const QString id = tournamentNamed(QStringLiteral("Super 8 de Verano"));
+    if (status != 200) {
+      QVERIFY(standin_->fail(tournamentPath(id), status,
+                             QJsonObject{{QStringLiteral("detail"),
+                                          QStringLiteral("El torneo no tiene canchas asignadas")}},
+                             QStringLiteral("PUT"), 1));
+    }
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Super 8 de Verano"));
+    QVERIFY(page);
+    QCOMPARE(page->hero()->statusBadge()->label(), QStringLiteral("Borrador"));
+    QVERIFY(page->shownSections().contains(TournamentSection::leagueStandings));
+    QVERIFY(!page->shownSections().contains(TournamentSection::bracket));
+    QVERIFY(page->hero()->chipTexts().contains(QStringLiteral("femenino · Cat 2–4")));
+    MaterialButton *publish = page->infoCard()->publishButton();
+    QTRY_VERIFY(publish->isVisible());
+    QVERIFY(publish->isEnabled());
+    QVERIFY(standin_->clearRequests());
+
+    QTest::mouseClick(publish, Qt::LeftButton);
+    QVERIFY(page->isBusy());
+    page->flushRender();
+    QVERIFY(!publish->isEnabled());
+    QTRY_VERIFY(!page->isBusy());
+    const QList<QJsonObject> puts = bodiesOf(*standin_, QStringLiteral("PUT"), tournamentPath(id));
+    QCOMPARE(puts.size(), 1);
+    QCOMPARE(puts[0].value(QStringLiteral("status")).toString(), QStringLiteral("open"));
+    QCOMPARE(puts[0].value(QStringLiteral("name")).toString(), QStringLiteral("Super 8 de Verano"));
+    QCOMPARE(puts[0].value(QStringLiteral("gender_type")).toString(), QStringLiteral("femenino"));
+    QVERIFY(!puts[0].contains(QStringLiteral("settings")));
+    QTRY_COMPARE(page->hero()->statusBadge()->label(), badge);
+    if (status == 200) {
+      QTRY_VERIFY(!publish->isVisible());
+    } else {
+      QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                   QStringLiteral("El torneo no tiene canchas asignadas"));
+      QTRY_VERIFY(publish->isEnabled());
+    }
+  }
+
+  void progressShowsThePlayedShare() {
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Liga de los Jueves"));
+    QVERIFY(page);
+    QTRY_VERIFY(page->progressCard()->isVisible());
+    // Six pairs play fifteen matches; the demo played two.
+    QCOMPARE(page->progressCard()->totalText(), QStringLiteral("15"));
+    QCOMPARE(page->progressCard()->playedText(), QStringLiteral("2"));
+    QCOMPARE(page->progressCard()->pendingText(), QStringLiteral("13"));
+    QCOMPARE(page->progressCard()->percentText(), QStringLiteral("13%"));
+    QVERIFY(page->infoCard()->lines().contains(QStringLiteral("Género: Mixto")));
+  }
+
+  void anUnknownTournamentIsNotFound() {
+    OpenedScreen opened = openScreen(*standin_, routes::tournamentDetail(QStringLiteral("nope")));
+    QVERIFY(opened);
+    auto *page = opened.screenAs<TournamentDetailScreen>();
+    QVERIFY(page);
+    QTRY_COMPARE(page->content()->phase(), AsyncContent::Phase::empty);
+    QCOMPARE(page->content()->emptyTitleLabel()->text(), QStringLiteral("Torneo no encontrado"));
+  }
+
+  // Before its matches exist a tournament shows the slots the agenda labelled, grouped, the
+  // first group open; "Armar grupos" asks, then has the service draw the groups.
+  void theFixtureLeadsToTheGroups_data() {
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("cancelled") << false;
+  }
+  void theFixtureLeadsToTheGroups() {
+    QFETCH(bool, confirm);
+    const QString id = tournamentNamed(QStringLiteral("Torneo Apertura de Otoño"));
+    // A slot for the first match of group B, later than group A's.
+    const QJsonArray slotList =
+        standin_.send("GET", tournamentPath(id, QStringLiteral("slots"))).json().toArray();
+    QString free;
+    for (const QJsonValue slot : slotList) {
+      if (slot.toObject().value(QStringLiteral("round_label")).toString().isEmpty() &&
+          slot.toObject().value(QStringLiteral("tournament_round_label")).toString().isEmpty()) {
+        free = slot.toObject().value(QStringLiteral("id")).toString();
+      }
+    }
+    QVERIFY(!free.isEmpty());
+    QCOMPARE(
+        standin_
+            .send("PATCH",
+                  tournamentPath(id, QStringLiteral("slots/") + free + QStringLiteral("/assign")),
+                  QJsonObject{{QStringLiteral("round_label"), QStringLiteral("GB-F1-P1")}})
+            .status,
+        200);
+
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Torneo Apertura de Otoño"));
+    QVERIFY(page);
+    FixturePreview *fixture = page->matchesSection()->fixture();
+    QTRY_COMPARE(fixture->groups().size(), 2);
+    FixtureGroupView *first = fixture->groups()[0];
+    FixtureGroupView *second = fixture->groups()[1];
+    QCOMPARE(first->titleLabel()->text(), QStringLiteral("Grupo A · Fecha 1"));
+    QCOMPARE(first->countLabel(), QStringLiteral("2 partidos"));
+    QVERIFY(first->isExpanded());
+    QCOMPARE(second->titleLabel()->text(), QStringLiteral("Grupo B · Fecha 1"));
+    QCOMPARE(second->countLabel(), QStringLiteral("1 partido"));
+    QVERIFY(!second->isExpanded());
+    QTRY_COMPARE(first->rows().size(), 2);
+    AgendaSlotRow *row = first->rows()[0];
+    QCOMPARE(row->labelText(), QStringLiteral("GA-F1-P1"));
+    QCOMPARE(row->pairAText(), QStringLiteral("Por definir"));
+    QTRY_VERIFY(row->courtText() != QStringLiteral("Cancha"));
+
+    FIND_CHILD(MaterialButton, build, fixture, "buildGroupsButton");
+    QTRY_VERIFY(build->isVisible());
+    QCOMPARE(build->text(), QStringLiteral("Armar grupos (16 parejas)"));
+    FIND_CHILD(QLabel, explanation, fixture, "buildGroupsExplanationLabel");
+    QCOMPARE(explanation->text(),
+             QStringLiteral("Junta a las parejas según las franjas horarias que eligieron y "
+                            "genera los partidos de la fase de grupos."));
+    QVERIFY(standin_->clearRequests());
+
+    QTest::mouseClick(build, Qt::LeftButton);
+    DialogShell *dialog = waitForDialog(opened.window(), QStringLiteral("buildGroupsDialog"));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->titleLabel()->text(), QStringLiteral("¿Armar los grupos?"));
+    auto *answer = dialog->findChild<MaterialButton *>(confirm ? QStringLiteral("confirmButton")
+                                                               : QStringLiteral("cancelButton"));
+    QVERIFY(answer);
+    QTest::mouseClick(answer, Qt::LeftButton);
+    if (!confirm) {
+      QTRY_VERIFY(!page->isBusy());
+      QCOMPARE(countOf(*standin_, QStringLiteral("POST"), tournamentPath(id)), 0);
+      QVERIFY(fixture->isVisible());
+      return;
+    }
+    QTRY_COMPARE(
+        SnackBarHost::of(opened.window())->currentText(),
+        QStringLiteral("Grupos armados. Ahora podés programar los partidos en la agenda."));
+    QCOMPARE(
+        countOf(*standin_, QStringLiteral("POST"), tournamentPath(id, QStringLiteral("schedule"))),
+        1);
+    // The matches now exist: the fixture gives way to them.
+    QTRY_VERIFY(!fixture->isVisible());
+    QTRY_VERIFY(page->progressCard()->isVisible());
+  }
+
+  // Before the draw the service answers "not found" for the bracket: the card explains how it
+  // comes to be and leads to the agenda, with no failure shown.
+  void aBracketNotBuiltYetLeadsToTheAgenda() {
+    const QString id = tournamentNamed(QStringLiteral("Torneo Apertura de Otoño"));
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Torneo Apertura de Otoño"));
+    QVERIFY(page);
+    BracketSection *bracket = page->bracketSection();
+    QTRY_COMPARE(bracket->content()->phase(), AsyncContent::Phase::data);
+    QTRY_VERIFY(bracket->messageLabel()->isVisible());
+    QCOMPARE(bracket->messageLabel()->text(),
+             QStringLiteral("El bracket se arma cuando asignás los partidos a horarios y canchas. "
+                            "Tocá \"Programar partidos\" para empezar."));
+    QVERIFY(bracket->agendaButton()->isVisible());
+    QVERIFY(bracket->content()->errorText().isEmpty());
+    QTest::mouseClick(bracket->agendaButton(), Qt::LeftButton);
+    QVERIFY(opened.waitAt(routes::tournamentAgenda(id)));
+  }
+
+  // A saved result says so and the tables that follow it reload: the pairs' table moves.
+  void savingAResultMovesTheStandings() {
+    const QString id = tournamentNamed(QStringLiteral("Liga de los Jueves"));
+    const std::optional<TournamentMatchOut> match = matchToPlay(id);
+    QVERIFY(match);
+    const QHash<QString, int> before = playedByPair(standin_, id);
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Liga de los Jueves"));
+    QVERIFY(page);
+    QTRY_VERIFY(page->progressCard()->isVisible());
+    QVERIFY(standin_->clearRequests());
+
+    page->openResultSheet(*match);
+    BottomSheet *sheet = waitForSheet(opened.window());
+    QVERIFY(sheet);
+    QCOMPARE(sheet->titleLabel()->text(), QStringLiteral("Cargar resultado"));
+    auto *content = sheet->findChild<MatchResultSheet *>();
+    QVERIFY(content);
+    // The league keeps no sets format: best of 3 with a normal third set.
+    QCOMPARE(content->rowCount(), 3);
+    QCOMPARE(content->rowCaption(2), QStringLiteral("Set 3"));
+    // A result the rules refuse is not sent.
+    type(content->gamesField(0, true), QStringLiteral("6"));
+    type(content->gamesField(0, false), QStringLiteral("5"));
+    FIND_CHILD(MaterialButton, save, content, "saveButton");
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(content->errorText(),
+                 QStringLiteral("Set 1: un set se gana a 6 con diferencia de 2, 7-5 o 7-6."));
+    QCOMPARE(
+        countOf(*standin_, QStringLiteral("POST"), tournamentPath(id, QStringLiteral("matches"))),
+        0);
+
+    type(content->gamesField(0, false), QStringLiteral("3"));
+    type(content->gamesField(1, true), QStringLiteral("6"));
+    type(content->gamesField(1, false), QStringLiteral("4"));
+    FIND_CHILD(TextField, duration, content, "durationTextField");
+    type(duration, QStringLiteral("90"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Resultado guardado"));
+    const QString resultPath =
+        tournamentPath(id, QStringLiteral("matches/") + match->id + QStringLiteral("/result"));
+    const QList<QJsonObject> posts = bodiesOf(*standin_, QStringLiteral("POST"), resultPath);
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(posts[0].value(QStringLiteral("sets")).toArray(),
+             (QJsonArray{QJsonObject{{"a", 6}, {"b", 3}}, QJsonObject{{"a", 6}, {"b", 4}}}));
+    QCOMPARE(posts[0].value(QStringLiteral("duration_minutes")).toInt(), 90);
+    QVERIFY(!posts[0].contains(QStringLiteral("played_at")) ||
+            posts[0].value(QStringLiteral("played_at")).isString());
+    QTRY_VERIFY(countOf(*standin_, QStringLiteral("GET"),
+                        tournamentPath(id, QStringLiteral("matches"))) >= 1);
+    const QHash<QString, int> after = playedByPair(standin_, id);
+    QCOMPARE(after.value(*match->pairAId), before.value(*match->pairAId) + 1);
+    QCOMPARE(after.value(*match->pairBId), before.value(*match->pairBId) + 1);
+    QTRY_COMPARE(page->progressCard()->playedText(), QStringLiteral("3"));
+  }
+
+  // The service keeps a result whose sheet was closed while it waited: the page still
+  // refreshes what it changed, without a message for a sheet no one looks at.
+  void aSheetClosedDuringItsSaveStillRefreshes() {
+    const QString id = tournamentNamed(QStringLiteral("Liga de los Jueves"));
+    const std::optional<TournamentMatchOut> match = matchToPlay(id);
+    QVERIFY(match);
+    const QString resultPath =
+        tournamentPath(id, QStringLiteral("matches/") + match->id + QStringLiteral("/result"));
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Liga de los Jueves"));
+    QVERIFY(page);
+    QTRY_COMPARE(page->progressCard()->playedText(), QStringLiteral("2"));
+    QVERIFY(standin_->delay(resultPath, 1500, QStringLiteral("POST"), 1));
+    QVERIFY(standin_->clearRequests());
+
+    page->openResultSheet(*match);
+    BottomSheet *sheet = waitForSheet(opened.window());
+    QVERIFY(sheet);
+    auto *content = sheet->findChild<MatchResultSheet *>();
+    QVERIFY(content);
+    type(content->gamesField(0, true), QStringLiteral("7"));
+    type(content->gamesField(0, false), QStringLiteral("5"));
+    type(content->gamesField(1, true), QStringLiteral("6"));
+    type(content->gamesField(1, false), QStringLiteral("1"));
+    FIND_CHILD(MaterialButton, save, content, "saveButton");
+    QTest::mouseClick(save, Qt::LeftButton);
+    QVERIFY(content->isSaving());
+    QTRY_COMPARE(countOf(*standin_, QStringLiteral("POST"), resultPath), 1);
+    sheet->dismiss();
+    QTRY_VERIFY(opened.window()->findChild<BottomSheet *>(
+                    QStringLiteral("matchResultBottomSheet")) == nullptr);
+    QTRY_VERIFY(countOf(*standin_, QStringLiteral("GET"),
+                        tournamentPath(id, QStringLiteral("matches"))) >= 1);
+    QTRY_COMPARE(page->progressCard()->playedText(), QStringLiteral("3"));
+    QVERIFY(SnackBarHost::of(opened.window())->currentText() !=
+            QStringLiteral("Resultado guardado"));
+  }
+
+  void aMatchWithoutBothPairsOpensNothing() {
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Liga de los Jueves"));
+    QVERIFY(page);
+    TournamentMatchOut match;
+    match.id = QStringLiteral("m-x");
+    match.pairAId = QStringLiteral("p1");
+    page->openResultSheet(match);
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Este partido todavía no tiene las dos parejas asignadas"));
+    QVERIFY(opened.window()->findChild<BottomSheet *>(QStringLiteral("matchResultBottomSheet")) ==
+            nullptr);
+  }
+};
+
+QTEST_MAIN(TestTournamentPage)
+#include "test_tournament_page.moc"
