@@ -39,6 +39,8 @@ enum class StyleRole {
   bookingSectionTitle,
   // A count whose work is done: bold, in the green of what is complete.
   doneCount,
+  // The name on a dark hero card, such as a tournament's banner.
+  heroTitle,
 };
 
 struct StyleRoleSpec {
@@ -47,7 +49,7 @@ struct StyleRoleSpec {
 };
 
 // Every role but `none`, in the order of the enumeration.
-inline constexpr std::array<StyleRoleSpec, 27> styleRoles{{
+inline constexpr std::array<StyleRoleSpec, 28> styleRoles{{
     {StyleRole::error, "error"},
     {StyleRole::helper, "helper"},
     {StyleRole::tip, "tip"},
@@ -75,6 +77,7 @@ inline constexpr std::array<StyleRoleSpec, 27> styleRoles{{
     {StyleRole::bookingTimeRange, "bookingTimeRange"},
     {StyleRole::bookingSectionTitle, "bookingSectionTitle"},
     {StyleRole::doneCount, "doneCount"},
+    {StyleRole::heroTitle, "heroTitle"},
 }};
 
 constexpr const char *styleRoleName(StyleRole role) {

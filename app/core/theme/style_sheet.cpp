@@ -53,6 +53,7 @@ QString fill(QString text) {
       {"secondary", css(colors::secondary)},
       {"navy", css(colors::navy)},
       {"onSurface", css(colors::onSurface)},
+      {"onHero", css(colors::onHero)},
       {"secondaryText", css(colors::secondaryText)},
       {"hint", css(colors::hint)},
       {"outline", css(colors::outline)},
@@ -283,6 +284,7 @@ const std::initializer_list<RoleRule> roleRules = {
      "border-radius: %{avatarRadius}px;"},
     {StyleRole::wizardBrand, "QLabel%1", "color: %{navy}; font-weight: 700;"},
     {StyleRole::doneCount, "QLabel%1", "color: %{live}; font-weight: 700;"},
+    {StyleRole::heroTitle, "QLabel%1", "font-size: 22px; font-weight: 800; color: %{onHero};"},
 };
 
 QString roleRuleText() {

@@ -84,15 +84,21 @@ MatchResultSheet::MatchResultSheet(MatchResultRequest request, std::function<voi
   format->setObjectName(QStringLiteral("resultFormatPill"));
   column->addWidget(format, 0, Qt::AlignLeft);
 
-  column->addWidget(pairHeader(match.pairALabel.value_or(QStringLiteral("Pareja A")),
-                               QStringLiteral("pairALabel"), body()));
+  // The pairs side by side, so that the sheet fits a window of laptop height.
+  auto *pairs = new QHBoxLayout();
+  pairs->setSpacing(theme::spacing::sm);
+  pairs->addWidget(pairHeader(match.pairALabel.value_or(QStringLiteral("Pareja A")),
+                              QStringLiteral("pairALabel"), body()),
+                   1);
   auto *versus = new QLabel(QStringLiteral("vs"), body());
   versus->setAlignment(Qt::AlignCenter);
   setMuted(versus);
   setTextStyle(versus, theme::TextStyle::bodySmall);
-  column->addWidget(versus);
-  column->addWidget(pairHeader(match.pairBLabel.value_or(QStringLiteral("Pareja B")),
-                               QStringLiteral("pairBLabel"), body()));
+  pairs->addWidget(versus);
+  pairs->addWidget(pairHeader(match.pairBLabel.value_or(QStringLiteral("Pareja B")),
+                              QStringLiteral("pairBLabel"), body()),
+                   1);
+  column->addLayout(pairs);
 
   rowsLayout_->setSpacing(theme::spacing::sm);
   column->addLayout(rowsLayout_);
@@ -165,6 +171,7 @@ void MatchResultSheet::addRow(const SetRowText &text) {
     field->setObjectName(QStringLiteral("set%1%2TextField").arg(number).arg(side));
     field->setAccessibleName(QStringLiteral("Set %1, pareja %2").arg(number).arg(side));
     field->lineEdit()->setAlignment(Qt::AlignCenter);
+    field->setMinimumHeight(theme::sizes::fieldHeight);
     acceptDigitsOnly(field);
     field->setText(value);
     row->addWidget(field, 1);

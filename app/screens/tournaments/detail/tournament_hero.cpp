@@ -2,6 +2,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/pill_metrics.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "models/tournament_records.h"
 #include "screens/tournaments/detail/tournament_status.h"
@@ -20,12 +21,6 @@
 namespace {
 
 constexpr int trophyTile = 56;
-
-void onHero(QWidget *widget) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, theme::color(theme::colors::onHero));
-  widget->setPalette(palette);
-}
 
 } // namespace
 
@@ -62,8 +57,7 @@ TournamentHero::TournamentHero(QWidget *parent)
   name_->setObjectName(QStringLiteral("tournamentNameLabel"));
   name_->setTextFormat(Qt::PlainText);
   name_->setWordWrap(true);
-  setTextStyle(name_, theme::TextStyle::headlineSmall);
-  onHero(name_);
+  setStyleRole(name_, theme::StyleRole::heroTitle);
   title->addWidget(name_, 1);
   status_->setObjectName(QStringLiteral("tournamentStatusBadge"));
   title->addWidget(status_, 0, Qt::AlignVCenter);

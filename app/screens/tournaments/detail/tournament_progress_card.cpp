@@ -4,6 +4,7 @@
 #include "core/theme/tournament_colors.h"
 #include "screens/tournaments/detail/match_progress.h"
 #include "widgets/dashboard_panel.h"
+#include "widgets/kpi_tile_v2.h"
 #include "widgets/meter_bar.h"
 
 #include <QHBoxLayout>
@@ -14,27 +15,14 @@ namespace {
 
 constexpr int progressBarHeight = 8;
 
-// A value large in its colour over its caption.
-QLabel *tile(const QString &caption, QRgb colour, const QString &objectName, QBoxLayout *row) {
-  auto *box = new QWidget();
-  auto *column = new QVBoxLayout(box);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(theme::spacing::xxs);
-  auto *value = new QLabel(box);
-  value->setObjectName(objectName);
-  setTextStyle(value, theme::TextStyle::headlineSmall);
-  QPalette palette = value->palette();
-  palette.setColor(QPalette::WindowText, theme::color(colour));
-  value->setPalette(palette);
-  value->setAlignment(Qt::AlignCenter);
-  column->addWidget(value);
-  auto *label = new QLabel(caption, box);
-  setMuted(label);
-  setTextStyle(label, theme::TextStyle::labelMedium);
-  label->setAlignment(Qt::AlignCenter);
-  column->addWidget(label);
-  row->addWidget(box, 1);
-  return value;
+KpiTileV2 *tile(const QString &icon, QRgb colour, const QString &label, const QString &objectName) {
+  auto *made = new KpiTileV2(KpiTileValues{.icon = icon,
+                                           .color = theme::color(colour),
+                                           .value = QStringLiteral("0"),
+                                           .label = label,
+                                           .badge = std::nullopt});
+  made->setObjectName(objectName);
+  return made;
 }
 
 } // namespace
@@ -50,13 +38,17 @@ TournamentProgressCard::TournamentProgressCard(QWidget *parent) : QWidget(parent
   column->addWidget(
       new PanelHeader(QStringLiteral("task_alt"), QStringLiteral("Avance del torneo")));
   auto *tiles = new QHBoxLayout();
+  tiles->setSpacing(theme::spacing::md);
   namespace colors = theme::tournament;
-  total_ = tile(QStringLiteral("Partidos"), colors::totalMatches,
-                QStringLiteral("totalMatchesLabel"), tiles);
-  played_ = tile(QStringLiteral("Jugados"), colors::playedMatches,
-                 QStringLiteral("playedMatchesLabel"), tiles);
-  pending_ = tile(QStringLiteral("Pendientes"), colors::pendingMatches,
-                  QStringLiteral("pendingMatchesLabel"), tiles);
+  total_ = tile(QStringLiteral("sports_tennis"), colors::totalMatches, QStringLiteral("Partidos"),
+                QStringLiteral("totalMatchesTile"));
+  played_ = tile(QStringLiteral("check_circle"), colors::playedMatches, QStringLiteral("Jugados"),
+                 QStringLiteral("playedMatchesTile"));
+  pending_ = tile(QStringLiteral("schedule"), colors::pendingMatches, QStringLiteral("Pendientes"),
+                  QStringLiteral("pendingMatchesTile"));
+  for (KpiTileV2 *made : {total_, played_, pending_}) {
+    tiles->addWidget(made, 1);
+  }
   column->addLayout(tiles);
   auto *phase = new QHBoxLayout();
   phase->setSpacing(theme::spacing::md);
@@ -79,21 +71,26 @@ TournamentProgressCard::TournamentProgressCard(QWidget *parent) : QWidget(parent
 }
 
 void TournamentProgressCard::update(const MatchProgress &progress) {
-  total_->setText(QString::number(progress.total));
-  played_->setText(QString::number(progress.played));
-  pending_->setText(QString::number(progress.pending()));
+  const auto show = [](KpiTileV2 *tileOf, int value) {
+    KpiTileValues values = tileOf->values();
+    values.value = QString::number(value);
+    tileOf->setValues(values);
+  };
+  show(total_, progress.total);
+  show(played_, progress.played);
+  show(pending_, progress.pending());
   bar_->setValue(progress.fraction(), theme::color(theme::tournament::progressFill));
   percent_->setText(QString::number(progress.percent()) + QLatin1Char('%'));
 }
 
 QString TournamentProgressCard::totalText() const {
-  return total_->text();
+  return total_->values().value;
 }
 QString TournamentProgressCard::playedText() const {
-  return played_->text();
+  return played_->values().value;
 }
 QString TournamentProgressCard::pendingText() const {
-  return pending_->text();
+  return pending_->values().value;
 }
 QString TournamentProgressCard::percentText() const {
   return percent_->text();

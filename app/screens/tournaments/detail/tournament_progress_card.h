@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class KpiTileV2;
 class MeterBar;
 class QLabel;
 struct MatchProgress;
@@ -20,9 +21,9 @@ public:
   MeterBar *bar() const { return bar_; }
 
 private:
-  QLabel *total_;
-  QLabel *played_;
-  QLabel *pending_;
+  KpiTileV2 *total_;
+  KpiTileV2 *played_;
+  KpiTileV2 *pending_;
   MeterBar *bar_;
   QLabel *percent_;
 };
