@@ -366,6 +366,75 @@ private slots:
     QTRY_COMPARE(page->progressCard()->playedText(), QStringLiteral("3"));
   }
 
+  // A final whose format the tournament form keyed by its phase name ("Final") is played to
+  // the best of five: three sets won decide it, two do not.
+  void aBestOfFiveFinalIsPlayedToFiveSets() {
+    const QString id = tournamentNamed(QStringLiteral("Copa Primavera"));
+    const QJsonObject sets{{"best_of", 3},
+                           {"tiebreak", true},
+                           {"super_tiebreak", true},
+                           {"set_games", 6},
+                           {"play_all_sets", false}};
+    QJsonObject final = sets;
+    final.insert(QStringLiteral("best_of"), 5);
+    final.insert(QStringLiteral("super_tiebreak"), false);
+    const QJsonObject settings{
+        {"third_place", true}, {"sets", sets}, {"round_sets", QJsonObject{{"Final", final}}}};
+    QCOMPARE(standin_.send("PUT", tournamentPath(id), QJsonObject{{"settings", settings}}).status,
+             200);
+    // The other rounds are played, as the desk would have, until the final has its pairs.
+    std::optional<TournamentMatchOut> decider;
+    for (int round = 0; round < 4 && !decider; ++round) {
+      for (const TournamentMatchOut &match : matchesOf(id)) {
+        if (match.roundLabel == QStringLiteral("Final") && match.pairAId && match.pairBId) {
+          decider = match;
+        } else if (!match.hasResult() && match.pairAId && match.pairBId &&
+                   match.roundLabel != QStringLiteral("Final")) {
+          const QJsonArray won{QJsonObject{{"a", 6}, {"b", 1}}, QJsonObject{{"a", 6}, {"b", 2}}};
+          QCOMPARE(standin_
+                       .send("POST",
+                             tournamentPath(id, QStringLiteral("matches/") + match.id +
+                                                    QStringLiteral("/result")),
+                             QJsonObject{{"sets", won}})
+                       .status,
+                   200);
+        }
+      }
+    }
+    QVERIFY(decider);
+
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Copa Primavera"));
+    QVERIFY(page);
+    page->openResultSheet(*decider);
+    BottomSheet *sheet = waitForSheet(opened.window());
+    QVERIFY(sheet);
+    auto *content = sheet->findChild<MatchResultSheet *>();
+    QVERIFY(content);
+    QCOMPARE(content->rowCount(), 5);
+    QCOMPARE(content->format().describe(),
+             QStringLiteral("Al mejor de 5 sets · a 6 con tie-break a 7"));
+    const QList<std::pair<QString, QString>> games{{"6", "4"}, {"3", "6"}, {"6", "2"}};
+    for (int row = 0; row < games.size(); ++row) {
+      type(content->gamesField(row, true), games[row].first);
+      type(content->gamesField(row, false), games[row].second);
+    }
+    FIND_CHILD(MaterialButton, save, content, "saveButton");
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(content->errorText(), QStringLiteral("Completá los games del set 4"));
+    type(content->gamesField(3, true), QStringLiteral("7"));
+    type(content->gamesField(3, false), QStringLiteral("5"));
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Resultado guardado"));
+    const QList<QJsonObject> posts = bodiesOf(
+        *standin_, QStringLiteral("POST"),
+        tournamentPath(id, QStringLiteral("matches/") + decider->id + QStringLiteral("/result")));
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(posts[0].value(QStringLiteral("sets")).toArray().size(), 4);
+  }
+
   // The service keeps a result whose sheet was closed while it waited: the page still
   // refreshes what it changed, without a message for a sheet no one looks at.
   void aSheetClosedDuringItsSaveStillRefreshes() {
