@@ -8,6 +8,8 @@
 #include "screens/tournaments/detail/fixture_group_view.h"
 #include "screens/tournaments/detail/fixture_preview.h"
 #include "screens/tournaments/detail/match_result_sheet.h"
+#include "screens/tournaments/detail/match_round_view.h"
+#include "screens/tournaments/detail/match_row.h"
 #include "screens/tournaments/detail/tournament_detail_screen.h"
 #include "screens/tournaments/detail/tournament_hero.h"
 #include "screens/tournaments/detail/tournament_info_card.h"
@@ -19,6 +21,7 @@
 #include "support/test_waits.h"
 #include "widgets/async_content.h"
 #include "widgets/bottom_sheet.h"
+#include "widgets/confirm_destructive.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/material_button.h"
 #include "widgets/snack_bar.h"
@@ -132,8 +135,14 @@ class TestTournamentPage : public QObject {
   }
 
 private slots:
-  void init() { QVERIFY(standin_.start()); }
-  void cleanup() { standin_.stop(); }
+  void init() {
+    QVERIFY(standin_.start());
+    confirm_destructive_seam::reset();
+  }
+  void cleanup() {
+    standin_.stop();
+    confirm_destructive_seam::reset();
+  }
 
   // A draft is published at once: the service gets it back as it was, "open", and the badge
   // follows; a refusal leaves the draft and says why.
@@ -471,6 +480,87 @@ private slots:
     QTRY_COMPARE(page->progressCard()->playedText(), QStringLiteral("3"));
     QVERIFY(SnackBarHost::of(opened.window())->currentText() !=
             QStringLiteral("Resultado guardado"));
+  }
+
+  // The matches stand round by round, the lowest first and open; a row shows its court, time
+  // and score and opens its result.
+  void theMatchesStandByRound() {
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Liga de los Jueves"));
+    QVERIFY(page);
+    TournamentMatchesSection *section = page->matchesSection();
+    QTRY_VERIFY(!section->rounds().isEmpty());
+    const QList<MatchRoundView *> rounds = section->rounds();
+    // Six pairs play five matchdays of three matches.
+    QCOMPARE(rounds.size(), 5);
+    QCOMPARE(rounds[0]->titleLabel()->text(), QStringLiteral("Ronda 1"));
+    QCOMPARE(rounds[0]->countLabel(), QStringLiteral("3 partidos"));
+    QVERIFY(rounds[0]->isExpanded());
+    QCOMPARE(rounds[4]->titleLabel()->text(), QStringLiteral("Ronda 5"));
+    QVERIFY(!rounds[1]->isExpanded());
+    QTRY_COMPARE(rounds[0]->rows().size(), 3);
+    MatchRow *played = rounds[0]->rows()[0];
+    QVERIFY(played->pairAWon());
+    QVERIFY(played->chipTexts().contains(QStringLiteral("6-3  6-4")));
+    QVERIFY(played->chipTexts().contains(QStringLiteral("80 min")));
+    QVERIFY(played->chipTexts().contains(QStringLiteral("Resultado cargado")));
+    QCOMPARE(played->resultButton()->text(), QStringLiteral("Editar resultado"));
+    MatchRow *open = rounds[0]->rows()[2];
+    QCOMPARE(open->resultButton()->text(), QStringLiteral("Cargar resultado"));
+    QVERIFY(open->chipTexts().contains(QStringLiteral("Cancha por asignar")));
+    QVERIFY(open->chipTexts().contains(QStringLiteral("Horario pendiente")));
+    QVERIFY(!page->matchesSection()->rescheduleButton()->isVisible());
+
+    // A click anywhere on the row opens its result, as its button does.
+    FIND_CHILD(QLabel, pairName, open, "matchPairBLabel");
+    QTRY_VERIFY(open->height() >= open->sizeHint().height());
+    QTest::mouseClick(pairName, Qt::LeftButton);
+    BottomSheet *sheet = waitForSheet(opened.window());
+    QVERIFY(sheet);
+    QCOMPARE(sheet->titleLabel()->text(), QStringLiteral("Cargar resultado"));
+    FIND_CHILD(QLabel, pairA, sheet, "pairALabel");
+    QCOMPARE(pairA->text(), open->pairAText());
+  }
+
+  // A scheduled tournament is drawn again only after the desk says so; the matches go, and
+  // the slots, bracket and tables that showed them reload.
+  void reconfiguringAsksThenDrawsAgain_data() {
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("declined") << false;
+  }
+  void reconfiguringAsksThenDrawsAgain() {
+    QFETCH(bool, confirm);
+    const QString id = tournamentNamed(QStringLiteral("Torneo Apertura de Otoño"));
+    QCOMPARE(standin_.send("POST", tournamentPath(id, QStringLiteral("schedule"))).status, 200);
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Torneo Apertura de Otoño"));
+    QVERIFY(page);
+    TournamentMatchesSection *section = page->matchesSection();
+    QTRY_VERIFY(section->rescheduleButton()->isVisible());
+    QTRY_VERIFY(!section->rounds().isEmpty());
+    QVERIFY(standin_->clearRequests());
+    confirm_destructive_seam::setNextAnswer(confirm);
+    QTest::mouseClick(section->rescheduleButton(), Qt::LeftButton);
+    QTRY_VERIFY(!page->isBusy());
+    QVERIFY(confirm_destructive_seam::lastRequest());
+    QCOMPARE(confirm_destructive_seam::lastRequest()->confirmLabel, QStringLiteral("Reconfigurar"));
+    const QString reschedulePath = tournamentPath(id, QStringLiteral("reschedule"));
+    if (!confirm) {
+      QCOMPARE(countOf(*standin_, QStringLiteral("POST"), reschedulePath), 0);
+      return;
+    }
+    QTRY_VERIFY(SnackBarHost::of(opened.window())
+                    ->currentText()
+                    .startsWith(QStringLiteral("Reconfigurado: ")));
+    QVERIFY(SnackBarHost::of(opened.window())
+                ->currentText()
+                .endsWith(QStringLiteral(" franjas liberadas")));
+    QTRY_VERIFY(countOf(*standin_, QStringLiteral("GET"),
+                        tournamentPath(id, QStringLiteral("slots"))) >= 1);
+    QTRY_VERIFY(countOf(*standin_, QStringLiteral("GET"),
+                        tournamentPath(id, QStringLiteral("bracket"))) >= 1);
+    QTRY_VERIFY(section->fixture()->isVisible());
   }
 
   void aMatchWithoutBothPairsOpensNothing() {

@@ -5,6 +5,7 @@
 #include "screens/tournaments/detail/fixture_plan.h"
 #include "screens/tournaments/detail/match_format.h"
 #include "screens/tournaments/detail/match_progress.h"
+#include "screens/tournaments/detail/match_row_text.h"
 #include "screens/tournaments/detail/result_sets.h"
 #include "screens/tournaments/detail/tournament_sections.h"
 #include "screens/tournaments/detail/tournament_status.h"
@@ -449,6 +450,66 @@ private slots:
              QStringLiteral("García / Pérez"));
     QCOMPARE(fixturePairText(3, QString()), QStringLiteral("Pareja 3"));
     QCOMPARE(fixturePairText(std::nullopt, std::nullopt), QStringLiteral("Por definir"));
+  }
+
+  // A match row's time and court: its own, else its slot's, else what is still to come.
+  void matchRowsReadTheirSlot_data() {
+    QTest::addColumn<bool>("ownTimes");
+    QTest::addColumn<bool>("withSlot");
+    QTest::addColumn<QString>("ownCourt");
+    QTest::addColumn<QString>("slotCourt");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("court");
+    QTest::newRow("the slot's times and court") << false << true << ""
+                                                << "k1"
+                                                << "14/03 18:30-20:00"
+                                                << "Cancha Central";
+    QTest::newRow("its own times and court") << true << true << "Cancha 9"
+                                             << "k1"
+                                             << "15/03 10:00-11:30"
+                                             << "Cancha 9";
+    QTest::newRow("neither") << false << false << ""
+                             << ""
+                             << "Horario pendiente"
+                             << "Cancha por asignar";
+    QTest::newRow("a court the club lacks") << false << true << ""
+                                            << "gone"
+                                            << "14/03 18:30-20:00"
+                                            << "Cancha";
+  }
+  void matchRowsReadTheirSlot() {
+    QFETCH(bool, ownTimes);
+    QFETCH(bool, withSlot);
+    QFETCH(QString, ownCourt);
+    QFETCH(QString, slotCourt);
+    QFETCH(QString, time);
+    QFETCH(QString, court);
+    TournamentMatchOut match = matchOf(QStringLiteral("Fecha1-P1"));
+    if (ownTimes) {
+      match.startsAt = QDateTime(QDate(2026, 3, 15), QTime(10, 0));
+      match.endsAt = QDateTime(QDate(2026, 3, 15), QTime(11, 30));
+    }
+    if (!ownCourt.isEmpty()) {
+      match.courtName = ownCourt;
+    }
+    std::optional<TournamentSlotOut> slot;
+    if (withSlot) {
+      slot = TournamentSlotOut{};
+      slot->id = QStringLiteral("s1");
+      slot->courtId = slotCourt;
+      slot->startsAt = QDateTime(QDate(2026, 3, 14), QTime(18, 30));
+      slot->endsAt = QDateTime(QDate(2026, 3, 14), QTime(20, 0));
+    }
+    const QHash<QString, QString> courts{{QStringLiteral("k1"), QStringLiteral("Cancha Central")}};
+    QCOMPARE(matchTimeText(match, slot), time);
+    QCOMPARE(matchCourtText(match, slot, courts), court);
+  }
+
+  void matchScoresReadInOrder() {
+    TournamentMatchOut match = matchOf(QStringLiteral("Semi-1"));
+    QCOMPARE(matchSetsText(match), QString());
+    match.sets = QList<SetScore>{{6, 4}, {3, 6}, {10, 8}};
+    QCOMPARE(matchSetsText(match), QStringLiteral("6-4  3-6  10-8"));
   }
 
   void progressCountsPlayedMatches_data() {

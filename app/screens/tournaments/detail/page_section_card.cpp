@@ -6,14 +6,14 @@
 #include <QVBoxLayout>
 
 QVBoxLayout *pageSectionCard(QWidget *section, const QString &iconName, const QString &title,
-                             int spacing) {
+                             int spacing, QWidget *trailing) {
   auto *outer = new QVBoxLayout(section);
   outer->setContentsMargins(0, 0, 0, 0);
   auto *inside = new QWidget();
   auto *column = new QVBoxLayout(inside);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(spacing);
-  column->addWidget(new SectionTitle(iconName, title));
+  column->addWidget(new SectionTitle(iconName, title, trailing));
   outer->addWidget(new SectionCard(inside));
   return column;
 }

@@ -23,6 +23,7 @@
 #include "screens/tournaments/tournaments_routes.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
+#include "widgets/confirm_destructive.h"
 #include "widgets/snack_bar.h"
 
 #include <QScrollArea>
@@ -101,6 +102,8 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
       [this] { ref().invalidate(tournamentMatchesProvider(tournamentId_)); });
   matches_->fixture()->setOnBuildGroups([this](bool regroup) { buildGroups(regroup); });
   matches_->fixture()->setOnGenerateAmericano([this] { generateAmericano(); });
+  matches_->setOnOpenResult([this](const TournamentMatchOut &match) { openResultSheet(match); });
+  matches_->setOnReschedule([this] { reschedule(); });
   bracket_ = new BracketSection([this] { openAgenda(); }, page);
   bracket_->content()->setOnRetry(
       [this] { ref().invalidate(tournamentBracketProvider(tournamentId_)); });
@@ -196,24 +199,31 @@ void TournamentDetailScreen::renderTournament(const TournamentOut &tournament) {
   const AsyncValue<std::optional<BracketOut>> bracket =
       ref().watch(tournamentBracketProvider(tournamentId_));
   renderSection(matches_, [&] {
+    const QList<TournamentSlotOut> slotList =
+        ref().watch(tournamentSlotsProvider(tournamentId_)).valueOr(QList<TournamentSlotOut>());
+    MatchListInput list{.slotsById = {},
+                        .courtNames = {},
+                        .scheduled = tournament.status == u"scheduled",
+                        .busy = busy};
+    for (const TournamentSlotOut &slot : slotList) {
+      list.slotsById.insert(slot.id, slot);
+    }
+    for (const CourtOut &court : ref().watch(courtsListProvider).valueOr(QList<CourtOut>())) {
+      list.courtNames.insert(court.id, court.name);
+    }
     FixturePreviewInput fixture{.bracket = bracketOrNone(bracket),
-                                .courtNames = {},
-                                .courtSlots = {},
+                                .courtNames = list.courtNames,
+                                .courtSlots = slotList,
                                 .registrations = {},
                                 .tournament = tournament,
                                 .busy = busy};
-    // Only while there are no matches does the fixture need the slots and who registered.
+    // Only while there are no matches does the fixture need who registered.
     if (matchList && matchList->isEmpty()) {
-      fixture.courtSlots =
-          ref().watch(tournamentSlotsProvider(tournamentId_)).valueOr(QList<TournamentSlotOut>());
       fixture.registrations = ref()
                                   .watch(tournamentRegistrationsProvider(tournamentId_))
                                   .valueOr(QList<TournamentRegistrationOut>());
-      for (const CourtOut &court : ref().watch(courtsListProvider).valueOr(QList<CourtOut>())) {
-        fixture.courtNames.insert(court.id, court.name);
-      }
     }
-    matches_->update(matches, fixture);
+    matches_->update(matches, fixture, list);
   });
   if (present.contains(TournamentSection::bracket)) {
     renderSection(bracket_,
@@ -297,6 +307,48 @@ void TournamentDetailScreen::generateAmericano() {
           .failed = nullptr},
       [this](const QList<TournamentMatchOut> &) {
         showSnackBar(this, QStringLiteral("Partidos generados"));
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, failure.message);
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void TournamentDetailScreen::reschedule() {
+  const auto repository = ref().read(tournamentsRepositoryProvider);
+  const QString clubId = ref().read(selectedClubIdProvider).value_or(QString());
+  const WeakContainer container(ref().container());
+  const QString id = tournamentId_;
+  askThenAct(
+      this, busy_,
+      [](QWidget *anchor) {
+        return confirmDestructive(
+            anchor, QStringLiteral("¿Reconfigurar los partidos?"),
+            QStringLiteral("Se borran los partidos que el torneo vuelve a armar y se liberan las "
+                           "franjas de la agenda que queden sin partido. No se puede deshacer."),
+            QStringLiteral("Reconfigurar"));
+      },
+      [repository, clubId, id] { return repository->reschedule(clubId, id); },
+      // Matches went and slots were freed: every part of the page that shows them reloads.
+      LastingEffects<QJsonObject>{.succeeded =
+                                      [container, id](const QJsonObject &) {
+                                        container.invalidate(tournamentMatchesProvider(id));
+                                        container.invalidate(tournamentSlotsProvider(id));
+                                        container.invalidate(tournamentBracketProvider(id));
+                                        container.invalidate(tournamentGroupsProvider(id));
+                                        container.invalidate(
+                                            tournamentAmericanoStandingsProvider(id));
+                                        container.invalidate(tournamentLeagueStandingsProvider(id));
+                                      },
+                                  .failed = nullptr},
+      [this](const QJsonObject &answer) {
+        showSnackBar(
+            this, QStringLiteral("Reconfigurado: %1 partidos eliminados, %2 franjas "
+                                 "liberadas")
+                      .arg(answer.value(QStringLiteral("removed_matches")).toVariant().toString(),
+                           answer.value(QStringLiteral("freed_slots")).toVariant().toString()));
         scheduleRender();
       },
       [this](const ActionFailure &failure) {

@@ -53,6 +53,7 @@ private:
   void publish(const TournamentOut &tournament);
   void buildGroups(bool regroup);
   void generateAmericano();
+  void reschedule();
   void openAgenda();
 
   QString tournamentId_;
