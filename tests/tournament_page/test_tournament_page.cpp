@@ -7,14 +7,17 @@
 #include "screens/tournaments/detail/bracket_section.h"
 #include "screens/tournaments/detail/fixture_group_view.h"
 #include "screens/tournaments/detail/fixture_preview.h"
+#include "screens/tournaments/detail/groups_view.h"
 #include "screens/tournaments/detail/match_result_sheet.h"
 #include "screens/tournaments/detail/match_round_view.h"
 #include "screens/tournaments/detail/match_row.h"
+#include "screens/tournaments/detail/standings_table.h"
 #include "screens/tournaments/detail/tournament_detail_screen.h"
 #include "screens/tournaments/detail/tournament_hero.h"
 #include "screens/tournaments/detail/tournament_info_card.h"
 #include "screens/tournaments/detail/tournament_matches_section.h"
 #include "screens/tournaments/detail/tournament_progress_card.h"
+#include "screens/tournaments/detail/tournament_standings_sections.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "support/demo_standin.h"
 #include "support/opened_screen.h"
@@ -561,6 +564,50 @@ private slots:
     QTRY_VERIFY(countOf(*standin_, QStringLiteral("GET"),
                         tournamentPath(id, QStringLiteral("bracket"))) >= 1);
     QTRY_VERIFY(section->fixture()->isVisible());
+  }
+
+  // Each kind shows the tables of its own play, from the service's answers.
+  void theTablesFollowTheKind() {
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Liga de los Jueves"));
+    QVERIFY(page);
+    LeagueTableSection *league = page->leagueTableSection();
+    QTRY_COMPARE(league->view()->cards().size(), 1);
+    GroupCard *general = league->view()->cards()[0];
+    QCOMPARE(general->titleLabel()->text(), QStringLiteral("Grupo General"));
+    QCOMPARE(general->countLabel(), QStringLiteral("6 parejas"));
+    QVERIFY(!page->groupsSection()->isVisible());
+    QVERIFY(!page->bracketSection()->isVisible());
+    QVERIFY(!page->americanoRankingSection()->isVisible());
+
+    TournamentDetailScreen *americano = openPage(opened, QStringLiteral("Americano Nocturno"));
+    QVERIFY(americano);
+    QTRY_COMPARE(americano->americanoRankingSection()->table()->rowCount(), 8);
+    QCOMPARE(americano->americanoRankingSection()->table()->rowTexts(0),
+             (QStringList{"#", "Jugador", "PJ", "PG", "Pts"}));
+    QVERIFY(!americano->leagueTableSection()->isVisible());
+  }
+
+  // Once the service drew the groups, the groups card shows them and leads to the playoff.
+  void drawnGroupsLeadToThePlayoff() {
+    const QString id = tournamentNamed(QStringLiteral("Torneo Apertura de Otoño"));
+    QCOMPARE(standin_.send("POST", tournamentPath(id, QStringLiteral("schedule"))).status, 200);
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Torneo Apertura de Otoño"));
+    QVERIFY(page);
+    GroupsSection *groups = page->groupsSection();
+    QTRY_COMPARE(groups->view()->cards().size(), 4);
+    QCOMPARE(groups->view()->cards()[0]->countLabel(), QStringLiteral("4 parejas"));
+    QVERIFY(groups->view()->cards()[0]->isExpanded());
+    QTRY_VERIFY(groups->playoffButton()->isVisible());
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(groups->playoffButton(), Qt::LeftButton);
+    QTRY_VERIFY(!page->isBusy());
+    // No group match has a result yet: the service refuses, and says why.
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"),
+                     tournamentPath(id, QStringLiteral("playoff/generate"))),
+             1);
+    QTRY_VERIFY(!SnackBarHost::of(opened.window())->currentText().isEmpty());
   }
 
   void aMatchWithoutBothPairsOpensNothing() {

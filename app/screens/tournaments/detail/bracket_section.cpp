@@ -2,8 +2,11 @@
 
 #include "core/errors/service_answer.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
+#include "screens/tournaments/detail/bracket_view.h"
 #include "screens/tournaments/detail/page_section_card.h"
+#include "screens/tournaments/detail/standings_text.h"
 #include "widgets/async_content.h"
 #include "widgets/material_button.h"
 #include "widgets/tap_scale.h"
@@ -33,11 +36,13 @@ std::optional<BracketOut> bracketOrNone(const AsyncValue<std::optional<BracketOu
   return value && !isBracketNotBuilt(bracket) ? *value : std::nullopt;
 }
 
-BracketSection::BracketSection(std::function<void()> openAgenda, QWidget *parent)
+BracketSection::BracketSection(std::function<void()> openAgenda,
+                               std::function<void(const BracketSlotOut &)> openMatch,
+                               QWidget *parent)
     : QWidget(parent), message_(new QLabel()), agendaRow_(nullptr),
       agenda_(filledButton(QStringLiteral("Programar partidos"),
                            QStringLiteral("bracketAgendaButton"))),
-      bracketView_(new QWidget()) {
+      warning_(new QLabel()), bracketView_(new BracketView(std::move(openMatch))) {
   setObjectName(QStringLiteral("bracketSection"));
   QVBoxLayout *column = pageSectionCard(this, QStringLiteral("account_tree"),
                                         QStringLiteral("Bracket"), theme::spacing::sm);
@@ -57,7 +62,10 @@ BracketSection::BracketSection(std::function<void()> openAgenda, QWidget *parent
           [openAgenda = std::move(openAgenda)] { openAgenda(); });
   agendaRow_ = new TapScale(agenda_, {}, shown);
   stack->addWidget(agendaRow_, 0, Qt::AlignLeft);
-  bracketView_->setObjectName(QStringLiteral("bracketView"));
+  warning_->setObjectName(QStringLiteral("bracketWarningLabel"));
+  warning_->setWordWrap(true);
+  setStyleRole(warning_, theme::StyleRole::tip);
+  stack->addWidget(warning_);
   stack->addWidget(bracketView_);
   content_ = new AsyncContent(shown, AsyncContent::Size::section, bracketFaces());
   content_->setObjectName(QStringLiteral("bracketContent"));
@@ -68,6 +76,12 @@ void BracketSection::update(const AsyncValue<std::optional<BracketOut>> &bracket
   const auto show = [&](const std::optional<BracketOut> &value) {
     const bool drawn = value && !value->rounds.isEmpty();
     bracketView_->setVisible(drawn);
+    const QString warning = drawn ? bracketWarning(*value) : QString();
+    warning_->setText(warning);
+    warning_->setVisible(!warning.isEmpty());
+    if (drawn) {
+      bracketView_->update(*value);
+    }
     message_->setVisible(!drawn);
     agendaRow_->setVisible(!drawn && !closed);
     message_->setText(closed ? QStringLiteral("Sin bracket disponible.")

@@ -9,6 +9,7 @@
 #include <optional>
 
 class AsyncContent;
+class BracketView;
 class MaterialButton;
 class QLabel;
 
@@ -17,21 +18,25 @@ class QLabel;
 class BracketSection : public QWidget {
   Q_OBJECT
 public:
-  explicit BracketSection(std::function<void()> openAgenda, QWidget *parent = nullptr);
+  // `openMatch` gets a match of the bracket that can take its result.
+  BracketSection(std::function<void()> openAgenda,
+                 std::function<void(const BracketSlotOut &)> openMatch, QWidget *parent = nullptr);
 
   // `closed`: a finished or cancelled tournament, which gets no bracket any more.
   void update(const AsyncValue<std::optional<BracketOut>> &bracket, bool closed);
   AsyncContent *content() const { return content_; }
   QLabel *messageLabel() const { return message_; }
   MaterialButton *agendaButton() const { return agenda_; }
+  QLabel *warningLabel() const { return warning_; }
+  BracketView *bracketView() const { return bracketView_; }
 
 private:
   AsyncContent *content_;
   QLabel *message_;
   QWidget *agendaRow_;
   MaterialButton *agenda_;
-  // Where the drawn bracket goes once the service has one.
-  QWidget *bracketView_;
+  QLabel *warning_;
+  BracketView *bracketView_;
 };
 
 // The bracket as the card reads it: none also when the service answered that it has not built

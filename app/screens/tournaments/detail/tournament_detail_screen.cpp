@@ -19,6 +19,7 @@
 #include "screens/tournaments/detail/tournament_info_card.h"
 #include "screens/tournaments/detail/tournament_matches_section.h"
 #include "screens/tournaments/detail/tournament_progress_card.h"
+#include "screens/tournaments/detail/tournament_standings_sections.h"
 #include "screens/tournaments/detail/tournament_status.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "widgets/app_bar.h"
@@ -104,15 +105,29 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
   matches_->fixture()->setOnGenerateAmericano([this] { generateAmericano(); });
   matches_->setOnOpenResult([this](const TournamentMatchOut &match) { openResultSheet(match); });
   matches_->setOnReschedule([this] { reschedule(); });
-  bracket_ = new BracketSection([this] { openAgenda(); }, page);
+  bracket_ =
+      new BracketSection([this] { openAgenda(); },
+                         [this](const BracketSlotOut &slot) { openBracketMatch(slot); }, page);
+  groups_ = new GroupsSection([this] { generatePlayoff(); }, page);
+  groups_->content()->setOnRetry(
+      [this] { ref().invalidate(tournamentGroupsProvider(tournamentId_)); });
+  league_ = new LeagueTableSection(page);
+  league_->content()->setOnRetry(
+      [this] { ref().invalidate(tournamentLeagueStandingsProvider(tournamentId_)); });
+  americano_ = new AmericanoRankingSection(page);
+  americano_->content()->setOnRetry(
+      [this] { ref().invalidate(tournamentAmericanoStandingsProvider(tournamentId_)); });
   bracket_->content()->setOnRetry(
       [this] { ref().invalidate(tournamentBracketProvider(tournamentId_)); });
 
   using S = TournamentSection;
   // The sections in the page's order; those another part of the panel will fill are named
   // here, where they will stand, and take no room until then.
-  sections_ = {{S::banner, hero_},           {S::progress, progress_}, {S::details, info_},
-               {S::scheduling, scheduling_}, {S::matches, matches_},   {S::bracket, bracket_}};
+  sections_ = {{S::banner, hero_},           {S::progress, progress_},
+               {S::details, info_},          {S::scheduling, scheduling_},
+               {S::matches, matches_},       {S::groups, groups_},
+               {S::bracket, bracket_},       {S::americanoStandings, americano_},
+               {S::leagueStandings, league_}};
   for (const S section : {S::banner, S::progress, S::details, S::story, S::scheduling,
                           S::availablePlayers, S::registrations, S::announcements, S::matches,
                           S::groups, S::bracket, S::americanoStandings, S::leagueStandings}) {
@@ -225,6 +240,22 @@ void TournamentDetailScreen::renderTournament(const TournamentOut &tournament) {
     }
     matches_->update(matches, fixture, list);
   });
+  if (present.contains(TournamentSection::groups)) {
+    renderSection(groups_, [&] {
+      groups_->update(ref().watch(tournamentGroupsProvider(tournamentId_)),
+                      GroupWindow::listFromSettings(tournament.settings), busy);
+    });
+  }
+  if (present.contains(TournamentSection::leagueStandings)) {
+    renderSection(league_, [&] {
+      league_->update(ref().watch(tournamentLeagueStandingsProvider(tournamentId_)));
+    });
+  }
+  if (present.contains(TournamentSection::americanoStandings)) {
+    renderSection(americano_, [&] {
+      americano_->update(ref().watch(tournamentAmericanoStandingsProvider(tournamentId_)));
+    });
+  }
   if (present.contains(TournamentSection::bracket)) {
     renderSection(bracket_,
                   [&] { bracket_->update(bracket, isTournamentClosed(tournament.status)); });
@@ -356,6 +387,44 @@ void TournamentDetailScreen::reschedule() {
         scheduleRender();
       });
   scheduleRender();
+}
+
+void TournamentDetailScreen::generatePlayoff() {
+  const auto repository = ref().read(tournamentsRepositoryProvider);
+  const QString clubId = ref().read(selectedClubIdProvider).value_or(QString());
+  const WeakContainer container(ref().container());
+  const QString id = tournamentId_;
+  runLastingAction(
+      this, busy_, [repository, clubId, id] { return repository->generatePlayoff(clubId, id); },
+      LastingEffects<QList<TournamentMatchOut>>{
+          .succeeded =
+              [container, id](const QList<TournamentMatchOut> &) {
+                container.invalidate(tournamentBracketProvider(id));
+                container.invalidate(tournamentMatchesProvider(id));
+              },
+          .failed = nullptr},
+      // The new bracket under the groups says it went through.
+      [this](const QList<TournamentMatchOut> &) { scheduleRender(); },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, failure.message);
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void TournamentDetailScreen::openBracketMatch(const BracketSlotOut &slot) {
+  const AsyncValue<QList<TournamentMatchOut>> matches =
+      ref().read(tournamentMatchesProvider(tournamentId_));
+  const QList<TournamentMatchOut> *list = matches.valueOrNull();
+  if (!list || !slot.tournamentMatchId) {
+    return;
+  }
+  const auto found = std::find_if(list->begin(), list->end(), [&](const TournamentMatchOut &match) {
+    return match.id == *slot.tournamentMatchId;
+  });
+  if (found != list->end()) {
+    openResultSheet(*found);
+  }
 }
 
 void TournamentDetailScreen::openResultSheet(const TournamentMatchOut &match) {

@@ -4,6 +4,7 @@
 #include "core/ui/screen.h"
 #include "models/tournament_match_records.h"
 #include "models/tournament_records.h"
+#include "models/tournament_standing_records.h"
 #include "screens/tournaments/detail/tournament_sections.h"
 
 #include <QList>
@@ -14,7 +15,10 @@
 
 class AppBar;
 class AsyncContent;
+class AmericanoRankingSection;
 class BracketSection;
+class GroupsSection;
+class LeagueTableSection;
 class SchedulingCard;
 class TournamentHero;
 class TournamentInfoCard;
@@ -38,6 +42,9 @@ public:
   SchedulingCard *schedulingCard() const { return scheduling_; }
   TournamentMatchesSection *matchesSection() const { return matches_; }
   BracketSection *bracketSection() const { return bracket_; }
+  GroupsSection *groupsSection() const { return groups_; }
+  LeagueTableSection *leagueTableSection() const { return league_; }
+  AmericanoRankingSection *americanoRankingSection() const { return americano_; }
   // The sections on the page now, in order.
   QList<TournamentSection> shownSections() const;
   bool isBusy() const { return busy_.isBusy(); }
@@ -54,6 +61,8 @@ private:
   void buildGroups(bool regroup);
   void generateAmericano();
   void reschedule();
+  void generatePlayoff();
+  void openBracketMatch(const BracketSlotOut &slot);
   void openAgenda();
 
   QString tournamentId_;
@@ -65,6 +74,9 @@ private:
   SchedulingCard *scheduling_;
   TournamentMatchesSection *matches_;
   BracketSection *bracket_;
+  GroupsSection *groups_;
+  LeagueTableSection *league_;
+  AmericanoRankingSection *americano_;
   QMap<TournamentSection, QWidget *> sections_;
   std::optional<TournamentOut> tournament_;
   // The page's own writes (publishing, building the groups, generating matches).
