@@ -7,6 +7,7 @@
 #include "core/theme/theme_tokens.h"
 #include "screens/tournaments/detail/standings_text.h"
 #include "widgets/card_frame.h"
+#include "widgets/elided_label.h"
 #include "widgets/icon_label.h"
 #include "widgets/pill.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,8 +32,9 @@ QWidget *sideRow(const QString &text, bool winner, bool pending, QWidget *parent
     line->addWidget(new IconLabel(QStringLiteral("emoji_events"), 16,
                                   theme::color(theme::colors::secondary), row));
   }
-  auto *label = new QLabel(text, row);
-  label->setTextFormat(Qt::PlainText);
+  auto *label = new ElidedLabel(row);
+  label->setFullText(text);
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   label->setObjectName(QStringLiteral("bracketSideLabel"));
   if (winner) {
     setStyleRole(label, theme::StyleRole::cardTitle);
@@ -165,7 +168,9 @@ void BracketView::update(const BracketOut &bracket) {
     addColumn(bracket.thirdPlace->roundLabel.value_or(QStringLiteral("Tercer puesto")),
               {*bracket.thirdPlace});
   }
-  // The strip is as high as its tallest column.
-  columns_->parentWidget()->adjustSize();
-  setMinimumHeight(columns_->parentWidget()->sizeHint().height());
+  // The strip is as high as its tallest column, with room for the bar that scrolls it across.
+  QWidget *strip = columns_->parentWidget();
+  auto *scroll = findChild<QScrollArea *>();
+  setMinimumHeight(strip->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height() +
+                   theme::spacing::sm);
 }
