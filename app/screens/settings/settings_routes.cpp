@@ -1,6 +1,7 @@
 #include "screens/settings/settings_routes.h"
 
 #include "screens/route_building.h"
+#include "screens/settings/payments_settings_screen.h"
 #include "screens/settings/printer_config_screen.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/settings/whatsapp_conversations_screen.h"
@@ -46,8 +47,8 @@ std::vector<Route> clubSettingsRoutes() {
   std::vector<Route> table;
   table.push_back(standIn(QStringLiteral("club-info"), QStringLiteral("ClubInfoSettingsScreen"),
                           QStringLiteral("Datos del club")));
-  table.push_back(standIn(QStringLiteral("payments"), QStringLiteral("PaymentsSettingsScreen"),
-                          QStringLiteral("Pagos y señas")));
+  table.push_back(page(QStringLiteral("payments"), QStringLiteral("PaymentsSettingsScreen"),
+                       [](const RouteState &) { return new PaymentsSettingsScreen(); }));
   return table;
 }
 

@@ -1,0 +1,341 @@
+#include "screens/settings/payments_settings_screen.h"
+
+#include "core/router/router.h"
+#include "core/state/weak_container.h"
+#include "core/ui/ask_then_act.h"
+#include "providers/club_providers.h"
+#include "providers/selected_club_provider.h"
+#include "screens/settings/club_pages_style.h"
+#include "screens/settings/deposit_section.h"
+#include "screens/settings/policy_card.h"
+#include "screens/settings/settings_routes.h"
+#include "screens/settings/transfer_card.h"
+#include "widgets/async_content.h"
+#include "widgets/confirm_destructive.h"
+#include "widgets/material_button.h"
+#include "widgets/multi_line_field.h"
+#include "widgets/segmented_button.h"
+#include "widgets/settings_page_frame.h"
+#include "widgets/snack_bar.h"
+#include "widgets/switch_tile.h"
+#include "widgets/text_field.h"
+#include "widgets/value_drop_down.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// Keeps what the person types in `target` and redraws.
+void bind(Screen *screen, TextField *field, QString &target) {
+  QObject::connect(field, &TextField::textEdited, screen, [screen, &target](const QString &text) {
+    target = text;
+    screen->scheduleRender();
+  });
+}
+
+QString errorText(const ActionFailure &failure) {
+  return QStringLiteral("Error: ") + failure.message;
+}
+
+} // namespace
+
+PaymentsSettingsScreen::PaymentsSettingsScreen(QWidget *parent) : Screen(parent) {
+  setObjectName(QStringLiteral("paymentsSettingsScreen"));
+  frame_ = new SettingsPageFrame(
+      body(), SettingsPageSpec{.title = QStringLiteral("Pagos y cobros"),
+                               .maxWidth = club_pages_style::pageMaxWidth,
+                               .onBack = [this] { Router::of(this).go(routes::settings()); },
+                               .actionLabel = QString(),
+                               .actionIcon = QString(),
+                               .actionName = QStringLiteral("unusedHeaderAction"),
+                               .onAction = [] {},
+                               .fabLabel = QString(),
+                               .fabName = QString(),
+                               .onReload = [this] { ref().invalidate(clubPolicyProvider); },
+                               .offerRefresh = false});
+  // Each card saves with its own buttons; the header keeps only "Volver".
+  frame_->actionButton()->hide();
+  frame_->content()->setObjectName(QStringLiteral("paymentsContent"));
+  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
+
+  payments_ = new PaymentsCard();
+  frame_->column()->addWidget(payments_);
+  transfers_ = new TransferCard();
+  frame_->column()->addWidget(transfers_);
+  policy_ = new PolicyCard();
+  frame_->column()->addWidget(policy_);
+  frame_->column()->addStretch(1);
+  connectFields();
+}
+
+void PaymentsSettingsScreen::connectFields() {
+  connect(payments_->modeField(), &ValueDropDown::valueChanged, this, [this](const QVariant &mode) {
+    fields_.mode = mode.toString();
+    scheduleRender();
+    savePolicy(false);
+  });
+  DepositSection *deposit = payments_->depositSection();
+  connect(deposit->depositType(), &SegmentedButton::currentIndexChanged, this, [this](int index) {
+    fields_.depositType = index == 1 ? QStringLiteral("percent") : QStringLiteral("fixed");
+    scheduleRender();
+  });
+  bind(this, deposit->amountField(), fields_.depositPesos);
+  bind(this, deposit->percentField(), fields_.percent);
+  bind(this, deposit->currencyField(), fields_.currency);
+  connect(deposit->saveButton(), &QPushButton::clicked, this, [this] { savePolicy(true); });
+
+  connect(payments_->connectButton(), &QPushButton::clicked, this, [this] { connectAccount(); });
+  connect(payments_->unlinkButton(), &QPushButton::clicked, this, [this] { unlinkAccount(); });
+
+  bind(this, policy_->cutoffField(), fields_.cutoff);
+  bind(this, policy_->depositField(), fields_.depositPesos);
+  bind(this, policy_->currencyField(), fields_.currency);
+  connect(policy_->lateCancelSwitch(), &SwitchTile::toggled, this, [this](bool checked) {
+    fields_.allowLateCancel = checked;
+    scheduleRender();
+  });
+  connect(policy_->saveButton(), &QPushButton::clicked, this, [this] { savePolicy(false); });
+
+  connect(transfers_->enabledSwitch(), &SwitchTile::toggled, this, [this](bool checked) {
+    // The deposit's line of means follows the switch before anything is stored.
+    transfer_.enabled = checked;
+    scheduleRender();
+  });
+  bind(this, transfers_->aliasField(), transfer_.alias);
+  bind(this, transfers_->cbuField(), transfer_.cbu);
+  bind(this, transfers_->holderField(), transfer_.accountHolder);
+  bind(this, transfers_->bankField(), transfer_.bankName);
+  connect(transfers_->instructionsField(), &MultiLineField::textChanged, this,
+          [this] { transfer_.instructions = transfers_->instructionsField()->text(); });
+  connect(transfers_->proofGroup(), &QButtonGroup::idClicked, this, [this](int index) {
+    const QList<ProofVerificationChoice> &choices = proofVerificationChoices();
+    transfer_.proofVerification =
+        index >= 0 && index < choices.size() ? choices[index].value : QStringLiteral("manual");
+    scheduleRender();
+  });
+  connect(transfers_->saveButton(), &QPushButton::clicked, this, [this] { saveTransfers(); });
+  transfers_->content()->setOnRetry([this] { loadTransfers(); });
+}
+
+void PaymentsSettingsScreen::startAccountReads() {
+  if (accountReadsStarted_ || !ref().read(selectedClubIdProvider)) {
+    return;
+  }
+  accountReadsStarted_ = true;
+  loadAccount();
+  loadTransfers();
+}
+
+void PaymentsSettingsScreen::loadAccount() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  const auto repository = ref().read(clubsRepositoryProvider);
+  runAction(
+      this, loadingAccount_,
+      [repository, id = *clubId] { return repository->getPaymentProvider(id); },
+      [this](const ClubPaymentProviderOut &provider) {
+        account_.known = provider.isActive ? MercadoPagoState::Known::connected
+                                           : MercadoPagoState::Known::notConnected;
+        account_.accountId = provider.externalUserId;
+        scheduleRender();
+      },
+      [this](const ActionFailure &) {
+        // The card says the account's state is unknown rather than claim it is not connected.
+        account_.known = MercadoPagoState::Known::unknown;
+        scheduleRender();
+      });
+}
+
+void PaymentsSettingsScreen::loadTransfers() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  const auto repository = ref().read(clubsRepositoryProvider);
+  transferError_.reset();
+  runAction(
+      this, loadingTransfers_,
+      [repository, id = *clubId] { return repository->getTransferConfig(id); },
+      [this](const ClubTransferConfigOut &config) {
+        // Read once: a later read would replace what the person typed since.
+        if (!transferRead_) {
+          transfer_ = transferFieldsOf(config);
+          transferRead_ = true;
+        }
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) {
+        // The card shows the failure with "Reintentar"; nothing can be stored meanwhile.
+        transferError_ = failure.message;
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void PaymentsSettingsScreen::savePolicy(bool checkDeposit) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId || !fill_.isDone()) {
+    return;
+  }
+  if (checkDeposit) {
+    if (const std::optional<QString> problem = depositProblem(fields_)) {
+      showSnackBar(this, *problem);
+      return;
+    }
+  }
+  const ClubPolicyOut policy = policyOf(fields_);
+  const auto repository = ref().read(clubsRepositoryProvider);
+  const WeakContainer container(ref().container());
+  runLastingAction(
+      this, savingPolicy_,
+      [repository, id = *clubId, policy] { return repository->updatePolicy(id, policy); },
+      LastingEffects<ClubPolicyOut>{.succeeded =
+                                        [container](const ClubPolicyOut &) {
+                                          container.invalidate(clubPolicyProvider);
+                                          container.invalidate(clubCheckoutConfigProvider);
+                                        }},
+      [this, policy, shown = fields_.depositPesos](const ClubPolicyOut &) {
+        fields_.storedDepositCents = policy.bookingDepositCents;
+        fields_.storedDepositText = shown;
+        showSnackBar(this, QStringLiteral("Políticas actualizadas"));
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, errorText(failure));
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void PaymentsSettingsScreen::connectAccount() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  const PaymentProviderInput input{.accessToken = payments_->accessTokenField()->text().trimmed(),
+                                   .publicKey = payments_->publicKeyField()->text().trimmed()};
+  if (input.accessToken.isEmpty() || input.publicKey.isEmpty()) {
+    showSnackBar(this, QStringLiteral("Completá access token y public key"));
+    return;
+  }
+  const auto repository = ref().read(clubsRepositoryProvider);
+  const WeakContainer container(ref().container());
+  runLastingAction(
+      this, savingAccount_,
+      [repository, id = *clubId, input] { return repository->updatePaymentProvider(id, input); },
+      LastingEffects<ClubPaymentProviderOut>{.succeeded =
+                                                 [container](const ClubPaymentProviderOut &) {
+                                                   container.invalidate(clubCheckoutConfigProvider);
+                                                 }},
+      [this](const ClubPaymentProviderOut &) {
+        // The credentials leave the page once the service holds them.
+        payments_->accessTokenField()->setText(QString());
+        payments_->publicKeyField()->setText(QString());
+        loadAccount();
+        showSnackBar(this, QStringLiteral("Mercado Pago conectado"));
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, errorText(failure));
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void PaymentsSettingsScreen::unlinkAccount() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  const auto repository = ref().read(clubsRepositoryProvider);
+  const WeakContainer container(ref().container());
+  askThenAct(
+      this, savingAccount_,
+      [](QWidget *anchor) {
+        return confirmDestructive(
+            anchor, QStringLiteral("Desvincular Mercado Pago"),
+            QStringLiteral("El club deja de cobrar por Mercado Pago hasta que vuelvas a cargar "
+                           "sus credenciales."),
+            QStringLiteral("Desvincular"));
+      },
+      [repository, id = *clubId]() -> QCoro::Task<bool> {
+        co_await repository->removePaymentProvider(id);
+        co_return true;
+      },
+      LastingEffects<bool>{
+          .succeeded =
+              [container](const bool &) { container.invalidate(clubCheckoutConfigProvider); }},
+      [this](const bool &) {
+        loadAccount();
+        showSnackBar(this, QStringLiteral("Credenciales desvinculadas"));
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, errorText(failure));
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void PaymentsSettingsScreen::saveTransfers() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId || !transferRead_) {
+    return;
+  }
+  if (const std::optional<QString> problem = transferProblem(transfer_)) {
+    showSnackBar(this, *problem);
+    return;
+  }
+  const ClubTransferConfigOut config = transferConfigOf(transfer_);
+  const auto repository = ref().read(clubsRepositoryProvider);
+  const WeakContainer container(ref().container());
+  runLastingAction(
+      this, savingTransfers_,
+      [repository, id = *clubId, config] { return repository->updateTransferConfig(id, config); },
+      LastingEffects<ClubTransferConfigOut>{.succeeded =
+                                                [container](const ClubTransferConfigOut &) {
+                                                  container.invalidate(clubCheckoutConfigProvider);
+                                                }},
+      [this](const ClubTransferConfigOut &) {
+        showSnackBar(this, QStringLiteral("Datos de transferencia guardados"));
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, errorText(failure));
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void PaymentsSettingsScreen::render() {
+  frame_->arrange();
+  const AsyncValue<std::optional<ClubPolicyOut>> policy = ref().watch(clubPolicyProvider);
+  if (const std::optional<ClubPolicyOut> *record = policy.valueOrNull(); record && *record) {
+    fill_.apply(policy, [this](const std::optional<ClubPolicyOut> &read) {
+      fields_ = policyFieldsOf(*read);
+    });
+  }
+  frame_->content()->render(
+      policy, [](const std::optional<ClubPolicyOut> &) {},
+      [](const std::optional<ClubPolicyOut> &record) { return !record; });
+  const bool loaded = fill_.isDone();
+  if (loaded && !accountReadsStarted_) {
+    // After the frame, as the page's first draw is not held up by the reads.
+    QTimer::singleShot(0, this, [this] { startAccountReads(); });
+  }
+  payments_->update(fields_, account_, transfer_.enabled, loaded, savingPolicy_.isBusy(),
+                    savingAccount_.isBusy());
+  // A mode chosen while the policy is on its way would be dropped: it waits for the save.
+  payments_->modeField()->setEnabled(loaded && !savingPolicy_.isBusy());
+  transfers_->update(transfer_, savingTransfers_.isBusy());
+  transfers_->content()->showFace(transferRead_    ? AsyncContent::Phase::data
+                                  : transferError_ ? AsyncContent::Phase::error
+                                                   : AsyncContent::Phase::loading,
+                                  transferError_.value_or(QString()));
+  policy_->update(fields_, loaded, savingPolicy_.isBusy());
+}

@@ -1,0 +1,229 @@
+// The rules of the club's settings pages that hold no widget: the cancellation period in
+// words, the policy the payment fields stand for, the means that collect a deposit and the
+// transfer settings the transfer fields stand for.
+#include "screens/settings/payment_policy_rules.h"
+#include "screens/settings/transfer_settings_rules.h"
+#include "support/test_waits.h"
+
+#include <QJsonObject>
+
+class TestClubSettingsRules : public QObject {
+  Q_OBJECT
+
+private slots:
+  void cutoffLabels_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("minutes") << QStringLiteral("90")
+                             << QStringLiteral("hasta 90 minutos antes del turno");
+    QTest::newRow("hours") << QStringLiteral("120")
+                           << QStringLiteral("hasta 2 horas antes del turno");
+    QTest::newRow("one hour") << QStringLiteral("60")
+                              << QStringLiteral("hasta 1 hora antes del turno");
+    QTest::newRow("zero") << QStringLiteral("0") << QStringLiteral("en cualquier momento");
+    QTest::newRow("negative") << QStringLiteral("-30") << QStringLiteral("en cualquier momento");
+    QTest::newRow("not a number") << QStringLiteral("abc")
+                                  << QStringLiteral("hasta 4 horas antes del turno");
+    QTest::newRow("spaces around")
+        << QStringLiteral(" 180 ") << QStringLiteral("hasta 3 horas antes del turno");
+  }
+  void cutoffLabels() {
+    QFETCH(QString, typed);
+    QFETCH(QString, label);
+    QCOMPARE(cutoffLabel(typed), label);
+  }
+
+  void thePolicyOfTheFields_data() {
+    QTest::addColumn<QString>("cutoff");
+    QTest::addColumn<QString>("deposit");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QJsonObject>("sent");
+    const auto policy = [](int cutoff, qint64 cents, const char *currency, int percent) {
+      return QJsonObject{{"cancellation_cutoff_minutes", cutoff},
+                         {"allow_late_cancel", true},
+                         {"booking_deposit_cents", cents},
+                         {"booking_currency", currency},
+                         {"payment_mode", "mp_only"},
+                         {"deposit_type", "percent"},
+                         {"deposit_percent", percent}};
+    };
+    QTest::newRow("as typed") << "90"
+                              << "5000"
+                              << "USD"
+                              << "40" << policy(90, 500000, "USD", 40);
+    QTest::newRow("integers read with spaces") << " 90 "
+                                               << " 50 "
+                                               << " ARS "
+                                               << " 45 " << policy(90, 5000, "ARS", 45);
+    QTest::newRow("defaults for what reads as no number") << "x"
+                                                          << "cincuenta"
+                                                          << ""
+                                                          << "" << policy(240, 0, "ARS", 30);
+    QTest::newRow("a negative cutoff as typed") << "-15"
+                                                << "0"
+                                                << "ARS"
+                                                << "30" << policy(-15, 0, "ARS", 30);
+    QTest::newRow("percent raised to 1") << "240"
+                                         << "0"
+                                         << "ARS"
+                                         << "0" << policy(240, 0, "ARS", 1);
+    QTest::newRow("percent lowered to 100") << "240"
+                                            << "0"
+                                            << "ARS"
+                                            << "250" << policy(240, 0, "ARS", 100);
+    QTest::newRow("a deposit past any amount") << "240"
+                                               << "99999999999999"
+                                               << "ARS"
+                                               << "30" << policy(240, 0, "ARS", 30);
+  }
+  void thePolicyOfTheFields() {
+    QFETCH(QString, cutoff);
+    QFETCH(QString, deposit);
+    QFETCH(QString, currency);
+    QFETCH(QString, percent);
+    QFETCH(QJsonObject, sent);
+    PolicyFields fields{.cutoff = cutoff,
+                        .allowLateCancel = true,
+                        .depositPesos = deposit,
+                        .currency = currency,
+                        .mode = QStringLiteral("mp_only"),
+                        .depositType = QStringLiteral("percent"),
+                        .percent = percent,
+                        .storedDepositCents = 0,
+                        .storedDepositText = QStringLiteral("unset")};
+    QCOMPARE(policyOf(fields).toJson(), sent);
+  }
+
+  void aDepositLeftAloneKeepsItsCentavos() {
+    ClubPolicyOut stored;
+    stored.bookingDepositCents = 5050;
+    PolicyFields fields = policyFieldsOf(stored);
+    QCOMPARE(fields.depositPesos, QStringLiteral("50"));
+    QCOMPARE(policyOf(fields).bookingDepositCents, 5050);
+    fields.depositPesos = QStringLiteral("60");
+    QCOMPARE(policyOf(fields).bookingDepositCents, 6000);
+    fields.depositPesos = QStringLiteral("50");
+    QCOMPARE(policyOf(fields).bookingDepositCents, 5050);
+  }
+
+  void aPolicyWithoutCurrencyShowsDollars() {
+    const ClubPolicyOut read = ClubPolicyOut::fromJson(
+        QJsonObject{{"club_id", "club-demo"}, {"booking_deposit_cents", 0}});
+    QCOMPARE(policyFieldsOf(read).currency, QStringLiteral("USD"));
+  }
+
+  void theDepositCheck_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("empty fixed deposit") << depositMode << "fixed"
+                                         << "" << true;
+    QTest::newRow("zero fixed deposit") << depositMode << "fixed"
+                                        << "0" << true;
+    QTest::newRow("a fixed deposit") << depositMode << "fixed"
+                                     << "1" << false;
+    QTest::newRow("a share needs no amount") << depositMode << "percent"
+                                             << "" << false;
+    QTest::newRow("another mode") << "cash_only"
+                                  << "fixed"
+                                  << "" << false;
+  }
+  void theDepositCheck() {
+    QFETCH(QString, mode);
+    QFETCH(QString, type);
+    QFETCH(QString, amount);
+    QFETCH(bool, refused);
+    const PolicyFields fields{.depositPesos = amount, .mode = mode, .depositType = type};
+    const std::optional<QString> problem = depositProblem(fields);
+    QCOMPARE(problem.has_value(), refused);
+    if (refused) {
+      QCOMPARE(*problem, QStringLiteral("Ingresá el monto de la seña (mayor a 0)"));
+    }
+  }
+
+  void theMeansOfADeposit_data() {
+    QTest::addColumn<bool>("mercadoPago");
+    QTest::addColumn<bool>("transfers");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("both") << true << true << true
+                          << QStringLiteral(
+                                 "Medios activos para la seña: Mercado Pago y transferencia");
+    QTest::newRow("Mercado Pago") << true << false << true
+                                  << QStringLiteral("Medio activo para la seña: Mercado Pago.");
+    QTest::newRow("transfers") << false << true << true
+                               << QStringLiteral("Medio activo para la seña: transferencia");
+    QTest::newRow("neither") << false << false << false
+                             << QStringLiteral("Para cobrar la seña activá al menos un medio");
+  }
+  void theMeansOfADeposit() {
+    QFETCH(bool, mercadoPago);
+    QFETCH(bool, transfers);
+    QFETCH(bool, active);
+    QFETCH(QString, start);
+    const DepositMeansLine line = depositMeansLine(mercadoPago, transfers);
+    QCOMPARE(line.active, active);
+    QVERIFY2(line.text.startsWith(start), qPrintable(line.text));
+  }
+
+  void theTransferSettings_data() {
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("alias");
+    QTest::addColumn<QString>("cbu");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QJsonObject>("sent");
+    const auto sent = [](bool enabled, QJsonValue alias, QJsonValue cbu) {
+      return QJsonObject{{"enabled", enabled},
+                         {"proof_verification", "ai"},
+                         {"alias", alias},
+                         {"cbu", cbu},
+                         {"account_holder", "Ana"},
+                         {"bank_name", QJsonValue::Null},
+                         {"instructions", QJsonValue::Null}};
+    };
+    QTest::newRow("only a CBU") << true << ""
+                                << "0000003100" << false
+                                << sent(true, QJsonValue::Null, "0000003100");
+    QTest::newRow("a CBU of spaces") << true << " mi.club "
+                                     << "   " << false << sent(true, "mi.club", QJsonValue::Null);
+    QTest::newRow("neither, switched on") << true << " "
+                                          << "" << true << QJsonObject{};
+    QTest::newRow("neither, switched off")
+        << false << ""
+        << "" << false << sent(false, QJsonValue::Null, QJsonValue::Null);
+  }
+  void theTransferSettings() {
+    QFETCH(bool, enabled);
+    QFETCH(QString, alias);
+    QFETCH(QString, cbu);
+    QFETCH(bool, refused);
+    QFETCH(QJsonObject, sent);
+    const TransferFields fields{.enabled = enabled,
+                                .proofVerification = QStringLiteral("ai"),
+                                .alias = alias,
+                                .cbu = cbu,
+                                .accountHolder = QStringLiteral(" Ana "),
+                                .bankName = QStringLiteral("  "),
+                                .instructions = QString()};
+    const std::optional<QString> problem = transferProblem(fields);
+    QCOMPARE(problem.has_value(), refused);
+    if (refused) {
+      QCOMPARE(*problem,
+               QStringLiteral("Cargá al menos un alias o CBU para aceptar transferencias"));
+      return;
+    }
+    QCOMPARE(transferConfigOf(fields).toJson(), sent);
+  }
+
+  void aRecordWithoutProofCheckIsReviewedByTheClub() {
+    const TransferFields fields =
+        transferFieldsOf(ClubTransferConfigOut::fromJson(QJsonObject{{"club_id", "club-demo"}}));
+    QCOMPARE(fields.proofVerification, QStringLiteral("manual"));
+    QCOMPARE(proofVerificationChoices().first().title, QStringLiteral("La revisa el club"));
+  }
+};
+
+QTEST_MAIN(TestClubSettingsRules)
+#include "test_club_settings_rules.moc"

@@ -1,0 +1,270 @@
+// The payment settings on the real panel against the stand-in's demo club: nothing stored
+// before the policy was read, each save sending what the fields hold, the Mercado Pago account
+// and the bank transfers.
+#include "screens/settings/deposit_section.h"
+#include "screens/settings/payments_card.h"
+#include "screens/settings/payments_settings_screen.h"
+#include "screens/settings/policy_card.h"
+#include "screens/settings/settings_routes.h"
+#include "screens/settings/transfer_card.h"
+#include "support/demo_standin.h"
+#include "support/find_child.h"
+#include "support/opened_screen.h"
+#include "support/test_waits.h"
+#include "widgets/async_content.h"
+#include "widgets/confirm_destructive.h"
+#include "widgets/material_button.h"
+#include "widgets/segmented_button.h"
+#include "widgets/snack_bar.h"
+#include "widgets/switch_tile.h"
+#include "widgets/text_field.h"
+#include "widgets/value_drop_down.h"
+
+#include <QComboBox>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QString policyPath = QStringLiteral("/api/clubs/club-demo/policy");
+const QString providerPath = QStringLiteral("/api/clubs/club-demo/payment-provider");
+const QString transferPath = QStringLiteral("/api/clubs/club-demo/transfer-config");
+
+bool snackShows(QWidget *window, const QString &text) {
+  const SnackBarHost *host = SnackBarHost::of(window);
+  return host->currentText() == text || host->pendingTexts().contains(text);
+}
+
+void typeInto(TextField *field, const QString &text) {
+  field->lineEdit()->selectAll();
+  QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
+  QTest::keyClicks(field->lineEdit(), text);
+}
+
+// Picks a collection mode as a person does.
+void chooseMode(PaymentsCard *card, const QString &mode) {
+  QComboBox *box = card->modeField()->comboBox();
+  const int index = box->findData(mode);
+  QVERIFY(index >= 0);
+  box->setCurrentIndex(index);
+  emit box->activated(index);
+}
+
+QJsonObject storedPolicy(const QString &mode) {
+  return {{"cancellation_cutoff_minutes", 90},
+          {"allow_late_cancel", true},
+          {"booking_deposit_cents", 5050},
+          {"booking_currency", "USD"},
+          {"payment_mode", mode},
+          {"deposit_type", "fixed"},
+          {"deposit_percent", 40}};
+}
+
+} // namespace
+
+class TestPaymentsSettingsScreen : public QObject {
+  Q_OBJECT
+
+  DemoStandin standin_;
+
+  void store(const QString &path, const QJsonObject &body) {
+    const StandinReply answer = standin_.send("PUT", path, body);
+    QVERIFY2(answer.status == 200, answer.body.constData());
+  }
+
+  static PaymentsSettingsScreen *openLoaded(OpenedScreen &panel) {
+    if (!panel || !panel.go(routes::paymentsSettings())) {
+      return nullptr;
+    }
+    auto *screen = waitForPage<PaymentsSettingsScreen>(*panel);
+    if (!screen || !waitUntil([&] { return screen->isPolicyLoaded(); }, 10000)) {
+      return nullptr;
+    }
+    return screen;
+  }
+
+private slots:
+  void init() {
+    confirm_destructive_seam::reset();
+    QVERIFY(standin_.start());
+  }
+  void cleanup() {
+    standin_.stop();
+    confirm_destructive_seam::reset();
+  }
+
+  void aModeIsStoredWithTheWholePolicyOnceItWasRead() {
+    store(policyPath, storedPolicy(QStringLiteral("cash_only")));
+    QVERIFY(standin_->fail(policyPath, 500, QJsonValue::Undefined, QStringLiteral("GET"), 1));
+    QVERIFY(standin_->clearRequests());
+    auto panel = startSignedIn(*standin_);
+    QVERIFY(panel.go(routes::paymentsSettings()));
+    auto *screen = waitForPage<PaymentsSettingsScreen>(*panel);
+    QVERIFY(screen);
+    FIND_CHILD(AsyncContent, content, screen, "paymentsContent");
+    FIND_CHILD(PaymentsCard, card, screen, "paymentsCard");
+    // A failed read offers "Reintentar" and nothing that could store the defaults.
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::error);
+    QVERIFY(!card->modeField()->isEnabled());
+    QVERIFY(!screen->isPolicyLoaded());
+    QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), policyPath), 0);
+
+    QTest::mouseClick(content->retryButton(), Qt::LeftButton);
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::data);
+    QTRY_VERIFY(card->modeField()->isEnabled());
+    QVERIFY(standin_->clearRequests());
+    chooseMode(card, QStringLiteral("cash_with_deposit"));
+    QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Políticas actualizadas")));
+    const QList<QJsonObject> puts = bodiesOf(*standin_, QStringLiteral("PUT"), policyPath);
+    QCOMPARE(puts.size(), 1);
+    // The deposit the field shows as 50 pesos keeps its 50 centavos.
+    QCOMPARE(puts.first(), storedPolicy(QStringLiteral("cash_with_deposit")));
+  }
+
+  void theDepositIsCheckedBeforeItIsStored_data() {
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("cents");
+    QTest::newRow("no amount") << QString()
+                               << QStringLiteral("Ingresá el monto de la seña (mayor a 0)") << -1;
+    QTest::newRow("an amount") << QStringLiteral("5000") << QStringLiteral("Políticas actualizadas")
+                               << 500000;
+  }
+  void theDepositIsCheckedBeforeItIsStored() {
+    QFETCH(QString, amount);
+    QFETCH(QString, message);
+    QFETCH(int, cents);
+    store(policyPath, storedPolicy(QStringLiteral("cash_with_deposit")));
+    auto panel = startSignedIn(*standin_);
+    PaymentsSettingsScreen *screen = openLoaded(panel);
+    QVERIFY(screen);
+    FIND_CHILD(DepositSection, deposit, screen, "depositSection");
+    QTRY_VERIFY(deposit->isVisible());
+    QCOMPARE(deposit->amountField()->text(), QStringLiteral("50"));
+    typeInto(deposit->amountField(), amount);
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(deposit->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(snackShows(panel.window(), message));
+    const QList<QJsonObject> puts = bodiesOf(*standin_, QStringLiteral("PUT"), policyPath);
+    QCOMPARE(puts.size(), cents < 0 ? 0 : 1);
+    if (cents >= 0) {
+      QCOMPARE(puts.first().value("booking_deposit_cents").toInteger(), cents);
+    }
+  }
+
+  void connectingMercadoPagoEmptiesTheFields() {
+    auto panel = startSignedIn(*standin_);
+    PaymentsSettingsScreen *screen = openLoaded(panel);
+    QVERIFY(screen);
+    FIND_CHILD(PaymentsCard, card, screen, "paymentsCard");
+    QTRY_COMPARE(card->accountLabel()->text(), QStringLiteral("Sin credenciales de Mercado Pago"));
+    typeInto(card->accessTokenField(), QStringLiteral("APP_USR-123"));
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(card->connectButton(), Qt::LeftButton);
+    QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Completá access token y public key")));
+    QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), providerPath), 0);
+
+    typeInto(card->publicKeyField(), QStringLiteral(" PUB-456 "));
+    QTest::mouseClick(card->connectButton(), Qt::LeftButton);
+    QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Mercado Pago conectado")));
+    const QList<QJsonObject> puts = bodiesOf(*standin_, QStringLiteral("PUT"), providerPath);
+    QCOMPARE(puts.size(), 1);
+    QCOMPARE(puts.first(),
+             (QJsonObject{{"access_token", "APP_USR-123"}, {"public_key", "PUB-456"}}));
+    QCOMPARE(card->accessTokenField()->text(), QString());
+    QCOMPARE(card->publicKeyField()->text(), QString());
+    QTRY_VERIFY(screen->mercadoPago().isConnected());
+    FIND_CHILD(QLabel, connected, screen, "mercadoPagoConnectedLabel");
+    QTRY_COMPARE(connected->text(), QStringLiteral("Mercado Pago conectado (ID mp-demo)"));
+  }
+
+  void unlinkingAsksFirst_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("kept") << false;
+    QTest::newRow("unlinked") << true;
+  }
+  void unlinkingAsksFirst() {
+    QFETCH(bool, confirmed);
+    store(providerPath, QJsonObject{{"access_token", "APP_USR-1"}, {"public_key", "PUB-1"}});
+    auto panel = startSignedIn(*standin_);
+    PaymentsSettingsScreen *screen = openLoaded(panel);
+    QVERIFY(screen);
+    FIND_CHILD(PaymentsCard, card, screen, "paymentsCard");
+    QTRY_VERIFY(screen->mercadoPago().isConnected());
+    confirm_destructive_seam::setNextAnswer(confirmed);
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(card->unlinkButton(), Qt::LeftButton);
+    QTRY_VERIFY(confirm_destructive_seam::lastRequest().has_value());
+    if (confirmed) {
+      QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Credenciales desvinculadas")));
+      QTRY_COMPARE(card->accountLabel()->text(),
+                   QStringLiteral("Sin credenciales de Mercado Pago"));
+    } else {
+      QTRY_VERIFY(card->unlinkButton()->isEnabled());
+      QVERIFY(screen->mercadoPago().isConnected());
+    }
+    QCOMPARE(countOf(*standin_, QStringLiteral("DELETE"), providerPath), confirmed ? 1 : 0);
+  }
+
+  void aFailedAccountReadSaysItIsUnknown() {
+    QVERIFY(standin_->fail(providerPath, 500, QJsonValue::Undefined, QStringLiteral("GET"), 1));
+    auto panel = startSignedIn(*standin_);
+    PaymentsSettingsScreen *screen = openLoaded(panel);
+    QVERIFY(screen);
+    FIND_CHILD(PaymentsCard, card, screen, "paymentsCard");
+    QTRY_COMPARE(screen->mercadoPago().known, MercadoPagoState::Known::unknown);
+    QVERIFY(card->accountLabel()->text() != QStringLiteral("Sin credenciales de Mercado Pago"));
+  }
+
+  void theTransferSwitchChangesTheDepositLineBeforeAnySave() {
+    store(policyPath, storedPolicy(QStringLiteral("cash_with_deposit")));
+    auto panel = startSignedIn(*standin_);
+    PaymentsSettingsScreen *screen = openLoaded(panel);
+    QVERIFY(screen);
+    FIND_CHILD(DepositSection, deposit, screen, "depositSection");
+    FIND_CHILD(TransferCard, transfers, screen, "transferCard");
+    QTRY_COMPARE(transfers->content()->phase(), AsyncContent::Phase::data);
+    QTRY_VERIFY(deposit->meansWarning()->isVisible());
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(transfers->enabledSwitch()->toggle(), Qt::LeftButton);
+    QTRY_VERIFY(!deposit->meansWarning()->isVisible());
+    QVERIFY(deposit->meansLabel()->text().startsWith(
+        QStringLiteral("Medio activo para la seña: transferencia")));
+    QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), transferPath), 0);
+  }
+
+  void theTransfersAreStoredOnlyOnceRead() {
+    QVERIFY(standin_->fail(transferPath, 500, QJsonValue::Undefined, QStringLiteral("GET"), 1));
+    auto panel = startSignedIn(*standin_);
+    PaymentsSettingsScreen *screen = openLoaded(panel);
+    QVERIFY(screen);
+    FIND_CHILD(TransferCard, transfers, screen, "transferCard");
+    // A failed read shows "Reintentar" in place of fields that would store nothing over the
+    // club's account data.
+    QTRY_COMPARE(transfers->content()->phase(), AsyncContent::Phase::error);
+    QVERIFY(!transfers->saveButton()->isVisible());
+    QTest::mouseClick(transfers->content()->retryButton(), Qt::LeftButton);
+    QTRY_COMPARE(transfers->content()->phase(), AsyncContent::Phase::data);
+
+    QTest::mouseClick(transfers->enabledSwitch()->toggle(), Qt::LeftButton);
+    typeInto(transfers->cbuField(), QStringLiteral(" 0000003100 "));
+    typeInto(transfers->holderField(), QStringLiteral("Club Demo SA"));
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(transfers->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Datos de transferencia guardados")));
+    const QList<QJsonObject> puts = bodiesOf(*standin_, QStringLiteral("PUT"), transferPath);
+    QCOMPARE(puts.size(), 1);
+    const QJsonObject expected{{"enabled", true},
+                               {"proof_verification", "manual"},
+                               {"alias", QJsonValue::Null},
+                               {"cbu", "0000003100"},
+                               {"account_holder", "Club Demo SA"},
+                               {"bank_name", QJsonValue::Null},
+                               {"instructions", QJsonValue::Null}};
+    QCOMPARE(puts.first(), expected);
+  }
+};
+
+QTEST_MAIN(TestPaymentsSettingsScreen)
+#include "test_payments_settings_screen.moc"
