@@ -109,11 +109,9 @@ private slots:
     QTest::addColumn<QString>("route");
     QTest::addColumn<QString>("standIn");
     QTest::newRow("club data") << "club-info"
-                               << "/settings/club-info"
-                               << "ClubInfoSettingsScreen";
+                               << "/settings/club-info" << QString();
     QTest::newRow("payments") << "payments"
-                              << "/settings/payments"
-                              << "PaymentsSettingsScreen";
+                              << "/settings/payments" << QString();
     QTest::newRow("opening hours") << "schedule"
                                    << "/settings/schedule" << QString();
     QTest::newRow("closures") << "closures"

@@ -1,11 +1,28 @@
 // The rules of the club's settings pages that hold no widget: the cancellation period in
-// words, the policy the payment fields stand for, the means that collect a deposit and the
-// transfer settings the transfer fields stand for.
+// words, the policy the payment fields stand for, the means that collect a deposit, the
+// transfer settings the transfer fields stand for, the club's data, and the brand palette.
+#include "core/http/request_failure.h"
+#include "screens/settings/brand_palette.h"
+#include "screens/settings/club_data_rules.h"
 #include "screens/settings/payment_policy_rules.h"
 #include "screens/settings/transfer_settings_rules.h"
 #include "support/test_waits.h"
 
 #include <QJsonObject>
+
+#include <stdexcept>
+
+namespace {
+
+std::exception_ptr answered(int status, const QJsonValue &body) {
+  HttpResponse response;
+  response.statusCode = status;
+  response.data = body;
+  return std::make_exception_ptr(RequestFailure(RequestFailure::Kind::badResponse, HttpRequest(),
+                                                response, QStringLiteral("answer")));
+}
+
+} // namespace
 
 class TestClubSettingsRules : public QObject {
   Q_OBJECT
@@ -222,6 +239,114 @@ private slots:
         transferFieldsOf(ClubTransferConfigOut::fromJson(QJsonObject{{"club_id", "club-demo"}}));
     QCOMPARE(fields.proofVerification, QStringLiteral("manual"));
     QCOMPARE(proofVerificationChoices().first().title, QStringLiteral("La revisa el club"));
+  }
+
+  void theClubsData_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("problem");
+    const QString badZone =
+        QStringLiteral("Zona horaria inválida: usá un nombre como America/Argentina/Buenos_Aires");
+    QTest::newRow("a name and a known zone") << " Club Sur "
+                                             << "America/Argentina/Cordoba" << QString();
+    QTest::newRow("a zone with spaces around") << "Club"
+                                               << " Europe/Madrid " << QString();
+    QTest::newRow("no name") << "   "
+                             << "America/Argentina/Buenos_Aires"
+                             << QStringLiteral("Ingresá el nombre del club");
+    QTest::newRow("no zone") << "Club"
+                             << "" << badZone;
+    QTest::newRow("an unknown zone") << "Club"
+                                     << "America/La_Plata" << badZone;
+  }
+  void theClubsData() {
+    QFETCH(QString, name);
+    QFETCH(QString, zone);
+    QFETCH(QString, problem);
+    QCOMPARE(clubDataProblem(name, zone).value_or(QString()), problem);
+  }
+
+  void thePaletteToStore_data() {
+    QTest::addColumn<QStringList>("held");
+    QTest::addColumn<QStringList>("saved");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("gaps closed up")
+        << QStringList{"#112233", "", "#445566", ""} << QStringList{"#112233", "#445566"}
+        << QStringList{"#112233", "#445566"} << false;
+    QTest::newRow("letter case does not count")
+        << QStringList{"#aabbcc", "", "", ""} << QStringList{"#AABBCC"} << QStringList{"#aabbcc"}
+        << false;
+    QTest::newRow("another colour") << QStringList{"#AABBCD", "", "", ""} << QStringList{"#AABBCC"}
+                                    << QStringList{"#AABBCD"} << true;
+    QTest::newRow("one more") << QStringList{"#AABBCC", "#000000", "", ""} << QStringList{"#AABBCC"}
+                              << QStringList{"#AABBCC", "#000000"} << true;
+    QTest::newRow("all emptied") << QStringList{"", "", "", ""} << QStringList{"#AABBCC"}
+                                 << QStringList{} << true;
+  }
+  void thePaletteToStore() {
+    QFETCH(QStringList, held);
+    QFETCH(QStringList, saved);
+    QFETCH(QStringList, stored);
+    QFETCH(bool, changed);
+    const PaletteSlots cells = slotsOf(held);
+    QCOMPARE(paletteOf(cells), stored);
+    QCOMPARE(paletteChanged(cells, saved), changed);
+  }
+
+  void aStoredPaletteFillsTheFirstFourSlots() {
+    const PaletteSlots cells = slotsOf({"#1", "#2", "#3", "#4", "#5"});
+    QCOMPARE(paletteOf(cells), (QStringList{"#1", "#2", "#3", "#4"}));
+    QVERIFY(allEmpty(slotsOf({})));
+  }
+
+  void theEditorsHex_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("lower case") << "#a1b2c3"
+                                << "#A1B2C3";
+    QTest::newRow("without #") << "a1b2c3"
+                               << "#A1B2C3";
+    QTest::newRow("five digits") << "#a1b2c" << QString();
+    QTest::newRow("not hex") << "#a1b2cg" << QString();
+    QTest::newRow("empty") << "" << QString();
+  }
+  void theEditorsHex() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QCOMPARE(normalizedHex(typed).value_or(QString()), stored);
+  }
+
+  void uploadFailures_data() {
+    QTest::addColumn<int>("asset");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QJsonValue>("body");
+    QTest::addColumn<QString>("text");
+    const QJsonObject detail{{"detail", "Formato no soportado"}};
+    QTest::newRow("no uploads on the service")
+        << int(BrandAsset::logo) << 503 << QJsonValue(detail)
+        << QStringLiteral("Subida de archivos no configurada en el servidor");
+    QTest::newRow("the service's detail") << int(BrandAsset::icon) << 422 << QJsonValue(detail)
+                                          << QStringLiteral("Formato no soportado");
+    QTest::newRow("logo without detail") << int(BrandAsset::logo) << 500 << QJsonValue("caído")
+                                         << QStringLiteral("No se pudo subir el logo");
+    QTest::newRow("icon without detail")
+        << int(BrandAsset::icon) << 413 << QJsonValue(QJsonObject{})
+        << QStringLiteral("No se pudo subir el ícono");
+  }
+  void uploadFailures() {
+    QFETCH(int, asset);
+    QFETCH(int, status);
+    QFETCH(QJsonValue, body);
+    QFETCH(QString, text);
+    QCOMPARE(uploadFailureText(answered(status, body), BrandAsset(asset)), text);
+  }
+
+  void failuresThatAreNoRequest() {
+    const auto failure = std::make_exception_ptr(std::runtime_error("disco lleno"));
+    QCOMPARE(uploadFailureText(failure, BrandAsset::logo), QStringLiteral("Error: disco lleno"));
+    QCOMPARE(paletteFailureText(answered(500, QJsonObject{})),
+             QStringLiteral("No se pudo guardar la paleta"));
   }
 };
 

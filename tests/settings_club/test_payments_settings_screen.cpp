@@ -1,6 +1,7 @@
 // The payment settings on the real panel against the stand-in's demo club: nothing stored
 // before the policy was read, each save sending what the fields hold, the Mercado Pago account
 // and the bank transfers.
+#include "club_pages_test_support.h"
 #include "screens/settings/deposit_section.h"
 #include "screens/settings/payments_card.h"
 #include "screens/settings/payments_settings_screen.h"
@@ -30,17 +31,6 @@ namespace {
 const QString policyPath = QStringLiteral("/api/clubs/club-demo/policy");
 const QString providerPath = QStringLiteral("/api/clubs/club-demo/payment-provider");
 const QString transferPath = QStringLiteral("/api/clubs/club-demo/transfer-config");
-
-bool snackShows(QWidget *window, const QString &text) {
-  const SnackBarHost *host = SnackBarHost::of(window);
-  return host->currentText() == text || host->pendingTexts().contains(text);
-}
-
-void typeInto(TextField *field, const QString &text) {
-  field->lineEdit()->selectAll();
-  QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
-  QTest::keyClicks(field->lineEdit(), text);
-}
 
 // Picks a collection mode as a person does.
 void chooseMode(PaymentsCard *card, const QString &mode) {
@@ -142,7 +132,7 @@ private slots:
     FIND_CHILD(DepositSection, deposit, screen, "depositSection");
     QTRY_VERIFY(deposit->isVisible());
     QCOMPARE(deposit->amountField()->text(), QStringLiteral("50"));
-    typeInto(deposit->amountField(), amount);
+    replaceText(deposit->amountField(), amount);
     QVERIFY(standin_->clearRequests());
     QTest::mouseClick(deposit->saveButton(), Qt::LeftButton);
     QTRY_VERIFY(snackShows(panel.window(), message));
@@ -159,13 +149,13 @@ private slots:
     QVERIFY(screen);
     FIND_CHILD(PaymentsCard, card, screen, "paymentsCard");
     QTRY_COMPARE(card->accountLabel()->text(), QStringLiteral("Sin credenciales de Mercado Pago"));
-    typeInto(card->accessTokenField(), QStringLiteral("APP_USR-123"));
+    replaceText(card->accessTokenField(), QStringLiteral("APP_USR-123"));
     QVERIFY(standin_->clearRequests());
     QTest::mouseClick(card->connectButton(), Qt::LeftButton);
     QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Completá access token y public key")));
     QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), providerPath), 0);
 
-    typeInto(card->publicKeyField(), QStringLiteral(" PUB-456 "));
+    replaceText(card->publicKeyField(), QStringLiteral(" PUB-456 "));
     QTest::mouseClick(card->connectButton(), Qt::LeftButton);
     QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Mercado Pago conectado")));
     const QList<QJsonObject> puts = bodiesOf(*standin_, QStringLiteral("PUT"), providerPath);
@@ -248,8 +238,8 @@ private slots:
     QTRY_COMPARE(transfers->content()->phase(), AsyncContent::Phase::data);
 
     QTest::mouseClick(transfers->enabledSwitch()->toggle(), Qt::LeftButton);
-    typeInto(transfers->cbuField(), QStringLiteral(" 0000003100 "));
-    typeInto(transfers->holderField(), QStringLiteral("Club Demo SA"));
+    replaceText(transfers->cbuField(), QStringLiteral(" 0000003100 "));
+    replaceText(transfers->holderField(), QStringLiteral("Club Demo SA"));
     QVERIFY(standin_->clearRequests());
     QTest::mouseClick(transfers->saveButton(), Qt::LeftButton);
     QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Datos de transferencia guardados")));

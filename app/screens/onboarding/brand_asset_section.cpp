@@ -2,6 +2,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
+#include "screens/onboarding/onboarding_style.h"
 #include "widgets/material_button.h"
 #include "widgets/tap_scale.h"
 #include "widgets/text_field.h"
@@ -29,7 +30,15 @@ BrandAssetSection::BrandAssetSection(const BrandAssetLook &look, std::function<v
   column->addSpacing(-theme::spacing::sm);
   column->addWidget(description);
 
-  preview_ = new BrandImagePreview(look.shape, look.placeholderIcon, this);
+  preview_ = new BrandImagePreview(
+      look.shape, look.placeholderIcon,
+      BrandPreviewMetrics{.side = onboarding_style::brandPreviewSide,
+                          .radius = onboarding_style::brandPreviewRadius,
+                          .border = onboarding_style::brandPreviewBorder,
+                          .placeholderIcon = onboarding_style::brandPlaceholderIcon,
+                          .brokenIcon = onboarding_style::brandBrokenIcon,
+                          .cover = false},
+      this);
   preview_->setObjectName(look.key + QStringLiteral("Preview"));
   preview_->setAccessibleName(look.title);
   column->addWidget(preview_, 0, Qt::AlignHCenter);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/onboarding/brand_image_preview.h"
+#include "screens/common/brand_image_preview.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,13 +2,11 @@
 
 #include "core/errors/error_message.h"
 #include "core/errors/service_answer.h"
-#include "core/platform/image_picker.h"
-#include "core/platform/platform_registry.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/club_providers.h"
 #include "providers/selected_club_provider.h"
+#include "screens/common/brand_image_fit.h"
 #include "screens/onboarding/brand_asset_section.h"
-#include "screens/onboarding/brand_image_fit.h"
 #include "widgets/text_field.h"
 
 #include <QFrame>
@@ -92,11 +90,7 @@ void BrandImagesStep::pickImageAsset(Asset asset) {
     return;
   }
   runAction(
-      this, picking_,
-      [] {
-        const std::shared_ptr<ImagePicker> picker = platform::require<ImagePicker>();
-        return picker->pickImage();
-      },
+      this, picking_, [] { return pickBrandImage(); },
       [this, asset](const std::optional<QByteArray> &bytes) {
         if (bytes) {
           uploadImage(asset, *bytes);
@@ -114,7 +108,7 @@ void BrandImagesStep::uploadImage(Asset asset, const QByteArray &bytes) {
   if (!clubId) {
     return;
   }
-  const QByteArray image = fitImageBytes(bytes);
+  const QByteArray image = bytes;
   state(asset).picked = image;
   wizard().setErrorText(std::nullopt);
   const auto repository = ref().read(clubsRepositoryProvider);

@@ -1,14 +1,13 @@
 #include "screens/settings/payments_settings_screen.h"
 
-#include "core/router/router.h"
 #include "core/state/weak_container.h"
 #include "core/ui/ask_then_act.h"
+#include "core/ui/lasting_action.h"
 #include "providers/club_providers.h"
 #include "providers/selected_club_provider.h"
-#include "screens/settings/club_pages_style.h"
+#include "screens/settings/club_pages_parts.h"
 #include "screens/settings/deposit_section.h"
 #include "screens/settings/policy_card.h"
-#include "screens/settings/settings_routes.h"
 #include "screens/settings/transfer_card.h"
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
@@ -44,21 +43,9 @@ QString errorText(const ActionFailure &failure) {
 
 PaymentsSettingsScreen::PaymentsSettingsScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("paymentsSettingsScreen"));
-  frame_ = new SettingsPageFrame(
-      body(), SettingsPageSpec{.title = QStringLiteral("Pagos y cobros"),
-                               .maxWidth = club_pages_style::pageMaxWidth,
-                               .onBack = [this] { Router::of(this).go(routes::settings()); },
-                               .actionLabel = QString(),
-                               .actionIcon = QString(),
-                               .actionName = QStringLiteral("unusedHeaderAction"),
-                               .onAction = [] {},
-                               .fabLabel = QString(),
-                               .fabName = QString(),
-                               .onReload = [this] { ref().invalidate(clubPolicyProvider); },
-                               .offerRefresh = false});
-  // Each card saves with its own buttons; the header keeps only "Volver".
-  frame_->actionButton()->hide();
-  frame_->content()->setObjectName(QStringLiteral("paymentsContent"));
+  frame_ = clubSettingsFrame(
+      this, body(), QStringLiteral("Pagos y cobros"),
+      [this] { ref().invalidate(clubPolicyProvider); }, QStringLiteral("paymentsContent"));
   connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
 
   payments_ = new PaymentsCard();

@@ -1,6 +1,7 @@
 #include "screens/settings/settings_routes.h"
 
 #include "screens/route_building.h"
+#include "screens/settings/club_info_settings_screen.h"
 #include "screens/settings/payments_settings_screen.h"
 #include "screens/settings/printer_config_screen.h"
 #include "screens/settings/settings_screen.h"
@@ -45,8 +46,8 @@ QString whatsappConversation(const QString &conversationId) {
 
 std::vector<Route> clubSettingsRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(QStringLiteral("club-info"), QStringLiteral("ClubInfoSettingsScreen"),
-                          QStringLiteral("Datos del club")));
+  table.push_back(page(QStringLiteral("club-info"), QStringLiteral("ClubInfoSettingsScreen"),
+                       [](const RouteState &) { return new ClubInfoSettingsScreen(); }));
   table.push_back(page(QStringLiteral("payments"), QStringLiteral("PaymentsSettingsScreen"),
                        [](const RouteState &) { return new PaymentsSettingsScreen(); }));
   return table;

@@ -9,9 +9,20 @@
 
 #include <optional>
 
+// How a brand image's frame is drawn, in logical pixels.
+struct BrandPreviewMetrics {
+  int side = 140;
+  int radius = 16;
+  int border = 2;
+  int placeholderIcon = 56;
+  int brokenIcon = 48;
+  // Scaled to cover the whole frame (cut at its edges) rather than scaled down to fit in it.
+  bool cover = false;
+};
+
 // The frame that shows a club's brand image: the image just picked, else the one at the stored
 // address, else a grey placeholder icon; an image that cannot be read shows a broken-image
-// mark. Images larger than the frame are scaled down to fit, proportions kept; the frame's
+// mark. Images are scaled to the frame as the metrics say, proportions kept; the frame's
 // shape clips them.
 class BrandImagePreview : public QWidget {
   Q_OBJECT
@@ -20,7 +31,9 @@ public:
   enum class Shape { roundedRectangle, circle };
   enum class Shows { placeholder, picked, stored, broken, fetching };
 
-  BrandImagePreview(Shape shape, const QString &placeholderIcon, QWidget *parent = nullptr);
+  BrandImagePreview(Shape shape, const QString &placeholderIcon,
+                    const BrandPreviewMetrics &metrics = BrandPreviewMetrics(),
+                    QWidget *parent = nullptr);
 
   void update(const std::optional<QByteArray> &picked, const std::optional<QString> &storedUrl);
   Shows shows() const { return shows_; }
@@ -36,6 +49,7 @@ private:
 
   Shape shape_;
   QString placeholderIcon_;
+  BrandPreviewMetrics metrics_;
   Shows shows_ = Shows::placeholder;
   std::optional<QByteArray> picked_;
   QString fetchedUrl_;

@@ -1,21 +1,21 @@
-#include "screens/onboarding/brand_image_preview.h"
+#include "screens/common/brand_image_preview.h"
 
 #include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/common/remote_image_fetch.h"
-#include "screens/onboarding/onboarding_style.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-BrandImagePreview::BrandImagePreview(Shape shape, const QString &placeholderIcon, QWidget *parent)
-    : QWidget(parent), shape_(shape), placeholderIcon_(placeholderIcon) {
+BrandImagePreview::BrandImagePreview(Shape shape, const QString &placeholderIcon,
+                                     const BrandPreviewMetrics &metrics, QWidget *parent)
+    : QWidget(parent), shape_(shape), placeholderIcon_(placeholderIcon), metrics_(metrics) {
   setFixedSize(sizeHint());
   setAccessibleName(QStringLiteral("Vista previa"));
 }
 
 QSize BrandImagePreview::sizeHint() const {
-  return {onboarding_style::brandPreviewSide, onboarding_style::brandPreviewSide};
+  return {metrics_.side, metrics_.side};
 }
 
 void BrandImagePreview::update(const std::optional<QByteArray> &picked,
@@ -63,14 +63,13 @@ void BrandImagePreview::fetch(const QString &url) {
 void BrandImagePreview::paintEvent(QPaintEvent *) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const qreal border = onboarding_style::brandPreviewBorder;
+  const qreal border = metrics_.border;
   const QRectF frame = QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2);
   QPainterPath shape;
   if (shape_ == Shape::circle) {
     shape.addEllipse(frame);
   } else {
-    shape.addRoundedRect(frame, onboarding_style::brandPreviewRadius,
-                         onboarding_style::brandPreviewRadius);
+    shape.addRoundedRect(frame, metrics_.radius, metrics_.radius);
   }
   painter.fillPath(shape, theme::color(theme::colors::surface));
   painter.save();
@@ -78,7 +77,9 @@ void BrandImagePreview::paintEvent(QPaintEvent *) {
   const QImage &shown = shows_ == Shows::picked ? image_ : storedImage_;
   if (shows_ == Shows::picked || shows_ == Shows::stored) {
     QSize size = shown.size();
-    if (size.width() > width() || size.height() > height()) {
+    if (metrics_.cover) {
+      size.scale(this->size(), Qt::KeepAspectRatioByExpanding);
+    } else if (size.width() > width() || size.height() > height()) {
       size.scale(this->size(), Qt::KeepAspectRatio);
     }
     QRect target(QPoint(), size);
@@ -87,8 +88,7 @@ void BrandImagePreview::paintEvent(QPaintEvent *) {
     painter.drawImage(target, shown);
   } else {
     const bool broken = shows_ == Shows::broken;
-    painter.setFont(materialIconFont(broken ? onboarding_style::brandBrokenIcon
-                                            : onboarding_style::brandPlaceholderIcon));
+    painter.setFont(materialIconFont(broken ? metrics_.brokenIcon : metrics_.placeholderIcon));
     painter.setPen(theme::color(theme::colors::hint));
     painter.drawText(rect(), Qt::AlignCenter,
                      materialIconText(broken ? QStringLiteral("broken_image") : placeholderIcon_));

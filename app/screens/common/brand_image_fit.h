@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoroTask>
+
+#include <optional>
 
 // The bounds and quality a brand image is uploaded at.
 inline constexpr int brandImageMaxSide = 1024;
@@ -11,3 +14,7 @@ inline constexpr int brandImageQuality = 88;
 // that are no image, are handed back unchanged.
 QByteArray fitImageBytes(const QByteArray &bytes, int maxWidth = brandImageMaxSide,
                          int maxHeight = brandImageMaxSide, int quality = brandImageQuality);
+
+// Asks the platform's image picker for one image and hands it back fitted as above; none when
+// the person chose nothing. Throws when the chosen file cannot be read.
+QCoro::Task<std::optional<QByteArray>> pickBrandImage();

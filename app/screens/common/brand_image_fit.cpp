@@ -1,4 +1,7 @@
-#include "screens/onboarding/brand_image_fit.h"
+#include "screens/common/brand_image_fit.h"
+
+#include "core/platform/image_picker.h"
+#include "core/platform/platform_registry.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -19,4 +22,14 @@ QByteArray fitImageBytes(const QByteArray &bytes, int maxWidth, int maxHeight, i
     fitted.save(&buffer, "JPEG", quality);
   }
   return out;
+}
+
+QCoro::Task<std::optional<QByteArray>> pickBrandImage() {
+  const std::shared_ptr<ImagePicker> picker = platform::require<ImagePicker>();
+  QCoro::Task<std::optional<QByteArray>> picking = picker->pickImage();
+  const std::optional<QByteArray> bytes = co_await std::move(picking);
+  if (!bytes) {
+    co_return std::nullopt;
+  }
+  co_return fitImageBytes(*bytes);
 }

@@ -1,0 +1,18 @@
+#include "club_pages_test_support.h"
+
+#include "support/test_waits.h"
+#include "widgets/snack_bar.h"
+#include "widgets/text_field.h"
+
+#include <QLineEdit>
+
+bool snackShows(QWidget *window, const QString &text) {
+  const SnackBarHost *host = SnackBarHost::of(window);
+  return host->currentText() == text || host->pendingTexts().contains(text);
+}
+
+void replaceText(TextField *field, const QString &text) {
+  field->lineEdit()->selectAll();
+  QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
+  QTest::keyClicks(field->lineEdit(), text);
+}
