@@ -168,6 +168,29 @@ private slots:
                                         {"timezone", "America/Argentina/Cordoba"}}));
   }
 
+  void cityAndZoneShareARowOnWideWindows_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("1099: one under the other") << 1099 << false;
+    QTest::newRow("1100: one row") << 1100 << true;
+  }
+  void cityAndZoneShareARowOnWideWindows() {
+    QFETCH(int, width);
+    QFETCH(bool, shared);
+    auto panel = startSignedIn(*standin_, DemoUser::admin, width);
+    ClubInfoSettingsScreen *screen = openLoaded(panel);
+    QVERIFY(screen);
+    ClubDataCard *data = screen->dataCard();
+    QTRY_VERIFY(data->cityField()->isVisible() && data->timezoneField()->isVisible());
+    QTRY_COMPARE(data->timezoneField()->y() < data->cityField()->y() + data->cityField()->height(),
+                 shared);
+    BrandingCard *card = openIdentity(screen);
+    QVERIFY(card);
+    const QWidget *logo = card->assetSlot(BrandAsset::logo);
+    const QWidget *icon = card->assetSlot(BrandAsset::icon);
+    QTRY_COMPARE(icon->y() == logo->y(), shared);
+  }
+
   void nothingIsSentWithoutACity() {
     // Another device left the club without a city.
     QJsonObject club = standin_.send("GET", clubPath).json().toObject();
