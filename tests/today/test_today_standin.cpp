@@ -6,7 +6,6 @@
 #include "screens/today/today_cash_section.h"
 #include "screens/today/today_court_card.h"
 #include "screens/today/today_header.h"
-#include "screens/today/today_money_pill.h"
 #include "screens/today/today_open_tabs_section.h"
 #include "screens/today/today_screen.h"
 #include "screens/today/today_tab_row.h"
@@ -18,6 +17,7 @@
 #include "widgets/app_bar.h"
 #include "widgets/elided_label.h"
 #include "widgets/material_button.h"
+#include "widgets/pill.h"
 #include "widgets/refresh_action.h"
 #include "widgets/snack_bar.h"
 #include "widgets/status_badge.h"
@@ -435,7 +435,7 @@ private slots:
     QVERIFY(failed);
     QTRY_VERIFY_WITH_TIMEOUT(failed->isVisible(), 10000);
     QVERIFY(!cash->totalLabel()->isVisible());
-    for (const TodayMoneyPill *chip : cash->methodChips())
+    for (const Pill *chip : cash->methodChips())
       QVERIFY(!chip->isVisible());
     QTRY_COMPARE(caption->text(), QStringLiteral("Ingresos, ocupación, no-shows y ranking"));
     auto *stale = tabs->findChild<QLabel *>(QStringLiteral("staleErrorLabel"));
