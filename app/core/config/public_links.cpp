@@ -42,6 +42,11 @@ QString tvUrlFor(const QString &clubId, const QString &tournamentId, const QStri
          pairs.join(QLatin1Char('&'));
 }
 
+QString storeDeepLink(const QString &clubId) {
+  return QString::fromUtf8(appConfig::playersBaseUrl) + QStringLiteral("/tienda?") +
+         pair(QStringLiteral("clubId"), clubId);
+}
+
 QUrl supportWhatsappLink(const QString &message) {
   return QUrl::fromEncoded((supportChatBase() + QStringLiteral("?text=")).toUtf8() +
                            encodeQueryComponentSpacesAsPlus(message));

@@ -11,6 +11,11 @@
 QString tvUrlFor(const QString &clubId, const QString &tournamentId, const QString &mode,
                  const std::optional<QString> &accent, bool showQr);
 
+// The club's shop in the players' app, which players reach from its QR code: the players'
+// address, "/tienda?clubId=" and the club's id encoded as a query component, so that an id
+// holding "&" or "#" cannot end the query or add to it.
+QString storeDeepLink(const QString &clubId);
+
 // WhatsApp's click-to-chat link to the support line, with the message prefilled.
 QUrl supportWhatsappLink(const QString &message);
 // The same link without a message.
