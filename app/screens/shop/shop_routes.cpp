@@ -1,6 +1,7 @@
 #include "screens/shop/shop_routes.h"
 
 #include "screens/route_building.h"
+#include "screens/shop/shop_screen.h"
 
 namespace routes {
 
@@ -40,21 +41,21 @@ QString stockReceipt() {
 
 std::vector<Route> shopRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(QStringLiteral("shop"), QStringLiteral("ShopScreen"),
-                          QStringLiteral("Tienda"),
-                          {standIn(QStringLiteral("new"), QStringLiteral("ProductFormScreen"),
-                                   QStringLiteral("Producto")),
-                           standIn(QStringLiteral("edit/:productId"),
-                                   QStringLiteral("ProductFormScreen"), QStringLiteral("Producto")),
-                           standIn(QStringLiteral("orders"), QStringLiteral("ShopOrdersScreen"),
-                                   QStringLiteral("Pedidos")),
-                           standIn(QStringLiteral("import"), QStringLiteral("ProductImportScreen"),
-                                   QStringLiteral("Importar productos")),
-                           standIn(QStringLiteral("stats"), QStringLiteral("ShopStatsScreen"),
-                                   QStringLiteral("Estadísticas de la tienda")),
-                           standIn(QStringLiteral("inventory"), QStringLiteral("InventoryScreen"),
-                                   QStringLiteral("Inventario")),
-                           standIn(QStringLiteral("receive"), QStringLiteral("StockReceiptScreen"),
-                                   QStringLiteral("Recepción de mercadería"))}));
+  table.push_back(page(QStringLiteral("shop"), QStringLiteral("ShopScreen"),
+                       [](const RouteState &) { return new ShopScreen(); },
+                       {standIn(QStringLiteral("new"), QStringLiteral("ProductFormScreen"),
+                                QStringLiteral("Producto")),
+                        standIn(QStringLiteral("edit/:productId"),
+                                QStringLiteral("ProductFormScreen"), QStringLiteral("Producto")),
+                        standIn(QStringLiteral("orders"), QStringLiteral("ShopOrdersScreen"),
+                                QStringLiteral("Pedidos")),
+                        standIn(QStringLiteral("import"), QStringLiteral("ProductImportScreen"),
+                                QStringLiteral("Importar productos")),
+                        standIn(QStringLiteral("stats"), QStringLiteral("ShopStatsScreen"),
+                                QStringLiteral("Estadísticas de la tienda")),
+                        standIn(QStringLiteral("inventory"), QStringLiteral("InventoryScreen"),
+                                QStringLiteral("Inventario")),
+                        standIn(QStringLiteral("receive"), QStringLiteral("StockReceiptScreen"),
+                                QStringLiteral("Recepción de mercadería"))}));
   return table;
 }

@@ -1,0 +1,305 @@
+#include "screens/shop/shop_screen.h"
+
+#include "core/router/router.h"
+#include "core/theme/material_icons.h"
+#include "core/ui/ask_then_act.h"
+#include "providers/selected_club_provider.h"
+#include "providers/shop_providers.h"
+#include "screens/common/main_menu_button.h"
+#include "screens/shop/low_stock_banner.h"
+#include "screens/shop/restock_sheet.h"
+#include "screens/shop/shop_catalogue_list.h"
+#include "screens/shop/shop_category_filter.h"
+#include "screens/shop/shop_confirm.h"
+#include "screens/shop/shop_qr_sheet.h"
+#include "screens/shop/shop_routes.h"
+#include "screens/shop/shop_sections.h"
+#include "screens/shop/shop_style.h"
+#include "screens/shop/shop_texts.h"
+#include "screens/shop/shop_write_effects.h"
+#include "screens/shop/stock_adjust_sheet.h"
+#include "widgets/app_bar.h"
+#include "widgets/async_content.h"
+#include "widgets/floating_action_button.h"
+#include "widgets/material_button.h"
+#include "widgets/page_header.h"
+#include "widgets/refresh_action.h"
+#include "widgets/responsive_page.h"
+#include "widgets/screen_size.h"
+#include "widgets/snack_bar.h"
+#include "widgets/window_width_tracker.h"
+
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString noProductsTitle = QStringLiteral("Todavía no cargaste productos");
+const QString noProductsMessage =
+    QStringLiteral("Agregá tu primer producto para empezar a vender por la app.");
+const QString emptyCategoryTitle = QStringLiteral("Sin productos en esta categoría");
+const QString emptyCategoryMessage = QStringLiteral("Probá con otra categoría o agregá productos.");
+
+MaterialButton *headerButton(const QString &text, const QString &icon, const QString &objectName,
+                             bool filled) {
+  MaterialButton *button =
+      filled ? filledButton(text, objectName) : outlinedButton(text, objectName);
+  button->setIconName(icon);
+  return button;
+}
+
+QString failureText(const ActionFailure &failure) {
+  return QStringLiteral("Error: ") + failure.message;
+}
+
+} // namespace
+
+int shopColumnsFor(int windowWidth) {
+  switch (screenSizeOf(windowWidth)) {
+  case ScreenSize::phone:
+    return 1;
+  case ScreenSize::tablet:
+  case ScreenSize::desktop:
+    return 2;
+  case ScreenSize::wide:
+    break;
+  }
+  return 3;
+}
+
+ShopScreen::ShopScreen(QWidget *parent) : Screen(parent) {
+  setObjectName(QStringLiteral("shopScreen"));
+  const auto goTo = [this](const QString &location) { go(location); };
+
+  appBar_ = new AppBar(QStringLiteral("Tienda"));
+  appBar_->setObjectName(QStringLiteral("shopAppBar"));
+  auto *menuButton = new MainMenuButton(appBar_);
+  if (auto *row = qobject_cast<QHBoxLayout *>(appBar_->layout())) {
+    row->insertWidget(0, menuButton);
+  }
+  // The shop's other pages, each named once: the header (wide windows) and the bar (compact
+  // ones) list them in their own orders and words.
+  struct Link {
+    QString label;
+    QString tooltip;
+    QString icon;
+    QString name;
+    std::function<void()> open;
+  };
+  const Link inventory{QStringLiteral("Inventario"), QStringLiteral("Inventario"),
+                       QStringLiteral("inventory"), QStringLiteral("inventory"),
+                       [goTo] { goTo(routes::inventory()); }};
+  const Link orders{QStringLiteral("Pedidos"), QStringLiteral("Pedidos"),
+                    QStringLiteral("receipt_long"), QStringLiteral("orders"),
+                    [goTo] { goTo(routes::shopOrders()); }};
+  const Link stats{QStringLiteral("Stats"), QStringLiteral("Stats"), QStringLiteral("bar_chart"),
+                   QStringLiteral("stats"), [goTo] { goTo(routes::shopStats()); }};
+  const Link qr{QStringLiteral("QR"), QStringLiteral("QR de la tienda"), QStringLiteral("qr_code"),
+                QStringLiteral("shopQr"), [this] { openQr(); }};
+  const Link import{QStringLiteral("Importar"), QStringLiteral("Importar CSV"),
+                    QStringLiteral("upload_file"), QStringLiteral("import"),
+                    [goTo] { goTo(routes::productImport()); }};
+  for (const Link &link : {inventory, qr, import, stats, orders}) {
+    appBar_->addAction(link.icon, link.tooltip, link.name + QStringLiteral("Action"), link.open);
+  }
+  QList<QWidget *> buttons;
+  for (const Link &link : {inventory, orders, stats, qr, import}) {
+    MaterialButton *button =
+        headerButton(link.label, link.icon, link.name + QStringLiteral("Button"), false);
+    connect(button, &QPushButton::clicked, this, link.open);
+    buttons << button;
+  }
+  MaterialButton *add = headerButton(QStringLiteral("Nuevo producto"), QStringLiteral("add"),
+                                     QStringLiteral("newProductButton"), true);
+  connect(add, &QPushButton::clicked, this, [goTo] { goTo(routes::newProduct()); });
+  buttons << add;
+  header_ = new PageHeader(QStringLiteral("Tienda"),
+                           QStringLiteral("Productos que tu club vende por la app"), buttons);
+  header_->setObjectName(QStringLiteral("shopHeader"));
+
+  auto *catalogue = new QWidget();
+  auto *catalogueColumn = new QVBoxLayout(catalogue);
+  catalogueColumn->setContentsMargins(0, 0, 0, 0);
+  catalogueColumn->setSpacing(theme::spacing::lg);
+  banner_ = new LowStockBanner(catalogue);
+  catalogueColumn->addWidget(banner_);
+  list_ = new ShopCatalogueList(catalogue);
+  list_->setContentRoom(0, 0, theme::spacing::xxxl * 2);
+  catalogueColumn->addWidget(list_, 1);
+  connect(list_, &ShopCatalogueList::productOpened, this,
+          [goTo](const QString &id) { goTo(routes::productEdit(id)); });
+  connect(list_, &ShopCatalogueList::productMenuRequested, this, &ShopScreen::openProductMenu);
+
+  content_ = new AsyncContent(catalogue, AsyncContentEmpty{QStringLiteral("shopping_bag"),
+                                                           noProductsTitle, noProductsMessage});
+  content_->setObjectName(QStringLiteral("shopContent"));
+  content_->setOnRetry([this] { ref().invalidate(storeProductsProvider); });
+
+  auto *page = new QWidget();
+  auto *pageColumn = new QVBoxLayout(page);
+  pageColumn->setContentsMargins(0, 0, 0, 0);
+  pageColumn->setSpacing(theme::spacing::xl);
+  pageColumn->addWidget(header_);
+  pageColumn->addWidget(content_, 1);
+  page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  auto *capped = new ResponsivePage(page, shop_style::pageMaxWidth);
+  capped->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+  auto *layout = new QVBoxLayout(body());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(appBar_);
+  layout->addWidget(capped, 1);
+
+  FabMetrics extended;
+  extended.extended = true;
+  fab_ = new FloatingActionButton(QStringLiteral("add"), QStringLiteral("Nuevo producto"), body(),
+                                  extended);
+  fab_->setObjectName(QStringLiteral("newProductFab"));
+  connect(fab_, &QPushButton::clicked, this, [goTo] { goTo(routes::newProduct()); });
+
+  // F5 takes the place of pulling the page down: both lists reload behind what is shown.
+  refresh_ = new RefreshAction(body(), [this] {
+    ref().invalidate(storeProductsProvider);
+    ref().invalidate(storeCategoriesProvider);
+  });
+  width_ = new WindowWidthTracker(body());
+  connect(width_, &WindowWidthTracker::windowWidthChanged, this, [this] { scheduleRender(); });
+}
+
+void ShopScreen::go(const QString &location) {
+  Router::of(this).go(location);
+}
+
+void ShopScreen::render() {
+  const bool compact = isCompact(screenSizeOf(width_->windowWidth()));
+  appBar_->setVisible(compact);
+  header_->setVisible(!compact);
+  fab_->setVisible(compact);
+
+  const AsyncValue<QList<ProductOut>> products = ref().watch(storeProductsProvider);
+  // Categories that failed to load count as none: their products show under "Sin categoría".
+  const QList<ProductCategoryOut> categories =
+      ref().watch(storeCategoriesProvider).valueOr(QList<ProductCategoryOut>());
+  const std::optional<QString> filter = ref().watch(shopCategoryFilterProvider);
+  refresh_->setBusy(!products.hasValue() || products.isRefreshing());
+  const int columns = shopColumnsFor(width_->windowWidth());
+  QList<ProductOut> shown;
+  content_->render(
+      products,
+      [&](const QList<ProductOut> &all) {
+        products_ = all;
+        shown = productsOfCategory(all, filter);
+        if (all.isEmpty()) {
+          content_->setEmptyWords(noProductsTitle, noProductsMessage);
+        } else {
+          content_->setEmptyWords(emptyCategoryTitle, emptyCategoryMessage);
+        }
+        banner_->update(countStock(all));
+        list_->setSections(buildShopSections(shown, categories), categories, columns);
+      },
+      [&](const QList<ProductOut> &) { return shown.isEmpty(); });
+}
+
+const ProductOut *ShopScreen::shownProduct(const QString &productId) const {
+  for (const ProductOut &product : products_) {
+    if (product.id == productId) {
+      return &product;
+    }
+  }
+  return nullptr;
+}
+
+ActionBusy &ShopScreen::busyFor(const QString &productId) {
+  return working_[productId];
+}
+
+void ShopScreen::openProductMenu(const QString &productId, const QPoint &at) {
+  const ProductOut *found = shownProduct(productId);
+  if (!found) {
+    return;
+  }
+  const ProductOut product = *found;
+  if (menu_) {
+    menu_->deleteLater();
+  }
+  menu_ = new QMenu(this);
+  menu_->setObjectName(QStringLiteral("productMenu"));
+  const auto entry = [this](const QString &text, const QString &icon, auto action) {
+    QAction *item = menu_->addAction(materialIcon(icon), text);
+    connect(item, &QAction::triggered, this, action);
+  };
+  entry(QStringLiteral("Editar"), QStringLiteral("edit"),
+        [this, id = product.id] { go(routes::productEdit(id)); });
+  if (product.stockQty) {
+    entry(QStringLiteral("Reponer stock"), QStringLiteral("add_box"), [this, product] {
+      openSheet([product](QWidget *anchor) { return showRestockSheet(anchor, product); });
+    });
+  }
+  entry(QStringLiteral("Ajustar stock"), QStringLiteral("tune"), [this, product] {
+    openSheet([product](QWidget *anchor) { return showStockAdjustSheet(anchor, product); });
+  });
+  entry(QStringLiteral("Duplicar"), QStringLiteral("content_copy"),
+        [this, product] { duplicate(product); });
+  entry(QStringLiteral("Eliminar"), QStringLiteral("delete_outline"),
+        [this, product] { remove(product); });
+  menu_->popup(at - QPoint(menu_->sizeHint().width(), 0));
+}
+
+void ShopScreen::openQr() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (clubId) {
+    openSheet([clubId = *clubId](QWidget *anchor) { return showStoreQrSheet(anchor, clubId); });
+  }
+}
+
+void ShopScreen::openSheet(std::function<QCoro::Task<>(QWidget *)> sheet) {
+  if (!ref().read(selectedClubIdProvider)) {
+    return;
+  }
+  // The sheets reload what they change themselves.
+  askThen(
+      this, asking_, [sheet = std::move(sheet)](QWidget *anchor) { return sheet(anchor); }, [] {},
+      [this](const ActionFailure &failure) { showSnackBar(this, failureText(failure)); });
+}
+
+void ShopScreen::duplicate(const ProductOut &product) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  const auto repository = ref().read(shopRepositoryProvider);
+  const WeakContainer container(ref().container());
+  runLastingAction(
+      this, busyFor(product.id),
+      [repository, clubId = *clubId, id = product.id] {
+        return repository->duplicateProduct(clubId, id);
+      },
+      productsReloadEffects<ProductOut>(container),
+      [this](const ProductOut &copy) {
+        showSnackBar(this, QStringLiteral("Duplicado: ") + copy.name);
+        go(routes::productEdit(copy.id));
+      },
+      [this](const ActionFailure &failure) { showSnackBar(this, failureText(failure)); });
+}
+
+void ShopScreen::remove(const ProductOut &product) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  const auto repository = ref().read(shopRepositoryProvider);
+  const WeakContainer container(ref().container());
+  askThenAct(
+      this, busyFor(product.id),
+      [message = productDeleteQuestion(product.name)](QWidget *anchor) {
+        return confirmShop(anchor, message);
+      },
+      [repository, clubId = *clubId, id = product.id]() -> QCoro::Task<bool> {
+        QCoro::Task<> deleting = repository->deleteProduct(clubId, id);
+        co_await std::move(deleting);
+        co_return true;
+      },
+      productsReloadEffects<bool>(container), [](bool) {},
+      [this](const ActionFailure &failure) { showSnackBar(this, failureText(failure)); });
+}

@@ -1,0 +1,40 @@
+#include "screens/shop/shop_sheet.h"
+
+#include "screens/shop/shop_style.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/snack_bar.h"
+
+#include <QVBoxLayout>
+
+QCoro::Task<> showShopSheet(QWidget *anchor, QString objectName, QString title,
+                            std::function<ShopSheetContent *(QWidget *panel)> build) {
+  const std::function<void(BottomSheet &)> fill = [&objectName, &title,
+                                                   &build](BottomSheet &sheet) {
+    sheet.setObjectName(objectName);
+    sheet.setTitle(title);
+    ShopSheetContent *content = build(sheet.panel());
+    content->setContentsMargins(shop_style::sheetSide, shop_style::sheetTop, shop_style::sheetSide,
+                                shop_style::sheetBottom);
+    content->flushRender();
+    sheet.contentLayout()->addWidget(content);
+    BottomSheet *shell = &sheet;
+    QObject::connect(content, &ShopSheetContent::closeRequested, shell,
+                     [shell] { shell->dismiss(); });
+  };
+  QCoro::Task<QVariant> showing = showBottomSheet(anchor, fill);
+  co_await std::move(showing);
+}
+
+void ShopSheetContent::reportFailure(const ActionFailure &failure) {
+  showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+  scheduleRender();
+}
+
+std::optional<int> unitsTyped(const QString &text, int minimum) {
+  bool ok = false;
+  const int units = text.trimmed().toInt(&ok);
+  if (!ok || units < minimum) {
+    return std::nullopt;
+  }
+  return units;
+}

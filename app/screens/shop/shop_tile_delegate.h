@@ -1,0 +1,45 @@
+#pragma once
+
+#include "widgets/kit_list_delegate.h"
+
+#include <QFont>
+
+class QAbstractItemView;
+
+// Paints the catalogue: each section's header (the kind's square, the name, "· n") across the
+// list, and the products as tiles side by side, as many a row as the window's width allows.
+class ShopTileDelegate : public KitListDelegate {
+  Q_OBJECT
+public:
+  explicit ShopTileDelegate(QAbstractItemView *view);
+
+  // The tile inside its cell (the item's rectangle in the view), and its "Acciones" button.
+  static QRect tileRect(const QRect &cell, const QModelIndex &index);
+  static QRect menuRect(const QRect &tile);
+
+  void paint(QPainter *painter, const QStyleOptionViewItem &option,
+             const QModelIndex &index) const override;
+  QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+protected:
+  int itemHeight(const QModelIndex &) const override;
+  void paintItem(QPainter &painter, const QRect &box, const KitListItemState &state,
+                 const QModelIndex &index) const override;
+
+private:
+  void paintHeader(QPainter &painter, const QRect &box, const QModelIndex &index) const;
+  int rowWidth() const;
+
+  QAbstractItemView *view_;
+  QFont headerFont_;
+  QFont countFont_;
+  QFont nameFont_;
+  QFont subtitleFont_;
+  QFont priceFont_;
+  QFont badgeFont_;
+  int headerHeight_;
+};
+
+// The width of a tile's cell in a row of `columns` over `width`: the gap between tiles belongs
+// to the cell before it, and the row never fills the last pixel, so the list never wraps early.
+int shopCellWidth(int width, int column, int columns);
