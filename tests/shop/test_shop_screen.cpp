@@ -12,6 +12,7 @@
 #include "screens/shop/stock_adjust_sheet.h"
 #include "screens/shop/stock_history_sheet.h"
 #include "screens/shop/stock_movement_text.h"
+#include "shop_screen_helpers.h"
 #include "support/demo_standin.h"
 #include "support/opened_screen.h"
 #include "support/overlay_waits.h"
@@ -39,18 +40,9 @@
 using StockChanges = QList<std::pair<int, int>>;
 Q_DECLARE_METATYPE(StockChanges)
 
+using namespace shop_test;
+
 namespace {
-
-const QString productsPath = QStringLiteral("/api/clubs/club-demo/store-products");
-
-QString productId(int number) {
-  return QStringLiteral("club-demo-product-demo-%1").arg(number);
-}
-
-QString productPath(int number, const QString &action = QString()) {
-  return productsPath + QLatin1Char('/') + productId(number) +
-         (action.isEmpty() ? QString() : QLatin1Char('/') + action);
-}
 
 // The demo's products by number, as the stand-in seeds them.
 constexpr int agua = 1;
@@ -59,37 +51,6 @@ constexpr int cafe = 6;
 constexpr int paleta = 9;
 constexpr int toalla = 11;
 constexpr int estacionamiento = 12;
-
-QStringList headersOf(const ShopCatalogueList *list) {
-  QStringList titles;
-  for (const KitListRow &row : list->rows()->rows()) {
-    if (row.kind == KitListRow::Kind::header) {
-      titles << row.value.value<ShopSectionHeaderValues>().title;
-    }
-  }
-  return titles;
-}
-
-QStringList entriesOf(const QMenu *menu) {
-  QStringList texts;
-  for (const QAction *action : menu->actions()) {
-    texts << action->text();
-  }
-  return texts;
-}
-
-QAction *entry(const QMenu *menu, const QString &text) {
-  for (QAction *action : menu->actions()) {
-    if (action->text() == text) {
-      return action;
-    }
-  }
-  return nullptr;
-}
-
-QString snackText(const OpenedScreen &opened) {
-  return SnackBarHost::of(opened.window())->currentText();
-}
 
 } // namespace
 
@@ -103,54 +64,10 @@ class TestShopScreen : public QObject {
     QVERIFY2(answer.status == 200, answer.body.constData());
   }
 
-  // The catalogue of the demo club, shown with its categories (or without, when they cannot
-  // load).
-  static ShopScreen *openedShop(const OpenedScreen &opened, bool withCategories = true) {
-    auto *screen = waitForLoadedPage<ShopScreen>(*opened);
-    const auto shown = [&] {
-      const QStringList headers = headersOf(screen->catalogue());
-      return !headers.isEmpty() && (!withCategories || headers.first() != "Sin categoría");
-    };
-    return screen && waitUntil(shown) ? screen : nullptr;
-  }
-
   // Opens the product's menu and chooses the entry.
   static bool choose(ShopScreen *screen, int number, const QString &text) {
     screen->openProductMenu(productId(number), screen->mapToGlobal(QPoint(400, 300)));
-    QMenu *menu = screen->productMenu();
-    QAction *action = menu ? entry(menu, text) : nullptr;
-    if (!action) {
-      return false;
-    }
-    action->trigger();
-    menu->close();
-    return true;
-  }
-
-  template <class Sheet> static Sheet *sheetOf(const OpenedScreen &opened) {
-    Sheet *sheet = nullptr;
-    (void)waitUntil([&] {
-      sheet = opened.window()->findChild<Sheet *>();
-      return sheet != nullptr && sheet->isVisible();
-    });
-    if (sheet) {
-      if (auto *frame = opened.window()->findChild<BottomSheet *>()) {
-        waitRisen(frame);
-      }
-    }
-    return sheet;
-  }
-
-  static DialogShell *dialogNamed(const OpenedScreen &opened, const QString &name) {
-    DialogShell *dialog = nullptr;
-    (void)waitUntil([&] {
-      dialog = opened.window()->findChild<DialogShell *>(name);
-      return dialog != nullptr && dialog->isVisible();
-    });
-    if (dialog) {
-      waitCentred(dialog);
-    }
-    return dialog;
+    return chooseIn(screen->productMenu(), text);
   }
 
 private slots:

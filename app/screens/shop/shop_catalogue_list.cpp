@@ -132,7 +132,31 @@ QString ShopCatalogueList::menuProductAt(const QPoint &point) const {
   return menuRectOf(id).contains(point) ? id : QString();
 }
 
+QRect ShopCatalogueList::sectionMenuRectOf(const QString &categoryId) const {
+  const QModelIndex index = rows()->indexOf(sectionKey(categoryId));
+  return index.isValid() ? ShopTileDelegate::headerMenuRect(visualRect(index), index) : QRect();
+}
+
+QString ShopCatalogueList::menuSectionAt(const QPoint &point) const {
+  const QModelIndex index = indexAt(point);
+  if (!index.isValid() ||
+      index.data(KitListModel::kindRole).toInt() != int(KitListRow::Kind::header)) {
+    return QString();
+  }
+  const auto header = index.data(KitListModel::valueRole).value<ShopSectionHeaderValues>();
+  return header.categoryId && sectionMenuRectOf(*header.categoryId).contains(point)
+             ? *header.categoryId
+             : QString();
+}
+
 void ShopCatalogueList::mousePressEvent(QMouseEvent *event) {
+  const QString section = menuSectionAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && !section.isEmpty()) {
+    event->accept();
+    emit sectionMenuRequested(section,
+                              viewport()->mapToGlobal(sectionMenuRectOf(section).bottomRight()));
+    return;
+  }
   const QPoint at = event->position().toPoint();
   const QString key = keyAt(at);
   pressedMenu_ =
@@ -151,6 +175,8 @@ bool ShopCatalogueList::viewportEvent(QEvent *event) {
     const auto *help = static_cast<QHelpEvent *>(event);
     if (!menuProductAt(help->pos()).isEmpty()) {
       QToolTip::showText(help->globalPos(), QStringLiteral("Acciones"), viewport());
+    } else if (!menuSectionAt(help->pos()).isEmpty()) {
+      QToolTip::showText(help->globalPos(), QStringLiteral("Opciones de la sección"), viewport());
     } else {
       QToolTip::hideText();
     }

@@ -30,11 +30,14 @@ public:
   // product is not shown.
   QRect tileRectOf(const QString &productId) const;
   QRect menuRectOf(const QString &productId) const;
+  // Where a category section's "Opciones de la sección" lies; empty when it has no section.
+  QRect sectionMenuRectOf(const QString &categoryId) const;
 
 signals:
   void productOpened(const QString &productId);
   // `below` is where the menu opens, on the screen.
   void productMenuRequested(const QString &productId, const QPoint &below);
+  void sectionMenuRequested(const QString &categoryId, const QPoint &below);
 
 protected:
   void mousePressEvent(QMouseEvent *event) override;
@@ -44,6 +47,8 @@ protected:
 private:
   // The product whose "Acciones" button lies under the point, or empty.
   QString menuProductAt(const QPoint &point) const;
+  // The category whose section's menu button lies under the point, or empty.
+  QString menuSectionAt(const QPoint &point) const;
 
   int columns_ = 1;
   // The press that ends in the current activation was on a tile's "Acciones".

@@ -6,9 +6,11 @@
 #include "providers/selected_club_provider.h"
 #include "providers/shop_providers.h"
 #include "screens/common/main_menu_button.h"
+#include "screens/shop/category_form_sheet.h"
 #include "screens/shop/low_stock_banner.h"
 #include "screens/shop/restock_sheet.h"
 #include "screens/shop/shop_catalogue_list.h"
+#include "screens/shop/shop_categories_bar.h"
 #include "screens/shop/shop_category_filter.h"
 #include "screens/shop/shop_confirm.h"
 #include "screens/shop/shop_qr_sheet.h"
@@ -129,6 +131,16 @@ ShopScreen::ShopScreen(QWidget *parent) : Screen(parent) {
   connect(list_, &ShopCatalogueList::productOpened, this,
           [goTo](const QString &id) { goTo(routes::productEdit(id)); });
   connect(list_, &ShopCatalogueList::productMenuRequested, this, &ShopScreen::openProductMenu);
+  connect(list_, &ShopCatalogueList::sectionMenuRequested, this, &ShopScreen::openSectionMenu);
+
+  bar_ = new ShopCategoriesBar();
+  connect(bar_, &ShopCategoriesBar::filterChosen, this,
+          [this](const std::optional<QString> &categoryId) {
+            ref().notifier(shopCategoryFilterProvider).set(categoryId);
+          });
+  connect(bar_, &ShopCategoriesBar::newCategoryRequested, this, [this] {
+    openSheet([](QWidget *anchor) { return showCategoryFormSheet(anchor, std::nullopt); });
+  });
 
   content_ = new AsyncContent(catalogue, AsyncContentEmpty{QStringLiteral("shopping_bag"),
                                                            noProductsTitle, noProductsMessage});
@@ -140,6 +152,7 @@ ShopScreen::ShopScreen(QWidget *parent) : Screen(parent) {
   pageColumn->setContentsMargins(0, 0, 0, 0);
   pageColumn->setSpacing(theme::spacing::xl);
   pageColumn->addWidget(header_);
+  pageColumn->addWidget(bar_);
   pageColumn->addWidget(content_, 1);
   page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   auto *capped = new ResponsivePage(page, shop_style::pageMaxWidth);
@@ -181,7 +194,9 @@ void ShopScreen::render() {
   // Categories that failed to load count as none: their products show under "Sin categoría".
   const QList<ProductCategoryOut> categories =
       ref().watch(storeCategoriesProvider).valueOr(QList<ProductCategoryOut>());
+  categories_ = categories;
   const std::optional<QString> filter = ref().watch(shopCategoryFilterProvider);
+  bar_->update(categories, filter);
   refresh_->setBusy(!products.hasValue() || products.isRefreshing());
   const int columns = shopColumnsFor(width_->windowWidth());
   QList<ProductOut> shown;
@@ -210,8 +225,8 @@ const ProductOut *ShopScreen::shownProduct(const QString &productId) const {
   return nullptr;
 }
 
-ActionBusy &ShopScreen::busyFor(const QString &productId) {
-  return working_[productId];
+ActionBusy &ShopScreen::busyFor(const QString &key) {
+  return working_[key];
 }
 
 void ShopScreen::openProductMenu(const QString &productId, const QPoint &at) {
@@ -220,10 +235,7 @@ void ShopScreen::openProductMenu(const QString &productId, const QPoint &at) {
     return;
   }
   const ProductOut product = *found;
-  if (menu_) {
-    menu_->deleteLater();
-  }
-  menu_ = new QMenu(this);
+  menu_ = freshMenu();
   menu_->setObjectName(QStringLiteral("productMenu"));
   const auto entry = [this](const QString &text, const QString &icon, auto action) {
     QAction *item = menu_->addAction(materialIcon(icon), text);
@@ -271,7 +283,7 @@ void ShopScreen::duplicate(const ProductOut &product) {
   const auto repository = ref().read(shopRepositoryProvider);
   const WeakContainer container(ref().container());
   runLastingAction(
-      this, busyFor(product.id),
+      this, busyFor(QStringLiteral("product:") + product.id),
       [repository, clubId = *clubId, id = product.id] {
         return repository->duplicateProduct(clubId, id);
       },
@@ -284,22 +296,86 @@ void ShopScreen::duplicate(const ProductOut &product) {
 }
 
 void ShopScreen::remove(const ProductOut &product) {
+  askThenDelete(
+      QStringLiteral("product:") + product.id, productDeleteQuestion(product.name),
+      [id = product.id](const ShopRepository &repository, const QString &clubId) {
+        return repository.deleteProduct(clubId, id);
+      },
+      productsReloadEffects<bool>(WeakContainer(ref().container())));
+}
+
+void ShopScreen::askThenDelete(const QString &busyKey, const QString &question,
+                               ShopDeletion deleting, LastingEffects<bool> effects) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  askThenAct(
+      this, busyFor(busyKey), [question](QWidget *anchor) { return confirmShop(anchor, question); },
+      [repository = ref().read(shopRepositoryProvider), clubId = *clubId,
+       deleting = std::move(deleting)]() -> QCoro::Task<bool> {
+        QCoro::Task<> running = deleting(*repository, clubId);
+        co_await std::move(running);
+        co_return true;
+      },
+      std::move(effects), [](bool) {},
+      [this](const ActionFailure &failure) { showSnackBar(this, failureText(failure)); });
+}
+
+QMenu *ShopScreen::freshMenu() {
+  // Only this screen makes and drops its menus, so the pointer never outlives the menu.
+  if (menu_) {
+    menu_->deleteLater();
+  }
+  return new QMenu(this);
+}
+
+void ShopScreen::openSectionMenu(const QString &categoryId, const QPoint &at) {
+  const auto found = std::find_if(categories_.cbegin(), categories_.cend(),
+                                  [&](const ProductCategoryOut &c) { return c.id == categoryId; });
+  if (found == categories_.cend()) {
+    return;
+  }
+  const ProductCategoryOut category = *found;
+  menu_ = freshMenu();
+  menu_->setObjectName(QStringLiteral("sectionMenu"));
+  connect(menu_->addAction(materialIcon(QStringLiteral("edit")), QStringLiteral("Editar sección")),
+          &QAction::triggered, this, [this, category] {
+            openSheet(
+                [category](QWidget *anchor) { return showCategoryFormSheet(anchor, category); });
+          });
+  connect(
+      menu_->addAction(materialIcon(category.active ? QStringLiteral("visibility_off")
+                                                    : QStringLiteral("visibility")),
+                       category.active ? QStringLiteral("Desactivar") : QStringLiteral("Activar")),
+      &QAction::triggered, this, [this, category] { toggleCategory(category); });
+  connect(
+      menu_->addAction(materialIcon(QStringLiteral("delete_outline")), QStringLiteral("Eliminar")),
+      &QAction::triggered, this, [this, category] { removeCategory(category); });
+  menu_->popup(at - QPoint(menu_->sizeHint().width(), 0));
+}
+
+void ShopScreen::toggleCategory(const ProductCategoryOut &category) {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
   if (!clubId) {
     return;
   }
   const auto repository = ref().read(shopRepositoryProvider);
   const WeakContainer container(ref().container());
-  askThenAct(
-      this, busyFor(product.id),
-      [message = productDeleteQuestion(product.name)](QWidget *anchor) {
-        return confirmShop(anchor, message);
+  runLastingAction(
+      this, busyFor(QStringLiteral("category:") + category.id),
+      [repository, clubId = *clubId, id = category.id, active = !category.active] {
+        return repository->updateCategory(clubId, id, CategoryUpdateInput{.active = active});
       },
-      [repository, clubId = *clubId, id = product.id]() -> QCoro::Task<bool> {
-        QCoro::Task<> deleting = repository->deleteProduct(clubId, id);
-        co_await std::move(deleting);
-        co_return true;
-      },
-      productsReloadEffects<bool>(container), [](bool) {},
+      categoriesReloadEffects<ProductCategoryOut>(container), [](const ProductCategoryOut &) {},
       [this](const ActionFailure &failure) { showSnackBar(this, failureText(failure)); });
+}
+
+void ShopScreen::removeCategory(const ProductCategoryOut &category) {
+  askThenDelete(
+      QStringLiteral("category:") + category.id, categoryDeleteQuestion(category.name),
+      [id = category.id](const ShopRepository &repository, const QString &clubId) {
+        return repository.deleteCategory(clubId, id);
+      },
+      categoriesReloadEffects<bool>(WeakContainer(ref().container())));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/action.h"
+#include "core/ui/lasting_action.h"
 #include "core/ui/screen.h"
 #include "models/shop_records.h"
 
@@ -18,6 +19,8 @@ class PageHeader;
 class QMenu;
 class RefreshAction;
 class ShopCatalogueList;
+class ShopCategoriesBar;
+class ShopRepository;
 class WindowWidthTracker;
 
 // The catalogue of the club's shop as the staff manage it: every product by category, with
@@ -31,10 +34,13 @@ public:
   explicit ShopScreen(QWidget *parent = nullptr);
 
   ShopCatalogueList *catalogue() const { return list_; }
-  // The menu of the product last asked for, while it is open.
   QMenu *productMenu() const { return menu_; }
   // What the product's menu offers, as it would open now.
   void openProductMenu(const QString &productId, const QPoint &at);
+  // What a category section's menu offers, as it would open now.
+  void openSectionMenu(const QString &categoryId, const QPoint &at);
+  ShopCategoriesBar *categoriesBar() const { return bar_; }
+  // The menu of the product or section last asked for, while it is open.
 
 protected:
   void render() override;
@@ -43,14 +49,24 @@ private:
   void go(const QString &location);
   void openQr();
   const ProductOut *shownProduct(const QString &productId) const;
-  ActionBusy &busyFor(const QString &productId);
+  // Keyed by "product:" or "category:" and the id.
+  ActionBusy &busyFor(const QString &key);
   // One sheet or dialog at a time over the catalogue.
   void openSheet(std::function<QCoro::Task<>(QWidget *)> sheet);
   void duplicate(const ProductOut &product);
   void remove(const ProductOut &product);
+  // Asks the question, then deletes, one at a time for the key.
+  using ShopDeletion =
+      std::function<QCoro::Task<>(const ShopRepository &repository, const QString &clubId)>;
+  void askThenDelete(const QString &busyKey, const QString &question, ShopDeletion deleting,
+                     LastingEffects<bool> effects);
+  QMenu *freshMenu();
+  void toggleCategory(const ProductCategoryOut &category);
+  void removeCategory(const ProductCategoryOut &category);
 
   AppBar *appBar_;
   PageHeader *header_;
+  ShopCategoriesBar *bar_;
   LowStockBanner *banner_;
   ShopCatalogueList *list_;
   AsyncContent *content_;
@@ -59,7 +75,9 @@ private:
   WindowWidthTracker *width_;
   QMenu *menu_ = nullptr;
   QList<ProductOut> products_;
-  // One duplicate or delete at a time for each product: a double click acts once.
+  QList<ProductCategoryOut> categories_;
+  // One duplicate or delete at a time for each product, one change at a time for each category:
+  // a double click acts once.
   std::map<QString, ActionBusy> working_;
   ActionBusy asking_;
 };

@@ -59,3 +59,8 @@ QString productDeleteQuestion(const QString &name) {
   return QStringLiteral("¿Eliminar \"") + name +
          QStringLiteral("\"? Los pedidos viejos conservan el detalle.");
 }
+
+QString categoryDeleteQuestion(const QString &name) {
+  return QStringLiteral("¿Eliminar la categoría \"") + name +
+         QStringLiteral("\"? Sus productos quedan sin categoría.");
+}

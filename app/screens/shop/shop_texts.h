@@ -24,3 +24,6 @@ std::optional<StockBadge> stockBadgeOf(const ProductOut &product);
 
 // The question before a product goes.
 QString productDeleteQuestion(const QString &name);
+
+// The question before a category goes.
+QString categoryDeleteQuestion(const QString &name);

@@ -114,6 +114,13 @@ QRect ShopTileDelegate::menuRect(const QRect &tile) {
                shop_style::menuButton);
 }
 
+QRect ShopTileDelegate::headerMenuRect(const QRect &cell, const QModelIndex &index) {
+  const QRect box = cell.adjusted(0, roomAbove(index), 0, 0);
+  return QRect(box.right() + 1 - shop_style::menuButton,
+               box.center().y() - shop_style::menuButton / 2, shop_style::menuButton,
+               shop_style::menuButton);
+}
+
 void ShopTileDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                              const QModelIndex &index) const {
   if (!isHeader(index)) {
@@ -127,6 +134,13 @@ void ShopTileDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
   paintHeader(*painter, option.rect.adjusted(0, roomAbove(index), 0, 0), index);
+  const auto *header = valueOf<ShopSectionHeaderValues>(index.data(KitListModel::valueRole));
+  if (header && header->categoryId) {
+    painter->setFont(materialIconFont(theme::sizes::icon));
+    painter->setPen(theme::color(theme::colors::secondaryText));
+    painter->drawText(headerMenuRect(option.rect, index), Qt::AlignCenter,
+                      materialIconText(QStringLiteral("more_horiz")));
+  }
   painter->restore();
 }
 
@@ -142,7 +156,9 @@ void ShopTileDelegate::paintHeader(QPainter &painter, const QRect &box,
   const QString count = QStringLiteral("· ") + QString::number(header->count);
   const int countWidth = QFontMetrics(countFont_).horizontalAdvance(count);
   const int left = square.right() + 1 + theme::spacing::sm;
-  const int titleRoom = std::max(0, box.right() - left - countWidth - theme::spacing::sm);
+  const int menuRoom = header->categoryId ? shop_style::menuButton + theme::spacing::sm : 0;
+  const int titleRoom =
+      std::max(0, box.right() - left - countWidth - theme::spacing::sm - menuRoom);
   const QString title =
       QFontMetrics(headerFont_).elidedText(header->title, Qt::ElideRight, titleRoom);
   painter.setFont(headerFont_);

@@ -16,6 +16,8 @@ public:
   // The tile inside its cell (the item's rectangle in the view), and its "Acciones" button.
   static QRect tileRect(const QRect &cell, const QModelIndex &index);
   static QRect menuRect(const QRect &tile);
+  // A category section's "Opciones de la sección" button inside its header's cell.
+  static QRect headerMenuRect(const QRect &cell, const QModelIndex &index);
 
   void paint(QPainter *painter, const QStyleOptionViewItem &option,
              const QModelIndex &index) const override;

@@ -6,3 +6,8 @@ void reloadProductsAndInventory(const WeakContainer &container) {
   container.invalidate(storeProductsProvider);
   container.invalidate(storeInventoryProvider);
 }
+
+void reloadCategoriesAndProducts(const WeakContainer &container) {
+  container.invalidate(storeCategoriesProvider);
+  container.invalidate(storeProductsProvider);
+}

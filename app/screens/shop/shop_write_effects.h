@@ -12,3 +12,12 @@ template <class T> LastingEffects<T> productsReloadEffects(WeakContainer contain
   return LastingEffects<T>{
       .succeeded = [container](const T &) { reloadProductsAndInventory(container); }};
 }
+
+// A category created, changed or deleted: the categories and the products (which name theirs)
+// load again.
+void reloadCategoriesAndProducts(const WeakContainer &container);
+
+template <class T> LastingEffects<T> categoriesReloadEffects(WeakContainer container) {
+  return LastingEffects<T>{
+      .succeeded = [container](const T &) { reloadCategoriesAndProducts(container); }};
+}
