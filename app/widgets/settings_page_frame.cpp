@@ -125,6 +125,10 @@ void installFormPage(QWidget *body, AppBar *appBar, QWidget *form) {
   placeUnderBar(body, appBar, scrolling(new ResponsiveForm(form), appBar));
 }
 
+QScrollArea *scrollingForm(QWidget *form, AppBar *appBar) {
+  return scrolling(new ResponsiveForm(form), appBar);
+}
+
 AppBar *formAppBar(QWidget *screen, const QString &title, const QString &objectName) {
   auto *appBar = new AppBar(title);
   appBar->setObjectName(objectName);

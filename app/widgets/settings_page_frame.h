@@ -11,6 +11,7 @@ class AsyncContent;
 class FloatingActionButton;
 class MaterialButton;
 class PageHeader;
+class QScrollArea;
 class QVBoxLayout;
 class QWidget;
 class RefreshAction;
@@ -87,6 +88,10 @@ private:
 // The frame of a form page: the top bar, then the form scrolling under it, capped at the
 // forms' width.
 void installFormPage(QWidget *body, AppBar *appBar, QWidget *form);
+
+// A form's column scrolling under its top bar, capped at the forms' width, for a page that puts
+// it inside its own frame (an AsyncContent that waits for the record to edit).
+QScrollArea *scrollingForm(QWidget *form, AppBar *appBar);
 
 // A form's top bar: its title and "Volver", back to the page the form was opened from.
 AppBar *formAppBar(QWidget *screen, const QString &title, const QString &objectName);

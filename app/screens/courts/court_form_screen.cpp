@@ -9,12 +9,12 @@
 #include "providers/selected_club_provider.h"
 #include "screens/common/court_surfaces.h"
 #include "screens/common/court_time.h"
+#include "screens/common/record_with_id.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
-#include "widgets/responsive_page.h"
 #include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
@@ -45,18 +45,6 @@ SwitchTile *switchTile(const QString &title, const QString &objectName,
   tile->setObjectName(objectName);
   tile->setChecked(true);
   return tile;
-}
-
-const CourtOut *findCourt(const QList<CourtOut> *courts, const QString &courtId) {
-  if (!courts) {
-    return nullptr;
-  }
-  for (const CourtOut &court : *courts) {
-    if (court.id == courtId) {
-      return &court;
-    }
-  }
-  return nullptr;
 }
 
 } // namespace
@@ -134,11 +122,7 @@ CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent
       column, isEditing() ? QStringLiteral("Guardar cambios") : QStringLiteral("Crear cancha"),
       [this] { save(); });
 
-  auto *scroll = new QScrollArea();
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(new ResponsiveForm(form));
-  appBar_->followScroll(scroll);
+  QScrollArea *scroll = scrollingForm(form, appBar_);
 
   // Editing waits for the court in the loaded list: until then a save would send the
   // defaults in place of the court's stored values.
@@ -178,7 +162,7 @@ CourtInput CourtFormScreen::draft() const {
 void CourtFormScreen::render() {
   if (isEditing()) {
     const AsyncValue<QList<CourtOut>> courts = ref().watch(courtsListProvider);
-    const CourtOut *court = findCourt(courts.valueOrNull(), *courtId_);
+    const CourtOut *court = recordWithId(courts.valueOrNull(), *courtId_);
     if (court) {
       fill_.apply(courts, [&](const QList<CourtOut> &) { fillFrom(*court); });
     }
@@ -189,7 +173,7 @@ void CourtFormScreen::render() {
     } else {
       content_->render(
           courts, [](const QList<CourtOut> &) {},
-          [this](const QList<CourtOut> &list) { return !findCourt(&list, *courtId_); });
+          [this](const QList<CourtOut> &list) { return !recordWithId(&list, *courtId_); });
     }
   } else {
     content_->render(AsyncValue<bool>::data(true), [](bool) {});

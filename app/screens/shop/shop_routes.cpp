@@ -1,6 +1,7 @@
 #include "screens/shop/shop_routes.h"
 
 #include "screens/route_building.h"
+#include "screens/shop/product_form_screen.h"
 #include "screens/shop/shop_screen.h"
 
 namespace routes {
@@ -43,10 +44,13 @@ std::vector<Route> shopRoutes() {
   std::vector<Route> table;
   table.push_back(page(QStringLiteral("shop"), QStringLiteral("ShopScreen"),
                        [](const RouteState &) { return new ShopScreen(); },
-                       {standIn(QStringLiteral("new"), QStringLiteral("ProductFormScreen"),
-                                QStringLiteral("Producto")),
-                        standIn(QStringLiteral("edit/:productId"),
-                                QStringLiteral("ProductFormScreen"), QStringLiteral("Producto")),
+                       {page(QStringLiteral("new"), QStringLiteral("ProductFormScreen"),
+                             [](const RouteState &) { return new ProductFormScreen(); }),
+                        page(QStringLiteral("edit/:productId"), QStringLiteral("ProductFormScreen"),
+                             [](const RouteState &state) {
+                               return new ProductFormScreen(
+                                   state.pathParameter(QStringLiteral("productId")));
+                             }),
                         standIn(QStringLiteral("orders"), QStringLiteral("ShopOrdersScreen"),
                                 QStringLiteral("Pedidos")),
                         standIn(QStringLiteral("import"), QStringLiteral("ProductImportScreen"),

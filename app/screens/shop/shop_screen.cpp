@@ -6,6 +6,7 @@
 #include "providers/selected_club_provider.h"
 #include "providers/shop_providers.h"
 #include "screens/common/main_menu_button.h"
+#include "screens/common/record_with_id.h"
 #include "screens/shop/category_form_sheet.h"
 #include "screens/shop/low_stock_banner.h"
 #include "screens/shop/restock_sheet.h"
@@ -216,21 +217,12 @@ void ShopScreen::render() {
       [&](const QList<ProductOut> &) { return shown.isEmpty(); });
 }
 
-const ProductOut *ShopScreen::shownProduct(const QString &productId) const {
-  for (const ProductOut &product : products_) {
-    if (product.id == productId) {
-      return &product;
-    }
-  }
-  return nullptr;
-}
-
 ActionBusy &ShopScreen::busyFor(const QString &key) {
   return working_[key];
 }
 
 void ShopScreen::openProductMenu(const QString &productId, const QPoint &at) {
-  const ProductOut *found = shownProduct(productId);
+  const ProductOut *found = recordWithId(&products_, productId);
   if (!found) {
     return;
   }
@@ -331,9 +323,8 @@ QMenu *ShopScreen::freshMenu() {
 }
 
 void ShopScreen::openSectionMenu(const QString &categoryId, const QPoint &at) {
-  const auto found = std::find_if(categories_.cbegin(), categories_.cend(),
-                                  [&](const ProductCategoryOut &c) { return c.id == categoryId; });
-  if (found == categories_.cend()) {
+  const ProductCategoryOut *found = recordWithId(&categories_, categoryId);
+  if (!found) {
     return;
   }
   const ProductCategoryOut category = *found;

@@ -48,7 +48,6 @@ protected:
 private:
   void go(const QString &location);
   void openQr();
-  const ProductOut *shownProduct(const QString &productId) const;
   // Keyed by "product:" or "category:" and the id.
   ActionBusy &busyFor(const QString &key);
   // One sheet or dialog at a time over the catalogue.
