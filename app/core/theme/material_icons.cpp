@@ -121,6 +121,8 @@ const QHash<QString, char32_t> &builtInCodepoints() {
       {QStringLiteral("shopping_bag"), 0xf1cc},
       {QStringLiteral("filter_alt_off"), 0xeb32},
       {QStringLiteral("upload_file"), 0xe9fc},
+      {QStringLiteral("no_photography"), 0xf1a8},
+      {QStringLiteral("flash_on"), 0xe3e7},
       {QStringLiteral("history"), 0xe889},
       {QStringLiteral("add_a_photo"), 0xe439},
       {QStringLiteral("image"), 0xe3f4},
