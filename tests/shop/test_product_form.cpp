@@ -137,7 +137,7 @@ private slots:
         {.id = QStringLiteral("b"), .name = QStringLiteral("Viejas"), .active = false}};
     const auto labels = [&](const std::optional<QString> &chosen) {
       QStringList texts;
-      for (const CategoryChoice &choice : productCategoryChoices(categories, chosen)) {
+      for (const ProductCategoryChoice &choice : productCategoryChoices(categories, chosen)) {
         texts << choice.label;
       }
       return texts;

@@ -59,9 +59,9 @@ SwitchTile *switchTile(const QString &title, const QString &subtitle, const QStr
   return tile;
 }
 
-QList<ValueDropDown::Choice> dropDownChoices(const QList<CategoryChoice> &choices) {
+QList<ValueDropDown::Choice> dropDownChoices(const QList<ProductCategoryChoice> &choices) {
   QList<ValueDropDown::Choice> made;
-  for (const CategoryChoice &choice : choices) {
+  for (const ProductCategoryChoice &choice : choices) {
     made.append({choice.id ? QVariant(*choice.id) : QVariant(), choice.label});
   }
   return made;
@@ -69,9 +69,9 @@ QList<ValueDropDown::Choice> dropDownChoices(const QList<CategoryChoice> &choice
 
 } // namespace
 
-QList<CategoryChoice> productCategoryChoices(const QList<ProductCategoryOut> &categories,
-                                             const std::optional<QString> &chosen) {
-  QList<CategoryChoice> choices{{std::nullopt, QStringLiteral("Sin categoría")}};
+QList<ProductCategoryChoice> productCategoryChoices(const QList<ProductCategoryOut> &categories,
+                                                    const std::optional<QString> &chosen) {
+  QList<ProductCategoryChoice> choices{{std::nullopt, QStringLiteral("Sin categoría")}};
   for (const ProductCategoryOut &category : categories) {
     if (category.active) {
       choices.append({category.id, category.name});

@@ -91,12 +91,12 @@ private:
 };
 
 // The drop-down's entries: "Sin categoría", then the active categories and the chosen one.
-struct CategoryChoice {
+struct ProductCategoryChoice {
   std::optional<QString> id;
   QString label;
 };
-QList<CategoryChoice> productCategoryChoices(const QList<ProductCategoryOut> &categories,
-                                             const std::optional<QString> &chosen);
+QList<ProductCategoryChoice> productCategoryChoices(const QList<ProductCategoryOut> &categories,
+                                                    const std::optional<QString> &chosen);
 
 // The largest photo the service takes.
 inline constexpr qsizetype productPhotoMaxBytes = 2097152;
