@@ -54,8 +54,17 @@ SettingsPageFrame::SettingsPageFrame(QWidget *body, const SettingsPageSpec &spec
   action_ = filledButton(spec.actionLabel, spec.actionName);
   action_->setIconName(spec.actionIcon);
   connect(action_, &QPushButton::clicked, this, spec.onAction);
-  header_ = new PageHeader(spec.title, QString(), {back, action_});
-  // A page without an action of its own keeps only "Volver".
+  QList<QWidget *> headerButtons{back};
+  for (const SettingsPageLink &link : spec.links) {
+    auto *button = outlinedButton(link.label, link.headerName);
+    button->setIconName(link.icon);
+    connect(button, &QPushButton::clicked, this, link.onClick);
+    headerButtons.append(button);
+    appBar_->addAction(link.icon, link.label, link.barName, link.onClick);
+  }
+  headerButtons.append(action_);
+  header_ = new PageHeader(spec.title, QString(), headerButtons);
+  // A page without an action of its own keeps only "Volver" and its links.
   action_->setVisible(!spec.actionLabel.isEmpty());
   column_->addWidget(header_);
 

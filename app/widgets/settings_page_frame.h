@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -17,6 +18,16 @@ class QWidget;
 class RefreshAction;
 class WindowWidthTracker;
 
+// A further way out of a settings page ("Reservas"): an outlined button of the header, between
+// "Volver" and the action, and an icon button of the compact top bar.
+struct SettingsPageLink {
+  QString label;
+  QString icon;
+  QString headerName;
+  QString barName;
+  std::function<void()> onClick;
+};
+
 // What a settings page of one list or one set of values shows around its data.
 struct SettingsPageSpec {
   QString title;
@@ -28,6 +39,7 @@ struct SettingsPageSpec {
   QString actionIcon;
   QString actionName;
   std::function<void()> onAction;
+  QList<SettingsPageLink> links{};
   // On compact windows the same action floats at the corner; empty for none.
   QString fabLabel;
   QString fabName;

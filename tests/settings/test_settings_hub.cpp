@@ -124,8 +124,7 @@ private slots:
                              << "/settings/classes"
                              << "ClassesScreen";
     QTest::newRow("event halls") << "event-halls"
-                                 << "/settings/event-halls"
-                                 << "EventHallsScreen";
+                                 << "/settings/event-halls" << QString();
     QTest::newRow("invoicing") << "fiscal-config"
                                << "/settings/fiscal-config"
                                << "FiscalConfigScreen";

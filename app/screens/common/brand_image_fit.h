@@ -8,6 +8,9 @@
 // The bounds and quality a brand image is uploaded at.
 inline constexpr int brandImageMaxSide = 1024;
 inline constexpr int brandImageQuality = 88;
+// An event hall's photo: as wide as 1280 at most, at quality 85.
+inline constexpr int hallPhotoMaxWidth = 1280;
+inline constexpr int hallPhotoQuality = 85;
 
 // The image scaled down, its proportions kept, until it fits within maxWidth by maxHeight:
 // JPEG at `quality`, or PNG when it has transparency. An image that already fits, or bytes

@@ -1,6 +1,8 @@
 #include "screens/event_halls/event_halls_routes.h"
 
 #include "screens/event_halls/event_hall_bookings_screen.h"
+#include "screens/event_halls/event_hall_form_screen.h"
+#include "screens/event_halls/event_halls_screen.h"
 #include "screens/route_building.h"
 
 namespace routes {
@@ -25,13 +27,16 @@ QString eventHallBookings() {
 
 std::vector<Route> eventHallRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(
-      QStringLiteral("event-halls"), QStringLiteral("EventHallsScreen"), QStringLiteral("Salones"),
-      {standIn(QStringLiteral("new"), QStringLiteral("EventHallFormScreen"),
-               QStringLiteral("Salón")),
-       standIn(QStringLiteral("edit/:hallId"), QStringLiteral("EventHallFormScreen"),
-               QStringLiteral("Salón")),
-       page(QStringLiteral("bookings"), QStringLiteral("EventHallBookingsScreen"),
-            [](const RouteState &) { return new EventHallBookingsScreen(); })}));
+  table.push_back(page(QStringLiteral("event-halls"), QStringLiteral("EventHallsScreen"),
+                       [](const RouteState &) { return new EventHallsScreen(); },
+                       {page(QStringLiteral("new"), QStringLiteral("EventHallFormScreen"),
+                             [](const RouteState &) { return new EventHallFormScreen(); }),
+                        page(QStringLiteral("edit/:hallId"), QStringLiteral("EventHallFormScreen"),
+                             [](const RouteState &state) {
+                               return new EventHallFormScreen(
+                                   state.pathParameter(QStringLiteral("hallId")));
+                             }),
+                        page(QStringLiteral("bookings"), QStringLiteral("EventHallBookingsScreen"),
+                             [](const RouteState &) { return new EventHallBookingsScreen(); })}));
   return table;
 }

@@ -1,0 +1,93 @@
+#include "screens/event_halls/event_halls_screen.h"
+
+#include "core/router/router.h"
+#include "core/theme/theme_tokens.h"
+#include "providers/event_hall_providers.h"
+#include "screens/event_halls/event_halls_routes.h"
+#include "screens/event_halls/hall_card.h"
+#include "screens/event_halls/hall_texts.h"
+#include "screens/settings/settings_routes.h"
+#include "widgets/app_bar.h"
+#include "widgets/async_content.h"
+#include "widgets/empty_state_card.h"
+#include "widgets/material_button.h"
+#include "widgets/page_header.h"
+#include "widgets/refresh_action.h"
+#include "widgets/settings_page_frame.h"
+
+#include <QVBoxLayout>
+
+EventHallsScreen::EventHallsScreen(QWidget *parent) : Screen(parent) {
+  setObjectName(QStringLiteral("eventHallsScreen"));
+  const auto goTo = [this](const QString &location) { Router::of(this).go(location); };
+
+  frame_ = new SettingsPageFrame(
+      body(), SettingsPageSpec{.title = QStringLiteral("Salones de eventos"),
+                               .maxWidth = 960,
+                               .onBack = [goTo] { goTo(routes::settings()); },
+                               .actionLabel = QStringLiteral("Nuevo salón"),
+                               .actionIcon = QStringLiteral("add"),
+                               .actionName = QStringLiteral("newHallButton"),
+                               .onAction = [goTo] { goTo(routes::newEventHall()); },
+                               .links = {SettingsPageLink{
+                                   .label = QStringLiteral("Reservas"),
+                                   .icon = QStringLiteral("event_note"),
+                                   .headerName = QStringLiteral("headerBookingsButton"),
+                                   .barName = QStringLiteral("bookingsButton"),
+                                   .onClick = [goTo] { goTo(routes::eventHallBookings()); }}},
+                               .fabLabel = QStringLiteral("Nuevo salón"),
+                               .fabName = QStringLiteral("newHallFab"),
+                               .onReload = [this] { ref().invalidate(eventHallsListProvider); },
+                               .offerRefresh = true});
+  frame_->appBar()->setObjectName(QStringLiteral("hallsAppBar"));
+  frame_->header()->setObjectName(QStringLiteral("hallsHeader"));
+  frame_->content()->setObjectName(QStringLiteral("hallsContent"));
+  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
+
+  auto *add = filledButton(QStringLiteral("Agregar salón"), QStringLiteral("addHallButton"));
+  add->setIconName(QStringLiteral("add"));
+  connect(add, &QPushButton::clicked, this, [goTo] { goTo(routes::newEventHall()); });
+  // No hall is content here: the header and the card with its button stay on the page.
+  emptyCard_ = new EmptyStateCard(
+      QStringLiteral("celebration"), QStringLiteral("Todavía no cargaste salones"),
+      QStringLiteral("Cargá tu salón de fiestas o quincho con fotos, precio por hora y horarios: "
+                     "los jugadores lo ven en la app, lo reservan por hora y, si querés, pagan "
+                     "una seña online como en las canchas."),
+      add);
+  emptyCard_->setObjectName(QStringLiteral("noHallsCard"));
+  frame_->column()->addWidget(emptyCard_);
+
+  cardsBox_ = new QWidget();
+  cardsBox_->setObjectName(QStringLiteral("hallCards"));
+  auto *cardsColumn = new QVBoxLayout(cardsBox_);
+  cardsColumn->setContentsMargins(0, 0, 0, 0);
+  cardsColumn->setSpacing(theme::spacing::md);
+  cards_ = std::make_unique<KeyedList<EventHallOut, HallCard>>(
+      cardsColumn, [](const EventHallOut &hall) { return hall.id; },
+      [goTo](const EventHallOut &hall) {
+        auto *card = new HallCard([goTo, id = hall.id] { goTo(routes::eventHallEdit(id)); });
+        card->update(hall);
+        return card;
+      },
+      [](HallCard *card, const EventHallOut &hall) { card->update(hall); });
+  frame_->column()->addWidget(cardsBox_);
+  frame_->column()->addStretch(1);
+}
+
+EventHallsScreen::~EventHallsScreen() = default;
+
+QList<HallCard *> EventHallsScreen::cards() const {
+  return cards_->ordered();
+}
+
+void EventHallsScreen::render() {
+  const AsyncValue<QList<EventHallOut>> halls = ref().watch(eventHallsListProvider);
+  frame_->arrange();
+  frame_->refresh()->setBusy(!halls.hasValue() || halls.isRefreshing());
+  frame_->content()->render(halls, [&](const QList<EventHallOut> &list) {
+    frame_->header()->setSubtitle(hallsCountText(int(list.size())));
+    emptyCard_->setVisible(list.isEmpty());
+    cardsBox_->setVisible(!list.isEmpty());
+    cards_->setItems(list);
+  });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/ui/keyed_list.h"
+#include "core/ui/screen.h"
+#include "models/event_hall_records.h"
+
+#include <memory>
+
+class EmptyStateCard;
+class HallCard;
+class QVBoxLayout;
+class SettingsPageFrame;
+
+// The settings page of the club's event halls: a card per hall, inactive ones too, in the
+// service's order, leading to the hall form, with the ways to a new hall and to the bookings.
+// It holds nothing of its own; everything comes from the halls list, which it watches.
+class EventHallsScreen : public Screen {
+  Q_OBJECT
+
+public:
+  explicit EventHallsScreen(QWidget *parent = nullptr);
+  ~EventHallsScreen() override;
+
+  SettingsPageFrame *frame() const { return frame_; }
+  QList<HallCard *> cards() const;
+
+protected:
+  void render() override;
+
+private:
+  SettingsPageFrame *frame_;
+  EmptyStateCard *emptyCard_;
+  QWidget *cardsBox_;
+  std::unique_ptr<KeyedList<EventHallOut, HallCard>> cards_;
+};
