@@ -2,6 +2,8 @@
 
 #include "screens/classes/class_plan_form_screen.h"
 #include "screens/classes/class_session_detail_screen.h"
+#include "screens/classes/class_student_detail_screen.h"
+#include "screens/classes/class_students_screen.h"
 #include "screens/classes/class_template_form_screen.h"
 #include "screens/classes/class_type_form_screen.h"
 #include "screens/classes/classes_screen.h"
@@ -70,9 +72,12 @@ std::vector<Route> classRoutes() {
             [](const RouteState &state) {
               return new ClassSessionDetailScreen(state.pathParameter(QStringLiteral("sessionId")));
             }),
-       standIn(QStringLiteral("students"), QStringLiteral("ClassStudentsScreen"),
-               QStringLiteral("Alumnos"),
-               {standIn(QStringLiteral(":userId"), QStringLiteral("ClassStudentDetailScreen"),
-                        QStringLiteral("Alumno"))})}));
+       page(QStringLiteral("students"), QStringLiteral("ClassStudentsScreen"),
+            [](const RouteState &) { return new ClassStudentsScreen(); },
+            {page(QStringLiteral(":userId"), QStringLiteral("ClassStudentDetailScreen"),
+                  [](const RouteState &state) {
+                    return new ClassStudentDetailScreen(
+                        state.pathParameter(QStringLiteral("userId")));
+                  })})}));
   return table;
 }

@@ -29,4 +29,20 @@ inline constexpr int meterHeight = 8;
 inline constexpr int lineGap = 3;
 inline constexpr int waitlistIcon = 13;
 
+// A student's row in the students list.
+inline constexpr int studentsMaxWidth = 800;
+inline constexpr int studentRowGap = 6;
+inline constexpr int studentPadding = 14;
+inline constexpr int studentAvatar = 40;
+inline constexpr double avatarTint = 0.15;
+inline constexpr int studentChipHeight = 20;
+inline constexpr int studentChipPadding = 8;
+inline constexpr int studentChipGap = 6;
+inline constexpr int studentChipPixelSize = 11;
+// A student's detail.
+inline constexpr int headerAvatar = 56;
+inline constexpr int headerAvatarPixelSize = 22;
+inline constexpr int badgeSide = 36;
+inline constexpr int badgeIcon = 20;
+
 } // namespace classes_style

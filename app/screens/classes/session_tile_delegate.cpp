@@ -18,15 +18,10 @@ namespace {
 
 namespace style = classes_style;
 
-const SessionTile *tileOf(const QModelIndex &index, QVariant &holder) {
-  holder = index.data(KitListModel::valueRole);
-  return KitListModel::valueAs<SessionTile>(holder);
-}
-
 } // namespace
 
 SessionTileDelegate::SessionTileDelegate(QObject *parent)
-    : KitListDelegate(parent),
+    : ClassCardDelegate(parent),
       dateFont_(weighted(theme::font(theme::TextStyle::titleSmall), QFont::Bold)),
       smallFont_(theme::font(theme::TextStyle::bodySmall)),
       waitlistFont_(weighted(theme::font(theme::TextStyle::bodySmall), QFont::Bold)),
@@ -35,7 +30,7 @@ SessionTileDelegate::SessionTileDelegate(QObject *parent)
 
 int SessionTileDelegate::itemHeight(const QModelIndex &index) const {
   QVariant holder;
-  const SessionTile *tile = tileOf(index, holder);
+  const SessionTile *tile = valueOf<SessionTile>(index, holder);
   int column = lineHeight(dateFont_) + style::lineGap + lineHeight(smallFont_);
   if (tile && sessionCardWaitlistText(tile->session)) {
     column += style::lineGap + std::max(lineHeight(waitlistFont_), style::waitlistIcon);
@@ -48,17 +43,12 @@ int SessionTileDelegate::itemHeight(const QModelIndex &index) const {
 void SessionTileDelegate::paintItem(QPainter &painter, const QRect &box,
                                     const KitListItemState &state, const QModelIndex &index) const {
   QVariant holder;
-  const SessionTile *tile = tileOf(index, holder);
+  const SessionTile *tile = valueOf<SessionTile>(index, holder);
   if (!tile) {
     return;
   }
   const ClassSessionWithStatsOut &session = tile->session;
-  paintCard(painter, box, state,
-            Card{.fill = theme::color(theme::colors::surface),
-                 .border = theme::color(theme::colors::outline),
-                 .bar = QColor(),
-                 .barWidth = 0,
-                 .selected = theme::withAlpha(theme::colors::primary, 0.08)});
+  paintPlainCard(painter, box, state);
 
   const QRect inner = box.adjusted(style::tilePadding, style::tilePadding, -style::tilePadding,
                                    -style::tilePadding);
@@ -73,11 +63,7 @@ void SessionTileDelegate::paintItem(QPainter &painter, const QRect &box,
                   ring);
 
   // The chevron at the end, then the column between.
-  constexpr int chevron = theme::sizes::icon;
-  painter.setFont(materialIconFont(chevron));
-  painter.setPen(theme::color(theme::colors::hint));
-  const QRect chevronBox(inner.right() + 1 - chevron, inner.top(), chevron, style::ringSide);
-  painter.drawText(chevronBox, Qt::AlignCenter, materialIconText(QStringLiteral("chevron_right")));
+  const QRect chevronBox = paintChevron(painter, inner, style::ringSide);
 
   const int left = inner.left() + style::ringSide + style::tileGap;
   const int width = chevronBox.left() - theme::spacing::sm - left;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "widgets/kit_list_delegate.h"
+#include "screens/classes/class_card_delegate.h"
 
 #include <QFont>
 
 // Paints a session's card: its fill ring with the places taken, the start, the price per
 // person and, when full, the players waiting; under them the revenue bar and its figures.
-class SessionTileDelegate : public KitListDelegate {
+class SessionTileDelegate : public ClassCardDelegate {
   Q_OBJECT
 public:
   explicit SessionTileDelegate(QObject *parent = nullptr);

@@ -7,10 +7,6 @@
 #include "screens/classes/session_tile_delegate.h"
 #include "widgets/kit_list_model.h"
 
-#include <QResizeEvent>
-
-#include <algorithm>
-
 namespace {
 
 const QString keyPrefix = QStringLiteral("session:");
@@ -32,22 +28,18 @@ QString describe(const KitListRow &row, int role) {
 
 } // namespace
 
+// 6 above and below every card.
 UpcomingSessionsList::UpcomingSessionsList(std::function<void(const QString &)> onOpen,
                                            QWidget *parent)
-    : KitListView(parent), onOpen_(std::move(onOpen)) {
+    : ClassCardList(Spec{.keyPrefix = keyPrefix,
+                         .maxWidth = classes_style::tabsMaxWidth,
+                         .top = theme::spacing::md,
+                         .bottom = theme::spacing::md,
+                         .rowSpacing = theme::spacing::md},
+                    new SessionTileDelegate(), std::move(onOpen), parent) {
   setObjectName(QStringLiteral("upcomingSessionsList"));
   setAccessibleName(QStringLiteral("Próximas clases"));
-  auto *delegate = new SessionTileDelegate(this);
-  // 6 above and below every card.
-  delegate->setRowSpacing(theme::spacing::md);
-  setItemDelegate(delegate);
   rows()->setDescriber(describe);
-  connect(this, &KitListView::itemActivated, this, [this](const QString &key) {
-    if (key.startsWith(keyPrefix) && onOpen_) {
-      onOpen_(key.mid(keyPrefix.size()));
-    }
-  });
-  centre();
 }
 
 QString UpcomingSessionsList::keyOf(const QString &sessionId) {
@@ -67,16 +59,4 @@ void UpcomingSessionsList::setSessions(const QList<ClassSessionWithStatsOut> &se
 const ClassSessionWithStatsOut *UpcomingSessionsList::sessionOf(const QString &sessionId) const {
   const SessionTile *tile = rows()->valueOf<SessionTile>(keyOf(sessionId));
   return tile ? &tile->session : nullptr;
-}
-
-void UpcomingSessionsList::resizeEvent(QResizeEvent *event) {
-  KitListView::resizeEvent(event);
-  centre();
-}
-
-void UpcomingSessionsList::centre() {
-  // The cards keep 16 from the sides and stay within the tabs' width, centred.
-  const int side = std::max(classes_style::tileSide,
-                            (width() - classes_style::tabsMaxWidth) / 2 + classes_style::tileSide);
-  setContentRoom(side, theme::spacing::md, theme::spacing::md);
 }
