@@ -7,6 +7,7 @@
 #include "screens/event_halls/event_halls_routes.h"
 #include "screens/event_halls/event_halls_screen.h"
 #include "screens/event_halls/hall_card.h"
+#include "screens/event_halls/hall_photo_tile.h"
 #include "screens/event_halls/hall_photos_section.h"
 #include "support/demo_standin.h"
 #include "support/opened_screen.h"
@@ -141,6 +142,9 @@ private slots:
     QCOMPARE(cards.at(1)->statePill()->text(), QStringLiteral("Inactivo"));
     QCOMPARE(cards.at(1)->priceLabel()->text(), QStringLiteral("$40.000 por hora"));
     QVERIFY(cards.at(1)->detailsLabel()->isHidden());
+    // The first photo comes from its address; a hall without photos shows the celebration.
+    QTRY_COMPARE(cards.at(0)->picture()->kind(), HallPhotoLook::Kind::shown);
+    QCOMPARE(cards.at(1)->picture()->kind(), HallPhotoLook::Kind::none);
 
     QCOMPARE(standin_.send("DELETE", "/api/clubs/club-demo/event-halls/club-demo-hall-2").status,
              204);
@@ -393,6 +397,9 @@ private slots:
     if (sent) {
       QCOMPARE(uploaded.first().size(), size);
       QCOMPARE(photos->closeButtons().size(), 3);
+      // Its address serves bytes that are no picture: the square says it could not load it.
+      QTRY_COMPARE(photos->tiles().last()->kind(), HallPhotoLook::Kind::broken);
+      QTRY_COMPARE(photos->tiles().first()->kind(), HallPhotoLook::Kind::shown);
     }
   }
 

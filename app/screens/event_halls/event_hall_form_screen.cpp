@@ -10,6 +10,7 @@
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
 #include "providers/event_hall_providers.h"
+#include "providers/media_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/common/brand_image_fit.h"
 #include "screens/common/schedule_day_card.h"
@@ -350,7 +351,12 @@ void EventHallFormScreen::render() {
     card->openingChip()->setEnabled(!busy);
     card->closingChip()->setEnabled(!busy);
   }
-  photosSection_->update(editing, photos_, busy);
+  QList<HallPhotoLook> looks;
+  for (const EventHallPhotoOut &photo : std::as_const(photos_)) {
+    looks.append(photo.url.isEmpty() ? HallPhotoLook{HallPhotoLook::Kind::broken, QImage()}
+                                     : hallPhotoLook(ref().watch(mediaImageProvider(photo.url))));
+  }
+  photosSection_->update(editing, photos_, looks, busy);
 }
 
 void EventHallFormScreen::fillFrom(const EventHallOut &hall) {

@@ -3,6 +3,7 @@
 #include "core/router/router.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/event_hall_providers.h"
+#include "providers/media_providers.h"
 #include "screens/event_halls/event_halls_routes.h"
 #include "screens/event_halls/hall_card.h"
 #include "screens/event_halls/hall_texts.h"
@@ -62,14 +63,14 @@ EventHallsScreen::EventHallsScreen(QWidget *parent) : Screen(parent) {
   auto *cardsColumn = new QVBoxLayout(cardsBox_);
   cardsColumn->setContentsMargins(0, 0, 0, 0);
   cardsColumn->setSpacing(theme::spacing::md);
-  cards_ = std::make_unique<KeyedList<EventHallOut, HallCard>>(
-      cardsColumn, [](const EventHallOut &hall) { return hall.id; },
-      [goTo](const EventHallOut &hall) {
-        auto *card = new HallCard([goTo, id = hall.id] { goTo(routes::eventHallEdit(id)); });
-        card->update(hall);
+  cards_ = std::make_unique<KeyedList<HallCardItem, HallCard>>(
+      cardsColumn, [](const HallCardItem &item) { return item.hall.id; },
+      [goTo](const HallCardItem &item) {
+        auto *card = new HallCard([goTo, id = item.hall.id] { goTo(routes::eventHallEdit(id)); });
+        card->update(item.hall, item.photo);
         return card;
       },
-      [](HallCard *card, const EventHallOut &hall) { card->update(hall); });
+      [](HallCard *card, const HallCardItem &item) { card->update(item.hall, item.photo); });
   frame_->column()->addWidget(cardsBox_);
   frame_->column()->addStretch(1);
 }
@@ -80,6 +81,17 @@ QList<HallCard *> EventHallsScreen::cards() const {
   return cards_->ordered();
 }
 
+HallPhotoLook EventHallsScreen::photoOf(const EventHallOut &hall) {
+  const std::optional<QString> url = hall.mainPhotoUrl();
+  if (!url) {
+    return {};
+  }
+  if (url->isEmpty()) {
+    return {HallPhotoLook::Kind::broken, QImage()};
+  }
+  return hallPhotoLook(ref().watch(mediaImageProvider(*url)));
+}
+
 void EventHallsScreen::render() {
   const AsyncValue<QList<EventHallOut>> halls = ref().watch(eventHallsListProvider);
   frame_->arrange();
@@ -88,6 +100,10 @@ void EventHallsScreen::render() {
     frame_->header()->setSubtitle(hallsCountText(int(list.size())));
     emptyCard_->setVisible(list.isEmpty());
     cardsBox_->setVisible(!list.isEmpty());
-    cards_->setItems(list);
+    QList<HallCardItem> items;
+    for (const EventHallOut &hall : list) {
+      items.append({hall, photoOf(hall)});
+    }
+    cards_->setItems(items);
   });
 }

@@ -3,6 +3,7 @@
 #include "core/ui/keyed_list.h"
 #include "core/ui/screen.h"
 #include "models/event_hall_records.h"
+#include "screens/event_halls/hall_photo_tile.h"
 
 #include <memory>
 
@@ -10,6 +11,12 @@ class EmptyStateCard;
 class HallCard;
 class QVBoxLayout;
 class SettingsPageFrame;
+
+// A hall as its card shows it: the record and the look of its main photo.
+struct HallCardItem {
+  EventHallOut hall;
+  HallPhotoLook photo;
+};
 
 // The settings page of the club's event halls: a card per hall, inactive ones too, in the
 // service's order, leading to the hall form, with the ways to a new hall and to the bookings.
@@ -28,8 +35,11 @@ protected:
   void render() override;
 
 private:
+  // Watches the download of the hall's first photo, if it has one.
+  HallPhotoLook photoOf(const EventHallOut &hall);
+
   SettingsPageFrame *frame_;
   EmptyStateCard *emptyCard_;
   QWidget *cardsBox_;
-  std::unique_ptr<KeyedList<EventHallOut, HallCard>> cards_;
+  std::unique_ptr<KeyedList<HallCardItem, HallCard>> cards_;
 };

@@ -20,14 +20,6 @@ namespace {
 
 namespace style = hall_list_style;
 
-CardMetrics tileMetrics() {
-  CardMetrics metrics;
-  metrics.radius = style::tileRadius;
-  metrics.background = theme::color(theme::colors::pageBackground);
-  metrics.padding = QMargins(0, 0, 0, 0);
-  return metrics;
-}
-
 } // namespace
 
 HallCard::HallCard(std::function<void()> onTap, QWidget *parent) : QWidget(parent) {
@@ -37,15 +29,9 @@ HallCard::HallCard(std::function<void()> onTap, QWidget *parent) : QWidget(paren
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(theme::spacing::md);
 
-  auto *tile = new CardFrame(tileMetrics(), card);
-  tile->setFixedSize(style::tileSide, style::tileSide);
-  auto *tileLayout = new QVBoxLayout(tile);
-  tileLayout->setContentsMargins(0, 0, 0, 0);
-  picture_ = new IconLabel(QStringLiteral("celebration"), style::tileIcon,
-                           theme::color(theme::colors::hint), tile);
-  picture_->setObjectName(QStringLiteral("hallPictureIcon"));
-  tileLayout->addWidget(picture_, 0, Qt::AlignCenter);
-  row->addWidget(tile, 0, Qt::AlignTop);
+  picture_ = new HallPhotoTile(style::tileSide, style::tileRadius, style::tileIcon, card);
+  picture_->setObjectName(QStringLiteral("hallPhotoTile"));
+  row->addWidget(picture_, 0, Qt::AlignTop);
 
   auto *texts = new QVBoxLayout();
   texts->setSpacing(theme::spacing::xs);
@@ -85,7 +71,7 @@ HallCard::HallCard(std::function<void()> onTap, QWidget *parent) : QWidget(paren
   outer->addWidget(press);
 }
 
-void HallCard::update(const EventHallOut &hall) {
+void HallCard::update(const EventHallOut &hall, const HallPhotoLook &photo) {
   static_cast<ElidedLabel *>(name_)->setFullText(hall.name);
   const QRgb tone = hall.isActive ? theme::shades::live : theme::colors::hint;
   state_->setText(hall.isActive ? QStringLiteral("Activo") : QStringLiteral("Inactivo"));
@@ -96,9 +82,6 @@ void HallCard::update(const EventHallOut &hall) {
   const std::optional<QString> details = hallDetailsLine(hall);
   details_->setVisible(details.has_value());
   details_->setText(details.value_or(QString()));
-  // The picture's own download is not part of the list yet: a hall with photos shows the
-  // photo's place, one without them the celebration.
-  picture_->setIconName(hall.mainPhotoUrl() ? QStringLiteral("image")
-                                            : QStringLiteral("celebration"));
+  picture_->setLook(photo);
   setAccessibleName(hall.name);
 }

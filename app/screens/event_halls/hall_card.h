@@ -1,12 +1,12 @@
 #pragma once
 
 #include "models/event_hall_records.h"
+#include "screens/event_halls/hall_photo_tile.h"
 
 #include <QWidget>
 
 #include <functional>
 
-class IconLabel;
 class Pill;
 class QLabel;
 
@@ -18,15 +18,15 @@ class HallCard : public QWidget {
 public:
   explicit HallCard(std::function<void()> onTap, QWidget *parent = nullptr);
 
-  void update(const EventHallOut &hall);
+  void update(const EventHallOut &hall, const HallPhotoLook &photo);
   QLabel *nameLabel() const { return name_; }
   Pill *statePill() const { return state_; }
   QLabel *priceLabel() const { return price_; }
   QLabel *detailsLabel() const { return details_; }
-  IconLabel *picture() const { return picture_; }
+  HallPhotoTile *picture() const { return picture_; }
 
 private:
-  IconLabel *picture_;
+  HallPhotoTile *picture_;
   QLabel *name_;
   Pill *state_;
   QLabel *price_;

@@ -34,11 +34,10 @@ QWidget *photoThumb(const EventHallPhotoOut &photo, int number,
   thumb->setAccessibleName(QStringLiteral("Foto ") + QString::number(number));
   thumb->setFixedSize(style::thumbSide, style::thumbSide);
   auto *grid = new QGridLayout(thumb);
-  grid->setContentsMargins(theme::spacing::xs, theme::spacing::xs, theme::spacing::xs,
-                           theme::spacing::xs);
-  auto *picture =
-      new IconLabel(QStringLiteral("image"), style::thumbIcon, theme::color(theme::colors::hint));
-  grid->addWidget(picture, 0, 0, Qt::AlignCenter);
+  grid->setContentsMargins(0, 0, 0, 0);
+  auto *picture = new HallPhotoTile(style::thumbSide, style::thumbRadius, style::thumbIcon);
+  picture->setObjectName(QStringLiteral("hallPhotoTile"));
+  grid->addWidget(picture, 0, 0);
   auto *close = new QToolButton();
   close->setObjectName(QStringLiteral("deletePhotoButton"));
   setKind(close, theme::ButtonKind::tonal);
@@ -102,17 +101,32 @@ HallPhotosSection::HallPhotosSection(std::function<void()> onAdd,
   column->addWidget(grid_);
 }
 
-void HallPhotosSection::update(bool stored, const QList<EventHallPhotoOut> &photos, bool busy) {
+void HallPhotosSection::update(bool stored, const QList<EventHallPhotoOut> &photos,
+                               const QList<HallPhotoLook> &looks, bool busy) {
   note_->setVisible(!stored);
   grid_->setVisible(stored);
   // Few photos, rebuilt whole when they change: a square holds nothing of its own.
   if (photos != shown_) {
     rebuild(photos);
   }
+  const QList<HallPhotoTile *> shownTiles = tiles();
+  for (int index = 0; index < shownTiles.size() && index < looks.size(); ++index) {
+    shownTiles.at(index)->setLook(looks.at(index));
+  }
   for (QToolButton *close : closeButtons()) {
     close->setEnabled(!busy);
   }
   add_->setEnabled(!busy);
+}
+
+QList<HallPhotoTile *> HallPhotosSection::tiles() const {
+  QList<HallPhotoTile *> found;
+  for (QWidget *thumb : thumbs_) {
+    if (auto *tile = thumb->findChild<HallPhotoTile *>(QStringLiteral("hallPhotoTile"))) {
+      found.append(tile);
+    }
+  }
+  return found;
 }
 
 void HallPhotosSection::rebuild(const QList<EventHallPhotoOut> &photos) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/event_hall_records.h"
+#include "screens/event_halls/hall_photo_tile.h"
 
 #include <QList>
 #include <QWidget>
@@ -22,8 +23,12 @@ public:
                     std::function<void(const EventHallPhotoOut &)> onDelete,
                     QWidget *parent = nullptr);
 
-  // `stored` is false until the hall exists on the service; `busy` while a write runs.
-  void update(bool stored, const QList<EventHallPhotoOut> &photos, bool busy);
+  // `stored` is false until the hall exists on the service; `looks` go with the photos, one
+  // each; `busy` while a write runs.
+  void update(bool stored, const QList<EventHallPhotoOut> &photos,
+              const QList<HallPhotoLook> &looks, bool busy);
+  // The photos' squares, in their order.
+  QList<HallPhotoTile *> tiles() const;
 
   QToolButton *addTile() const { return add_; }
   // The close buttons, in the photos' order.
