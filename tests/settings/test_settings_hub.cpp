@@ -31,6 +31,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include <memory>
 
@@ -121,8 +122,7 @@ private slots:
     QTest::newRow("courts") << "courts"
                             << "/settings/courts" << QString();
     QTest::newRow("classes") << "classes"
-                             << "/settings/classes"
-                             << "ClassesScreen";
+                             << "/settings/classes" << QString();
     QTest::newRow("event halls") << "event-halls"
                                  << "/settings/event-halls" << QString();
     QTest::newRow("invoicing") << "fiscal-config"
@@ -155,12 +155,16 @@ private slots:
       QCOMPARE(notYet->screenName(), standIn);
       return;
     }
-    // A built page, whose "Volver" brings the hub back.
+    // A built page, whose "Volver" (in its header, or in its top bar when it has no header)
+    // brings the hub back.
     QVERIFY2(!notYet, qPrintable(route));
     QWidget *page = panel.topPage();
-    MaterialButton *back = nullptr;
+    QAbstractButton *back = nullptr;
     QVERIFY(waitUntil([&] {
       back = page->findChild<MaterialButton *>(QStringLiteral("headerBackButton"));
+      if (!back || !back->isVisible()) {
+        back = page->findChild<QToolButton *>(QStringLiteral("backButton"));
+      }
       return back && back->isVisible();
     }));
     QTest::mouseClick(back, Qt::LeftButton);
