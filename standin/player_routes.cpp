@@ -208,8 +208,9 @@ void addSearchAndDetail(RouteTable &routes, StandinState &state) {
               const QJsonObject found = requirePlayer(state, userId);
               const qint64 level =
                   BodyReader(context.body).requiredInteger(QStringLiteral("category_level"));
-              if (level < 1 || level > 8)
-                throw HttpError(422, QStringLiteral("La categoría va de 1 a 8"));
+              // The club's opinion runs from 1, the highest, to 10, the beginners.
+              if (level < 1 || level > 10)
+                throw HttpError(422, QStringLiteral("La categoría va de 1 a 10"));
               const QString members = clubPath(clubId, QStringLiteral("players"));
               if (!state.store.get(members, userId))
                 state.store.insert(members, {{QStringLiteral("id"), userId},

@@ -3,6 +3,9 @@
 #include "core/router/router.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/player_providers.h"
+#include "providers/selected_club_provider.h"
+#include "screens/players/player_category_card.h"
+#include "screens/players/player_notes_card.h"
 #include "screens/players/player_profile_cards.h"
 #include "screens/players/player_ranking_card.h"
 #include "screens/players/player_record_cards.h"
@@ -33,10 +36,10 @@ AsyncContentFaces playerFaces() {
 PlayerDetailScreen::PlayerDetailScreen(QString userId, QWidget *parent)
     : Screen(parent), userId_(std::move(userId)), appBar_(new AppBar(QStringLiteral("Jugador"))),
       refresh_(new RefreshAction(this, [this] { refresh(); })), header_(new PlayerProfileHeader()),
-      info_(new PlayerInfoCard()), ranking_(new PlayerRankingCard()),
-      activity_(new PlayerActivityCard()), tournaments_(new PlayerTournamentsCard()),
-      behaviour_(new PlayerBehaviourCard()), ratings_(new PlayerRatingsCard()),
-      bio_(new PlayerBioCard()) {
+      info_(new PlayerInfoCard()), category_(new PlayerCategoryCard()),
+      ranking_(new PlayerRankingCard()), activity_(new PlayerActivityCard()),
+      tournaments_(new PlayerTournamentsCard()), behaviour_(new PlayerBehaviourCard()),
+      ratings_(new PlayerRatingsCard()), notes_(new PlayerNotesCard()), bio_(new PlayerBioCard()) {
   setObjectName(QStringLiteral("playerDetailScreen"));
   appBar_->setObjectName(QStringLiteral("playerAppBar"));
   appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
@@ -48,14 +51,17 @@ PlayerDetailScreen::PlayerDetailScreen(QString userId, QWidget *parent)
   auto *column = new QVBoxLayout(page);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(players_style::cardGap);
-  // The club's category and the staff's notes take their places after the information and
-  // after the ratings.
-  for (QWidget *card : std::initializer_list<QWidget *>{header_, info_, ranking_, activity_,
-                                                        tournaments_, behaviour_, ratings_, bio_}) {
+  for (QWidget *card :
+       std::initializer_list<QWidget *>{header_, info_, category_, ranking_, activity_,
+                                        tournaments_, behaviour_, ratings_, notes_, bio_}) {
     column->addWidget(card);
   }
   column->addSpacing(theme::spacing::xxl);
   column->addStretch(1);
+
+  // What the club wrote is the service's to show: the page reads the player again.
+  connect(category_, &PlayerCategoryCard::written, this, [this] { refresh(); });
+  connect(notes_, &PlayerNotesCard::written, this, [this] { refresh(); });
 
   auto *scroll = new QScrollArea();
   scroll->setObjectName(QStringLiteral("playerScrollArea"));
@@ -90,6 +96,8 @@ void PlayerDetailScreen::goBack() {
 
 void PlayerDetailScreen::render() {
   const auto detail = ref().watch(playerDetailProvider(userId_));
+  const PlayerWriteTarget target{ref().read(playersRepositoryProvider),
+                                 ref().watch(selectedClubIdProvider), userId_};
   content_->render(
       detail,
       [&](const std::optional<PlayerDetail> &record) {
@@ -98,12 +106,14 @@ void PlayerDetailScreen::render() {
         }
         renderSection(header_, [&] { header_->update(*record); });
         renderSection(info_, [&] { info_->update(*record); });
+        renderSection(category_, [&] { category_->update(*record, target); });
         renderSection(ranking_, [&] { ranking_->update(*record); });
         renderSection(activity_, [&] { activity_->update(*record); });
         tournaments_->setVisible(!record->tournamentResults.isEmpty());
         renderSection(tournaments_, [&] { tournaments_->update(record->tournamentResults); });
         renderSection(behaviour_, [&] { behaviour_->update(record->clubStats); });
         renderSection(ratings_, [&] { ratings_->update(record->clubStats); });
+        renderSection(notes_, [&] { notes_->update(record->clubNotes, target); });
         const QString bio = record->bio.value_or(QString());
         bio_->setVisible(!bio.trimmed().isEmpty());
         renderSection(bio_, [&] { bio_->update(bio); });

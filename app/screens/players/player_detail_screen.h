@@ -9,7 +9,9 @@ class AsyncContent;
 class PlayerActivityCard;
 class PlayerBehaviourCard;
 class PlayerBioCard;
+class PlayerCategoryCard;
 class PlayerInfoCard;
+class PlayerNotesCard;
 class PlayerProfileHeader;
 class PlayerRankingCard;
 class PlayerRatingsCard;
@@ -17,8 +19,10 @@ class PlayerTournamentsCard;
 class RefreshAction;
 
 // One player as the club sees them, at "/players/:userId": the profile, the facts, the
-// ranking, the activity, the tournaments, the behaviour, other players' ratings and the
-// biography. It only reads; the refresh (the bar's button or F5) fetches the player again.
+// categories, the ranking, the activity, the tournaments, the behaviour, other players'
+// ratings, the staff's notes and the biography. The club writes only its opinion of the
+// category and its notes, and reads the player again after each; the refresh (the bar's
+// button or F5) fetches the player again.
 class PlayerDetailScreen : public Screen {
   Q_OBJECT
 public:
@@ -39,10 +43,12 @@ private:
   AsyncContent *content_;
   PlayerProfileHeader *header_;
   PlayerInfoCard *info_;
+  PlayerCategoryCard *category_;
   PlayerRankingCard *ranking_;
   PlayerActivityCard *activity_;
   PlayerTournamentsCard *tournaments_;
   PlayerBehaviourCard *behaviour_;
   PlayerRatingsCard *ratings_;
+  PlayerNotesCard *notes_;
   PlayerBioCard *bio_;
 };

@@ -1,0 +1,169 @@
+#include "screens/players/player_notes_card.h"
+
+#include "core/format/date_format.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/material_icons.h"
+#include "core/theme/theme_tokens.h"
+#include "core/ui/ask_then_act.h"
+#include "core/ui/keyed_list.h"
+#include "repositories/players_repository.h"
+#include "widgets/confirm_destructive.h"
+#include "widgets/material_button.h"
+#include "widgets/multi_line_field.h"
+#include "widgets/snack_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *plainLabel(const QString &objectName) {
+  auto *label = new QLabel();
+  label->setObjectName(objectName);
+  // Notes are the staff's own words: shown as typed, never as markup.
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  return label;
+}
+
+} // namespace
+
+PlayerNoteTile::PlayerNoteTile(QWidget *parent)
+    : QWidget(parent), author_(plainLabel(QStringLiteral("noteAuthorLabel"))),
+      date_(plainLabel(QStringLiteral("noteDateLabel"))),
+      content_(plainLabel(QStringLiteral("noteContentLabel"))), delete_(new QToolButton()) {
+  setObjectName(QStringLiteral("playerNoteTile"));
+  setTextStyle(author_, theme::TextStyle::titleSmall);
+  setTextStyle(date_, theme::TextStyle::labelSmall);
+  setMuted(date_);
+  delete_->setObjectName(QStringLiteral("deleteNoteButton"));
+  delete_->setIcon(materialIcon(QStringLiteral("delete_outline")));
+  delete_->setToolTip(QStringLiteral("Eliminar"));
+  delete_->setAccessibleName(QStringLiteral("Eliminar"));
+  delete_->setAutoRaise(true);
+  connect(delete_, &QToolButton::clicked, this, [this] { emit deleteRequested(note_); });
+
+  auto *texts = new QVBoxLayout();
+  texts->setSpacing(theme::spacing::xxs);
+  texts->addWidget(author_);
+  texts->addWidget(date_);
+  texts->addWidget(content_);
+  auto *row = new QHBoxLayout(this);
+  row->setContentsMargins(0, theme::spacing::sm, 0, theme::spacing::sm);
+  row->addLayout(texts, 1);
+  row->addWidget(delete_, 0, Qt::AlignTop);
+}
+
+void PlayerNoteTile::setNote(const PlayerNote &note) {
+  note_ = note;
+  author_->setText(note.authorName.value_or(QStringLiteral("Staff del club")));
+  date_->setText(
+      note.createdAt.isValid()
+          ? formatDate(note.createdAt, QStringLiteral("d MMM y · HH:mm"), QStringLiteral("es"))
+          : QString());
+  content_->setText(note.content);
+}
+
+PlayerNotesCard::PlayerNotesCard(QWidget *parent)
+    : PlayerCard(QStringLiteral("sticky_note_2"), QStringLiteral("Comentarios del club"), nullptr,
+                 parent),
+      noNotes_(plainLabel(QStringLiteral("noNotesLabel"))), notes_(new QVBoxLayout()),
+      field_(new MultiLineField(
+          QStringLiteral("Agregar un comentario sobre el jugador..."),
+          MultiLineFieldMetrics{.firstLines = 2, .mostLines = 4, .maxLength = maxLength})),
+      save_(filledButton(QStringLiteral("Guardar comentario"), QStringLiteral("saveNoteButton"))) {
+  setObjectName(QStringLiteral("playerNotesCard"));
+  noNotes_->setText(QStringLiteral("Sin comentarios todavía."));
+  setMuted(noNotes_);
+  notes_->setContentsMargins(0, 0, 0, 0);
+  notes_->setSpacing(0);
+  column()->addLayout(notes_);
+  column()->addWidget(noNotes_);
+  tiles_ = std::make_unique<KeyedList<PlayerNote, PlayerNoteTile, QString>>(
+      notes_, [](const PlayerNote &note) { return note.id; },
+      [this](const PlayerNote &note) {
+        auto *tile = new PlayerNoteTile();
+        tile->setNote(note);
+        connect(tile, &PlayerNoteTile::deleteRequested, this,
+                [this](const PlayerNote &asked) { deleteNote(asked); });
+        return tile;
+      },
+      [](PlayerNoteTile *tile, const PlayerNote &note) { tile->setNote(note); });
+
+  field_->setObjectName(QStringLiteral("noteTextField"));
+  field_->setAccessibleName(QStringLiteral("Comentario sobre el jugador"));
+  column()->addWidget(field_);
+  save_->setIconName(QStringLiteral("add_comment"));
+  connect(save_, &QPushButton::clicked, this, [this] { addNote(); });
+  auto *actions = new QHBoxLayout();
+  actions->addStretch(1);
+  actions->addWidget(save_);
+  column()->addLayout(actions);
+  syncButton();
+}
+
+PlayerNotesCard::~PlayerNotesCard() = default;
+
+QList<PlayerNoteTile *> PlayerNotesCard::tiles() const {
+  return tiles_->ordered();
+}
+
+void PlayerNotesCard::update(const QList<PlayerNote> &notes, const PlayerWriteTarget &target) {
+  target_ = target;
+  tiles_->setItems(notes);
+  noNotes_->setVisible(notes.isEmpty());
+  syncButton();
+}
+
+void PlayerNotesCard::syncButton() {
+  save_->setEnabled(!saving_.isBusy() && target_.clubId.has_value());
+  save_->setBusy(saving_.isBusy());
+}
+
+void PlayerNotesCard::addNote() {
+  const PlayerWriteTarget target = target_;
+  const QString content = field_->text().trimmed();
+  if (!target.clubId || !target.repository || content.isEmpty()) {
+    return;
+  }
+  runAction(
+      this, saving_,
+      [target, content] {
+        return target.repository->addPlayerNote(*target.clubId, target.userId, content);
+      },
+      [this](const PlayerNote &) {
+        field_->edit()->clear();
+        syncButton();
+        emit written();
+      },
+      // What was typed stays in the field, to be sent again.
+      [this](const ActionFailure &failure) {
+        syncButton();
+        showSnackBar(this, QStringLiteral("No se pudo guardar el comentario: ") + failure.message);
+      });
+  syncButton();
+}
+
+void PlayerNotesCard::deleteNote(const PlayerNote &note) {
+  const PlayerWriteTarget target = target_;
+  if (!target.clubId || !target.repository) {
+    return;
+  }
+  askThenAct(
+      this, deleting_,
+      [](QWidget *anchor) {
+        return confirmDestructive(anchor, QStringLiteral("Eliminar comentario"),
+                                  QStringLiteral("¿Seguro que querés eliminar este comentario?"),
+                                  QStringLiteral("Eliminar"));
+      },
+      [target, id = note.id] {
+        return target.repository->deletePlayerNote(*target.clubId, target.userId, id);
+      },
+      [this] { emit written(); },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, QStringLiteral("No se pudo eliminar: ") + failure.message);
+      });
+}
