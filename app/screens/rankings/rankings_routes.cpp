@@ -1,5 +1,6 @@
 #include "screens/rankings/rankings_routes.h"
 
+#include "screens/rankings/club_ranking_screen.h"
 #include "screens/route_building.h"
 
 namespace routes {
@@ -12,7 +13,7 @@ QString ranking() {
 
 std::vector<Route> rankingRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(QStringLiteral("/ranking"), QStringLiteral("ClubRankingScreen"),
-                          QStringLiteral("Ranking")));
+  table.push_back(page(QStringLiteral("/ranking"), QStringLiteral("ClubRankingScreen"),
+                       [](const RouteState &) { return new ClubRankingScreen(); }));
   return table;
 }

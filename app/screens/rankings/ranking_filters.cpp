@@ -1,0 +1,73 @@
+#include "screens/rankings/ranking_filters.h"
+
+#include "core/theme/theme_tokens.h"
+#include "screens/rankings/ranking_labels.h"
+#include "screens/rankings/rankings_style.h"
+#include "widgets/chip.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// One row of chips that scrolls sideways when it does not fit.
+QScrollArea *chipRow(const QString &objectName, const QList<Chip *> &chips, QObject *owner) {
+  auto *row = new QWidget();
+  auto *layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(theme::spacing::sm);
+  auto *group = new QButtonGroup(owner);
+  group->setExclusive(true);
+  for (Chip *chip : chips) {
+    group->addButton(chip);
+    layout->addWidget(chip);
+  }
+  layout->addStretch(1);
+  auto *scroll = new QScrollArea();
+  scroll->setObjectName(objectName);
+  scroll->setWidget(row);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scroll->setFixedHeight(rankings_style::chipRowHeight);
+  return scroll;
+}
+
+} // namespace
+
+RankingFilters::RankingFilters(Actions actions, QWidget *parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("rankingFilters"));
+  for (const RankingGenderChip &choice : genderChoices()) {
+    auto *chip = new Chip(choice.label);
+    chip->setObjectName(QStringLiteral("genderChip"));
+    connect(chip, &QAbstractButton::clicked, this,
+            [onGender = actions.onGender, value = choice.value] { onGender(value); });
+    genderChips_.append(chip);
+  }
+  for (const RankingCategoryChip &choice : categoryChoices()) {
+    auto *chip = new Chip(choice.label);
+    chip->setObjectName(QStringLiteral("categoryChip"));
+    connect(chip, &QAbstractButton::clicked, this,
+            [onCategory = actions.onCategory, value = choice.value] { onCategory(value); });
+    categoryChips_.append(chip);
+  }
+  auto *column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(theme::spacing::sm);
+  column->addWidget(chipRow(QStringLiteral("genderChipsRow"), genderChips_, this));
+  column->addWidget(chipRow(QStringLiteral("categoryChipsRow"), categoryChips_, this));
+  update(std::nullopt, std::nullopt);
+}
+
+void RankingFilters::update(const std::optional<int> &category,
+                            const std::optional<QString> &gender) {
+  for (qsizetype i = 0; i < genderChips_.size(); ++i) {
+    genderChips_.at(i)->setChecked(genderChoices().at(i).value == gender);
+  }
+  for (qsizetype i = 0; i < categoryChips_.size(); ++i) {
+    categoryChips_.at(i)->setChecked(categoryChoices().at(i).value == category);
+  }
+}
