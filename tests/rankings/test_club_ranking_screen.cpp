@@ -15,6 +15,7 @@
 #include "widgets/material_button.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QScrollBar>
@@ -211,6 +212,10 @@ private slots:
     KitListView *list = screen->list();
     QTRY_VERIFY(list->rows()->rowCount() >= 2);
     QTRY_VERIFY(list->isVisible());
+    // A picture of the page for a person to look at: build/…/tests/rankings/ranking_shots.
+    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/ranking_shots");
+    QVERIFY(QDir().mkpath(shots));
+    QVERIFY(opened.window()->grab().save(shots + QStringLiteral("/ranking.png")));
     const QString key = list->rows()->index(1, 0).data(KitListModel::keyRole).toString();
     const QRect where = list->visualRect(list->rows()->index(1, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where.center());

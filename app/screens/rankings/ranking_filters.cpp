@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,7 +33,9 @@ QScrollArea *chipRow(const QString &objectName, const QList<Chip *> &chips, QObj
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  scroll->setFixedHeight(rankings_style::chipRowHeight);
+  // Room for the chips and, under them, the bar that scrolls a row too long for the window.
+  scroll->setFixedHeight(rankings_style::chipRowHeight +
+                         scroll->horizontalScrollBar()->sizeHint().height());
   return scroll;
 }
 
