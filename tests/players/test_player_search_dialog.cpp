@@ -14,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QTest>
 #include <QToolButton>
 
 #include <memory>

@@ -174,7 +174,6 @@ private slots:
     ClubRankingScreen *screen = openRanking(opened);
     QVERIFY(screen);
     QTRY_COMPARE(screen->content()->phase(), AsyncContent::Phase::data);
-    const int everyone = screen->list()->rows()->rowCount();
     QVERIFY(standin_->clearRequests());
     Chip *women = screen->filters()->genderChips().at(2);
     QCOMPARE(women->text(), QStringLiteral("Femenino"));
@@ -184,10 +183,33 @@ private slots:
              QStringLiteral("femenino"));
     QTRY_COMPARE(screen->key().gender, std::optional<QString>("femenino"));
     QTRY_VERIFY(screen->content()->phase() != AsyncContent::Phase::loading);
-    // The demo club's women are some of its ranked players, not all and not none.
-    QTRY_VERIFY(screen->list()->rows()->rowCount() > 0);
-    QVERIFY(screen->list()->rows()->rowCount() < everyone + 1);
+    // The demo club's ranked women, in the service's order by rating, and none of its men.
+    QTRY_COMPARE(rowKeys(screen->list()), (QStringList{"player-5", "player-1", "player-3"}));
     QVERIFY(!rowKeys(screen->list()).contains(RankingRowDelegate::podiumKey()));
+  }
+
+  void aFailedLoadSaysWhyAndKeepsTheFilters() {
+    QVERIFY(standin_->fail(rankingPath, 503,
+                           QJsonObject{{"detail", "El ranking está en mantenimiento"}},
+                           QStringLiteral("GET"), 1));
+    OpenedScreen opened = openScreen(*standin_, routes::ranking());
+    QVERIFY(opened);
+    ClubRankingScreen *screen = openRanking(opened);
+    QVERIFY(screen);
+    QTRY_COMPARE(screen->content()->phase(), AsyncContent::Phase::error);
+    QCOMPARE(screen->content()->errorText(), QStringLiteral("El ranking está en mantenimiento"));
+    QVERIFY(screen->filters()->isVisible());
+    QTest::mouseClick(screen->content()->retryButton(), Qt::LeftButton);
+    QTRY_COMPARE(screen->content()->phase(), AsyncContent::Phase::data);
+  }
+
+  void anEmptyRankingSaysSo() {
+    QVERIFY(standin_->fail(rankingPath, 200, QJsonArray{}, QStringLiteral("GET")));
+    OpenedScreen opened = openScreen(*standin_, routes::ranking());
+    QVERIFY(opened);
+    ClubRankingScreen *screen = openRanking(opened);
+    QVERIFY(screen);
+    QTRY_COMPARE(screen->content()->phase(), AsyncContent::Phase::empty);
   }
 
   void aFullPageAsksForTheNextNearTheEnd() {

@@ -1,7 +1,6 @@
 // How the club ranking words and lays out what the service sends.
 #include "screens/rankings/ranking_labels.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 class TestRankingLabels : public QObject {
   Q_OBJECT
