@@ -240,24 +240,33 @@ std::optional<ScheduleCandidate> pickBestSlot(const SlotSearch &search, const Oc
 
 int RoundOrder::minimumStart(const MatchSlot &match) const {
   if (groupsPlayoff_ && match.group) {
-    if (match.round <= 1) {
-      return 0;
+    const auto rounds = groupRoundEnds_.constFind(*match.group);
+    if (match.round <= 1 || rounds == groupRoundEnds_.cend()) {
+      return noMinimumStart;
     }
-    return groupRoundEnds_.value(*match.group).value(match.round - 1, 0);
+    return rounds->value(match.round - 1, noMinimumStart);
   }
-  int earliest = groupsPlayoff_ ? groupEnd_ : 0;
+  int earliest = groupsPlayoff_ && groupEnd_ ? *groupEnd_ : noMinimumStart;
   for (auto it = roundEnds_.cbegin(); it != roundEnds_.cend() && it.key() < match.round; ++it) {
     earliest = std::max(earliest, it.value());
   }
   return earliest;
 }
 
+namespace {
+
+void raise(QMap<int, int> &ends, int round, int cumulativeEnd) {
+  const auto found = ends.constFind(round);
+  ends[round] = found == ends.cend() ? cumulativeEnd : std::max(*found, cumulativeEnd);
+}
+
+} // namespace
+
 void RoundOrder::placed(const MatchSlot &match, int cumulativeEnd) {
   if (!groupsPlayoff_ || !match.group) {
-    roundEnds_[match.round] = std::max(roundEnds_.value(match.round, 0), cumulativeEnd);
+    raise(roundEnds_, match.round, cumulativeEnd);
     return;
   }
-  int &end = groupRoundEnds_[*match.group][match.round];
-  end = std::max(end, cumulativeEnd);
-  groupEnd_ = std::max(groupEnd_, cumulativeEnd);
+  raise(groupRoundEnds_[*match.group], match.round, cumulativeEnd);
+  groupEnd_ = groupEnd_ ? std::max(*groupEnd_, cumulativeEnd) : cumulativeEnd;
 }

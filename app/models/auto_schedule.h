@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 // The search behind the agenda's "Autogenerar": the free starts of the courts on the
@@ -89,6 +90,10 @@ std::optional<ScheduleCandidate> pickBestSlot(const SlotSearch &search, const Oc
                                               const std::optional<FranjaConstraint> &franja,
                                               int minimumStart);
 
+// The minimum start of a match that waits for nothing: it lets a specific slot dated before the
+// first agenda day (a negative cumulative start) be taken.
+constexpr int noMinimumStart = std::numeric_limits<int>::min();
+
 // The order of rounds within one run: a match waits for the rounds before it placed in the same
 // run; in groups with playoff a group match waits for its own group's previous matchday and the
 // playoff for every group match.
@@ -101,7 +106,8 @@ public:
 
 private:
   bool groupsPlayoff_;
+  // Only what was placed counts, ends before the first agenda day included.
   QMap<int, int> roundEnds_;
   QHash<QString, QMap<int, int>> groupRoundEnds_;
-  int groupEnd_ = 0;
+  std::optional<int> groupEnd_;
 };

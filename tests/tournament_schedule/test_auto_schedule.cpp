@@ -143,10 +143,10 @@ private slots:
 
   void roundsWaitForTheRoundsBefore() {
     RoundOrder knockout(false);
-    QCOMPARE(knockout.minimumStart(match(2)), 0);
+    QCOMPARE(knockout.minimumStart(match(2)), noMinimumStart);
     knockout.placed(match(1), cumulativeMinutes(friday, 11 * 60 + 30, threeDays));
     QCOMPARE(knockout.minimumStart(match(2)), 690);
-    QCOMPARE(knockout.minimumStart(match(1)), 0);
+    QCOMPARE(knockout.minimumStart(match(1)), noMinimumStart);
     // Round 1 took 10:00 to 11:30 of the first day: round 2 may follow at 11:30, never before.
     SlotSearch search{threeDays, {court("c1")}, 90, {"compact_time"}, window(8, 23)};
     OccupiedMap occupied;
@@ -160,7 +160,7 @@ private slots:
     groups.placed(match(1, QStringLiteral("A")), 600);
     groups.placed(match(1, QStringLiteral("B")), 2000);
     QCOMPARE(groups.minimumStart(match(2, QStringLiteral("A"))), 600);
-    QCOMPARE(groups.minimumStart(match(1, QStringLiteral("A"))), 0);
+    QCOMPARE(groups.minimumStart(match(1, QStringLiteral("A"))), noMinimumStart);
     QCOMPARE(groups.minimumStart(match(4)), 2000);
   }
 

@@ -10,6 +10,7 @@
 #include "models/match_order.h"
 #include "models/match_slots.h"
 #include "models/round_labels.h"
+#include "providers/booking_providers.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
 #include "providers/tournament_providers.h"
@@ -18,6 +19,9 @@
 #include "screens/common/court_time.h"
 #include "screens/tournaments/agenda/agenda_counter_bar.h"
 #include "screens/tournaments/agenda/agenda_day_navigator.h"
+#include "screens/tournaments/agenda/auto_fill_run.h"
+#include "screens/tournaments/agenda/criteria_picker_sheet.h"
+#include "screens/tournaments/agenda/franja_constraints.h"
 #include "screens/tournaments/agenda/order_verification_dialog.h"
 #include "screens/tournaments/agenda/tournament_agenda_grid.h"
 #include "screens/tournaments/tournaments_routes.h"
@@ -233,6 +237,19 @@ void TournamentAgendaScreen::renderAgenda(const TournamentOut &tournament,
       tournament_grid::agendaProgress(expected, heldSlots);
   tournament_ = tournament;
   nextMatch_ = progress.nextMatch;
+  heldSlots_ = heldSlots;
+  QSet<QString> labels;
+  for (const TournamentSlotOut &slot : heldSlots) {
+    if (slot.tournamentRoundLabel) {
+      labels.insert(*slot.tournamentRoundLabel);
+    }
+  }
+  pending_.clear();
+  for (const MatchSlot &match : expected) {
+    if (!labels.contains(match.label)) {
+      pending_ << match;
+    }
+  }
   QList<TournamentSlotOut> placed;
   orphans_.clear();
   for (const TournamentSlotOut &slot : heldSlots) {
@@ -254,7 +271,7 @@ void TournamentAgendaScreen::renderAgenda(const TournamentOut &tournament,
       .canVerify = verifiable,
       .hasOrphans = progress.hasOrphans,
       .canUndo = !undoStack_.isEmpty(),
-      .onAutoFill = nullptr,
+      .onAutoFill = busy || pending_.isEmpty() ? std::function<void()>() : [this] { autoFill(); },
       .onVerify =
           busy || !verifiable ? std::function<void()>() : [this] { openOrderVerification(); },
       .onCleanup = busy ? std::function<void()>() : [this] { cleanupOrphans(); },
@@ -370,13 +387,10 @@ void TournamentAgendaScreen::cleanupOrphans() {
 }
 
 void TournamentAgendaScreen::showFailure(const ActionFailure &failure) {
-  // A refusal for a taken court says so when the service gave no words of its own; any other
-  // failure (a 500, a time-out, a failed load) in its ordinary words.
-  const bool conflict = serviceStatus(failure.error) == 409;
-  showSnackBar(this, conflict ? extractErrorMessage(failure.error,
-                                                    QStringLiteral("Ese horario ya está ocupado en "
-                                                                   "esa cancha"))
-                              : failure.message);
+  // A refused court in the agenda's words; any other failure (a 500, a time-out, a failed load)
+  // as the action worded it.
+  showSnackBar(this, serviceStatus(failure.error) == 409 ? agendaFailureText(failure.error)
+                                                         : failure.message);
   scheduleRender();
 }
 
@@ -641,4 +655,163 @@ void TournamentAgendaScreen::autoVerifyOrder() {
                                       .error = false});
       },
       [](const ActionFailure &) {});
+}
+
+namespace {
+
+struct FranjaReads {
+  QCoro::Task<std::optional<GroupsOut>> groups;
+  QCoro::Task<QList<TournamentMatchOut>> matches;
+  QCoro::Task<QList<TournamentRegistrationOut>> registrations;
+};
+
+// The groups, then the matches and registrations; a failed read of the last two counts as
+// none of them.
+QCoro::Task<FranjaSources> readFranjaSources(std::shared_ptr<FranjaReads> reads) {
+  FranjaSources sources;
+  try {
+    sources.groups = co_await std::move(reads->groups);
+  } catch (...) {
+    sources.groupsFailed = true;
+    co_return sources;
+  }
+  try {
+    sources.matches = co_await std::move(reads->matches);
+  } catch (...) {
+  }
+  try {
+    sources.registrations = co_await std::move(reads->registrations);
+  } catch (...) {
+  }
+  co_return sources;
+}
+
+// The sheet's phases: the pending matches' phases in the order they first appear, less the
+// group phases when the franjas place them.
+QList<SchedulingPhase> phasesFor(const QList<MatchSlot> &pending, bool franjasPlaceGroups) {
+  QList<SchedulingPhase> phases;
+  for (const MatchSlot &match : pending) {
+    if (franjasPlaceGroups && match.phaseKey.startsWith(u"grupos:")) {
+      continue;
+    }
+    const auto found = std::find_if(phases.begin(), phases.end(), [&](const SchedulingPhase &p) {
+      return p.key == match.phaseKey;
+    });
+    if (found == phases.end()) {
+      phases << SchedulingPhase{match.phaseKey, phaseDisplayLabel(match.phaseKey), 1};
+    } else {
+      ++found->matchCount;
+    }
+  }
+  return phases;
+}
+
+struct PreparedRun {
+  CriteriaPickerResult choice;
+  FranjaSetup franjas;
+};
+
+QCoro::Task<std::optional<PreparedRun>>
+prepareRun(QPointer<QWidget> anchor, TournamentOut tournament, QList<MatchSlot> pending,
+           CriteriaPickerInput input, std::shared_ptr<FranjaReads> reads) {
+  FranjaSetup franjas;
+  if (reads) {
+    QCoro::Task<FranjaSources> reading = readFranjaSources(reads);
+    const FranjaSources sources = co_await std::move(reading);
+    franjas = buildFranjaConstraints(tournament, pending, sources);
+  }
+  if (!anchor) {
+    co_return std::nullopt;
+  }
+  input.franjaSummaries = franjas.summaries;
+  input.franjaNotice = franjas.notice;
+  input.phases = phasesFor(pending, franjas.constraints.has_value());
+  QCoro::Task<std::optional<CriteriaPickerResult>> asking =
+      showCriteriaPickerSheet(anchor.data(), input);
+  const std::optional<CriteriaPickerResult> choice = co_await std::move(asking);
+  if (!choice || choice->criteria.isEmpty()) {
+    co_return std::nullopt;
+  }
+  co_return PreparedRun{*choice, franjas};
+}
+
+} // namespace
+
+void TournamentAgendaScreen::autoFill() {
+  if (busy_.isBusy() || asking_.isBusy() || !tournament_ || !tournament_->startsAt ||
+      !tournament_->endsAt || pending_.isEmpty()) {
+    return;
+  }
+  const TournamentOut tournament = *tournament_;
+  const QList<MatchSlot> pending = pending_;
+  std::shared_ptr<FranjaReads> reads;
+  if (hasFranjas(tournament)) {
+    reads = std::make_shared<FranjaReads>(
+        FranjaReads{ref().future(tournamentGroupsProvider(tournamentId_)),
+                    ref().future(tournamentMatchesProvider(tournamentId_)),
+                    ref().future(tournamentRegistrationsProvider(tournamentId_))});
+  }
+  CriteriaPickerInput input{.days = tournamentDays(*tournament.startsAt, *tournament.endsAt),
+                            .franjaSummaries = {},
+                            .franjaNotice = std::nullopt,
+                            .initialCriteria = lastCriteria_,
+                            .initialPhaseDays = lastPhaseDays_,
+                            .initialTimeConstraint = lastTimeConstraint_,
+                            .phases = {}};
+  askThen(
+      this, asking_,
+      [tournament, pending, input, reads](QWidget *anchor) {
+        return prepareRun(QPointer<QWidget>(anchor), tournament, pending, input, reads);
+      },
+      [this, pending](const std::optional<PreparedRun> &prepared) {
+        if (prepared) {
+          runAutoFillWith(prepared->choice, prepared->franjas, pending);
+        }
+      },
+      [this](const ActionFailure &failure) { showFailure(failure); });
+}
+
+void TournamentAgendaScreen::runAutoFillWith(const CriteriaPickerResult &choice,
+                                             const FranjaSetup &franjas,
+                                             const QList<MatchSlot> &pending) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!tournament_ || !tournament_->startsAt || !tournament_->endsAt || !clubId) {
+    return;
+  }
+  lastCriteria_ = choice.criteria;
+  lastTimeConstraint_ = choice.timeConstraint;
+  lastPhaseDays_ = choice.phaseDays;
+  const QList<QDate> days = tournamentDays(*tournament_->startsAt, *tournament_->endsAt);
+  AutoFillSetup setup{.search = SlotSearch{.agendaDays = days,
+                                           .courts = activeCourts_,
+                                           .duration = tournament_->matchDurationMinutes,
+                                           .criteria = choice.criteria,
+                                           .constraint = choice.timeConstraint},
+                      .groupsPlayoff = tournament_->kind == u"groups_playoff",
+                      .phaseDays = choice.phaseDays,
+                      .franjas = franjas.constraints};
+  AutoFillService service =
+      autoFillService(ref().read(tournamentsRepositoryProvider),
+                      ref().read(bookingsRepositoryProvider), *clubId, tournamentId_, days);
+  const std::function<void()> reload = scheduleReload();
+  runLastingAction(
+      this, busy_,
+      [setup, pending, held = heldSlots_, service]() {
+        return runAutoFill(setup, pending, held, service);
+      },
+      LastingEffects<AutoFillOutcome>{.succeeded = [reload](const AutoFillOutcome &) { reload(); },
+                                      .failed = [reload](std::exception_ptr) { reload(); }},
+      [this](const AutoFillOutcome &outcome) {
+        undoStack_ << outcome.placedSlotIds;
+        const AutoFillMessage message = autoFillClosingMessage(outcome);
+        showSnackBar(this, message.text, message.duration);
+        scheduleRender();
+        if (outcome.placed >= 1) {
+          autoVerifyOrder();
+        }
+      },
+      // Every request of the run answers for itself; what reaches here is no request's failure
+      // and has been logged.
+      [this](const ActionFailure &) { scheduleRender(); });
+  scheduleRender();
 }

@@ -3,6 +3,8 @@
 #include "core/ui/action.h"
 #include "core/ui/screen.h"
 #include "models/court_records.h"
+#include "models/match_slots.h"
+#include "models/scheduling_criteria.h"
 #include "models/tournament_match_records.h"
 #include "models/tournament_records.h"
 #include "screens/tournaments/agenda/agenda_grid_geometry.h"
@@ -12,6 +14,8 @@
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QList>
+#include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +28,7 @@ class AppBar;
 class AsyncContent;
 class QScrollArea;
 class TournamentAgendaGrid;
+struct FranjaSetup;
 struct OrderCheckData;
 
 // "Programar partidos": one tournament's expected matches against the court heldSlots the service
@@ -45,6 +50,10 @@ public:
   bool isBusy() const { return busy_.isBusy(); }
   const QStringList &undoStack() const { return undoStack_; }
   int restMinutes() const { return restMinutes_; }
+  // The choices of the last automatic filling, which the next one starts from.
+  const QStringList &lastCriteria() const { return lastCriteria_; }
+  const SchedulingTimeConstraint &lastTimeConstraint() const { return lastTimeConstraint_; }
+  const QMap<QString, QSet<QDate>> &lastPhaseDays() const { return lastPhaseDays_; }
   const std::optional<tournament_grid::Ghost> &ghost() const { return ghost_; }
 
 protected:
@@ -62,6 +71,10 @@ private:
   void editSlot(const TournamentSlotOut &slot);
   void rescheduleSlot(const TournamentSlotOut &slot, const SlotEdit &edit);
   void undoLastPlacement();
+  // "Autogenerar": the criteria sheet, then every pending match placed one after the other.
+  void autoFill();
+  void runAutoFillWith(const CriteriaPickerResult &choice, const FranjaSetup &franjas,
+                       const QList<MatchSlot> &pending);
   void openOrderVerification();
   // After a placement that went through: a warning with "Ver" when the order or the rest broke.
   void autoVerifyOrder();
@@ -86,6 +99,12 @@ private:
   QList<CourtOut> activeCourts_;
   std::optional<TournamentOut> tournament_;
   std::optional<MatchSlot> nextMatch_;
+  // The expected matches that no slot carries yet, in the order they are worked out.
+  QList<MatchSlot> pending_;
+  QList<TournamentSlotOut> heldSlots_;
+  QStringList lastCriteria_{QStringLiteral("compact_time")};
+  SchedulingTimeConstraint lastTimeConstraint_;
+  QMap<QString, QSet<QDate>> lastPhaseDays_;
   // The slots placed from this page, the latest last: what "Deshacer" takes back.
   QStringList undoStack_;
   // The rest asked between a match and those that feed it, for as long as the page is open.
