@@ -1,0 +1,186 @@
+// "Autogenerar" on the real panel against the stand-in: the sheet, the requests of the run, what
+// the agenda says at its end and what it keeps for the next run.
+#include "screens/tournaments/agenda/agenda_counter_bar.h"
+#include "screens/tournaments/agenda/criteria_picker_sheet.h"
+#include "screens/tournaments/agenda/tournament_agenda_screen.h"
+#include "screens/tournaments/tournaments_routes.h"
+#include "support/demo_standin.h"
+#include "support/opened_screen.h"
+#include "support/overlay_waits.h"
+#include "support/test_waits.h"
+#include "widgets/async_content.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/chip.h"
+#include "widgets/material_button.h"
+#include "widgets/snack_bar.h"
+
+#include <QJsonArray>
+#include <QTimeZone>
+#include <QUrlQuery>
+
+namespace {
+
+const QString tournamentsPath = QStringLiteral("/api/clubs/club-demo/tournaments");
+
+QDateTime local(int day, int hour, int minute = 0) {
+  return QDateTime(QDate(2030, 6, day), QTime(hour, minute), QTimeZone(-3 * 3600));
+}
+
+} // namespace
+
+class TestAutoFillScreen : public QObject {
+  Q_OBJECT
+
+  DemoStandin standin_;
+  QString tournamentId_;
+
+  QString slotsPath() const {
+    return tournamentsPath + QLatin1Char('/') + tournamentId_ + QStringLiteral("/slots");
+  }
+
+  TournamentAgendaScreen *open(OpenedScreen &opened) {
+    opened = openScreen(*standin_, routes::tournamentAgenda(tournamentId_));
+    if (!opened) {
+      return nullptr;
+    }
+    auto *agenda = opened.screenAs<TournamentAgendaScreen>();
+    if (!agenda || !waitUntil([agenda] {
+          return agenda->content()->phase() == AsyncContent::Phase::data &&
+                 agenda->gridContent()->phase() == AsyncContent::Phase::data;
+        })) {
+      return nullptr;
+    }
+    return agenda;
+  }
+
+  // Presses "Autogenerar" and waits for the sheet to stand.
+  static CriteriaPickerSheet *openSheet(OpenedScreen &opened, TournamentAgendaScreen *agenda) {
+    QTest::mouseClick(agenda->counterBar()->autoFillButton(), Qt::LeftButton);
+    CriteriaPickerSheet *sheet = nullptr;
+    if (!waitUntil([&] {
+          sheet = opened.window()->findChild<CriteriaPickerSheet *>();
+          return sheet != nullptr;
+        })) {
+      return nullptr;
+    }
+    waitRisen(
+        opened.window()->findChild<BottomSheet *>(QStringLiteral("criteriaPickerBottomSheet")));
+    return sheet;
+  }
+
+private slots:
+  void init() {
+    QVERIFY(standin_.start());
+    const StandinReply made = standin_.send(
+        "POST", tournamentsPath,
+        QJsonObject{{QStringLiteral("name"), QStringLiteral("Copa de Invierno")},
+                    {QStringLiteral("kind"), QStringLiteral("single_elimination")},
+                    {QStringLiteral("starts_at"), local(10, 9).toUTC().toString(Qt::ISODate)},
+                    {QStringLiteral("ends_at"), local(12, 22).toUTC().toString(Qt::ISODate)},
+                    {QStringLiteral("max_pairs"), 4},
+                    {QStringLiteral("match_duration_minutes"), 60}});
+    tournamentId_ = made.object().value(QStringLiteral("id")).toString();
+    QVERIFY(!tournamentId_.isEmpty());
+  }
+  void cleanup() { standin_.stop(); }
+
+  // Every match placed in order, one window of one court each, from the first free hour; the
+  // bookings asked from the first day's local midnight to the end of the last day.
+  void placesEveryPendingMatch() {
+    OpenedScreen opened;
+    TournamentAgendaScreen *agenda = open(opened);
+    QVERIFY(agenda);
+    QVERIFY(standin_->clearRequests());
+    CriteriaPickerSheet *sheet = openSheet(opened, agenda);
+    QVERIFY(sheet);
+    QVERIFY(!agenda->isBusy());
+    QTest::mouseClick(sheet->findChild<Chip *>(QStringLiteral("criterionChip_court_balance")),
+                      Qt::LeftButton);
+    QTest::mouseClick(sheet->generateButton(), Qt::LeftButton);
+
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("3 partidos ubicados automáticamente"));
+    QTRY_VERIFY(!agenda->isBusy());
+    QCOMPARE(agenda->undoStack().size(), 3);
+    QCOMPARE(agenda->lastCriteria(), (QStringList{"compact_time", "court_balance"}));
+
+    const QList<QJsonObject> windows =
+        bodiesOf(*standin_, QStringLiteral("POST"), slotsPath() + QStringLiteral("/generate-v2"));
+    QCOMPARE(windows.size(), 3);
+    QCOMPARE(QDateTime::fromString(
+                 windows.first().value(QStringLiteral("window_starts_at")).toString(), Qt::ISODate),
+             QDateTime(QDate(2030, 6, 10), QTime(8, 0)));
+    for (const QJsonObject &window : windows) {
+      QCOMPARE(window.value(QStringLiteral("court_ids")).toArray().size(), 1);
+      QCOMPARE(window.value(QStringLiteral("match_duration_minutes")).toInt(), 60);
+    }
+    // The final after both semifinals.
+    const QDateTime final = QDateTime::fromString(
+        windows.last().value(QStringLiteral("window_starts_at")).toString(), Qt::ISODate);
+    QCOMPARE(final, QDateTime(QDate(2030, 6, 10), QTime(9, 0)));
+    QCOMPARE(countOf(*standin_, QStringLiteral("PATCH"), slotsPath()), 3);
+
+    QString bookingsQuery;
+    for (const QJsonValue request : standin_->requests()) {
+      if (request[QStringLiteral("path")].toString() == u"/api/clubs/club-demo/bookings") {
+        bookingsQuery = request[QStringLiteral("query")].toString();
+      }
+    }
+    const QUrlQuery query(bookingsQuery);
+    QCOMPARE(
+        QDateTime::fromString(query.queryItemValue(QStringLiteral("from_date"), QUrl::FullyDecoded),
+                              Qt::ISODate),
+        QDate(2030, 6, 10).startOfDay());
+    QVERIFY(
+        QDateTime::fromString(query.queryItemValue(QStringLiteral("to_date"), QUrl::FullyDecoded),
+                              Qt::ISODate) >= QDateTime(QDate(2030, 6, 12), QTime(23, 59, 59)));
+    // Nothing pending any more.
+    QTRY_VERIFY(!agenda->counterBar()->autoFillButton()->isVisibleTo(agenda));
+  }
+
+  void cancellingSendsNothing() {
+    OpenedScreen opened;
+    TournamentAgendaScreen *agenda = open(opened);
+    QVERIFY(agenda);
+    QVERIFY(standin_->clearRequests());
+    CriteriaPickerSheet *sheet = openSheet(opened, agenda);
+    QVERIFY(sheet);
+    QTest::mouseClick(sheet->findChild<Chip *>(QStringLiteral("criterionChip_spread_time")),
+                      Qt::LeftButton);
+    QTest::mouseClick(sheet->findChild<MaterialButton *>(QStringLiteral("cancelButton")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!opened.window()->findChild<CriteriaPickerSheet *>());
+    QVERIFY(!agenda->isBusy());
+    QCOMPARE(agenda->lastCriteria(), QStringList{"compact_time"});
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), slotsPath()), 0);
+    QCOMPARE(
+        countOf(*standin_, QStringLiteral("GET"), QStringLiteral("/api/clubs/club-demo/bookings")),
+        0);
+  }
+
+  // A failed request costs its match only; the run says why, in the service's words.
+  void aFailedRequestIsCountedWithItsReason() {
+    QVERIFY(standin_->fail(
+        slotsPath() + QStringLiteral("/generate-v2"), 500,
+        QJsonObject{{QStringLiteral("detail"), QStringLiteral("Servicio en mantenimiento")}},
+        QStringLiteral("POST"), 1));
+    OpenedScreen opened;
+    TournamentAgendaScreen *agenda = open(opened);
+    QVERIFY(agenda);
+    CriteriaPickerSheet *sheet = openSheet(opened, agenda);
+    QVERIFY(sheet);
+    QTest::mouseClick(sheet->generateButton(), Qt::LeftButton);
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("2 ubicados, 1 no se pudieron ubicar. Motivo: Servicio en "
+                                "mantenimiento."));
+    QTRY_VERIFY(!agenda->isBusy());
+    QCOMPARE(agenda->undoStack().size(), 2);
+    QCOMPARE(
+        bodiesOf(*standin_, QStringLiteral("POST"), slotsPath() + QStringLiteral("/generate-v2"))
+            .size(),
+        3);
+  }
+};
+
+QTEST_MAIN(TestAutoFillScreen)
+#include "test_auto_fill_screen.moc"
