@@ -1,5 +1,6 @@
 // Placing, moving and taking back a tournament's matches by hand on the agenda, on the real
 // panel against the stand-in: what the panel sends and what it says.
+#include "agenda_opening.h"
 #include "screens/common/shown_value_stepper.h"
 #include "screens/tournaments/agenda/agenda_counter_bar.h"
 #include "screens/tournaments/agenda/tournament_agenda_grid.h"
@@ -28,10 +29,6 @@ const QString tournamentsPath = QStringLiteral("/api/clubs/club-demo/tournaments
 const QString firstCourt = QStringLiteral("club-demo-court-1");
 const QDate firstDay(2030, 6, 10);
 
-QDateTime local(int day, int hour, int minute = 0) {
-  return QDateTime(QDate(2030, 6, day), QTime(hour, minute), QTimeZone(-3 * 3600));
-}
-
 } // namespace
 
 class TestAgendaPlacement : public QObject {
@@ -45,18 +42,7 @@ class TestAgendaPlacement : public QObject {
   }
 
   TournamentAgendaScreen *open(OpenedScreen &opened) {
-    opened = openScreen(*standin_, routes::tournamentAgenda(tournamentId_));
-    if (!opened) {
-      return nullptr;
-    }
-    auto *agenda = opened.screenAs<TournamentAgendaScreen>();
-    if (!agenda || !waitUntil([agenda] {
-          return agenda->content()->phase() == AsyncContent::Phase::data &&
-                 agenda->gridContent()->phase() == AsyncContent::Phase::data;
-        })) {
-      return nullptr;
-    }
-    return agenda;
+    return openAgenda(opened, standin_, tournamentId_);
   }
 
   // A tap on the grid at that time of the first day's column of the court.
@@ -103,15 +89,7 @@ class TestAgendaPlacement : public QObject {
 private slots:
   void init() {
     QVERIFY(standin_.start());
-    const StandinReply made = standin_.send(
-        "POST", tournamentsPath,
-        QJsonObject{{QStringLiteral("name"), QStringLiteral("Copa de Invierno")},
-                    {QStringLiteral("kind"), QStringLiteral("single_elimination")},
-                    {QStringLiteral("starts_at"), local(10, 9).toUTC().toString(Qt::ISODate)},
-                    {QStringLiteral("ends_at"), local(12, 22).toUTC().toString(Qt::ISODate)},
-                    {QStringLiteral("max_pairs"), 4},
-                    {QStringLiteral("match_duration_minutes"), 60}});
-    tournamentId_ = made.object().value(QStringLiteral("id")).toString();
+    tournamentId_ = createAgendaCup(standin_);
     QVERIFY(!tournamentId_.isEmpty());
   }
   void cleanup() { standin_.stop(); }
@@ -146,7 +124,7 @@ private slots:
     QCOMPARE(windows.first().value(QStringLiteral("court_ids")).toArray(), QJsonArray{firstCourt});
     QCOMPARE(QDateTime::fromString(
                  windows.first().value(QStringLiteral("window_starts_at")).toString(), Qt::ISODate),
-             local(10, 10, 15));
+             clubTime(10, 10, 15));
     QCOMPARE(windows.first().value(QStringLiteral("match_duration_minutes")).toInt(), 60);
     QCOMPARE(agenda->undoStack().size(), 1);
     QTRY_COMPARE(agenda->grid()->blocks().size(), 1);
@@ -325,10 +303,10 @@ private slots:
              QStringLiteral("club-demo-court-2"));
     QCOMPARE(QDateTime::fromString(moves.first().value(QStringLiteral("starts_at")).toString(),
                                    Qt::ISODate),
-             local(10, 10));
+             clubTime(10, 10));
     QCOMPARE(QDateTime::fromString(moves.first().value(QStringLiteral("ends_at")).toString(),
                                    Qt::ISODate),
-             local(10, 11));
+             clubTime(10, 11));
   }
 };
 

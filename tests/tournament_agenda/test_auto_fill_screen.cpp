@@ -1,5 +1,6 @@
 // "Autogenerar" on the real panel against the stand-in: the sheet, the requests of the run, what
 // the agenda says at its end and what it keeps for the next run.
+#include "agenda_opening.h"
 #include "screens/tournaments/agenda/agenda_counter_bar.h"
 #include "screens/tournaments/agenda/criteria_picker_sheet.h"
 #include "screens/tournaments/agenda/tournament_agenda_screen.h"
@@ -22,10 +23,6 @@ namespace {
 
 const QString tournamentsPath = QStringLiteral("/api/clubs/club-demo/tournaments");
 
-QDateTime local(int day, int hour, int minute = 0) {
-  return QDateTime(QDate(2030, 6, day), QTime(hour, minute), QTimeZone(-3 * 3600));
-}
-
 } // namespace
 
 class TestAutoFillScreen : public QObject {
@@ -39,18 +36,7 @@ class TestAutoFillScreen : public QObject {
   }
 
   TournamentAgendaScreen *open(OpenedScreen &opened) {
-    opened = openScreen(*standin_, routes::tournamentAgenda(tournamentId_));
-    if (!opened) {
-      return nullptr;
-    }
-    auto *agenda = opened.screenAs<TournamentAgendaScreen>();
-    if (!agenda || !waitUntil([agenda] {
-          return agenda->content()->phase() == AsyncContent::Phase::data &&
-                 agenda->gridContent()->phase() == AsyncContent::Phase::data;
-        })) {
-      return nullptr;
-    }
-    return agenda;
+    return openAgenda(opened, standin_, tournamentId_);
   }
 
   // Presses "Autogenerar" and waits for the sheet to stand.
@@ -71,15 +57,7 @@ class TestAutoFillScreen : public QObject {
 private slots:
   void init() {
     QVERIFY(standin_.start());
-    const StandinReply made = standin_.send(
-        "POST", tournamentsPath,
-        QJsonObject{{QStringLiteral("name"), QStringLiteral("Copa de Invierno")},
-                    {QStringLiteral("kind"), QStringLiteral("single_elimination")},
-                    {QStringLiteral("starts_at"), local(10, 9).toUTC().toString(Qt::ISODate)},
-                    {QStringLiteral("ends_at"), local(12, 22).toUTC().toString(Qt::ISODate)},
-                    {QStringLiteral("max_pairs"), 4},
-                    {QStringLiteral("match_duration_minutes"), 60}});
-    tournamentId_ = made.object().value(QStringLiteral("id")).toString();
+    tournamentId_ = createAgendaCup(standin_);
     QVERIFY(!tournamentId_.isEmpty());
   }
   void cleanup() { standin_.stop(); }

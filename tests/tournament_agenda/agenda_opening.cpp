@@ -1,0 +1,41 @@
+#include "agenda_opening.h"
+
+#include "screens/tournaments/agenda/tournament_agenda_screen.h"
+#include "screens/tournaments/tournaments_routes.h"
+#include "support/test_waits.h"
+#include "widgets/async_content.h"
+
+#include <QJsonObject>
+#include <QTimeZone>
+
+QDateTime clubTime(int day, int hour, int minute) {
+  return QDateTime(QDate(2030, 6, day), QTime(hour, minute), QTimeZone(-3 * 3600));
+}
+
+QString createAgendaCup(DemoStandin &standin) {
+  const StandinReply made = standin.send(
+      "POST", QStringLiteral("/api/clubs/club-demo/tournaments"),
+      QJsonObject{{QStringLiteral("name"), QStringLiteral("Copa de Invierno")},
+                  {QStringLiteral("kind"), QStringLiteral("single_elimination")},
+                  {QStringLiteral("starts_at"), clubTime(10, 9).toUTC().toString(Qt::ISODate)},
+                  {QStringLiteral("ends_at"), clubTime(12, 22).toUTC().toString(Qt::ISODate)},
+                  {QStringLiteral("max_pairs"), 4},
+                  {QStringLiteral("match_duration_minutes"), 60}});
+  return made.object().value(QStringLiteral("id")).toString();
+}
+
+TournamentAgendaScreen *openAgenda(OpenedScreen &opened, DemoStandin &standin,
+                                   const QString &tournamentId) {
+  opened = openScreen(*standin, routes::tournamentAgenda(tournamentId));
+  if (!opened) {
+    return nullptr;
+  }
+  auto *agenda = opened.screenAs<TournamentAgendaScreen>();
+  if (!agenda || !waitUntil([agenda] {
+        return agenda->content()->phase() == AsyncContent::Phase::data &&
+               agenda->gridContent()->phase() == AsyncContent::Phase::data;
+      })) {
+    return nullptr;
+  }
+  return agenda;
+}
