@@ -16,39 +16,125 @@ int partOr(const QString &text, int fallback) {
   return ok ? value : fallback;
 }
 
-// Starts that lie in the window and the day.
-void addWindow(QList<ScheduleCandidate> &out, const QDate &day, const CourtOut &court, int from,
-               int to, int duration, const OccupiedMap &occupied) {
-  for (const int start :
-       windowStarts(from, to, duration, occupied.value(occupationKey(day, court.id)))) {
-    out << ScheduleCandidate{day, court, start};
-  }
-}
+enum class Term { compact, spread, balance, peak, none };
 
-double term(const QString &key, const ScheduleCandidate &candidate, int cumulative,
-            const QList<QDate> &days, const QHash<QString, int> &usage, int highestUsage) {
-  const qsizetype count = days.size();
+Term termOf(const QString &key) {
   if (key == u"compact_time") {
-    return count == 0 ? 1.0 : 1.0 - double(cumulative) / (double(count) * minutesPerDay);
+    return Term::compact;
   }
   if (key == u"spread_time") {
+    return Term::spread;
+  }
+  if (key == u"court_balance") {
+    return Term::balance;
+  }
+  if (key == u"peak_avoid") {
+    return Term::peak;
+  }
+  return Term::none;
+}
+
+double term(Term kind, const QDate &day, const CourtOut &court, int minute, int cumulative,
+            const QList<QDate> &days, const QHash<QString, int> &usage, int highestUsage) {
+  const qsizetype count = days.size();
+  switch (kind) {
+  case Term::compact:
+    return count == 0 ? 1.0 : 1.0 - double(cumulative) / (double(count) * minutesPerDay);
+  case Term::spread: {
     if (count == 0) {
       return 0.5;
     }
-    const double position = double(days.indexOf(candidate.day));
-    return ((position + 1) / double(count) +
-            double(candidate.startMinute % minutesPerDay) / minutesPerDay) /
-           2;
+    const double position = double(days.indexOf(day));
+    return ((position + 1) / double(count) + double(minute % minutesPerDay) / minutesPerDay) / 2;
   }
-  if (key == u"court_balance") {
-    const int used = usage.value(candidate.court.id, 0);
+  case Term::balance: {
+    const int used = usage.value(court.id, 0);
     return highestUsage == 0 ? 1.0 : 1.0 - double(used) / (highestUsage + 1);
   }
-  if (key == u"peak_avoid") {
-    const int hour = candidate.startMinute / 60;
+  case Term::peak: {
+    const int hour = minute / 60;
     return hour >= 18 && hour <= 21 ? 0.0 : 1.0;
   }
+  case Term::none:
+    break;
+  }
   return 0.0;
+}
+
+// Each court with its hours, read once per search; a court whose hours do not read is left out.
+QList<QPair<const CourtOut *, QPair<int, int>>> openCourts(const QList<CourtOut> &courts) {
+  QList<QPair<const CourtOut *, QPair<int, int>>> open;
+  for (const CourtOut &court : courts) {
+    if (const std::optional<QPair<int, int>> hours = courtHoursOf(court)) {
+      open << QPair<const CourtOut *, QPair<int, int>>(&court, *hours);
+    }
+  }
+  return open;
+}
+
+// The candidates in generation order, handed one by one to `visit` (day, court, start): the
+// lists and the best pick walk the same order.
+template <class Visit>
+void visitAllCandidates(const QList<QDate> &agendaDays, const QList<CourtOut> &courts, int duration,
+                        const OccupiedMap &occupied, const SchedulingTimeConstraint &constraint,
+                        const std::optional<QSet<QString>> &allowedDays, Visit &&visit) {
+  const auto open = openCourts(courts);
+  if (constraint.useSpecific()) {
+    for (const SpecificScheduleSlot &slot : *constraint.specificSlots) {
+      const QDate day = slot.date;
+      if (allowedDays && !allowedDays->contains(dayKey(day))) {
+        continue;
+      }
+      const int start = slot.startMinutes();
+      for (const auto &[court, hours] : open) {
+        if (start < hours.first || hours.second < start + duration) {
+          continue;
+        }
+        const QList<BusyInterval> busy = occupied.value(occupationKey(day, court->id));
+        const bool taken = std::any_of(busy.begin(), busy.end(), [&](const BusyInterval &b) {
+          return start < b.second && b.first < start + duration;
+        });
+        if (!taken) {
+          visit(day, *court, start);
+        }
+      }
+    }
+    return;
+  }
+  for (const QDate &day : agendaDays) {
+    if (allowedDays && !allowedDays->contains(dayKey(day))) {
+      continue;
+    }
+    const TimeWindowRange range = constraint.rangeForWeekday(day.dayOfWeek());
+    const int rangeStart = range.start.hour() * 60 + range.start.minute();
+    const int rangeEnd = range.end.hour() * 60 + range.end.minute();
+    for (const auto &[court, hours] : open) {
+      for (const int start :
+           windowStarts(std::max(rangeStart, hours.first), std::min(rangeEnd, hours.second),
+                        duration, occupied.value(occupationKey(day, court->id)))) {
+        visit(day, *court, start);
+      }
+    }
+  }
+}
+
+template <class Visit>
+void visitFranjaCandidates(const QList<QDate> &agendaDays, const QList<CourtOut> &courts,
+                           int duration, const OccupiedMap &occupied,
+                           const FranjaConstraint &franja, Visit &&visit) {
+  const auto open = openCourts(courts);
+  for (const FranjaInterval &interval : franja.intervals) {
+    if (!agendaDays.contains(interval.day)) {
+      continue;
+    }
+    for (const auto &[court, hours] : open) {
+      for (const int start : windowStarts(std::max(hours.first, interval.startMinute),
+                                          std::min(hours.second, interval.endMinute), duration,
+                                          occupied.value(occupationKey(interval.day, court->id)))) {
+        visit(interval.day, *court, start);
+      }
+    }
+  }
 }
 
 } // namespace
@@ -125,43 +211,10 @@ QList<ScheduleCandidate> allCandidates(const QList<QDate> &agendaDays,
                                        const SchedulingTimeConstraint &constraint,
                                        const std::optional<QSet<QString>> &allowedDays) {
   QList<ScheduleCandidate> candidates;
-  if (constraint.useSpecific()) {
-    for (const SpecificScheduleSlot &slot : *constraint.specificSlots) {
-      const QDate day = slot.date;
-      if (allowedDays && !allowedDays->contains(dayKey(day))) {
-        continue;
-      }
-      const int start = slot.startMinutes();
-      for (const CourtOut &court : courts) {
-        const std::optional<QPair<int, int>> hours = courtHoursOf(court);
-        if (!hours || start < hours->first || hours->second < start + duration) {
-          continue;
-        }
-        const QList<BusyInterval> busy = occupied.value(occupationKey(day, court.id));
-        const bool taken = std::any_of(busy.begin(), busy.end(), [&](const BusyInterval &b) {
-          return start < b.second && b.first < start + duration;
-        });
-        if (!taken) {
-          candidates << ScheduleCandidate{day, court, start};
-        }
-      }
-    }
-    return candidates;
-  }
-  for (const QDate &day : agendaDays) {
-    if (allowedDays && !allowedDays->contains(dayKey(day))) {
-      continue;
-    }
-    const TimeWindowRange range = constraint.rangeForWeekday(day.dayOfWeek());
-    const int rangeStart = range.start.hour() * 60 + range.start.minute();
-    const int rangeEnd = range.end.hour() * 60 + range.end.minute();
-    for (const CourtOut &court : courts) {
-      if (const std::optional<QPair<int, int>> hours = courtHoursOf(court)) {
-        addWindow(candidates, day, court, std::max(rangeStart, hours->first),
-                  std::min(rangeEnd, hours->second), duration, occupied);
-      }
-    }
-  }
+  visitAllCandidates(agendaDays, courts, duration, occupied, constraint, allowedDays,
+                     [&](const QDate &day, const CourtOut &court, int start) {
+                       candidates << ScheduleCandidate{day, court, start};
+                     });
   return candidates;
 }
 
@@ -170,17 +223,10 @@ QList<ScheduleCandidate> franjaCandidates(const QList<QDate> &agendaDays,
                                           const OccupiedMap &occupied,
                                           const FranjaConstraint &franja) {
   QList<ScheduleCandidate> candidates;
-  for (const FranjaInterval &interval : franja.intervals) {
-    if (!agendaDays.contains(interval.day)) {
-      continue;
-    }
-    for (const CourtOut &court : courts) {
-      if (const std::optional<QPair<int, int>> hours = courtHoursOf(court)) {
-        addWindow(candidates, interval.day, court, std::max(hours->first, interval.startMinute),
-                  std::min(hours->second, interval.endMinute), duration, occupied);
-      }
-    }
-  }
+  visitFranjaCandidates(agendaDays, courts, duration, occupied, franja,
+                        [&](const QDate &day, const CourtOut &court, int start) {
+                          candidates << ScheduleCandidate{day, court, start};
+                        });
   return candidates;
 }
 
@@ -206,36 +252,47 @@ std::optional<ScheduleCandidate> pickBestSlot(const SlotSearch &search, const Oc
                                               const std::optional<QSet<QString>> &allowedDays,
                                               const std::optional<FranjaConstraint> &franja,
                                               int minimumStart) {
-  const QList<ScheduleCandidate> candidates =
-      franja
-          ? franjaCandidates(search.agendaDays, search.courts, search.duration, occupied, *franja)
-          : allCandidates(search.agendaDays, search.courts, search.duration, occupied,
-                          search.constraint, allowedDays);
-  const QList<QPair<QString, double>> weights = criteriaWeights(search.criteria);
+  QList<QPair<Term, double>> weights;
+  for (const auto &[key, weight] : criteriaWeights(search.criteria)) {
+    weights << QPair<Term, double>(termOf(key), weight);
+  }
   int highestUsage = 0;
   for (const int used : courtUsage) {
     highestUsage = std::max(highestUsage, used);
   }
-  std::optional<ScheduleCandidate> best;
+  // Scored as they are generated, the first of equal scores kept.
+  QDate bestDate;
+  const CourtOut *bestCourt = nullptr;
+  int bestStart = 0;
   double bestScore = -std::numeric_limits<double>::infinity();
-  for (const ScheduleCandidate &candidate : candidates) {
-    const int cumulative =
-        cumulativeMinutes(candidate.day, candidate.startMinute, search.agendaDays);
-    if (cumulative < minimumStart ||
-        !franjaAllows(franja, candidate.day, candidate.startMinute, search.duration)) {
-      continue;
+  const auto consider = [&](const QDate &day, const CourtOut &court, int start) {
+    const int cumulative = cumulativeMinutes(day, start, search.agendaDays);
+    if (cumulative < minimumStart || !franjaAllows(franja, day, start, search.duration)) {
+      return;
     }
     double score = 0;
-    for (const auto &[key, weight] : weights) {
-      score +=
-          weight * term(key, candidate, cumulative, search.agendaDays, courtUsage, highestUsage);
+    for (const auto &[kind, weight] : weights) {
+      score += weight * term(kind, day, court, start, cumulative, search.agendaDays, courtUsage,
+                             highestUsage);
     }
     if (score > bestScore) {
       bestScore = score;
-      best = candidate;
+      bestDate = day;
+      bestCourt = &court;
+      bestStart = start;
     }
+  };
+  if (franja) {
+    visitFranjaCandidates(search.agendaDays, search.courts, search.duration, occupied, *franja,
+                          consider);
+  } else {
+    visitAllCandidates(search.agendaDays, search.courts, search.duration, occupied,
+                       search.constraint, allowedDays, consider);
   }
-  return best;
+  if (!bestCourt) {
+    return std::nullopt;
+  }
+  return ScheduleCandidate{bestDate, *bestCourt, bestStart};
 }
 
 int RoundOrder::minimumStart(const MatchSlot &match) const {
