@@ -1,9 +1,14 @@
 #include "agenda_opening.h"
 
+#include "screens/tournaments/agenda/agenda_counter_bar.h"
+#include "screens/tournaments/agenda/criteria_picker_sheet.h"
 #include "screens/tournaments/agenda/tournament_agenda_screen.h"
 #include "screens/tournaments/tournaments_routes.h"
+#include "support/overlay_waits.h"
 #include "support/test_waits.h"
 #include "widgets/async_content.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/material_button.h"
 
 #include <QJsonObject>
 #include <QTimeZone>
@@ -38,4 +43,17 @@ TournamentAgendaScreen *openAgenda(OpenedScreen &opened, DemoStandin &standin,
     return nullptr;
   }
   return agenda;
+}
+
+CriteriaPickerSheet *openCriteriaSheet(OpenedScreen &opened, TournamentAgendaScreen *agenda) {
+  QTest::mouseClick(agenda->counterBar()->autoFillButton(), Qt::LeftButton);
+  CriteriaPickerSheet *sheet = nullptr;
+  if (!waitUntil([&] {
+        sheet = opened.window()->findChild<CriteriaPickerSheet *>();
+        return sheet != nullptr;
+      })) {
+    return nullptr;
+  }
+  waitRisen(opened.window()->findChild<BottomSheet *>(QStringLiteral("criteriaPickerBottomSheet")));
+  return sheet;
 }

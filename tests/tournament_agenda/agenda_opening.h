@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+class CriteriaPickerSheet;
 class TournamentAgendaScreen;
 
 // The elimination cup the agenda's tests place: four pairs from 10 to 12 June 2030, in the
@@ -18,3 +19,6 @@ QDateTime clubTime(int day, int hour, int minute = 0);
 // nullptr when it did not open.
 TournamentAgendaScreen *openAgenda(OpenedScreen &opened, DemoStandin &standin,
                                    const QString &tournamentId);
+
+// Presses "Autogenerar" and waits for the criteria sheet to stand; nullptr when it did not open.
+CriteriaPickerSheet *openCriteriaSheet(OpenedScreen &opened, TournamentAgendaScreen *agenda);

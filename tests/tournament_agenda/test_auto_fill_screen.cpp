@@ -40,19 +40,6 @@ class TestAutoFillScreen : public QObject {
   }
 
   // Presses "Autogenerar" and waits for the sheet to stand.
-  static CriteriaPickerSheet *openSheet(OpenedScreen &opened, TournamentAgendaScreen *agenda) {
-    QTest::mouseClick(agenda->counterBar()->autoFillButton(), Qt::LeftButton);
-    CriteriaPickerSheet *sheet = nullptr;
-    if (!waitUntil([&] {
-          sheet = opened.window()->findChild<CriteriaPickerSheet *>();
-          return sheet != nullptr;
-        })) {
-      return nullptr;
-    }
-    waitRisen(
-        opened.window()->findChild<BottomSheet *>(QStringLiteral("criteriaPickerBottomSheet")));
-    return sheet;
-  }
 
 private slots:
   void init() {
@@ -69,7 +56,7 @@ private slots:
     TournamentAgendaScreen *agenda = open(opened);
     QVERIFY(agenda);
     QVERIFY(standin_->clearRequests());
-    CriteriaPickerSheet *sheet = openSheet(opened, agenda);
+    CriteriaPickerSheet *sheet = openCriteriaSheet(opened, agenda);
     QVERIFY(sheet);
     QVERIFY(!agenda->isBusy());
     QTest::mouseClick(sheet->findChild<Chip *>(QStringLiteral("criterionChip_court_balance")),
@@ -121,7 +108,7 @@ private slots:
     TournamentAgendaScreen *agenda = open(opened);
     QVERIFY(agenda);
     QVERIFY(standin_->clearRequests());
-    CriteriaPickerSheet *sheet = openSheet(opened, agenda);
+    CriteriaPickerSheet *sheet = openCriteriaSheet(opened, agenda);
     QVERIFY(sheet);
     QTest::mouseClick(sheet->findChild<Chip *>(QStringLiteral("criterionChip_spread_time")),
                       Qt::LeftButton);
@@ -145,7 +132,7 @@ private slots:
     OpenedScreen opened;
     TournamentAgendaScreen *agenda = open(opened);
     QVERIFY(agenda);
-    CriteriaPickerSheet *sheet = openSheet(opened, agenda);
+    CriteriaPickerSheet *sheet = openCriteriaSheet(opened, agenda);
     QVERIFY(sheet);
     QTest::mouseClick(sheet->generateButton(), Qt::LeftButton);
     QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
