@@ -280,8 +280,10 @@ private slots:
     Harness h;
     h.fake.on(QStringLiteral("POST"), manualPath).reply(201, bookingJson());
     QVERIFY(h.open(QTime(18, 0)));
-    QTRY_COMPARE(h.dayLoads(), 1);
+    QTRY_VERIFY(h.dayLoads() >= 1);
     QTRY_VERIFY(h.published().has_value());
+    // What this asserts is the read the booking causes, counted from what the opening read.
+    const int openingLoads = h.dayLoads();
     auto *title = h.child<QLineEdit>(QStringLiteral("bookingTitleLineEdit"));
     QTRY_VERIFY(title->hasFocus());
     title->insert(QStringLiteral("  Ana Pérez "));
@@ -292,7 +294,7 @@ private slots:
     h.click(QStringLiteral("reserveButton"));
     QTRY_COMPARE(h.result, std::optional(true));
     QVERIFY(!h.published().has_value());
-    QTRY_COMPARE(h.dayLoads(), 2);
+    QTRY_COMPARE(h.dayLoads(), openingLoads + 1);
     const QList<RecordedRequest> sent = h.fake.requestsTo(QStringLiteral("POST"), manualPath);
     QCOMPARE(sent.size(), 1);
     const QJsonObject body = sent.first().jsonObject();
