@@ -52,22 +52,16 @@ QCoro::Task<std::optional<int>> pickClubCategory(QWidget *anchor, std::optional<
     }
     content->addWidget(chips);
 
-    QPointer<BottomSheet> owner(&sheet);
+    // Its buttons live in the sheet and call only while it is there.
+    BottomSheet *owner = &sheet;
     auto *buttons = new QHBoxLayout();
     buttons->setSpacing(theme::spacing::md);
     MaterialButton *cancel =
         outlinedButton(QStringLiteral("Cancelar"), QStringLiteral("cancelButton"));
     MaterialButton *save = filledButton(QStringLiteral("Guardar"), QStringLiteral("saveButton"));
-    QObject::connect(cancel, &QPushButton::clicked, &sheet, [owner] {
-      if (owner) {
-        owner->dismiss();
-      }
-    });
-    QObject::connect(save, &QPushButton::clicked, &sheet, [owner, group] {
-      if (owner) {
-        owner->finish(group->checkedId());
-      }
-    });
+    QObject::connect(cancel, &QPushButton::clicked, &sheet, [owner] { owner->dismiss(); });
+    QObject::connect(save, &QPushButton::clicked, &sheet,
+                     [owner, group] { owner->finish(group->checkedId()); });
     buttons->addWidget(cancel, 1);
     buttons->addWidget(save, 1);
     content->addLayout(buttons);

@@ -70,12 +70,9 @@ QCoro::Task<QVariant> pickResultsTarget(QWidget *anchor, QList<TournamentOut> ca
             : QStringLiteral("Elegí un torneo existente para cargar partidos, o creá uno nuevo "
                              "cargando solo los resultados."),
         QStringLiteral("loadResultsIntroLabel")));
-    QPointer<BottomSheet> owner(&sheet);
-    content->addWidget(quickRow([owner] {
-      if (owner) {
-        owner->finish(resultsQuickChoice());
-      }
-    }));
+    // Its buttons live in the sheet and call only while it is there.
+    BottomSheet *owner = &sheet;
+    content->addWidget(quickRow([owner] { owner->finish(resultsQuickChoice()); }));
     if (candidates.isEmpty()) {
       return;
     }
@@ -93,11 +90,8 @@ QCoro::Task<QVariant> pickResultsTarget(QWidget *anchor, QList<TournamentOut> ca
     list->rows()->setRows(rows);
     // At most four tenths of the window, scrolling beyond.
     list->setFixedHeight(std::min(int(rows.size()) * rowHeight, windowHeight * 4 / 10));
-    QObject::connect(list, &KitListView::itemActivated, &sheet, [owner](const QString &id) {
-      if (owner) {
-        owner->finish(id);
-      }
-    });
+    QObject::connect(list, &KitListView::itemActivated, &sheet,
+                     [owner](const QString &id) { owner->finish(id); });
     content->addWidget(list);
   };
   QCoro::Task<QVariant> shown = showBottomSheet(anchor, build);

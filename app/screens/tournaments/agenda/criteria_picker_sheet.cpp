@@ -577,20 +577,15 @@ showCriteriaPickerSheet(QWidget *anchor, CriteriaPickerInput input) {
   auto chosen = std::make_shared<std::optional<CriteriaPickerResult>>();
   const std::function<void(BottomSheet &)> build = [input, chosen](BottomSheet &sheet) {
     sheet.setObjectName(QStringLiteral("criteriaPickerBottomSheet"));
-    const QPointer<BottomSheet> owner(&sheet);
+    // Its content lives in the sheet and calls only while it is there.
+    BottomSheet *owner = &sheet;
     auto *content = new CriteriaPickerSheet(
         input,
         [owner, chosen](const CriteriaPickerResult &result) {
-          if (owner) {
-            *chosen = result;
-            owner->finish(true);
-          }
+          *chosen = result;
+          owner->finish(true);
         },
-        [owner] {
-          if (owner) {
-            owner->dismiss();
-          }
-        });
+        [owner] { owner->dismiss(); });
     sheet.contentLayout()->addWidget(content);
   };
   QCoro::Task<QVariant> shown = showBottomSheet(anchor, build);
