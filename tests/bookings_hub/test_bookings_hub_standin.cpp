@@ -35,8 +35,11 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QUrlQuery>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -142,8 +145,8 @@ class BookingsHubStandinTest : public QObject {
   }
 
   // The panel signed in, on the hub at `day` in `view`, with the day loaded.
-  OpenedScreen openHub(QDate day, BookingsView view, int width = 1280) {
-    OpenedScreen panel = startSignedIn(standin_, DemoUser::admin, width, 800);
+  OpenedScreen openHub(QDate day, BookingsView view, int width = 1280, int height = 800) {
+    OpenedScreen panel = startSignedIn(standin_, DemoUser::admin, width, height);
     if (!panel)
       return {};
     ProviderContainer &container = ProviderContainer::current();
@@ -568,6 +571,51 @@ private slots:
 
   // A reload that fails after one that worked keeps the bookings on screen, each view with the
   // failure and "Reintentar" above them, so old occupancy never passes for current.
+  // A desk screen of 1280 × 720: the headers scroll away and the day grid keeps the page's
+  // height; a wheel over the grid first takes the headers away, then scrolls the hours.
+  void theDayGridKeepsThePagesHeightOnAShortWindow() {
+    OpenedScreen panel = openHub(freshDay(), BookingsView::agenda, 1280, 720);
+    QVERIFY(panel);
+    BookingsHubScreen *hub = hubOf(*panel);
+    FIND_CHILD(QScrollArea, page, hub, "bookingsHubPageScroll");
+    QScrollArea *grid = nullptr;
+    QVERIFY(waitUntil(
+        [&] {
+          for (auto *area :
+               hub->findChildren<QScrollArea *>(QStringLiteral("agendaGridScrollArea")))
+            if (area->isVisible())
+              grid = area;
+          return grid && page->verticalScrollBar()->maximum() > 0;
+        },
+        5000));
+    QCOMPARE(hub->faces()->height(), page->viewport()->height());
+    const int headers = page->verticalScrollBar()->maximum();
+    QVERIFY2(
+        grid->height() > page->viewport()->height() - headers,
+        qPrintable(
+            QStringLiteral("grid %1 of %2").arg(grid->height()).arg(page->viewport()->height())));
+
+    const auto turnDown = [&] {
+      const QPointF at(grid->viewport()->rect().center());
+      QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(grid->viewport(), &wheel);
+    };
+    QCOMPARE(grid->verticalScrollBar()->value(), 0);
+    turnDown();
+    QVERIFY(page->verticalScrollBar()->value() > 0);
+    QCOMPARE(grid->verticalScrollBar()->value(), 0);
+    for (int turn = 0; turn < 50 && page->verticalScrollBar()->value() < headers; ++turn)
+      turnDown();
+    QCOMPARE(page->verticalScrollBar()->value(), headers);
+    if (const QString shots = qEnvironmentVariable("QUORVANE_SCREENSHOT_DIR"); !shots.isEmpty())
+      QVERIFY(panel->window()->grab().save(shots + QStringLiteral("/hub_grid_1280x720.png")));
+    QVERIFY(grid->verticalScrollBar()->maximum() > 0);
+    turnDown();
+    QVERIFY(grid->verticalScrollBar()->value() > 0);
+    QCOMPARE(page->verticalScrollBar()->value(), headers);
+  }
+
   void aFailedReloadSaysSoOverTheKeptBookings_data() {
     QTest::addColumn<BookingsView>("view");
     QTest::newRow("agenda") << BookingsView::agenda;

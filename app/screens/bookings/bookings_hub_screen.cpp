@@ -22,6 +22,7 @@
 #include "widgets/floating_action_button.h"
 #include "widgets/material_button.h"
 #include "widgets/page_header.h"
+#include "widgets/page_scroll_first.h"
 #include "widgets/refresh_action.h"
 #include "widgets/screen_size.h"
 #include "widgets/snack_bar.h"
@@ -31,6 +32,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -151,13 +153,24 @@ BookingsHubScreen::BookingsHubScreen(QWidget *parent)
   column->addWidget(faces_, 1);
   kpi_->hide();
 
+  // On a short window the headers scroll away above the views, which keep the page's height:
+  // the day grid shows hours, not a strip of them.
+  auto *pageHost = new QWidget();
   centring_->setContentsMargins(0, 0, 0, 0);
+  pageHost->setLayout(centring_);
   centring_->addWidget(page_);
+  pageScroll_ = new QScrollArea();
+  pageScroll_->setObjectName(QStringLiteral("bookingsHubPageScroll"));
+  pageScroll_->setFrameShape(QFrame::NoFrame);
+  pageScroll_->setWidgetResizable(true);
+  pageScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pageScroll_->setWidget(pageHost);
+  fillPageHeight(pageScroll_, faces_);
   auto *outer = new QVBoxLayout(body());
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(0);
   outer->addWidget(topBar_);
-  outer->addLayout(centring_, 1);
+  outer->addWidget(pageScroll_, 1);
 
   fab_ = new FloatingActionButton(QStringLiteral("add"), QStringLiteral("Nueva reserva"), body(),
                                   extendedFab());
@@ -305,6 +318,7 @@ void BookingsHubScreen::replaceView(BookingsView kind, const QList<BookingOut> &
   }
   view_->setObjectName(QStringLiteral("bookingsHubView"));
   viewHolder_->addWidget(view_);
+  scrollPageFirst(pageScroll_, view_);
   viewKind_ = kind;
 }
 

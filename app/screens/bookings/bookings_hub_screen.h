@@ -23,6 +23,7 @@ class MaterialButton;
 class PageHeader;
 class QHBoxLayout;
 class QResizeEvent;
+class QScrollArea;
 class QVBoxLayout;
 class RefreshAction;
 class WaitlistDemandBanner;
@@ -86,6 +87,7 @@ private:
   RefreshAction *refresh_;
   WindowWidthTracker *width_;
   AppBar *topBar_;
+  QScrollArea *pageScroll_ = nullptr;
   QWidget *page_;
   QHBoxLayout *centring_;
   QWidget *headerFrame_;
