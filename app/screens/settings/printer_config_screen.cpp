@@ -8,6 +8,7 @@
 #include "core/ui/ask_then_act.h"
 #include "providers/printer_providers.h"
 #include "providers/selected_club_provider.h"
+#include "screens/settings/club_pages_parts.h"
 #include "screens/settings/printer_queue_panel.h"
 #include "screens/settings/settings_routes.h"
 #include "screens/settings/usb_printer_picker.h"
@@ -15,8 +16,6 @@
 #include "widgets/confirm_destructive.h"
 #include "widgets/material_button.h"
 #include "widgets/page_header.h"
-#include "widgets/section_card.h"
-#include "widgets/section_title.h"
 #include "widgets/segmented_button.h"
 #include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
@@ -43,18 +42,6 @@ QLabel *caption(const QString &text, QWidget *parent) {
   label->setTextFormat(Qt::PlainText);
   setTextStyle(label, theme::TextStyle::titleSmall);
   return label;
-}
-
-QWidget *sectionCard(const QString &icon, const QString &title, QVBoxLayout *&column,
-                     const QString &objectName) {
-  auto *content = new QWidget();
-  column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(theme::spacing::md);
-  column->addWidget(new SectionTitle(icon, title));
-  auto *card = new SectionCard(content);
-  card->setObjectName(objectName);
-  return card;
 }
 
 SwitchTile *switchRow(const QString &title, const QString &subtitle, const QString &objectName) {
@@ -93,9 +80,9 @@ PrinterConfigScreen::PrinterConfigScreen(QWidget *parent) : Screen(parent) {
   connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
 
   QVBoxLayout *printer = nullptr;
-  frame_->column()->addWidget(sectionCard(QStringLiteral("print"),
-                                          QStringLiteral("Impresora térmica"), printer,
-                                          QStringLiteral("thermalPrinterCard")));
+  frame_->column()->addWidget(titledCard(QStringLiteral("print"),
+                                         QStringLiteral("Impresora térmica"),
+                                         QStringLiteral("thermalPrinterCard"), printer));
   auto *about = new QLabel(
       QStringLiteral("Comandera ESC/POS por USB (elegí la impresora instalada en esta PC) o por "
                      "red (cargá su IP). Imprime la comanda al cargar un consumo y, si querés, "
@@ -163,9 +150,9 @@ PrinterConfigScreen::PrinterConfigScreen(QWidget *parent) : Screen(parent) {
   printer->addWidget(paper_);
 
   QVBoxLayout *what = nullptr;
-  frame_->column()->addWidget(sectionCard(QStringLiteral("receipt_long"),
-                                          QStringLiteral("Qué imprimir"), what,
-                                          QStringLiteral("whatToPrintCard")));
+  frame_->column()->addWidget(titledCard(QStringLiteral("receipt_long"),
+                                         QStringLiteral("Qué imprimir"),
+                                         QStringLiteral("whatToPrintCard"), what));
   onCharge_ = switchRow(QStringLiteral("Comanda al cargar un consumo"),
                         QStringLiteral("Para la barra/cocina: qué se pidió y de qué cuenta"),
                         QStringLiteral("printOnChargeSwitch"));
