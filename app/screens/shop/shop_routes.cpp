@@ -1,6 +1,7 @@
 #include "screens/shop/shop_routes.h"
 
 #include "screens/route_building.h"
+#include "screens/shop/inventory_screen.h"
 #include "screens/shop/product_form_screen.h"
 #include "screens/shop/shop_screen.h"
 
@@ -57,8 +58,8 @@ std::vector<Route> shopRoutes() {
                                 QStringLiteral("Importar productos")),
                         standIn(QStringLiteral("stats"), QStringLiteral("ShopStatsScreen"),
                                 QStringLiteral("Estadísticas de la tienda")),
-                        standIn(QStringLiteral("inventory"), QStringLiteral("InventoryScreen"),
-                                QStringLiteral("Inventario")),
+                        page(QStringLiteral("inventory"), QStringLiteral("InventoryScreen"),
+                             [](const RouteState &) { return new InventoryScreen(); }),
                         standIn(QStringLiteral("receive"), QStringLiteral("StockReceiptScreen"),
                                 QStringLiteral("Recepción de mercadería"))}));
   return table;

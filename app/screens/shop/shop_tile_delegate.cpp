@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int padding = theme::spacing::md;
-constexpr int badgeHeight = 18;
 constexpr int badgePadding = theme::spacing::sm;
 
 QFont styled(theme::TextStyle style, QFont::Weight weight) {
@@ -41,6 +40,8 @@ template <class T> const T *valueOf(const QVariant &value) {
                                                       : nullptr;
 }
 
+} // namespace
+
 void paintKindSquare(QPainter &painter, const QRect &square, const ProductKindStyle &style,
                      int iconSize) {
   QPainterPath shape;
@@ -51,7 +52,18 @@ void paintKindSquare(QPainter &painter, const QRect &square, const ProductKindSt
   painter.drawText(square, Qt::AlignCenter, materialIconText(style.icon));
 }
 
-} // namespace
+int stockBadgeWidth(const StockBadge &badge, const QFont &font) {
+  return 2 * badgePadding + QFontMetrics(font).horizontalAdvance(badge.text);
+}
+
+void paintStockBadge(QPainter &painter, const QPoint &topLeft, const StockBadge &badge,
+                     const QFont &font) {
+  const QRectF pill(topLeft, QSizeF(stockBadgeWidth(badge, font), stockBadgeHeight));
+  dashboard::paintPill(painter, pill, theme::withAlpha(badge.color, shop_style::badgeTintOpacity));
+  painter.setFont(font);
+  painter.setPen(theme::color(badge.color));
+  painter.drawText(pill, Qt::AlignCenter, badge.text);
+}
 
 int shopCellWidth(int width, int column, int columns) {
   const int usable = std::max(0, width - 1);
@@ -211,7 +223,7 @@ void ShopTileDelegate::paintItem(QPainter &painter, const QRect &box, const KitL
   const QFontMetrics nameMetrics(nameFont_);
   const QFontMetrics subtitleMetrics(subtitleFont_);
   const int textsHeight = nameMetrics.height() + theme::spacing::xxs + subtitleMetrics.height() +
-                          (tile->badge ? theme::spacing::xs + badgeHeight : 0);
+                          (tile->badge ? theme::spacing::xs + stockBadgeHeight : 0);
   int top = box.center().y() - textsHeight / 2;
   painter.setFont(nameFont_);
   painter.setPen(theme::color(theme::colors::onSurface));
@@ -225,14 +237,6 @@ void ShopTileDelegate::paintItem(QPainter &painter, const QRect &box, const KitL
                    subtitleMetrics.elidedText(tile->subtitle, Qt::ElideRight, width));
   if (tile->badge) {
     top += subtitleMetrics.height() + theme::spacing::xs;
-    const QColor colour = theme::color(tile->badge->color);
-    const int badgeWidth =
-        2 * badgePadding + QFontMetrics(badgeFont_).horizontalAdvance(tile->badge->text);
-    const QRectF pill(left, top, badgeWidth, badgeHeight);
-    dashboard::paintPill(painter, pill,
-                         theme::withAlpha(tile->badge->color, shop_style::badgeTintOpacity));
-    painter.setFont(badgeFont_);
-    painter.setPen(colour);
-    painter.drawText(pill, Qt::AlignCenter, tile->badge->text);
+    paintStockBadge(painter, QPoint(left, top), *tile->badge, badgeFont_);
   }
 }

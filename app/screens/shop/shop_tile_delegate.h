@@ -4,6 +4,10 @@
 
 #include <QFont>
 
+struct ProductKindStyle;
+struct StockBadge;
+class QPainter;
+
 class QAbstractItemView;
 
 // Paints the catalogue: each section's header (the kind's square, the name, "· n") across the
@@ -45,3 +49,13 @@ private:
 // The width of a tile's cell in a row of `columns` over `width`: the gap between tiles belongs
 // to the cell before it, and the row never fills the last pixel, so the list never wraps early.
 int shopCellWidth(int width, int column, int columns);
+
+// The rounded square in the kind's pale colour with its icon, as every product row shows it.
+void paintKindSquare(QPainter &painter, const QRect &square, const ProductKindStyle &style,
+                     int iconSize);
+
+// A stock badge: its words in its colour on a pill of that colour, faint, as high as this.
+inline constexpr int stockBadgeHeight = 18;
+int stockBadgeWidth(const StockBadge &badge, const QFont &font);
+void paintStockBadge(QPainter &painter, const QPoint &topLeft, const StockBadge &badge,
+                     const QFont &font);

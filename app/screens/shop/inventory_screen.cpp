@@ -1,0 +1,150 @@
+#include "screens/shop/inventory_screen.h"
+
+#include "core/router/router.h"
+#include "core/ui/ask_then_act.h"
+#include "providers/shop_providers.h"
+#include "screens/common/record_with_id.h"
+#include "screens/shop/inventory_filter.h"
+#include "screens/shop/inventory_list.h"
+#include "screens/shop/inventory_row_delegate.h"
+#include "screens/shop/inventory_rows.h"
+#include "screens/shop/inventory_summary.h"
+#include "screens/shop/shop_routes.h"
+#include "screens/shop/stock_adjust_sheet.h"
+#include "widgets/app_bar.h"
+#include "widgets/async_content.h"
+#include "widgets/chip.h"
+#include "widgets/empty_state_card.h"
+#include "widgets/flow_layout.h"
+#include "widgets/page_header.h"
+#include "widgets/refresh_action.h"
+#include "widgets/settings_page_frame.h"
+#include "widgets/snack_bar.h"
+
+#include <QButtonGroup>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr InventoryFilter filters[] = {InventoryFilter::todos, InventoryFilter::bajoStock,
+                                       InventoryFilter::agotados};
+
+QList<StockProductRowValues> rowsOf(const QList<ProductOut> &products,
+                                    const QList<ProductCategoryOut> &categories) {
+  QList<StockProductRowValues> rows;
+  for (const ProductOut &product : products) {
+    rows.append(StockProductRowValues{.product = product,
+                                      .style = productStyleForProduct(product, categories),
+                                      .subtitle = inventoryStockLine(product),
+                                      .tag = inventoryTagOf(product),
+                                      .adjustable = true});
+  }
+  return rows;
+}
+
+} // namespace
+
+InventoryScreen::InventoryScreen(QWidget *parent) : Screen(parent) {
+  setObjectName(QStringLiteral("inventoryScreen"));
+  const auto goTo = [this](const QString &location) { Router::of(this).go(location); };
+  frame_ =
+      new SettingsPageFrame(body(),
+                            SettingsPageSpec{.title = QStringLiteral("Inventario"),
+                                             .maxWidth = 960,
+                                             .onBack = [goTo] { goTo(routes::shop()); },
+                                             .actionLabel = QStringLiteral("Cargar stock"),
+                                             .actionIcon = QStringLiteral("inbox"),
+                                             .actionName = QStringLiteral("receiveStockButton"),
+                                             .onAction = [goTo] { goTo(routes::stockReceipt()); },
+                                             .fabLabel = QStringLiteral("Cargar stock"),
+                                             .fabName = QStringLiteral("receiveStockFab"),
+                                             .onReload =
+                                                 [this] {
+                                                   ref().invalidate(storeInventoryProvider);
+                                                   ref().invalidate(storeProductsProvider);
+                                                 },
+                                             .offerRefresh = true},
+                            SettingsPageScroll::list);
+  frame_->appBar()->setObjectName(QStringLiteral("inventoryAppBar"));
+  frame_->header()->setObjectName(QStringLiteral("inventoryHeader"));
+  frame_->header()->setSubtitle(QStringLiteral("Stock, costo y valorización de tu tienda"));
+  frame_->content()->setObjectName(QStringLiteral("inventoryContent"));
+  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
+
+  summary_ = new InventorySummary();
+  frame_->column()->addWidget(summary_);
+
+  auto *chipsBox = new QWidget();
+  chipsBox->setObjectName(QStringLiteral("inventoryFilterBar"));
+  auto *chipsFlow = new FlowLayout(chipsBox, theme::spacing::sm, theme::spacing::sm);
+  chipsFlow->setContentsMargins(0, 0, 0, 0);
+  auto *group = new QButtonGroup(this);
+  group->setExclusive(true);
+  for (const InventoryFilter filter : filters) {
+    auto *chip = new Chip(inventoryChipText(filter, StoreInventoryOut()));
+    chip->setObjectName(QStringLiteral("inventoryFilterChip"));
+    group->addButton(chip);
+    chipsFlow->addWidget(chip);
+    chips_.append(chip);
+    connect(chip, &QAbstractButton::clicked, this,
+            [this, filter] { ref().notifier(inventoryFilterProvider).set(filter); });
+  }
+  frame_->column()->addWidget(chipsBox);
+
+  noProducts_ = new EmptyStateCard(QStringLiteral("inventory_2"),
+                                   QStringLiteral("Sin productos para mostrar"),
+                                   QStringLiteral("Cambiá el filtro o cargá productos con stock."));
+  noProducts_->setObjectName(QStringLiteral("noInventoryProductsCard"));
+  frame_->column()->addWidget(noProducts_);
+
+  list_ = new InventoryList(QStringLiteral("Inventario"));
+  list_->setObjectName(QStringLiteral("inventoryList"));
+  list_->setContentRoom(0, 0, theme::spacing::xxxl * 2);
+  connect(list_, &InventoryList::productOpened, this,
+          [goTo](const QString &id) { goTo(routes::productEdit(id)); });
+  connect(list_, &InventoryList::adjustRequested, this, &InventoryScreen::adjust);
+  frame_->column()->addWidget(list_, 1);
+}
+
+void InventoryScreen::render() {
+  const AsyncValue<std::optional<StoreInventoryOut>> inventory =
+      ref().watch(storeInventoryProvider);
+  const InventoryFilter filter = ref().watch(inventoryFilterProvider);
+  const QList<ProductCategoryOut> categories =
+      ref().watch(storeCategoriesProvider).valueOr(QList<ProductCategoryOut>());
+  frame_->arrange();
+  frame_->refresh()->setBusy(!inventory.hasValue() || inventory.isRefreshing());
+  const int windowWidth = frame_->windowWidth();
+  frame_->content()->render(
+      inventory,
+      [&](const std::optional<StoreInventoryOut> &loaded) {
+        if (!loaded) {
+          return;
+        }
+        products_ = loaded->products;
+        summary_->update(*loaded, windowWidth);
+        for (qsizetype i = 0; i < chips_.size(); ++i) {
+          chips_.at(i)->setText(inventoryChipText(filters[i], *loaded));
+          chips_.at(i)->setChecked(filters[i] == filter);
+        }
+        const QList<ProductOut> shown = inventoryProducts(loaded->products, filter);
+        noProducts_->setVisible(shown.isEmpty());
+        list_->setVisible(!shown.isEmpty());
+        list_->setProducts(rowsOf(shown, categories));
+      },
+      [](const std::optional<StoreInventoryOut> &loaded) { return !loaded.has_value(); });
+}
+
+void InventoryScreen::adjust(const QString &productId) {
+  const ProductOut *found = recordWithId(&products_, productId);
+  if (!found) {
+    return;
+  }
+  // The sheet reloads the inventory itself once the service took the new stock.
+  askThen(
+      this, adjusting_,
+      [product = *found](QWidget *anchor) { return showStockAdjustSheet(anchor, product); }, [] {},
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+      });
+}
