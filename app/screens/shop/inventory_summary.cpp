@@ -36,7 +36,7 @@ void InventorySummary::update(const StoreInventoryOut &inventory, int windowWidt
   const QList<KpiTileValues> figures{
       figure(QStringLiteral("inventory_2"), QString::number(inventory.trackedCount),
              QStringLiteral("Productos con stock")),
-      figure(QStringLiteral("stacks"), QString::number(inventory.totalUnits),
+      figure(QStringLiteral("layers"), QString::number(inventory.totalUnits),
              QStringLiteral("Unidades totales")),
       figure(QStringLiteral("payments"), formatMoneyCents(inventory.inventoryCostCents),
              QStringLiteral("Valor a costo")),

@@ -4,6 +4,7 @@
 #include "screens/shop/inventory_screen.h"
 #include "screens/shop/product_form_screen.h"
 #include "screens/shop/shop_screen.h"
+#include "screens/shop/stock_receipt_screen.h"
 
 namespace routes {
 
@@ -60,7 +61,7 @@ std::vector<Route> shopRoutes() {
                                 QStringLiteral("Estadísticas de la tienda")),
                         page(QStringLiteral("inventory"), QStringLiteral("InventoryScreen"),
                              [](const RouteState &) { return new InventoryScreen(); }),
-                        standIn(QStringLiteral("receive"), QStringLiteral("StockReceiptScreen"),
-                                QStringLiteral("Recepción de mercadería"))}));
+                        page(QStringLiteral("receive"), QStringLiteral("StockReceiptScreen"),
+                             [](const RouteState &) { return new StockReceiptScreen(); })}));
   return table;
 }
