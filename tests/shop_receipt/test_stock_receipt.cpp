@@ -420,6 +420,31 @@ private slots:
     QVERIFY(hint->isVisible());
   }
 
+  void withoutTrackedProductsThePickerSaysHowToGetOne() {
+    for (const int number : {1, 2, 3, 5, 7, 8, 9, 10, 11}) {
+      const StandinReply untracked =
+          standin_.send("PATCH", productPath(number), QJsonObject{{"stock_qty", QJsonValue::Null}});
+      QVERIFY2(untracked.status == 200, untracked.body.constData());
+    }
+    OpenedScreen opened = startSignedIn(*standin_);
+    QVERIFY(opened);
+    StockReceiptScreen *screen = openedReceipt(opened);
+    QVERIFY(screen);
+    FIND_CHILD(MaterialButton, search, screen, "searchButton");
+    QTest::mouseClick(search, Qt::LeftButton);
+    QLabel *none = nullptr;
+    QVERIFY(waitUntil([&] {
+      none = opened.window()->findChild<QLabel *>(QStringLiteral("noReceivableProductsLabel"));
+      return none && none->isVisible();
+    }));
+    QCOMPARE(
+        none->text(),
+        QStringLiteral("No hay productos con stock finito. Creá un producto con stock o sacale "
+                       "el \"stock ilimitado\" para poder cargarle mercadería."));
+    QVERIFY(
+        !opened.window()->findChild<InventoryList *>(QStringLiteral("receiptProductPickerList")));
+  }
+
   void leavingWithGoodsGatheredAsksFirst_data() {
     QTest::addColumn<bool>("gathered");
     QTest::addColumn<std::optional<bool>>("answer");
