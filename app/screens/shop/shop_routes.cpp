@@ -3,7 +3,9 @@
 #include "screens/route_building.h"
 #include "screens/shop/inventory_screen.h"
 #include "screens/shop/product_form_screen.h"
+#include "screens/shop/shop_orders_screen.h"
 #include "screens/shop/shop_screen.h"
+#include "screens/shop/shop_stats_screen.h"
 #include "screens/shop/stock_receipt_screen.h"
 
 namespace routes {
@@ -53,12 +55,12 @@ std::vector<Route> shopRoutes() {
                                return new ProductFormScreen(
                                    state.pathParameter(QStringLiteral("productId")));
                              }),
-                        standIn(QStringLiteral("orders"), QStringLiteral("ShopOrdersScreen"),
-                                QStringLiteral("Pedidos")),
+                        page(QStringLiteral("orders"), QStringLiteral("ShopOrdersScreen"),
+                             [](const RouteState &) { return new ShopOrdersScreen(); }),
                         standIn(QStringLiteral("import"), QStringLiteral("ProductImportScreen"),
                                 QStringLiteral("Importar productos")),
-                        standIn(QStringLiteral("stats"), QStringLiteral("ShopStatsScreen"),
-                                QStringLiteral("Estadísticas de la tienda")),
+                        page(QStringLiteral("stats"), QStringLiteral("ShopStatsScreen"),
+                             [](const RouteState &) { return new ShopStatsScreen(); }),
                         page(QStringLiteral("inventory"), QStringLiteral("InventoryScreen"),
                              [](const RouteState &) { return new InventoryScreen(); }),
                         page(QStringLiteral("receive"), QStringLiteral("StockReceiptScreen"),

@@ -1,0 +1,125 @@
+#include "screens/shop/shop_stats_screen.h"
+
+#include "core/errors/error_message.h"
+#include "core/router/router.h"
+#include "core/theme/theme_tokens.h"
+#include "providers/shop_providers.h"
+#include "screens/shop/shop_routes.h"
+#include "screens/shop/shop_stats_blocks.h"
+#include "widgets/app_bar.h"
+#include "widgets/async_content.h"
+#include "widgets/chip.h"
+#include "widgets/refresh_action.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// The page's widest.
+constexpr int maxWidth = 720;
+
+} // namespace
+
+ShopStatsScreen::ShopStatsScreen(QWidget *parent) : Screen(parent) {
+  setObjectName(QStringLiteral("shopStatsScreen"));
+  refresh_ = new RefreshAction(this, [this] { ref().invalidate(storeStatsProvider(period_)); });
+
+  auto *appBar = new AppBar(QStringLiteral("Stats de la tienda"));
+  appBar->setObjectName(QStringLiteral("shopStatsAppBar"));
+  appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
+                     QStringLiteral("backButton"), [this] { Router::of(this).go(routes::shop()); });
+  appBar->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
+                    QStringLiteral("refreshButton"), [refresh = refresh_] {
+                      if (refresh->isEnabled()) {
+                        refresh->trigger();
+                      }
+                    });
+
+  auto *page = new QWidget();
+  page->setObjectName(QStringLiteral("shopStatsPage"));
+  page->setMaximumWidth(maxWidth);
+  auto *column = new QVBoxLayout(page);
+  column->setContentsMargins(theme::spacing::lg, theme::spacing::lg, theme::spacing::lg,
+                             theme::spacing::xxl);
+  column->setSpacing(theme::spacing::lg);
+
+  auto *chipRow = new QHBoxLayout();
+  chipRow->setSpacing(theme::spacing::sm);
+  auto *group = new QButtonGroup(this);
+  group->setExclusive(true);
+  const QList<std::pair<QString, int>> periods{{QStringLiteral("Últimos 7 días"), 7},
+                                               {QStringLiteral("30 días"), 30},
+                                               {QStringLiteral("90 días"), 90}};
+  for (const auto &[label, days] : periods) {
+    auto *chip = new Chip(label, Chip::Kind::choice);
+    chip->setObjectName(QStringLiteral("periodChip_%1").arg(days));
+    chip->setAccessibleName(label);
+    chip->setChecked(days == period_);
+    group->addButton(chip);
+    connect(chip, &QAbstractButton::clicked, this, [this, days] { setPeriod(days); });
+    chipRow->addWidget(chip);
+    chips_.append(chip);
+  }
+  chipRow->addStretch(1);
+  column->addLayout(chipRow);
+
+  blocks_ = new ShopStatsBlocks();
+  AsyncContentFaces faces;
+  faces.empty = {QStringLiteral("insights"), QStringLiteral("Sin ventas en este período"),
+                 QStringLiteral("Cuando entren pedidos vas a ver acá los ingresos, los productos "
+                                "más vendidos y cuáles se agotan seguido."),
+                 QStringLiteral("noShopSalesCard")};
+  faces.failure.objectName = QStringLiteral("shopStatsErrorCard");
+  content_ = new AsyncContent(blocks_, AsyncContent::Size::section, faces);
+  content_->setObjectName(QStringLiteral("shopStatsContent"));
+  content_->setFailureWords([](std::exception_ptr error) {
+    return AsyncContentFace{QStringLiteral("error_outline"),
+                            QStringLiteral("Error: ") + extractErrorMessage(error), QString(),
+                            QString()};
+  });
+  content_->setOnRetry([this] { ref().invalidate(storeStatsProvider(period_)); });
+  column->addWidget(content_);
+  column->addStretch(1);
+
+  auto *centred = new QWidget();
+  auto *centring = new QHBoxLayout(centred);
+  centring->setContentsMargins(0, 0, 0, 0);
+  centring->addWidget(page);
+  auto *scroll = new QScrollArea();
+  scroll->setObjectName(QStringLiteral("shopStatsScrollArea"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidget(centred);
+
+  auto *layout = new QVBoxLayout(body());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(appBar);
+  layout->addWidget(scroll, 1);
+}
+
+void ShopStatsScreen::render() {
+  const auto stats = ref().watch(storeStatsProvider(period_));
+  refresh_->setBusy(stats.isLoading());
+  content_->render(
+      stats,
+      [&](const std::optional<StoreStatsOut> &shown) {
+        // Without a club there is nothing to lay out.
+        blocks_->setVisible(shown.has_value());
+        if (shown) {
+          blocks_->update(*shown);
+        }
+      },
+      [](const std::optional<StoreStatsOut> &shown) {
+        return shown && shown->ordersCount == 0 && shown->topProducts.isEmpty();
+      });
+}
+
+void ShopStatsScreen::setPeriod(int days) {
+  period_ = days;
+  scheduleRender();
+}
