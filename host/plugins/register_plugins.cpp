@@ -4,6 +4,7 @@
 #include "core/platform/platform_registry.h"
 #include "plugins/cups_printer_spooler.h"
 #include "plugins/desktop_document_sharer.h"
+#include "plugins/desktop_file_picker.h"
 #include "plugins/desktop_image_picker.h"
 #include "plugins/desktop_link_launcher.h"
 #include "plugins/geonames_places_data_set.h"
@@ -15,6 +16,7 @@ void registerPlugins(PlatformRegistry &registry, QWidget *mainWindow) {
   registry.set<LinkLauncher>(std::make_shared<DesktopLinkLauncher>());
   registry.set<PlacesDataSet>(std::make_shared<GeonamesPlacesDataSet>());
   registry.set<ImagePicker>(std::make_shared<DesktopImagePicker>(mainWindow));
+  registry.set<FilePicker>(std::make_shared<DesktopFilePicker>(mainWindow));
   registry.set<DocumentSharer>(std::make_shared<DesktopDocumentSharer>(mainWindow));
   registry.set<PrinterSpooler>(std::make_shared<CupsPrinterSpooler>());
 }

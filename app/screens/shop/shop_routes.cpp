@@ -3,6 +3,7 @@
 #include "screens/route_building.h"
 #include "screens/shop/inventory_screen.h"
 #include "screens/shop/product_form_screen.h"
+#include "screens/shop/product_import_screen.h"
 #include "screens/shop/shop_orders_screen.h"
 #include "screens/shop/shop_screen.h"
 #include "screens/shop/shop_stats_screen.h"
@@ -57,8 +58,8 @@ std::vector<Route> shopRoutes() {
                              }),
                         page(QStringLiteral("orders"), QStringLiteral("ShopOrdersScreen"),
                              [](const RouteState &) { return new ShopOrdersScreen(); }),
-                        standIn(QStringLiteral("import"), QStringLiteral("ProductImportScreen"),
-                                QStringLiteral("Importar productos")),
+                        page(QStringLiteral("import"), QStringLiteral("ProductImportScreen"),
+                             [](const RouteState &) { return new ProductImportScreen(); }),
                         page(QStringLiteral("stats"), QStringLiteral("ShopStatsScreen"),
                              [](const RouteState &) { return new ShopStatsScreen(); }),
                         page(QStringLiteral("inventory"), QStringLiteral("InventoryScreen"),

@@ -10,18 +10,11 @@
 #include "widgets/async_content.h"
 #include "widgets/chip.h"
 #include "widgets/refresh_action.h"
+#include "widgets/settings_page_frame.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace {
-
-// The page's widest.
-constexpr int maxWidth = 720;
-
-} // namespace
 
 ShopStatsScreen::ShopStatsScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("shopStatsScreen"));
@@ -40,10 +33,8 @@ ShopStatsScreen::ShopStatsScreen(QWidget *parent) : Screen(parent) {
 
   auto *page = new QWidget();
   page->setObjectName(QStringLiteral("shopStatsPage"));
-  page->setMaximumWidth(maxWidth);
   auto *column = new QVBoxLayout(page);
-  column->setContentsMargins(theme::spacing::lg, theme::spacing::lg, theme::spacing::lg,
-                             theme::spacing::xxl);
+  column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(theme::spacing::lg);
 
   auto *chipRow = new QHBoxLayout();
@@ -84,22 +75,8 @@ ShopStatsScreen::ShopStatsScreen(QWidget *parent) : Screen(parent) {
   column->addWidget(content_);
   column->addStretch(1);
 
-  auto *centred = new QWidget();
-  auto *centring = new QHBoxLayout(centred);
-  centring->setContentsMargins(0, 0, 0, 0);
-  centring->addWidget(page);
-  auto *scroll = new QScrollArea();
-  scroll->setObjectName(QStringLiteral("shopStatsScrollArea"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidget(centred);
-
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar);
-  layout->addWidget(scroll, 1);
+  // At most the forms' width, scrolling under the bar.
+  installFormPage(body(), appBar, page);
 }
 
 void ShopStatsScreen::render() {

@@ -1,0 +1,258 @@
+#include "screens/shop/product_import_screen.h"
+
+#include "core/platform/file_picker.h"
+#include "core/platform/platform_registry.h"
+#include "core/printing/bounded_worker_call.h"
+#include "core/router/router.h"
+#include "core/state/weak_container.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
+#include "core/ui/ask_then_act.h"
+#include "core/ui/lasting_action.h"
+#include "providers/selected_club_provider.h"
+#include "providers/shop_providers.h"
+#include "screens/shop/csv_import_rows.h"
+#include "screens/shop/product_import_result.h"
+#include "screens/shop/shop_routes.h"
+#include "screens/shop/shop_style.h"
+#include "screens/shop/shop_write_effects.h"
+#include "widgets/app_bar.h"
+#include "widgets/material_button.h"
+#include "widgets/section_card.h"
+#include "widgets/settings_page_frame.h"
+#include "widgets/snack_bar.h"
+#include "widgets/tap_scale.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+namespace {
+
+// How many warnings the page shows.
+constexpr int shownWarningCount = 3;
+// A file that takes longer than this to read is given up.
+constexpr std::chrono::minutes readingLimit{2};
+
+struct ChosenFile {
+  QString name;
+  ProductCsvReading reading;
+};
+
+// Chooses the file and reads it on a thread of its own, so a file of thousands of rows leaves
+// the window free; none when the person cancelled.
+QCoro::Task<std::optional<ChosenFile>> chooseAndRead(std::shared_ptr<FilePicker> picker) {
+  const QString title = QStringLiteral("Elegir archivo CSV");
+  const QString extension = QStringLiteral("csv");
+  QCoro::Task<std::optional<PickedFile>> picking = picker->pickFile(title, extension);
+  const std::optional<PickedFile> picked = co_await std::move(picking);
+  if (!picked) {
+    co_return std::nullopt;
+  }
+  std::function<ProductCsvReading()> work = [content = picked->content] {
+    return readProductCsv(content);
+  };
+  QCoro::Task<std::optional<ProductCsvReading>> reading =
+      boundedWorkerCall<ProductCsvReading>(std::move(work), readingLimit);
+  const std::optional<ProductCsvReading> read = co_await std::move(reading);
+  if (!read) {
+    throw std::runtime_error("the product file took too long to read");
+  }
+  co_return ChosenFile{picked->name, *read};
+}
+
+QLabel *line(const QString &text) {
+  auto *label = new QLabel(text);
+  label->setWordWrap(true);
+  return label;
+}
+
+QWidget *formatCard() {
+  auto *inner = new QWidget();
+  auto *column = new QVBoxLayout(inner);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(theme::spacing::sm);
+  auto *title = new QLabel(QStringLiteral("Formato del archivo CSV"));
+  setStyleRole(title, theme::StyleRole::cardTitle);
+  column->addWidget(title);
+  column->addWidget(line(QStringLiteral("La primera fila son los títulos de columna. Columnas "
+                                        "reconocidas:\n"
+                                        "• nombre (obligatoria)\n"
+                                        "• precio (obligatoria, en pesos: 1500)\n"
+                                        "• categoria (opcional)\n"
+                                        "• stock (opcional, vacío = ilimitado)")));
+  auto *example = new QLabel(QStringLiteral("nombre,categoria,precio,stock\n"
+                                            "Gatorade 500ml,Bebidas,1500,24\n"
+                                            "Alfajor,Snacks,900,\n"
+                                            "Tubo de pelotas,Pelotas,12000,10"));
+  example->setObjectName(QStringLiteral("csvExample"));
+  QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  mono.setPointSize(12);
+  example->setFont(mono);
+  example->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  column->addWidget(example);
+  auto *card = new SectionCard(inner, theme::spacing::lg);
+  card->setObjectName(QStringLiteral("csvFormatCard"));
+  return card;
+}
+
+} // namespace
+
+ProductImportScreen::ProductImportScreen(QWidget *parent) : Screen(parent) {
+  setObjectName(QStringLiteral("productImportScreen"));
+  auto *appBar = new AppBar(QStringLiteral("Importar productos"));
+  appBar->setObjectName(QStringLiteral("productImportAppBar"));
+  appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
+                     QStringLiteral("backButton"), [this] { Router::of(this).go(routes::shop()); });
+
+  auto *page = new QWidget();
+  page->setObjectName(QStringLiteral("productImportPage"));
+  auto *column = new QVBoxLayout(page);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(theme::spacing::lg);
+  column->addWidget(formatCard());
+
+  pick_ = outlinedButton(QStringLiteral("Elegir archivo CSV"), QStringLiteral("pickCsvButton"));
+  pick_->setIconName(QStringLiteral("upload_file"));
+  connect(pick_, &QPushButton::clicked, this, &ProductImportScreen::pickFile);
+  column->addWidget(pick_);
+
+  summary_ = new QWidget();
+  summary_->setObjectName(QStringLiteral("importSummary"));
+  auto *summaryColumn = new QVBoxLayout(summary_);
+  summaryColumn->setContentsMargins(0, 0, 0, 0);
+  summaryColumn->setSpacing(theme::spacing::sm);
+  fileName_ = new QLabel();
+  fileName_->setObjectName(QStringLiteral("importFileName"));
+  ready_ = new QLabel();
+  ready_->setObjectName(QStringLiteral("importReadyCount"));
+  QFont bold = ready_->font();
+  bold.setBold(true);
+  ready_->setFont(bold);
+  warningsBox_ = new QWidget();
+  warningsBox_->setObjectName(QStringLiteral("importWarnings"));
+  auto *warningLines = new QVBoxLayout(warningsBox_);
+  warningLines->setContentsMargins(0, 0, 0, 0);
+  warningLines->setSpacing(theme::spacing::xs);
+  for (int i = 0; i < shownWarningCount; ++i) {
+    auto *warning = line(QString());
+    warning->setObjectName(QStringLiteral("importWarning"));
+    QPalette amber = warning->palette();
+    amber.setColor(QPalette::WindowText, theme::color(shop_style::lowStock));
+    warning->setPalette(amber);
+    warningLines->addWidget(warning);
+  }
+  import_ = filledButton(QString(), QStringLiteral("importProductsButton"));
+  connect(import_, &QPushButton::clicked, this, &ProductImportScreen::importRows);
+  summaryColumn->addWidget(fileName_);
+  summaryColumn->addWidget(ready_);
+  summaryColumn->addWidget(warningsBox_);
+  summaryColumn->addWidget(new TapScale(import_));
+  summary_->setVisible(false);
+  column->addWidget(summary_);
+  column->addStretch(1);
+
+  // At most the forms' width, scrolling under the bar.
+  installFormPage(body(), appBar, page);
+}
+
+QList<QLabel *> ProductImportScreen::shownWarnings() const {
+  QList<QLabel *> shown;
+  for (QLabel *label : warningsBox_->findChildren<QLabel *>(QStringLiteral("importWarning"))) {
+    if (!label->isHidden()) {
+      shown.append(label);
+    }
+  }
+  return shown;
+}
+
+void ProductImportScreen::render() {
+  pick_->setText(file_ ? QStringLiteral("Cambiar archivo") : QStringLiteral("Elegir archivo CSV"));
+  pick_->setEnabled(!isBusy());
+  pick_->setBusy(reading_.isBusy());
+  summary_->setVisible(file_.has_value());
+  fileName_->setText(QStringLiteral("Archivo: ") + file_.value_or(QString()));
+  const QString count = QString::number(rows_.size());
+  ready_->setText(count + QStringLiteral(" productos listos para importar"));
+  const QList<QLabel *> lines =
+      warningsBox_->findChildren<QLabel *>(QStringLiteral("importWarning"));
+  for (int i = 0; i < lines.size(); ++i) {
+    lines.at(i)->setText(warnings_.value(i));
+    lines.at(i)->setHidden(i >= warnings_.size());
+  }
+  warningsBox_->setHidden(warnings_.isEmpty());
+  import_->setText(QStringLiteral("Importar ") + count + QStringLiteral(" productos"));
+  import_->setBusy(importing_.isBusy());
+  import_->setEnabled(!rows_.isEmpty() && !isBusy());
+}
+
+void ProductImportScreen::tell(const QString &text) {
+  showSnackBar(this, text);
+  scheduleRender();
+}
+
+void ProductImportScreen::pickFile() {
+  const std::shared_ptr<FilePicker> picker = platform::registry().get<FilePicker>();
+  if (!picker || importing_.isBusy()) {
+    return;
+  }
+  runAction(
+      this, reading_, [picker] { return chooseAndRead(picker); },
+      [this](const std::optional<ChosenFile> &chosen) {
+        if (chosen) {
+          show(chosen->reading, chosen->name);
+        }
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) { tell(QStringLiteral("Error: ") + failure.message); });
+  scheduleRender();
+}
+
+void ProductImportScreen::show(const ProductCsvReading &reading, const QString &fileName) {
+  if (reading.failure) {
+    tell(*reading.failure);
+    return;
+  }
+  // A new file replaces everything read before.
+  rows_ = reading.rows;
+  warnings_ = reading.warnings;
+  file_ = fileName;
+  if (rows_.isEmpty()) {
+    tell(QStringLiteral("No encontramos filas válidas."));
+  }
+  scheduleRender();
+}
+
+void ProductImportScreen::importRows() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId || rows_.isEmpty() || reading_.isBusy()) {
+    return;
+  }
+  const auto repository = ref().read(shopRepositoryProvider);
+  runLastingAction(
+      this, importing_,
+      [repository, clubId = *clubId, rows = rows_] { return repository->bulkImport(clubId, rows); },
+      LastingEffects<BulkImportResult>{
+          .succeeded = [container = WeakContainer(ref().container())](
+                           const BulkImportResult &) { reloadCategoriesAndProducts(container); }},
+      [this](const BulkImportResult &result) {
+        scheduleRender();
+        // The rows stay loaded, so the same file can be sent again from here.
+        askThen(
+            this, [result](QWidget *anchor) { return showImportResult(anchor, result); },
+            [this](bool done) {
+              if (done) {
+                Router::of(this).go(routes::shop());
+              }
+            },
+            [](const ActionFailure &) {
+              // A dialog that could not be shown leaves the person on the page, which already
+              // says what was read; the import itself went through.
+            });
+      },
+      [this](const ActionFailure &failure) { tell(QStringLiteral("Error: ") + failure.message); });
+  scheduleRender();
+}
