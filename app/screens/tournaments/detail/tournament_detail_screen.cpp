@@ -21,6 +21,9 @@
 #include "screens/tournaments/detail/tournament_progress_card.h"
 #include "screens/tournaments/detail/tournament_standings_sections.h"
 #include "screens/tournaments/detail/tournament_status.h"
+#include "screens/tournaments/registrations/candidates_section.h"
+#include "screens/tournaments/registrations/registrations_section.h"
+#include "screens/tournaments/tournament_update_copy.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
@@ -43,30 +46,11 @@ AsyncContentFaces pageFaces() {
   return faces;
 }
 
-// The tournament as the service keeps it, with only its status changed: the fields the service
-// would otherwise clear travel as they are.
+// The tournament as the service keeps it, with only its status changed.
 TournamentUpdateInput publishedCopy(const TournamentOut &tournament) {
-  return TournamentUpdateInput{.name = tournament.name,
-                               .kind = tournament.kind,
-                               .format = tournament.format,
-                               .settings = std::nullopt,
-                               .categoryMode = tournament.categoryMode,
-                               .minCategoryLevel = tournament.minCategoryLevel,
-                               .maxCategoryLevel = tournament.maxCategoryLevel,
-                               .categorySum = tournament.categorySum,
-                               .genderType = tournament.genderType,
-                               .status = QStringLiteral("open"),
-                               .startsAt = tournament.startsAt,
-                               .endsAt = tournament.endsAt,
-                               .inscriptionDeadline = tournament.inscriptionDeadline,
-                               .maxPairs = tournament.maxPairs,
-                               .allowSoloRegistration = tournament.allowSoloRegistration,
-                               .matchDurationMinutes = std::nullopt,
-                               .schedulingMode = std::nullopt,
-                               .pricePerPairCents = std::nullopt,
-                               .pricePerPlayerCents = std::nullopt,
-                               .currency = std::nullopt,
-                               .prizes = std::nullopt};
+  TournamentUpdateInput change = tournamentUpdateCopy(tournament);
+  change.status = QStringLiteral("open");
+  return change;
 }
 
 } // namespace
@@ -119,6 +103,10 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
       [this] { ref().invalidate(tournamentAmericanoStandingsProvider(tournamentId_)); });
   bracket_->content()->setOnRetry(
       [this] { ref().invalidate(tournamentBracketProvider(tournamentId_)); });
+  candidates_ = new CandidatesSection(
+      busy_, [this] { scheduleRender(); }, page);
+  registrations_ = new RegistrationsSection(
+      busy_, [this] { scheduleRender(); }, page);
 
   using S = TournamentSection;
   // The sections in the page's order; those another part of the panel will fill are named
@@ -128,6 +116,8 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
                {S::matches, matches_},       {S::groups, groups_},
                {S::bracket, bracket_},       {S::americanoStandings, americano_},
                {S::leagueStandings, league_}};
+  sections_.insert(S::availablePlayers, candidates_);
+  sections_.insert(S::registrations, registrations_);
   for (const S section : {S::banner, S::progress, S::details, S::story, S::scheduling,
                           S::availablePlayers, S::registrations, S::announcements, S::matches,
                           S::groups, S::bracket, S::americanoStandings, S::leagueStandings}) {
@@ -210,6 +200,10 @@ void TournamentDetailScreen::renderTournament(const TournamentOut &tournament) {
     renderSection(progress_, [&] { progress_->update(matchProgress(*matchList)); });
   }
   renderSection(info_, [&] { info_->update(tournament, busy); });
+  if (present.contains(TournamentSection::availablePlayers)) {
+    renderSection(candidates_, [&] { candidates_->update(tournament); });
+  }
+  renderSection(registrations_, [&] { registrations_->update(tournament); });
 
   const AsyncValue<std::optional<BracketOut>> bracket =
       ref().watch(tournamentBracketProvider(tournamentId_));

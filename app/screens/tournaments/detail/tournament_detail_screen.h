@@ -17,8 +17,10 @@ class AppBar;
 class AsyncContent;
 class AmericanoRankingSection;
 class BracketSection;
+class CandidatesSection;
 class GroupsSection;
 class LeagueTableSection;
+class RegistrationsSection;
 class SchedulingCard;
 class TournamentHero;
 class TournamentInfoCard;
@@ -45,6 +47,8 @@ public:
   GroupsSection *groupsSection() const { return groups_; }
   LeagueTableSection *leagueTableSection() const { return league_; }
   AmericanoRankingSection *americanoRankingSection() const { return americano_; }
+  CandidatesSection *candidatesSection() const { return candidates_; }
+  RegistrationsSection *registrationsSection() const { return registrations_; }
   // The sections on the page now, in order.
   QList<TournamentSection> shownSections() const;
   bool isBusy() const { return busy_.isBusy(); }
@@ -77,6 +81,8 @@ private:
   GroupsSection *groups_;
   LeagueTableSection *league_;
   AmericanoRankingSection *americano_;
+  CandidatesSection *candidates_;
+  RegistrationsSection *registrations_;
   QMap<TournamentSection, QWidget *> sections_;
   std::optional<TournamentOut> tournament_;
   // The page's own writes (publishing, building the groups, generating matches).
