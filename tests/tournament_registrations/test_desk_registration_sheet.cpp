@@ -241,10 +241,10 @@ private slots:
     QVERIFY(grid);
     QCOMPARE(grid->chips().size(), 8);
     for (int number = 1; number <= 8; ++number) {
-      QPushButton *chip = grid->chips().at(number - 1);
+      PairNumberChip *chip = grid->chips().at(number - 1);
       const bool taken = number == 2 || number == 5;
       QCOMPARE(chip->text(), QString::number(number));
-      QCOMPARE(chip->font().strikeOut(), taken);
+      QCOMPARE(chip->isTaken(), taken);
       QCOMPARE(chip->isEnabled(), !taken);
     }
     QTest::mouseClick(grid->chips().at(1), Qt::LeftButton);

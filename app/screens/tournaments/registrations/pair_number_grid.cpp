@@ -4,13 +4,39 @@
 #include "core/theme/theme_tokens.h"
 #include "widgets/flow_layout.h"
 
-#include <QPushButton>
+#include <QPainter>
 
 namespace {
 
 constexpr int chipSide = 44;
 
 } // namespace
+
+PairNumberChip::PairNumberChip(int number, bool taken, QWidget *parent)
+    : QPushButton(QString::number(number), parent), number_(number), taken_(taken) {
+  setObjectName(QStringLiteral("pairNumberChip"));
+  setFixedSize(chipSide, chipSide);
+  setCheckable(true);
+  setKind(this, theme::ButtonKind::outlined);
+  setTextStyle(this, theme::TextStyle::titleSmall);
+  setEnabled(!taken);
+  setAccessibleName(QStringLiteral("Número ") + QString::number(number) +
+                    (taken ? QStringLiteral(", tomado") : QString()));
+}
+
+void PairNumberChip::paintEvent(QPaintEvent *event) {
+  QPushButton::paintEvent(event);
+  if (!taken_) {
+    return;
+  }
+  // The theme's fonts replace a widget's own, strike-out included: the line is drawn here.
+  QPainter painter(this);
+  painter.setPen(QPen(theme::color(theme::colors::hint), 1.5));
+  const int width = fontMetrics().horizontalAdvance(text());
+  const QPoint centre = rect().center();
+  painter.drawLine(centre.x() - width / 2 - 2, centre.y() + 1, centre.x() + width / 2 + 2,
+                   centre.y() + 1);
+}
 
 PairNumberGrid::PairNumberGrid(int drawSize, const QSet<int> &taken,
                                std::function<void(int)> choose, QWidget *parent)
@@ -19,21 +45,8 @@ PairNumberGrid::PairNumberGrid(int drawSize, const QSet<int> &taken,
   auto *flow = new FlowLayout(this, theme::spacing::sm, theme::spacing::sm);
   flow->setContentsMargins(0, 0, 0, 0);
   for (int number = 1; number <= drawSize; ++number) {
-    auto *chip = new QPushButton(QString::number(number));
-    chip->setObjectName(QStringLiteral("pairNumberChip"));
-    chip->setFixedSize(chipSide, chipSide);
-    chip->setCheckable(true);
-    setKind(chip, theme::ButtonKind::outlined);
-    setTextStyle(chip, theme::TextStyle::titleSmall);
-    if (taken.contains(number)) {
-      QFont struck = chip->font();
-      struck.setStrikeOut(true);
-      chip->setFont(struck);
-      chip->setEnabled(false);
-      chip->setAccessibleName(QStringLiteral("Número ") + QString::number(number) +
-                              QStringLiteral(", tomado"));
-    } else {
-      chip->setAccessibleName(QStringLiteral("Número ") + QString::number(number));
+    auto *chip = new PairNumberChip(number, taken.contains(number));
+    if (!chip->isTaken()) {
       connect(chip, &QPushButton::clicked, this, [choose, number] { choose(number); });
     }
     flow->addWidget(chip);
@@ -42,9 +55,8 @@ PairNumberGrid::PairNumberGrid(int drawSize, const QSet<int> &taken,
 }
 
 void PairNumberGrid::setChosen(const std::optional<int> &number) {
-  for (int index = 0; index < chips_.size(); ++index) {
-    QPushButton *chip = chips_.at(index);
-    const bool chosen = number && *number == index + 1;
+  for (PairNumberChip *chip : chips_) {
+    const bool chosen = number && *number == chip->number();
     chip->setChecked(chosen);
     setKind(chip, chosen ? theme::ButtonKind::filled : theme::ButtonKind::outlined);
   }

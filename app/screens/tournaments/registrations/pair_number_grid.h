@@ -1,14 +1,29 @@
 #pragma once
 
 #include <QList>
+#include <QPushButton>
 #include <QSet>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
-class FlowLayout;
-class QPushButton;
+// One number of the draw; a number already held is drawn struck through and cannot be tapped.
+class PairNumberChip : public QPushButton {
+  Q_OBJECT
+public:
+  PairNumberChip(int number, bool taken, QWidget *parent = nullptr);
+
+  int number() const { return number_; }
+  bool isTaken() const { return taken_; }
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+
+private:
+  int number_;
+  bool taken_;
+};
 
 // The pair numbers of a published draw, one square each: a number already held is struck
 // through and cannot be chosen; a free one becomes the pair's number when tapped.
@@ -20,8 +35,8 @@ public:
 
   void setChosen(const std::optional<int> &number);
   // The squares from 1 to the draw size.
-  const QList<QPushButton *> &chips() const { return chips_; }
+  const QList<PairNumberChip *> &chips() const { return chips_; }
 
 private:
-  QList<QPushButton *> chips_;
+  QList<PairNumberChip *> chips_;
 };
