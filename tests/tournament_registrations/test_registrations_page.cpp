@@ -28,11 +28,13 @@
 #include "widgets/status_badge.h"
 #include "widgets/text_field.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 
 namespace {
@@ -52,6 +54,14 @@ QStringList texts(const QList<RegistrationTile *> &tiles) {
     shown << tile->nameLabel()->fullText() + QStringLiteral(" · ") + tile->badge()->label();
   }
   return shown;
+}
+
+// A picture of the window for a person to look at: build/…/tests/tournament_registrations/
+// registration_shots.
+bool savePicture(QWidget *window, const QString &name) {
+  const QString shots =
+      QCoreApplication::applicationDirPath() + QStringLiteral("/registration_shots");
+  return QDir().mkpath(shots) && window->grab().save(shots + QLatin1Char('/') + name);
 }
 
 } // namespace
@@ -209,6 +219,42 @@ private slots:
     QVERIFY(said);
   }
 
+  void aFailedListShowsNoCountAndRetries() {
+    const QString id = createTournament({});
+    registerPair(id, 1);
+    QVERIFY(standin_->fail(tournamentPath(id, "registrations"), 500,
+                           QJsonObject{{"detail", "Servicio caído"}}, "GET", 1));
+    OpenedScreen opened = openScreen(*standin_, routes::tournamentDetail(id));
+    QVERIFY(opened);
+    auto *page = opened.screenAs<TournamentDetailScreen>();
+    QVERIFY(page);
+    RegistrationsSection *section = page->registrationsSection();
+    QTRY_COMPARE(section->content()->phase(), AsyncContent::Phase::error);
+    QVERIFY(!section->countLabel()->isVisible());
+    // The rest of the page stays usable.
+    QVERIFY(section->registerButton()->isEnabled());
+    section->content()->retryButton()->click();
+    QTRY_COMPARE(section->content()->phase(), AsyncContent::Phase::data);
+    QCOMPARE(section->countLabel()->text(), QStringLiteral("1"));
+    QVERIFY(section->countLabel()->isVisible());
+  }
+
+  void aRefusedSuggestionLeavesTheTournament() {
+    const QString id = createTournament({});
+    OpenedScreen opened;
+    QVERIFY(openSection(opened, id));
+    auto *page = opened.screenAs<TournamentDetailScreen>();
+    QVERIFY(standin_->fail(tournamentPath(id), 403,
+                           QJsonObject{{"detail", "Solo el dueño cambia el torneo"}}, "PUT", 1));
+    page->candidatesSection()->applyCandidatePatch(QJsonObject{{"category_min", 2}});
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Solo el dueño cambia el torneo"));
+    QTRY_VERIFY(!page->isBusy());
+    const QJsonObject stored =
+        standin_.send("GET", clubPath + "/tournaments").json().toArray().last().toObject();
+    QCOMPARE(stored.value("min_category_level").toInt(), 4);
+  }
+
   // The demo's groups tournament: sixteen pairs spread over its two windows, and a player
   // looking for a partner, counted among those who declared nothing.
   void theSummaryCountsThePairsOfEachWindow() {
@@ -237,6 +283,11 @@ private slots:
     QVERIFY(!section->activeGroup()->isExpanded());
     QVERIFY(section->activeTiles().first()->windowsLabel()->fullText().contains(u"09:00–13:00"));
     QCOMPARE(section->activeTiles().last()->badge()->label(), QStringLiteral("Busca pareja"));
+    FIND_CHILD(QScrollArea, scroll, opened.screen(), "tournamentScroll");
+    QTRY_VERIFY(section->summary()->height() >= section->summary()->sizeHint().height());
+    scroll->ensureWidgetVisible(section, 0, 0);
+    QTRY_VERIFY(!section->summary()->visibleRegion().isEmpty());
+    QVERIFY(savePicture(opened.window(), QStringLiteral("registrations.png")));
   }
 
   // While a cancellation runs no other one can start, nor the desk registration; once done
@@ -333,6 +384,9 @@ private slots:
     }
     QCOMPARE(grid->chips().size(), 8);
     QCOMPARE(struck, (QStringList{"1", "2", "3", "4", "5", "7"}));
+    // Once the sheet has risen whole.
+    QTRY_VERIFY(sheet->panel()->geometry().bottom() <= sheet->rect().bottom());
+    QVERIFY(savePicture(opened.window(), QStringLiteral("desk_sheet.png")));
     content->holderSourceControl()->segment(1)->click();
     QTest::keyClicks(content->holderNameField()->lineEdit(), "Carla Ruiz");
     content->modeControl()->segment(2)->click();

@@ -49,7 +49,7 @@ QWidget *hitRow(const PlayerSearchResult &player, const std::function<void()> &c
 } // namespace
 
 PlayerSearchField::PlayerSearchField(const QString &hint, Search search, QWidget *parent)
-    : QWidget(parent), search_(std::move(search)), field_(new TextField(QString())),
+    : QWidget(parent), search_(std::move(search)), field_(new TextField(hint)),
       ring_(new CircularProgress()), clear_(new QToolButton()), list_(new QFrame()),
       rows_(new QVBoxLayout(list_)),
       rowList_(
@@ -66,7 +66,6 @@ PlayerSearchField::PlayerSearchField(const QString &hint, Search search, QWidget
   auto *line = new QHBoxLayout();
   line->setSpacing(theme::spacing::sm);
   field_->setObjectName(QStringLiteral("playerSearchTextField"));
-  field_->setHint(hint);
   field_->setLeadingIcon(QStringLiteral("search"));
   field_->setAccessibleName(hint);
   line->addWidget(field_, 1);

@@ -44,18 +44,24 @@ void WindowsSummary::update(const QList<GroupWindow> &windows,
   if (counts.undeclared > 0) {
     texts << QStringLiteral("Sin declarar — ") + QString::number(counts.undeclared);
   }
-  while (QLayoutItem *item = chips_->takeAt(0)) {
-    delete item->widget();
-    delete item;
+  // The chips stay while the windows do; a reload changes their counts only.
+  QList<Pill *> shown = chips();
+  while (shown.size() > texts.size()) {
+    delete shown.takeLast();
   }
   for (qsizetype index = 0; index < texts.size(); ++index) {
     const bool undeclared = counts.undeclared > 0 && index == texts.size() - 1;
-    auto *chip =
-        new Pill(texts.at(index),
-                 theme::color(undeclared ? theme::colors::secondaryText : theme::colors::primary),
-                 undeclared ? theme::pills::tag : theme::pills::status);
+    const QColor color =
+        theme::color(undeclared ? theme::colors::secondaryText : theme::colors::primary);
+    if (index == shown.size()) {
+      shown << new Pill(texts.at(index), color);
+      chips_->addWidget(shown.last());
+      shown.last()->show();
+    }
+    Pill *chip = shown.at(index);
+    chip->setText(texts.at(index));
+    chip->setColor(color);
     chip->setObjectName(undeclared ? QStringLiteral("undeclaredWindowChip")
                                    : QStringLiteral("windowCountChip"));
-    chips_->addWidget(chip);
   }
 }
