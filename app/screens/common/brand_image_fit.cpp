@@ -24,12 +24,16 @@ QByteArray fitImageBytes(const QByteArray &bytes, int maxWidth, int maxHeight, i
   return out;
 }
 
-QCoro::Task<std::optional<QByteArray>> pickBrandImage() {
+QCoro::Task<std::optional<QByteArray>> pickFittedImage(int maxWidth, int maxHeight, int quality) {
   const std::shared_ptr<ImagePicker> picker = platform::require<ImagePicker>();
   QCoro::Task<std::optional<QByteArray>> picking = picker->pickImage();
   const std::optional<QByteArray> bytes = co_await std::move(picking);
   if (!bytes) {
     co_return std::nullopt;
   }
-  co_return fitImageBytes(*bytes);
+  co_return fitImageBytes(*bytes, maxWidth, maxHeight, quality);
+}
+
+QCoro::Task<std::optional<QByteArray>> pickBrandImage() {
+  return pickFittedImage(brandImageMaxSide, brandImageMaxSide, brandImageQuality);
 }

@@ -20,4 +20,6 @@ QByteArray fitImageBytes(const QByteArray &bytes, int maxWidth = brandImageMaxSi
 
 // Asks the platform's image picker for one image and hands it back fitted as above; none when
 // the person chose nothing. Throws when the chosen file cannot be read.
+QCoro::Task<std::optional<QByteArray>> pickFittedImage(int maxWidth, int maxHeight, int quality);
+// The same at a brand image's bounds and quality.
 QCoro::Task<std::optional<QByteArray>> pickBrandImage();

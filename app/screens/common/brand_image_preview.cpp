@@ -15,7 +15,7 @@ BrandImagePreview::BrandImagePreview(Shape shape, const QString &placeholderIcon
 }
 
 QSize BrandImagePreview::sizeHint() const {
-  return {metrics_.side, metrics_.side};
+  return {metrics_.side, metrics_.height > 0 ? metrics_.height : metrics_.side};
 }
 
 void BrandImagePreview::update(const std::optional<QByteArray> &picked,

@@ -18,6 +18,8 @@ struct BrandPreviewMetrics {
   int brokenIcon = 48;
   // Scaled to cover the whole frame (cut at its edges) rather than scaled down to fit in it.
   bool cover = false;
+  // A frame taller than wide (a story's 9:16); 0 keeps it square.
+  int height = 0;
 };
 
 // The frame that shows a club's brand image: the image just picked, else the one at the stored

@@ -23,6 +23,7 @@
 #include "screens/tournaments/detail/tournament_status.h"
 #include "screens/tournaments/registrations/candidates_section.h"
 #include "screens/tournaments/registrations/registrations_section.h"
+#include "screens/tournaments/stories/story_promo_card.h"
 #include "screens/tournaments/tournament_update_copy.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "widgets/app_bar.h"
@@ -81,6 +82,7 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
       publish(*tournament_);
     }
   });
+  story_ = new StoryPromoCard(page);
   scheduling_ = new SchedulingCard([this] { openAgenda(); }, page);
   matches_ = new TournamentMatchesSection(page);
   matches_->content()->setOnRetry(
@@ -118,6 +120,7 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
                {S::leagueStandings, league_}};
   sections_.insert(S::availablePlayers, candidates_);
   sections_.insert(S::registrations, registrations_);
+  sections_.insert(S::story, story_);
   for (const S section : {S::banner, S::progress, S::details, S::story, S::scheduling,
                           S::availablePlayers, S::registrations, S::announcements, S::matches,
                           S::groups, S::bracket, S::americanoStandings, S::leagueStandings}) {
@@ -204,6 +207,9 @@ void TournamentDetailScreen::renderTournament(const TournamentOut &tournament) {
     renderSection(candidates_, [&] { candidates_->update(tournament); });
   }
   renderSection(registrations_, [&] { registrations_->update(tournament); });
+  if (present.contains(TournamentSection::story)) {
+    story_->setTournament(tournament);
+  }
 
   const AsyncValue<std::optional<BracketOut>> bracket =
       ref().watch(tournamentBracketProvider(tournamentId_));

@@ -22,6 +22,7 @@ class GroupsSection;
 class LeagueTableSection;
 class RegistrationsSection;
 class SchedulingCard;
+class StoryPromoCard;
 class TournamentHero;
 class TournamentInfoCard;
 class TournamentMatchesSection;
@@ -42,6 +43,7 @@ public:
   TournamentProgressCard *progressCard() const { return progress_; }
   TournamentInfoCard *infoCard() const { return info_; }
   SchedulingCard *schedulingCard() const { return scheduling_; }
+  StoryPromoCard *storyCard() const { return story_; }
   TournamentMatchesSection *matchesSection() const { return matches_; }
   BracketSection *bracketSection() const { return bracket_; }
   GroupsSection *groupsSection() const { return groups_; }
@@ -76,6 +78,7 @@ private:
   TournamentProgressCard *progress_;
   TournamentInfoCard *info_;
   SchedulingCard *scheduling_;
+  StoryPromoCard *story_;
   TournamentMatchesSection *matches_;
   BracketSection *bracket_;
   GroupsSection *groups_;
