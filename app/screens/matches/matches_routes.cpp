@@ -1,5 +1,6 @@
 #include "screens/matches/matches_routes.h"
 
+#include "screens/matches/match_create_screen.h"
 #include "screens/route_building.h"
 
 namespace routes {
@@ -12,7 +13,8 @@ QString newMatch() {
 
 std::vector<Route> matchRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(QStringLiteral("/dashboard/matches/new"),
-                          QStringLiteral("MatchCreateScreen"), QStringLiteral("Nuevo partido")));
+  table.push_back(page(QStringLiteral("/dashboard/matches/new"),
+                       QStringLiteral("MatchCreateScreen"),
+                       [](const RouteState &) { return new MatchCreateScreen(); }));
   return table;
 }

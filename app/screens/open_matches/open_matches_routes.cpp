@@ -1,5 +1,7 @@
 #include "screens/open_matches/open_matches_routes.h"
 
+#include "screens/open_matches/open_match_create_screen.h"
+#include "screens/open_matches/open_matches_screen.h"
 #include "screens/route_building.h"
 
 namespace routes {
@@ -17,9 +19,9 @@ QString newOpenMatch() {
 std::vector<Route> openMatchRoutes() {
   std::vector<Route> table;
   table.push_back(
-      standIn(QStringLiteral("/dashboard/open-matches"), QStringLiteral("OpenMatchesScreen"),
-              QStringLiteral("Partidos abiertos"),
-              {standIn(QStringLiteral("create"), QStringLiteral("OpenMatchCreateAdminScreen"),
-                       QStringLiteral("Nuevo partido abierto"))}));
+      page(QStringLiteral("/dashboard/open-matches"), QStringLiteral("OpenMatchesScreen"),
+           [](const RouteState &) { return new OpenMatchesScreen(); },
+           {page(QStringLiteral("create"), QStringLiteral("OpenMatchCreateAdminScreen"),
+                 [](const RouteState &) { return new OpenMatchCreateAdminScreen(); })}));
   return table;
 }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/ui/action.h"
+#include "core/ui/load_sequencer.h"
+#include "core/ui/screen.h"
+#include "models/court_records.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class PickerRow;
+class QLabel;
+class QProgressBar;
+class ValueDropDown;
+
+// A court, a day from today to a year ahead and one of the court's free slots that day, for a
+// form that places something on a court ("Cancha", "Fecha", "Turno"). Choosing a court or a day
+// loads that court's free slots and preselects the first. Only the answer for the court and day
+// chosen last is ever shown: an earlier, slower one is dropped, so one court's free times never
+// show under another.
+class CourtSlotPicker : public Screen {
+  Q_OBJECT
+public:
+  // `changed` hears every change of what is chosen or loaded.
+  explicit CourtSlotPicker(std::function<void()> changed, QWidget *parent = nullptr);
+
+  std::optional<QString> courtId() const { return courtId_; }
+  QDate day() const { return day_; }
+  const QList<CourtSlotOut> &loadedSlots() const { return slots_; }
+  std::optional<CourtSlotOut> chosenSlot() const { return chosenSlot_; }
+  bool isLoading() const { return loading_; }
+  // How many slot answers came back, shown or dropped.
+  int slotAnswers() const { return slotAnswers_; }
+
+  void chooseCourt(const QString &courtId);
+  void chooseDay(const QDate &day);
+  void pickDay();
+
+protected:
+  void render() override;
+
+private:
+  void loadSlots();
+  void notify();
+
+  std::function<void()> changed_;
+  ValueDropDown *courtBox_;
+  PickerRow *dayRow_;
+  ValueDropDown *slotBox_;
+  QProgressBar *progress_;
+  QLabel *noSlots_;
+  QList<CourtOut> activeCourts_;
+  QList<CourtSlotOut> shownSlots_;
+  std::optional<QString> courtId_;
+  QDate day_;
+  QList<CourtSlotOut> slots_;
+  std::optional<CourtSlotOut> chosenSlot_;
+  bool loading_ = false;
+  int slotAnswers_ = 0;
+  LoadSequencer loads_;
+  ActionBusy pickingDay_;
+};
