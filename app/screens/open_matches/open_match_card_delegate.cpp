@@ -41,8 +41,10 @@ OpenMatchCardDelegate::OpenMatchCardDelegate(QAbstractItemView *view, RemoteImag
       buttonFont_(withWeight(theme::font(theme::TextStyle::labelLarge), QFont::DemiBold)) {
 }
 
-QRect OpenMatchCardDelegate::cardRect(const QRect &cell) {
-  return QRect(cell.left(), cell.top(), std::max(0, cell.width() - style::gridGap),
+QRect OpenMatchCardDelegate::cardRect(const QRect &cell, const QModelIndex &index) {
+  const open_match::CardValues *card = cardOf(index.data(KitListModel::valueRole));
+  const bool last = !card || card->column >= card->columns - 1;
+  return QRect(cell.left(), cell.top(), std::max(0, cell.width() - (last ? 0 : style::gridGap)),
                style::cardHeight);
 }
 
@@ -77,15 +79,20 @@ QSize OpenMatchCardDelegate::sizeHint(const QStyleOptionViewItem &,
                                       const QModelIndex &index) const {
   const open_match::CardValues *card = cardOf(index.data(KitListModel::valueRole));
   const int columns = card ? std::max(1, card->columns) : 1;
-  // Every cell carries the gap at its right and bottom, so the last card of a row ends where
-  // the row does.
-  return {(rowWidth() + style::gridGap) / columns, style::cardHeight + style::gridGap};
+  const int column = card ? card->column : 0;
+  // The cells before the last of a row carry the gap at their right, and the last one takes
+  // what is left, so the row ends where the list does; every cell carries the gap below it.
+  const int row = rowWidth();
+  const int width = (row - (columns - 1) * style::gridGap) / columns;
+  const int cell = column < columns - 1 ? width + style::gridGap
+                                        : row - (columns - 1) * (width + style::gridGap);
+  return {std::max(0, cell), style::cardHeight + style::gridGap};
 }
 
 void OpenMatchCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                   const QModelIndex &index) const {
   QStyleOptionViewItem narrowed = option;
-  narrowed.rect = cardRect(option.rect);
+  narrowed.rect = cardRect(option.rect, index);
   KitListDelegate::paint(painter, narrowed, index);
 }
 

@@ -16,7 +16,7 @@ public:
 
   // The card within the cell the view gives it; the rest of the cell is the gap to its
   // neighbours.
-  static QRect cardRect(const QRect &cell);
+  static QRect cardRect(const QRect &cell, const QModelIndex &index);
   // Where a card has its i-th face and its "Agregar jugadores" button.
   static QRect avatarRect(const QRect &card, int i);
   static QRect addButtonRect(const QRect &card);

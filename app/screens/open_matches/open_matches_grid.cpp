@@ -62,7 +62,7 @@ const open_match::CardValues *OpenMatchesGrid::cardOf(const QString &matchId) co
 
 QRect OpenMatchesGrid::cardRectOf(const QString &matchId) const {
   const QModelIndex index = rows()->indexOf(matchId);
-  return index.isValid() ? OpenMatchCardDelegate::cardRect(visualRect(index)) : QRect();
+  return index.isValid() ? OpenMatchCardDelegate::cardRect(visualRect(index), index) : QRect();
 }
 
 QRect OpenMatchesGrid::avatarRectOf(const QString &matchId, int i) const {
