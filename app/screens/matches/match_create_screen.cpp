@@ -14,6 +14,7 @@
 #include "screens/common/court_slot_picker.h"
 #include "screens/common/player_search_dialog.h"
 #include "screens/matches/match_player_tile.h"
+#include "screens/open_matches/open_matches_routes.h"
 #include "widgets/card_frame.h"
 #include "widgets/material_button.h"
 #include "widgets/settings_page_frame.h"
@@ -156,7 +157,16 @@ void MatchCreateScreen::save() {
       LastingEffects<MatchOut>{
           .succeeded = [container](const MatchOut &) { container.invalidate(matchesListProvider); },
           .failed = nullptr},
-      [this](const MatchOut &) { Router::of(this).pop(); },
+      [this](const MatchOut &) {
+        // Reached by its address alone there is no page below: the form must not stay open to
+        // create the same match twice.
+        Router &router = Router::of(this);
+        if (router.canPop()) {
+          router.pop();
+        } else {
+          router.go(routes::openMatches());
+        }
+      },
       [this](const ActionFailure &failure) {
         // The form keeps every value, so it can be saved again.
         showSnackBar(this, extractErrorMessage(
