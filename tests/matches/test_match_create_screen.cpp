@@ -17,6 +17,8 @@
 #include "widgets/value_drop_down.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,6 +172,10 @@ private slots:
     QCOMPARE(*picker->chosenSlot(), picker->loadedSlots().first());
     QTRY_VERIFY(saveButton(screen)->isEnabled());
     const CourtSlotOut slot = *picker->chosenSlot();
+    // A picture of the form for a person to look at: build/…/tests/matches/match_shots.
+    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/match_shots");
+    QVERIFY(QDir().mkpath(shots));
+    QVERIFY(opened.window()->grab().save(shots + QStringLiteral("/match_form.png")));
     const QList<QJsonObject> sent = saveAndReadSent(opened, screen);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.first().value("court_id").toString(), QStringLiteral("club-demo-court-2"));

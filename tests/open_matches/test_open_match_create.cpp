@@ -18,6 +18,7 @@
 #include "widgets/dialog_shell.h"
 #include "widgets/kit_list_model.h"
 #include "widgets/kit_list_view.h"
+#include "widgets/list_tile_card.h"
 #include "widgets/material_button.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
@@ -26,6 +27,8 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -318,6 +321,17 @@ private slots:
     QCOMPARE(screen->findChild<QLabel *>(QStringLiteral("missingPlacesLabel"))->text(),
              QStringLiteral("Faltan 1"));
 
+    // A form taller than the window scrolls: its parts keep the height they need.
+    for (QWidget *part : std::initializer_list<QWidget *>{
+             screen->slotPicker(),
+             screen->findChild<ListTileCard *>(QStringLiteral("chosenGuestRow"))}) {
+      QTRY_VERIFY(part->height() >= part->sizeHint().height());
+    }
+    // A picture of the form for a person to look at: build/…/tests/open_matches/open_match_shots.
+    const QString shots =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/open_match_shots");
+    QVERIFY(QDir().mkpath(shots));
+    QVERIFY(opened.window()->grab().save(shots + QStringLiteral("/create_form.png")));
     QVERIFY(standin_->clearRequests());
     QTest::mouseClick(saveButton(screen), Qt::LeftButton);
     QVERIFY(opened.waitAt(routes::openMatches()));

@@ -62,6 +62,14 @@ QString createMatch(DemoStandin &standin, const QJsonArray &playerIds, const QJs
   return reply.status == 201 ? reply.object().value("id").toString() : QString();
 }
 
+// Pictures for a person to look at: build/…/tests/open_matches/open_match_shots.
+QString shotsFolder() {
+  const QString shots =
+      QCoreApplication::applicationDirPath() + QStringLiteral("/open_match_shots");
+  QDir().mkpath(shots);
+  return shots;
+}
+
 } // namespace
 
 class TestOpenMatchesScreen : public QObject {
@@ -204,11 +212,9 @@ private slots:
     auto *header = screen->findChild<PageHeader *>(QStringLiteral("openMatchesHeader"));
     QCOMPARE(header->isVisible(), !compact);
     QCOMPARE(header->subtitleLabel()->text(), QStringLiteral("3 partidos en curso"));
-    // A picture of the page for a person to look at: build/…/tests/open_matches/open_match_shots.
-    const QString shots =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/open_match_shots");
-    QVERIFY(QDir().mkpath(shots));
-    QVERIFY(opened.window()->grab().save(shots + QStringLiteral("/grid_%1.png").arg(columns)));
+    // A picture of the page for a person to look at.
+    QVERIFY(
+        opened.window()->grab().save(shotsFolder() + QStringLiteral("/grid_%1.png").arg(columns)));
   }
 
   // Three players and a guest fill a match: the ring is full and green, "Completo" shows and
@@ -334,6 +340,12 @@ private slots:
 
     QVERIFY(addGuest(opened, sheet, QStringLiteral("Pedro"), QStringLiteral("221 555")));
     QTRY_COMPARE(remainingText(sheet), QStringLiteral("Quedan 0 lugares"));
+    // The rows take the height they need, however many come.
+    for (ListTileCard *row : sheet->findChildren<ListTileCard *>()) {
+      QTRY_VERIFY(row->height() >= row->sizeHint().height());
+    }
+    // A picture of the sheet for a person to look at.
+    QVERIFY(opened.window()->grab().save(shotsFolder() + QStringLiteral("/sheet.png")));
     QVERIFY(!sheet->findChild<MaterialButton *>(QStringLiteral("addAppPlayerButton"))->isVisible());
     auto *guestRow = sheet->findChild<ListTileCard *>(QStringLiteral("chosenGuestRow"));
     QVERIFY(guestRow);

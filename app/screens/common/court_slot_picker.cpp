@@ -34,6 +34,8 @@ QString slotText(const CourtSlotOut &slot) {
 CourtSlotPicker::CourtSlotPicker(std::function<void()> changed, QWidget *parent)
     : Screen(parent), changed_(std::move(changed)), day_(Clock::today()) {
   setObjectName(QStringLiteral("courtSlotPicker"));
+  // A part of a longer column: never squeezed below what its fields need.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
   auto *column = new QVBoxLayout(body());
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(theme::spacing::md);

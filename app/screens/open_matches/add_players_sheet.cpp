@@ -25,6 +25,8 @@ AddPlayersSheet::AddPlayersSheet(OpenMatchOut match, std::function<void()> close
     : Screen(parent), match_(std::move(match)), close_(std::move(close)), remaining_(new QLabel()),
       confirm_(filledButton(QStringLiteral("Confirmar"), QStringLiteral("confirmButton"))) {
   setObjectName(QStringLiteral("addPlayersSheet"));
+  // A part of a longer column: never squeezed below what its fields need.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
   auto *column = new QVBoxLayout(body());
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(theme::spacing::md);

@@ -58,6 +58,9 @@ OpenMatchCreateAdminScreen::OpenMatchCreateAdminScreen(QWidget *parent) : Screen
                        QStringLiteral("openMatchCreateAppBar"));
 
   auto *form = new QWidget();
+  // Taller than the window, the scrolling form would otherwise be squeezed to its fields'
+  // smallest sizes instead of scrolling.
+  form->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
   auto *column = new QVBoxLayout(form);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(theme::spacing::lg);
