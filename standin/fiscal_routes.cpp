@@ -22,6 +22,52 @@ QString documentsOf(const QString &clubId) {
   return clubPath(clubId, QStringLiteral("fiscal-documents"));
 }
 
+const QString emittersPattern = clubPattern + QStringLiteral("/fiscal-emitters");
+const QString emitterPattern = emittersPattern + QStringLiteral("/{emitterId}");
+
+QString emittersOf(const QString &clubId) {
+  return clubPath(clubId, QStringLiteral("fiscal-emitters"));
+}
+
+// Half of the credentials cannot sign anything: both come together or neither does.
+bool takesCredentials(const BodyReader &body) {
+  const bool cert = !body.optionalText(QStringLiteral("cert_pem")).value_or(QString()).isEmpty();
+  const bool key = !body.optionalText(QStringLiteral("key_pem")).value_or(QString()).isEmpty();
+  if (cert != key) {
+    throw HttpError(422, QStringLiteral("Mandá el certificado y la clave privada juntos"));
+  }
+  return cert;
+}
+
+// An emitter as sent, over what was stored. The certificate and its key are taken, never kept
+// or answered: only that the emitter holds one.
+QJsonObject emitterFields(const QJsonValue &sent, QJsonObject stored) {
+  const BodyReader body(sent);
+  const QString label = body.requiredFilledText(QStringLiteral("label"));
+  const bool credentials = takesCredentials(body);
+  QJsonObject fields = body.object();
+  for (const char *key :
+       {"cert_pem", "key_pem", "id", "club_id", "has_certificate", "issued_documents"}) {
+    fields.remove(QLatin1StringView(key));
+  }
+  for (auto it = fields.begin(); it != fields.end(); ++it) {
+    stored.insert(it.key(), it.value());
+  }
+  stored.insert(QStringLiteral("label"), label.trimmed());
+  if (credentials) {
+    stored.insert(QStringLiteral("has_certificate"), true);
+  }
+  return stored;
+}
+
+QJsonObject emitterAnswer(QJsonObject emitter) {
+  emitter.remove(QStringLiteral("issued_documents"));
+  if (!emitter.contains(QStringLiteral("has_certificate"))) {
+    emitter.insert(QStringLiteral("has_certificate"), false);
+  }
+  return emitter;
+}
+
 QJsonObject fiscalConfig(const StandinState &state, const QString &clubId) {
   QJsonObject config{{QStringLiteral("club_id"), clubId},
                      {QStringLiteral("enabled"), false},
@@ -295,8 +341,7 @@ StandinResponse handleFiscalConfigUpdate(StandinState &state, RouteContext &cont
                            .value_or(QJsonObject{});
   QJsonObject fields = body.object();
   // The certificate and its key are taken, never kept or answered: only that one is held.
-  const bool certificate =
-      fields.contains(QStringLiteral("cert_pem")) || fields.contains(QStringLiteral("key_pem"));
+  const bool certificate = takesCredentials(body);
   fields.remove(QStringLiteral("cert_pem"));
   fields.remove(QStringLiteral("key_pem"));
   fields.remove(QStringLiteral("club_id"));
@@ -435,11 +480,47 @@ void addFiscalRoutes(RouteTable &routes, StandinState &state) {
        return StandinResponse::json(200, issue(state, clubId, QStringLiteral("factura"), 100));
      });
 
-  addCollection(routes, state, clubPattern + QStringLiteral("/fiscal-emitters"),
-                {.idPrefix = QStringLiteral("{clubId}-emitter"),
-                 .fields = {{QStringLiteral("label"), FieldType::Text}},
-                 .read = false,
-                 .merge = false});
+  on("GET", emittersPattern, RouteAccess::ClubRead, [&state](RouteContext &context) {
+    QJsonArray emitters;
+    for (const QJsonObject &emitter : state.store.list(emittersOf(clubIdOf(context)))) {
+      emitters.append(emitterAnswer(emitter));
+    }
+    return StandinResponse::json(200, emitters);
+  });
+  on("POST", emittersPattern, RouteAccess::ClubWrite, [&state](RouteContext &context) {
+    const QString clubId = clubIdOf(context);
+    QJsonObject emitter = emitterFields(context.body, QJsonObject{});
+    emitter.insert(QStringLiteral("club_id"), clubId);
+    emitter.insert(QStringLiteral("issued_documents"), 0);
+    return StandinResponse::json(
+        201, emitterAnswer(state.store.insert(emittersOf(clubId), emitter,
+                                              clubId + QStringLiteral("-emitter"))));
+  });
+  on("PUT", emitterPattern, RouteAccess::ClubWrite, [&state](RouteContext &context) {
+    const QString clubId = clubIdOf(context);
+    const QString id = context.param(QStringLiteral("emitterId"));
+    const std::optional<QJsonObject> stored = state.store.get(emittersOf(clubId), id);
+    if (!stored) {
+      throw HttpError(404, QStringLiteral("No existe ese emisor"));
+    }
+    return StandinResponse::json(
+        200, emitterAnswer(*state.store.replace(emittersOf(clubId), id,
+                                                emitterFields(context.body, *stored))));
+  });
+  on("DELETE", emitterPattern, RouteAccess::ClubWrite, [&state](RouteContext &context) {
+    const QString clubId = clubIdOf(context);
+    const QString id = context.param(QStringLiteral("emitterId"));
+    const std::optional<QJsonObject> stored = state.store.get(emittersOf(clubId), id);
+    if (!stored) {
+      throw HttpError(404, QStringLiteral("No existe ese emisor"));
+    }
+    if (stored->value(QStringLiteral("issued_documents")).toInt() > 0) {
+      throw HttpError(409, QStringLiteral("Este emisor ya emitió comprobantes: deshabilitalo "
+                                          "desde Editar."));
+    }
+    state.store.remove(emittersOf(clubId), id);
+    return StandinResponse::noContent();
+  });
 
   on("GET", clubPattern + QStringLiteral("/fiscal-documents"), RouteAccess::ClubRead,
      [&state](RouteContext &context) {

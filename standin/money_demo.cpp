@@ -157,6 +157,22 @@ void seedMoneyDemo(StandinState &state, const QString &clubId) {
        {QStringLiteral("monotributo_tope_anual_cents"), qint64(6828760000)},
        {QStringLiteral("facturacion_externa_12m_cents"), qint64(5800000000)},
        {QStringLiteral("has_certificate"), true}});
+  // Another monotributo invoices the tournaments; having issued, it can only be disabled.
+  state.store.insert(clubPath(clubId, QStringLiteral("fiscal-emitters")),
+                     {{QStringLiteral("club_id"), clubId},
+                      {QStringLiteral("label"), QStringLiteral("Lucía - Torneos")},
+                      {QStringLiteral("cuit"), QStringLiteral("27301234568")},
+                      {QStringLiteral("razon_social"), QStringLiteral("Lucía Gómez")},
+                      {QStringLiteral("condicion_iva_emisor"), QStringLiteral("monotributo")},
+                      {QStringLiteral("punto_venta"), 3},
+                      {QStringLiteral("ambiente"), QStringLiteral("homologacion")},
+                      {QStringLiteral("handles_tournament_days"), true},
+                      {QStringLiteral("enabled"), true},
+                      {QStringLiteral("monotributo_tope_anual_cents"), qint64(2500000000)},
+                      {QStringLiteral("facturacion_externa_12m_cents"), QJsonValue::Null},
+                      {QStringLiteral("has_certificate"), true},
+                      {QStringLiteral("issued_documents"), 2}},
+                     clubId + QStringLiteral("-emitter"));
   const QString documents = clubPath(clubId, QStringLiteral("fiscal-documents"));
   const QDate today = QDate::currentDate();
   state.store.insert(documents, document(clubId, 1, "authorized", 2400000, today.addDays(-2)));

@@ -63,7 +63,7 @@ ShellBranch statsBranch() {
 ShellBranch settingsBranch() {
   return ShellBranch{
       {settingsHubRoute(
-          joined({clubSettingsRoutes(), scheduleRoutes(), fiscalConfigRoutes(), printerRoutes(),
+          joined({clubSettingsRoutes(), scheduleRoutes(), fiscalSettingsRoutes(), printerRoutes(),
                   whatsappRoutes(), fiscalDocumentRoutes(), closureRoutes(), pricingRoutes(),
                   courtRoutes(), shopRoutes(), eventHallRoutes(), classRoutes()}))},
       {}};

@@ -1,11 +1,10 @@
 #include "widgets/date_time_pickers.h"
 
 #include "widgets/dialog_shell.h"
+#include "widgets/spanish_calendar.h"
 
 #include <QCalendarWidget>
-#include <QLocale>
 #include <QPointer>
-#include <QTextCharFormat>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -15,27 +14,9 @@ QCoro::Task<std::optional<QDate>> pickDate(QWidget *anchor, const QDate &initial
   auto *shell = new DialogShell(anchor, 400);
   shell->setObjectName(QStringLiteral("datePickerDialog"));
   shell->setTitle(title);
-  auto *calendar = new QCalendarWidget(shell->panel());
-  calendar->setObjectName(QStringLiteral("datePickerCalendar"));
-  calendar->setAccessibleName(title);
-  calendar->setLocale(QLocale(QStringLiteral("es_AR")));
-  calendar->setFirstDayOfWeek(Qt::Monday);
-  calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
-  calendar->setGridVisible(false);
-  // Weekends look like any other day: clubs open on Saturdays and Sundays too.
-  QTextCharFormat weekend;
-  weekend.setForeground(calendar->palette().text());
-  calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
-  calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
-  if (minimum.isValid()) {
-    calendar->setMinimumDate(minimum);
-  }
-  if (maximum.isValid()) {
-    calendar->setMaximumDate(maximum);
-  }
+  auto *calendar = spanishCalendar(shell->panel(), QStringLiteral("datePickerCalendar"), title,
+                                   minimum, maximum);
   calendar->setSelectedDate(initial.isValid() ? initial : QDate::currentDate());
-  calendar->setMinimumHeight(260);
   shell->contentLayout()->addWidget(calendar);
   shell->addButton(QStringLiteral("Cancelar"), MaterialButton::Kind::text, QVariant(),
                    QStringLiteral("cancelButton"));

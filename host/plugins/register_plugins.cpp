@@ -7,6 +7,7 @@
 #include "plugins/desktop_file_picker.h"
 #include "plugins/desktop_image_picker.h"
 #include "plugins/desktop_link_launcher.h"
+#include "plugins/desktop_save_file_dialog.h"
 #include "plugins/geonames_places_data_set.h"
 #include "plugins/keychain_secure_storage.h"
 
@@ -17,6 +18,7 @@ void registerPlugins(PlatformRegistry &registry, QWidget *mainWindow) {
   registry.set<PlacesDataSet>(std::make_shared<GeonamesPlacesDataSet>());
   registry.set<ImagePicker>(std::make_shared<DesktopImagePicker>(mainWindow));
   registry.set<FilePicker>(std::make_shared<DesktopFilePicker>(mainWindow));
+  registry.set<SaveFileDialog>(std::make_shared<DesktopSaveFileDialog>(mainWindow));
   registry.set<DocumentSharer>(std::make_shared<DesktopDocumentSharer>(mainWindow));
   registry.set<PrinterSpooler>(std::make_shared<CupsPrinterSpooler>());
 }

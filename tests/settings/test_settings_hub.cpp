@@ -126,8 +126,7 @@ private slots:
     QTest::newRow("event halls") << "event-halls"
                                  << "/settings/event-halls" << QString();
     QTest::newRow("invoicing") << "fiscal-config"
-                               << "/settings/fiscal-config"
-                               << "FiscalConfigScreen";
+                               << "/settings/fiscal-config" << QString();
     QTest::newRow("printer") << "printer"
                              << "/settings/printer" << QString();
     QTest::newRow("assistant") << "whatsapp"

@@ -11,6 +11,7 @@
 #include "support/fake_document_sharer.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
+#include "support/window_messages.h"
 #include "widgets/async_content.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/kit_list_model.h"
@@ -35,11 +36,6 @@ const QString documentsPath = QStringLiteral("/api/clubs/club-demo/fiscal-docume
 const QString invoiceId = QStringLiteral("club-demo-doc-2");
 const QString otherInvoiceId = QStringLiteral("club-demo-doc-1");
 
-bool snackShows(QWidget *window, const QString &text) {
-  const SnackBarHost *host = SnackBarHost::of(window);
-  return host->currentText() == text || host->pendingTexts().contains(text);
-}
-
 QAction *menuItem(FiscalDocumentList *list, DocumentAction action) {
   QMenu *menu = list->menu();
   return menu ? menu->findChild<QAction *>(FiscalDocumentList::actionObjectName(action)) : nullptr;
@@ -56,17 +52,6 @@ QList<QUrlQuery> documentQueries(StandinProcess &standin) {
     }
   }
   return queries;
-}
-
-DialogShell *openDialog(QWidget *window, const QString &name) {
-  DialogShell *dialog = nullptr;
-  (void)waitUntil(
-      [&] {
-        dialog = window->findChild<DialogShell *>(name);
-        return dialog && dialog->isVisible() && !dialog->isFinished();
-      },
-      10000);
-  return dialog;
 }
 
 } // namespace

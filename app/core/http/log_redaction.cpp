@@ -4,6 +4,8 @@
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -23,6 +25,24 @@ Secrets &secrets() {
 }
 
 QtMessageHandler nextHandler = nullptr;
+
+// A PEM block (a certificate, a private key) wherever it appears, as sent or escaped inside
+// JSON text; one cut short (a shortened body) is masked to its end, or to the end of the JSON
+// string that holds it.
+const QRegularExpression &pemBlock() {
+  static const QRegularExpression block(
+      QStringLiteral(R"(-----BEGIN [A-Z0-9 ]+-----.*?(?:-----END [A-Z0-9 ]+-----|(?="|$)))"),
+      QRegularExpression::DotMatchesEverythingOption);
+  return block;
+}
+
+// The body keys whose values are credentials the panel sends: remembered as they go out, so
+// that an echo of one is masked by value too.
+const QStringList &sentCredentialKeys() {
+  static const QStringList keys{QStringLiteral("access_token"), QStringLiteral("refresh_token"),
+                                QStringLiteral("cert_pem"), QStringLiteral("key_pem")};
+  return keys;
+}
 
 void redactingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
   const QString text = LogRedaction::redacted(message);
@@ -55,7 +75,7 @@ void rememberTokensIn(const QJsonValue &body) {
     return;
   }
   const QJsonObject object = body.toObject();
-  for (const QString &key : {QStringLiteral("access_token"), QStringLiteral("refresh_token")}) {
+  for (const QString &key : sentCredentialKeys()) {
     const QJsonValue value = object.value(key);
     if (value.isString()) {
       rememberSecret(value.toString());
@@ -75,6 +95,7 @@ QString redacted(QString text) {
   for (const QString &secret : all.newestLast) {
     text.replace(secret, mask);
   }
+  text.replace(pemBlock(), mask);
   return text;
 }
 

@@ -15,13 +15,15 @@ inline const QString mask = QStringLiteral("***");
 // texts are not taken: masking them would mangle ordinary words. Only the newest few are
 // kept; tokens that old have expired.
 void rememberSecret(const QString &secret);
-// Remembers the token values of an object's credential keys ("access_token",
-// "refresh_token"), as a sign-in or refresh answer carries them.
+// Remembers the values of an object's credential keys ("access_token", "refresh_token", and the
+// "cert_pem" and "key_pem" of the invoicing credentials), as a sign-in or refresh answer or a
+// request body carries them.
 void rememberTokensIn(const QJsonValue &body);
 // Forgets every remembered token (tests start clean).
 void forgetSecrets();
 
-// The text with every remembered token masked.
+// The text with every remembered token masked, and every PEM block (a certificate or a private
+// key, whoever sent it).
 QString redacted(QString text);
 
 // Lets every debug line pass through redacted() before whatever handled them so far. Safe to

@@ -30,8 +30,10 @@
 #include "widgets/snack_bar.h"
 
 #include <QButtonGroup>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -74,12 +76,16 @@ AsyncContentFaces listFaces() {
 FiscalDocumentsScreen::FiscalDocumentsScreen(QWidget *parent)
     : Screen(parent), month_(YearMonth::of(Clock::today())) {
   setObjectName(QStringLiteral("fiscalDocumentsScreen"));
-  frame_ = new SettingsPageFrame(body(),
-                                 settingsPageWithoutAction(
-                                     QStringLiteral("Comprobantes"), 960,
-                                     [this] { Router::of(this).go(routes::settings()); },
-                                     [this] { reload(); }),
-                                 SettingsPageScroll::list);
+  moreMenu_ = buildMoreMenu();
+  SettingsPageSpec spec = settingsPageWithoutAction(
+      QStringLiteral("Comprobantes"), 960, [this] { Router::of(this).go(routes::settings()); },
+      [this] { reload(); });
+  spec.links.append(SettingsPageLink{.label = QStringLiteral("Más acciones"),
+                                     .icon = QStringLiteral("more_vert"),
+                                     .headerName = QStringLiteral("moreActionsButton"),
+                                     .barName = QStringLiteral("moreActionsBarButton"),
+                                     .onClick = [this] { moreMenu_->popup(QCursor::pos()); }});
+  frame_ = new SettingsPageFrame(body(), spec, SettingsPageScroll::list);
   // The period and the views stay in place while the list below them loads.
   frame_->content()->showFace(AsyncContent::Phase::data);
   connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });

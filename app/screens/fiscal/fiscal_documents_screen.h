@@ -19,6 +19,7 @@ class Chip;
 class FiscalDocumentList;
 class MaterialButton;
 class QLabel;
+class QMenu;
 class QToolButton;
 class SettingsPageFrame;
 
@@ -39,6 +40,8 @@ public:
   FiscalDocumentList *list() const { return list_; }
   // Whether one of the document's actions, or the reload after it, is on its way.
   bool isDocumentBusy(const QString &documentId) const;
+  // "Más acciones": the month's export for the accountant and the invoicing of past payments.
+  QMenu *moreMenu() const { return moreMenu_; }
 
   void runDocumentAction(const FiscalDocumentOut &document, DocumentAction action);
 
@@ -76,6 +79,12 @@ private:
 
   void renderSummary(const AsyncValue<FiscalDocumentsState> &value);
 
+  // The month's VAT sales book saved where the person chooses.
+  void exportCsv();
+  // Documents for the paid payments of past days that were never invoiced.
+  void backfill();
+  QMenu *buildMoreMenu();
+
   SettingsPageFrame *frame_;
   QToolButton *previousMonth_;
   QToolButton *nextMonth_;
@@ -95,6 +104,9 @@ private:
   std::map<QString, ActionBusy> busy_;
   QSet<QString> settling_;
   ActionBusy loadingMore_;
+  ActionBusy exporting_;
+  ActionBusy backfilling_;
+  QMenu *moreMenu_ = nullptr;
   // The page's own failure of a next page: the list stays as it was shown.
   bool moreFailed_ = false;
 };

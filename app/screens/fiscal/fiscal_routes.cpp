@@ -15,13 +15,6 @@ QString fiscalDocuments() {
 
 } // namespace routes
 
-std::vector<Route> fiscalConfigRoutes() {
-  std::vector<Route> table;
-  table.push_back(standIn(QStringLiteral("fiscal-config"), QStringLiteral("FiscalConfigScreen"),
-                          QStringLiteral("Facturación electrónica")));
-  return table;
-}
-
 std::vector<Route> fiscalDocumentRoutes() {
   std::vector<Route> table;
   table.push_back(page(QStringLiteral("receipts"), QStringLiteral("FiscalDocumentsScreen"),

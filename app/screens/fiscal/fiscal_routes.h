@@ -18,8 +18,6 @@ QString fiscalConfig();
 QString fiscalDocuments();
 } // namespace routes
 
-// Electronic invoicing settings, below the settings hub.
-std::vector<Route> fiscalConfigRoutes();
 // The fiscal documents, below the settings hub.
 std::vector<Route> fiscalDocumentRoutes();
 

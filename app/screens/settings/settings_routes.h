@@ -30,6 +30,8 @@ QString whatsappConversation(const QString &conversationId);
 std::vector<Route> clubSettingsRoutes();
 // The ticket printer.
 std::vector<Route> printerRoutes();
+// Electronic invoicing settings (its address is the fiscal area's).
+std::vector<Route> fiscalSettingsRoutes();
 // The WhatsApp assistant with its inbox and conversations.
 std::vector<Route> whatsappRoutes();
 // The settings hub: section 3 of the shell, with the pages of every settings area below it.

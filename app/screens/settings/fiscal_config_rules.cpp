@@ -1,0 +1,249 @@
+#include "screens/settings/fiscal_config_rules.h"
+
+#include "core/theme/shared_shades.h"
+#include "core/theme/theme_tokens.h"
+#include "repositories/clubs_repository.h"
+
+#include <QJsonArray>
+
+#include <limits>
+
+namespace {
+
+QString choiceText(const char *text) {
+  return QString::fromUtf8(text);
+}
+
+std::optional<QString> filled(const QString &text) {
+  const QString trimmed = text.trimmed();
+  return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
+}
+
+QJsonValue centsOrNull(const QString &pesos) {
+  const std::optional<qint64> cents = pesosToCents(pesos);
+  return cents ? QJsonValue(*cents) : QJsonValue(QJsonValue::Null);
+}
+
+} // namespace
+
+FiscalConfigDraft::FiscalConfigDraft() : purposes(defaultFiscalPurposes()) {
+}
+
+const QList<FiscalChoice> &vatConditionChoices() {
+  static const QList<FiscalChoice> choices{
+      {monotributo, choiceText("Monotributo")},
+      {QStringLiteral("responsable_inscripto"), choiceText("Responsable Inscripto")},
+      {QStringLiteral("exento"), choiceText("IVA Exento (asociación civil)")}};
+  return choices;
+}
+
+const QList<FiscalChoice> &environmentChoices() {
+  static const QList<FiscalChoice> choices{{homologacion, choiceText("Homologación (pruebas)")},
+                                           {produccion, choiceText("Producción")}};
+  return choices;
+}
+
+const QList<PurposeGroup> &purposeGroups() {
+  static const QList<PurposeGroup> groups{
+      {choiceText("Reservas de cancha"),
+       choiceText("Seña y resto cobrado en el mostrador"),
+       {QStringLiteral("booking_deposit"), QStringLiteral("booking_balance"),
+        QStringLiteral("open_match_court")},
+       QStringLiteral("bookingsPurposeSwitch")},
+      {choiceText("Torneos"),
+       QString(),
+       {QStringLiteral("tournament_registration")},
+       QStringLiteral("tournamentsPurposeSwitch")},
+      {choiceText("Tienda y kiosco"),
+       choiceText("Pedidos de la app y comandas del mostrador"),
+       {QStringLiteral("store_order"), QStringLiteral("store_tab")},
+       QStringLiteral("storePurposeSwitch")},
+      {choiceText("Membresías"),
+       QString(),
+       {QStringLiteral("membership")},
+       QStringLiteral("membershipsPurposeSwitch")},
+      {choiceText("Clases"),
+       choiceText("Apagado por defecto (si el profe factura aparte, dejalo así)"),
+       {QStringLiteral("class_subscription"), QStringLiteral("class_subscription_renewal"),
+        QStringLiteral("class_pack"), QStringLiteral("class_session")},
+       QStringLiteral("classesPurposeSwitch")},
+      {choiceText("Salones de eventos"),
+       choiceText("Seña y saldo del evento"),
+       {QStringLiteral("event_hall_deposit"), QStringLiteral("event_hall_balance")},
+       QStringLiteral("eventHallsPurposeSwitch")},
+      {choiceText("Paquetes de créditos"),
+       QString(),
+       {QStringLiteral("credit_pack")},
+       QStringLiteral("creditPacksPurposeSwitch")},
+  };
+  return groups;
+}
+
+QStringList defaultFiscalPurposes() {
+  return {QStringLiteral("booking_deposit"),    QStringLiteral("booking_balance"),
+          QStringLiteral("open_match_court"),   QStringLiteral("tournament_registration"),
+          QStringLiteral("store_order"),        QStringLiteral("store_tab"),
+          QStringLiteral("event_hall_deposit"), QStringLiteral("event_hall_balance"),
+          QStringLiteral("credit_pack"),        QStringLiteral("membership")};
+}
+
+bool isPurposeGroupOn(const QStringList &purposes, const PurposeGroup &group) {
+  for (const QString &code : group.codes) {
+    if (purposes.contains(code)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void setPurposeGroup(QStringList &purposes, const PurposeGroup &group, bool on) {
+  for (const QString &code : group.codes) {
+    if (!on) {
+      purposes.removeAll(code);
+    } else if (!purposes.contains(code)) {
+      purposes.append(code);
+    }
+  }
+}
+
+std::optional<qint64> pesosToCents(const QString &text) {
+  QString digits = text.trimmed();
+  digits.remove(u'.');
+  digits.remove(u' ');
+  digits = digits.section(u',', 0, 0);
+  bool whole = false;
+  const qint64 pesos = digits.toLongLong(&whole);
+  constexpr qint64 largest = std::numeric_limits<qint64>::max() / 100;
+  if (digits.isEmpty() || !whole || pesos > largest || pesos < -largest) {
+    return std::nullopt;
+  }
+  return pesos * 100;
+}
+
+QString pesosFieldText(const std::optional<qint64> &cents) {
+  return cents ? QString::number(*cents / 100) : QString();
+}
+
+std::optional<int> wholeNumberIn(const QString &text) {
+  bool whole = false;
+  const int number = text.trimmed().toInt(&whole);
+  return whole ? std::optional<int>(number) : std::nullopt;
+}
+
+bool isHalfOfCredentials(const QString &certPem, const QString &keyPem) {
+  return certPem.trimmed().isEmpty() != keyPem.trimmed().isEmpty();
+}
+
+void applyStoredConfig(FiscalConfigDraft &draft, FiscalConfigStatus &status,
+                       const ClubFiscalConfigOut &stored) {
+  draft.condicionIva = stored.condicionIvaEmisor;
+  draft.ambiente = stored.ambiente;
+  draft.enabled = stored.enabled;
+  draft.cuit = stored.cuit.value_or(QString());
+  draft.razonSocial = stored.razonSocial.value_or(QString());
+  draft.domicilioFiscal = stored.domicilioFiscal.value_or(QString());
+  draft.puntoVenta = stored.puntoVenta ? QString::number(*stored.puntoVenta) : QString();
+  draft.topePesos = pesosFieldText(stored.monotributoTopeAnualCents);
+  draft.externaPesos = pesosFieldText(stored.facturacionExterna12mCents);
+  draft.emailDelivery = stored.emailDeliveryEnabled;
+  // Without the map the switches keep what they show.
+  if (const std::optional<QJsonObject> &methods = stored.invoicePaymentMethods) {
+    draft.invoiceMercadoPago = methods->value(QStringLiteral("mercadopago")).toBool(true);
+    draft.invoiceCash = methods->value(QStringLiteral("cash")).toBool(false);
+    draft.invoiceTransfer = methods->value(QStringLiteral("transfer")).toBool(true);
+  }
+  draft.purposes = QStringList();
+  for (const QString &code : stored.enabledPurposes.value_or(defaultFiscalPurposes())) {
+    if (!draft.purposes.contains(code)) {
+      draft.purposes.append(code);
+    }
+  }
+  draft.startDate.reset();
+  if (stored.fiscalStartDate) {
+    const QDate day = QDate::fromString(stored.fiscalStartDate->left(10), Qt::ISODate);
+    if (day.isValid()) {
+      draft.startDate = day;
+    }
+  }
+  status.fiscalStatus = stored.fiscalStatus;
+  status.lastError = stored.lastError;
+  status.hasCertificate = stored.hasCertificate;
+}
+
+QJsonObject fiscalConfigPayload(const FiscalConfigDraft &draft, std::optional<bool> enabled) {
+  QJsonObject body{{QStringLiteral("condicion_iva_emisor"), draft.condicionIva},
+                   {QStringLiteral("ambiente"), draft.ambiente}};
+  const auto insertFilled = [&body](const char *key, const QString &text) {
+    if (const std::optional<QString> value = filled(text)) {
+      body.insert(QLatin1StringView(key), *value);
+    }
+  };
+  insertFilled("cuit", draft.cuit);
+  insertFilled("razon_social", draft.razonSocial);
+  insertFilled("domicilio_fiscal", draft.domicilioFiscal);
+  if (const std::optional<int> pointOfSale = wholeNumberIn(draft.puntoVenta)) {
+    body.insert(QStringLiteral("punto_venta"), *pointOfSale);
+  }
+  if (draft.condicionIva == monotributo) {
+    body.insert(QStringLiteral("monotributo_tope_anual_cents"), centsOrNull(draft.topePesos));
+    body.insert(QStringLiteral("facturacion_externa_12m_cents"), centsOrNull(draft.externaPesos));
+  }
+  body.insert(QStringLiteral("invoice_payment_methods"),
+              QJsonObject{{QStringLiteral("mercadopago"), draft.invoiceMercadoPago},
+                          {QStringLiteral("cash"), draft.invoiceCash},
+                          {QStringLiteral("transfer"), draft.invoiceTransfer}});
+  body.insert(QStringLiteral("enabled_purposes"), QJsonArray::fromStringList(draft.purposes));
+  body.insert(QStringLiteral("fiscal_start_date"),
+              draft.startDate ? QJsonValue(draft.startDate->toString(Qt::ISODate))
+                              : QJsonValue(QJsonValue::Null));
+  body.insert(QStringLiteral("email_delivery_enabled"), draft.emailDelivery);
+  const QString cert = draft.certPem.trimmed();
+  const QString key = draft.keyPem.trimmed();
+  if (!cert.isEmpty() && !key.isEmpty()) {
+    body.insert(QStringLiteral("cert_pem"), cert);
+    body.insert(QStringLiteral("key_pem"), key);
+  }
+  if (enabled) {
+    body.insert(QStringLiteral("enabled"), *enabled);
+  }
+  return body;
+}
+
+QString startDateText(const std::optional<QDate> &day) {
+  return day ? day->toString(QStringLiteral("dd/MM/yyyy"))
+             : QStringLiteral("Sin corte: se factura todo cobro nuevo");
+}
+
+FiscalStatusLook fiscalStatusLook(const QString &status) {
+  if (status == u"active") {
+    return {QStringLiteral("Conectado"), theme::shades::live, true};
+  }
+  if (status == u"pending_config") {
+    return {QStringLiteral("Sin configurar"), theme::shades::amber, false};
+  }
+  if (status == u"waiting_delegation") {
+    return {QStringLiteral("Esperando la delegación en ARCA"), theme::shades::amber, false};
+  }
+  if (status == u"error") {
+    return {QStringLiteral("Con errores"), theme::colors::error, false};
+  }
+  return {QStringLiteral("Estado: ") + status, theme::colors::secondaryText, false};
+}
+
+QString verificationText(const FiscalVerification &verification) {
+  if (!verification.detail.isEmpty()) {
+    return verification.detail;
+  }
+  return verification.ok ? QStringLiteral("Conexión con ARCA verificada.")
+                         : QStringLiteral("No se pudo conectar con ARCA.");
+}
+
+QString testInvoiceText(const FiscalDocumentOut &document) {
+  if (document.status == u"authorized") {
+    return QStringLiteral("Comprobante de prueba emitido: ") +
+           document.numeroLabel.value_or(QString()) + QStringLiteral(" (CAE ") +
+           document.cae.value_or(QString()) + u')';
+  }
+  return QStringLiteral("Prueba en estado ") + document.status + QStringLiteral(": ") +
+         document.lastError.value_or(QString());
+}

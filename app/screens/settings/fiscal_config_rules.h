@@ -1,0 +1,115 @@
+#pragma once
+
+#include "models/fiscal_records.h"
+
+#include <QDate>
+#include <QJsonObject>
+#include <QList>
+#include <QRgb>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct FiscalVerification;
+
+// What the invoicing page holds of the club's settings, as chosen and typed, before "Guardar"
+// sends it whole.
+struct FiscalConfigDraft {
+  QString condicionIva = QStringLiteral("monotributo");
+  QString ambiente = QStringLiteral("homologacion");
+  bool enabled = false;
+  bool invoiceMercadoPago = true;
+  bool invoiceCash = false;
+  bool invoiceTransfer = true;
+  bool emailDelivery = true;
+  // Purpose codes in the order they were turned on; codes of no switch are kept.
+  QStringList purposes;
+  std::optional<QDate> startDate;
+  QString cuit;
+  QString razonSocial;
+  QString domicilioFiscal;
+  QString puntoVenta;
+  QString topePesos;
+  QString externaPesos;
+  QString certPem;
+  QString keyPem;
+
+  FiscalConfigDraft();
+};
+
+// What the service reports of the settings besides the values: never the credentials.
+struct FiscalConfigStatus {
+  std::optional<QString> fiscalStatus;
+  std::optional<QString> lastError;
+  bool hasCertificate = false;
+};
+
+// A value of a drop-down and its words.
+struct FiscalChoice {
+  QString value;
+  QString label;
+};
+const QList<FiscalChoice> &vatConditionChoices();
+const QList<FiscalChoice> &environmentChoices();
+
+inline const QString monotributo = QStringLiteral("monotributo");
+inline const QString homologacion = QStringLiteral("homologacion");
+inline const QString produccion = QStringLiteral("produccion");
+
+// One switch of "Por tipo de cobro" and the purpose codes it stands for.
+struct PurposeGroup {
+  QString title;
+  QString subtitle;
+  QStringList codes;
+  QString objectName;
+};
+const QList<PurposeGroup> &purposeGroups();
+// Every purpose but the classes', in the service's order: what a club invoices at first.
+QStringList defaultFiscalPurposes();
+bool isPurposeGroupOn(const QStringList &purposes, const PurposeGroup &group);
+// On adds the group's missing codes at the end; off removes all of them.
+void setPurposeGroup(QStringList &purposes, const PurposeGroup &group, bool on);
+
+// Whole pesos as typed ("1.500.000", "1500000,75": the centavos are dropped) in cents; nothing
+// when no whole number is left, or one too large to hold in cents.
+std::optional<qint64> pesosToCents(const QString &text);
+// Cents as the whole pesos a field shows: plain digits, cut toward zero; empty for none.
+QString pesosFieldText(const std::optional<qint64> &cents);
+// The trimmed text as a whole number, when it is one.
+std::optional<int> wholeNumberIn(const QString &text);
+// Exactly one of the certificate and the key pasted: neither can be stored alone.
+bool isHalfOfCredentials(const QString &certPem, const QString &keyPem);
+
+// Takes the stored settings into the page. The credentials the page holds are left alone.
+void applyStoredConfig(FiscalConfigDraft &draft, FiscalConfigStatus &status,
+                       const ClubFiscalConfigOut &stored);
+// The body of the settings sent back whole; "enabled" only when the main switch moved.
+QJsonObject fiscalConfigPayload(const FiscalConfigDraft &draft, std::optional<bool> enabled);
+
+// "dd/MM/yyyy", or the words of invoicing everything new.
+QString startDateText(const std::optional<QDate> &day);
+
+// The tag of the invoicing status the service reports.
+struct FiscalStatusLook {
+  QString label;
+  QRgb color = 0;
+  // Green: the check mark; any other colour shows the information mark.
+  bool connected = false;
+};
+FiscalStatusLook fiscalStatusLook(const QString &status);
+
+// What the connection check and the test invoice tell the person.
+QString verificationText(const FiscalVerification &verification);
+QString testInvoiceText(const FiscalDocumentOut &document);
+
+namespace fiscal_texts {
+inline const QString saved = QStringLiteral("Configuración guardada");
+inline const QString notLoaded = QStringLiteral(
+    "No se pudo cargar la configuración actual. Revisá la conexión y probá de nuevo.");
+inline const QString loadedInstead =
+    QStringLiteral("Se cargó la configuración guardada y reemplazó lo que habías escrito. "
+                   "Revisala y tocá Guardar de nuevo.");
+inline const QString halfCredentials = QStringLiteral(
+    "Para cargar las credenciales pegá el certificado Y la clave privada (los dos).");
+} // namespace fiscal_texts

@@ -1,0 +1,475 @@
+#include "screens/settings/fiscal_config_screen.h"
+
+#include "core/errors/error_message.h"
+#include "core/platform/clock.h"
+#include "core/platform/link_launcher.h"
+#include "core/platform/platform_registry.h"
+#include "core/router/router.h"
+#include "core/state/weak_container.h"
+#include "core/theme/theme_tokens.h"
+#include "core/ui/ask_then_act.h"
+#include "providers/club_providers.h"
+#include "providers/selected_club_provider.h"
+#include "screens/common/fiscal_question.h"
+#include "screens/fiscal/fiscal_routes.h"
+#include "screens/settings/club_pages_parts.h"
+#include "screens/settings/fiscal_config_fields.h"
+#include "screens/settings/fiscal_connection_card.h"
+#include "screens/settings/fiscal_emitter_form_screen.h"
+#include "screens/settings/fiscal_emitters_card.h"
+#include "widgets/async_content.h"
+#include "widgets/confirm_destructive.h"
+#include "widgets/date_time_pickers.h"
+#include "widgets/material_button.h"
+#include "widgets/section_card.h"
+#include "widgets/settings_page_frame.h"
+#include "widgets/snack_bar.h"
+#include "widgets/switch_tile.h"
+
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+namespace {
+
+// The tax agency's public site, where its certificate pages are.
+const QString agencySite = QStringLiteral("https://www.afip.gob.ar");
+
+QString errorText(const ActionFailure &failure) {
+  return extractErrorMessage(failure.error);
+}
+
+} // namespace
+
+FiscalConfigScreen::FiscalConfigScreen(QWidget *parent) : Screen(parent) {
+  setObjectName(QStringLiteral("fiscalConfigScreen"));
+  frame_ = clubSettingsFrame(
+      this, body(), QStringLiteral("Facturación ARCA"), [this] { start(); },
+      QStringLiteral("fiscalConfigContent"));
+  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
+  QVBoxLayout *column = frame_->column();
+  column->setSpacing(theme::spacing::lg);
+
+  fields_ = new FiscalConfigFields(
+      draft_, column,
+      FiscalConfigFields::Calls{.changed = [this] { scheduleRender(); },
+                                .pickStartDate = [this] { pickStartDate(); },
+                                .openAgencyPage = [this](bool test) { openAgencyPage(test); }},
+      this);
+  emittersCard_ = new FiscalEmittersCard(FiscalEmittersCard::Calls{
+      .add = [this] { openEmitterForm(std::nullopt); },
+      .edit = [this](const FiscalEmitterOut &emitter) { openEmitterForm(emitter); },
+      .remove = [this](const FiscalEmitterOut &emitter) { deleteEmitter(emitter); }});
+  column->addWidget(emittersCard_);
+  connection_ = new FiscalConnectionCard(FiscalConnectionCard::Calls{
+      .verify = [this] { verify(); },
+      .testInvoice = [this] { testInvoice(); },
+      .documents =
+          [this] {
+            // The documents page is pushed over this one, which waits below it.
+            QCoro::Task<QVariant> shown = Router::of(this).push(routes::fiscalDocuments());
+            Q_UNUSED(shown);
+          }});
+  column->addWidget(connection_);
+
+  auto *last = new QWidget();
+  auto *lastColumn = new QVBoxLayout(last);
+  lastColumn->setContentsMargins(0, 0, 0, 0);
+  lastColumn->setSpacing(theme::spacing::md);
+  enabled_ = new SwitchTile(QStringLiteral("Facturación activada"),
+                            QStringLiteral("Emitir comprobantes automáticamente al cobrar"));
+  enabled_->setObjectName(QStringLiteral("invoicingEnabledSwitch"));
+  enabled_->layout()->setContentsMargins(0, 0, 0, 0);
+  connect(enabled_, &SwitchTile::toggled, this, [this](bool checked) {
+    // The switch shows the stored value until the service took the new one.
+    scheduleRender();
+    save(checked);
+  });
+  lastColumn->addWidget(enabled_);
+  save_ = filledButton(QStringLiteral("Guardar"), QStringLiteral("saveButton"));
+  save_->setIconName(QStringLiteral("save"));
+  connect(save_, &QPushButton::clicked, this, [this] { save(); });
+  lastColumn->addLayout(atRight(save_));
+  auto *lastCard = new SectionCard(last);
+  lastCard->setObjectName(QStringLiteral("fiscalSwitchCard"));
+  column->addWidget(lastCard);
+  column->addStretch(1);
+
+  QTimer::singleShot(0, this, [this] { start(); });
+}
+
+FiscalConfigScreen::~FiscalConfigScreen() = default;
+
+bool FiscalConfigScreen::isWorking() const {
+  return pageBusy() || verifying_ || testing_;
+}
+
+bool FiscalConfigScreen::pageBusy() const {
+  return saving_.isBusy() || loading_.isBusy();
+}
+
+void FiscalConfigScreen::start() {
+  load();
+  loadEmitters();
+  scheduleRender();
+}
+
+void FiscalConfigScreen::load(std::function<void(bool)> then) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  const std::shared_ptr<ClubsRepository> clubs = ref().read(clubsRepositoryProvider);
+  const bool started = runAction(
+      this, loading_, [clubs, id = *clubId] { return clubs->getFiscalConfig(id); },
+      [this, then](const ClubFiscalConfigOut &stored) {
+        applyStoredConfig(draft_, status_, stored);
+        loaded_ = true;
+        firstLoadEnded_ = true;
+        fields_->fill();
+        scheduleRender();
+        if (then) {
+          then(true);
+        }
+      },
+      [this, then](const ActionFailure &) {
+        // A failed read is silent: the page shows what it had, and "Guardar" reads again
+        // before it sends anything.
+        firstLoadEnded_ = true;
+        scheduleRender();
+        if (then) {
+          then(false);
+        }
+      });
+  if (!started && then) {
+    then(loaded_);
+  }
+  scheduleRender();
+}
+
+void FiscalConfigScreen::loadStatus(std::function<void()> then) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    then();
+    return;
+  }
+  const std::shared_ptr<ClubsRepository> clubs = ref().read(clubsRepositoryProvider);
+  const bool started = runAction(
+      this, loadingStatus_, [clubs, id = *clubId] { return clubs->getFiscalConfig(id); },
+      [this, then](const ClubFiscalConfigOut &stored) {
+        status_.fiscalStatus = stored.fiscalStatus;
+        status_.lastError = stored.lastError;
+        then();
+        scheduleRender();
+      },
+      [this, then](const ActionFailure &) {
+        // The check's own answer was told already; the tag keeps what it showed.
+        then();
+        scheduleRender();
+      });
+  if (!started) {
+    then();
+  }
+}
+
+void FiscalConfigScreen::save(std::optional<bool> enabled, std::function<void(bool)> then) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId || saving_.isBusy()) {
+    return;
+  }
+  const auto done = [then](bool saved) {
+    if (then) {
+      then(saved);
+    }
+  };
+  if (!loaded_) {
+    // Settings never read are never overwritten: once read they replace what was typed, and
+    // the person looks at them before anything is sent.
+    load([this, done](bool loaded) {
+      showSnackBar(this, loaded ? fiscal_texts::loadedInstead : fiscal_texts::notLoaded);
+      done(false);
+    });
+    return;
+  }
+  if (isHalfOfCredentials(draft_.certPem, draft_.keyPem)) {
+    showSnackBar(this, fiscal_texts::halfCredentials);
+    done(false);
+    return;
+  }
+  const std::shared_ptr<ClubsRepository> clubs = ref().read(clubsRepositoryProvider);
+  const QJsonObject body = fiscalConfigPayload(draft_, enabled);
+  const WeakContainer container(ref().container());
+  runLastingAction(
+      this, saving_, [clubs, id = *clubId, body] { return clubs->updateFiscalConfig(id, body); },
+      // The day view's notice of the monotributo cap reads the cap saved here.
+      LastingEffects<ClubFiscalConfigOut>{.succeeded =
+                                              [container](const ClubFiscalConfigOut &) {
+                                                container.invalidate(fiscalBillingStatusProvider);
+                                              }},
+      [this, done](const ClubFiscalConfigOut &stored) {
+        draft_.enabled = stored.enabled;
+        status_.fiscalStatus = stored.fiscalStatus;
+        status_.hasCertificate = stored.hasCertificate;
+        // The credentials went to the service: they never stay on screen after it took them.
+        draft_.certPem.clear();
+        draft_.keyPem.clear();
+        fields_->fill();
+        showSnackBar(this, fiscal_texts::saved, std::chrono::seconds(4));
+        scheduleRender();
+        done(true);
+      },
+      [this, done](const ActionFailure &failure) {
+        showSnackBar(this, errorText(failure));
+        scheduleRender();
+        done(false);
+      });
+  scheduleRender();
+}
+
+void FiscalConfigScreen::showResult(bool ok, const QString &text) {
+  SnackBarMessage message;
+  message.text = text;
+  message.success = ok;
+  message.error = !ok;
+  SnackBarHost::of(this)->enqueue(message);
+}
+
+void FiscalConfigScreen::verify() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId || verifying_ || pageBusy()) {
+    return;
+  }
+  const std::shared_ptr<ClubsRepository> clubs = ref().read(clubsRepositoryProvider);
+  verifying_ = true;
+  scheduleRender();
+  // A refused or failed save has told its own message: the check then runs against what the
+  // service holds.
+  save(std::nullopt, [this, clubs, id = *clubId](bool saved) {
+    const auto finished = [this] {
+      verifying_ = false;
+      scheduleRender();
+    };
+    runAction(
+        this, verifyCall_, [clubs, id] { return clubs->verifyFiscalConfig(id); },
+        [this, saved, finished](const FiscalVerification &verification) {
+          showResult(verification.ok, verificationText(verification));
+          // What is typed on the page stays unless the service holds it already.
+          if (saved) {
+            load([finished](bool) { finished(); });
+          } else {
+            loadStatus(finished);
+          }
+        },
+        [this, finished](const ActionFailure &failure) {
+          showResult(false, errorText(failure));
+          finished();
+        });
+    scheduleRender();
+  });
+  if (!saving_.isBusy() && !loading_.isBusy() && !verifyCall_.isBusy()) {
+    // The save started nothing (no club): the check ends with it.
+    verifying_ = false;
+  }
+  scheduleRender();
+}
+
+void FiscalConfigScreen::testInvoice() {
+  if (!ref().read(selectedClubIdProvider) || testing_ || pageBusy()) {
+    return;
+  }
+  testing_ = true;
+  scheduleRender();
+  if (draft_.ambiente != produccion) {
+    issueTestInvoice(false);
+    return;
+  }
+  // Asked before anything is saved: in production the test is a real invoice.
+  askThen(
+      this, askingTest_,
+      [](QWidget *anchor) {
+        return askFiscalQuestion(
+            anchor, FiscalQuestion{.objectName = QStringLiteral("productionTestDialog"),
+                                   .title = QStringLiteral("Factura real"),
+                                   .message = QStringLiteral(
+                                       "El ambiente es Producción: la prueba emite una factura "
+                                       "REAL de $1 que queda en tu Libro IVA. ¿Emitir igual?"),
+                                   .declineLabel = QStringLiteral("Cancelar"),
+                                   .confirmLabel = QStringLiteral("Emitir factura real")});
+      },
+      [this](bool confirmed) {
+        if (confirmed) {
+          issueTestInvoice(true);
+        } else {
+          testing_ = false;
+          scheduleRender();
+        }
+      },
+      [this](const ActionFailure &failure) {
+        testing_ = false;
+        showSnackBar(this, errorText(failure));
+        scheduleRender();
+      });
+}
+
+void FiscalConfigScreen::issueTestInvoice(bool confirmedProduction) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    testing_ = false;
+    scheduleRender();
+    return;
+  }
+  const std::shared_ptr<ClubsRepository> clubs = ref().read(clubsRepositoryProvider);
+  save(std::nullopt, [this, clubs, id = *clubId, confirmedProduction](bool) {
+    runAction(
+        this, testCall_,
+        [clubs, id, confirmedProduction] { return clubs->testInvoice(id, confirmedProduction); },
+        [this](const FiscalDocumentOut &document) {
+          testing_ = false;
+          showSnackBar(this, testInvoiceText(document));
+          scheduleRender();
+        },
+        [this](const ActionFailure &failure) {
+          testing_ = false;
+          showSnackBar(this, errorText(failure));
+          scheduleRender();
+        });
+    scheduleRender();
+  });
+  scheduleRender();
+}
+
+void FiscalConfigScreen::pickStartDate() {
+  const int year = Clock::today().year();
+  const QDate initial = draft_.startDate.value_or(Clock::today());
+  askThen(
+      this, pickingDay_,
+      [initial, year](QWidget *anchor) {
+        return pickDate(anchor, initial, QDate(year - 2, 1, 1), QDate(year + 1, 1, 1));
+      },
+      [this](const std::optional<QDate> &day) {
+        if (day) {
+          draft_.startDate = *day;
+        }
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) { showSnackBar(this, errorText(failure)); });
+}
+
+void FiscalConfigScreen::openAgencyPage(bool testCertificates) {
+  const QString address =
+      agencySite + (testCertificates ? QStringLiteral("/ws/WSASS/")
+                                     : QStringLiteral("/ws/documentacion/certificados.asp"));
+  const std::shared_ptr<LinkLauncher> launcher = platform::registry().get<LinkLauncher>();
+  const QString failed = QStringLiteral("No se pudo abrir el navegador. Entrá a ") + address;
+  runAction(
+      this,
+      [launcher, address]() -> QCoro::Task<bool> {
+        if (!launcher) {
+          co_return false;
+        }
+        QCoro::Task<bool> opening =
+            launcher->launch(QUrl(address), LinkLauncher::Mode::ExternalApplication);
+        co_return co_await std::move(opening);
+      },
+      [this, failed](bool opened) {
+        if (!opened) {
+          showSnackBar(this, failed);
+        }
+      },
+      [this, failed](const ActionFailure &) { showSnackBar(this, failed); });
+}
+
+void FiscalConfigScreen::loadEmitters() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  if (listing_.isBusy()) {
+    // The answer on its way may predate the change: the list is read once more after it.
+    emittersStale_ = true;
+    return;
+  }
+  emittersStale_ = false;
+  const std::shared_ptr<ClubsRepository> clubs = ref().read(clubsRepositoryProvider);
+  runAction(
+      this, listing_, [clubs, id = *clubId] { return clubs->listFiscalEmitters(id); },
+      [this](const QList<FiscalEmitterOut> &emitters) {
+        emitters_ = emitters;
+        scheduleRender();
+        if (emittersStale_) {
+          loadEmitters();
+        }
+      },
+      [this](const ActionFailure &) {
+        // A failed read keeps the list as it was shown, without a word.
+        if (emittersStale_) {
+          loadEmitters();
+        }
+      });
+}
+
+void FiscalConfigScreen::openEmitterForm(const std::optional<FiscalEmitterOut> &emitter) {
+  askThen(
+      this, editingEmitter_,
+      [emitter](QWidget *anchor) { return editFiscalEmitter(anchor, emitter); },
+      [this](bool saved) {
+        if (saved) {
+          ref().invalidate(fiscalBillingStatusProvider);
+          loadEmitters();
+        }
+      },
+      [this](const ActionFailure &failure) { showSnackBar(this, errorText(failure)); });
+}
+
+void FiscalConfigScreen::deleteEmitter(const FiscalEmitterOut &emitter) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  const std::shared_ptr<ClubsRepository> clubs = ref().read(clubsRepositoryProvider);
+  const QString message =
+      QStringLiteral("¿Quitar \"") + emitter.label +
+      QStringLiteral("\"? Lo que facturaba pasa al emisor principal. Si ya emitió comprobantes "
+                     "no se puede quitar: deshabilitalo desde Editar.");
+  askThenAct(
+      this, deleting_,
+      [message](QWidget *anchor) {
+        return confirmDestructive(anchor, QStringLiteral("Quitar emisor"), message,
+                                  QStringLiteral("Quitar"));
+      },
+      [clubs, id = *clubId, emitterId = emitter.id] {
+        return clubs->deleteFiscalEmitter(id, emitterId);
+      },
+      [this] {
+        ref().invalidate(fiscalBillingStatusProvider);
+        loadEmitters();
+      },
+      [this](const ActionFailure &failure) { showSnackBar(this, errorText(failure)); });
+}
+
+void FiscalConfigScreen::render() {
+  frame_->arrange();
+  if (!ref().read(selectedClubIdProvider) || !firstLoadEnded_) {
+    frame_->content()->showFace(AsyncContent::Phase::loading);
+    return;
+  }
+  frame_->content()->showFace(AsyncContent::Phase::data);
+  fields_->update(status_);
+  emittersCard_->update(emitters_);
+  connection_->update(FiscalConnectionCard::Values{.fiscalStatus = status_.fiscalStatus,
+                                                   .lastError = status_.lastError,
+                                                   .verifying = verifying_,
+                                                   .testing = testing_,
+                                                   .pageBusy = pageBusy()});
+  {
+    const QSignalBlocker quiet(enabled_);
+    enabled_->setChecked(draft_.enabled);
+  }
+  enabled_->setEnabled(!saving_.isBusy());
+  save_->setBusy(saving_.isBusy());
+  save_->setEnabled(!pageBusy());
+}

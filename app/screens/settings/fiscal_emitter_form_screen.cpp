@@ -1,0 +1,207 @@
+#include "screens/settings/fiscal_emitter_form_screen.h"
+
+#include "core/errors/error_message.h"
+#include "core/router/router.h"
+#include "core/theme/theme_tokens.h"
+#include "providers/club_providers.h"
+#include "providers/selected_club_provider.h"
+#include "screens/settings/club_pages_parts.h"
+#include "screens/settings/fiscal_config_rules.h"
+#include "screens/settings/fiscal_form_parts.h"
+#include "widgets/app_bar.h"
+#include "widgets/material_button.h"
+#include "widgets/multi_line_field.h"
+#include "widgets/settings_page_frame.h"
+#include "widgets/snack_bar.h"
+#include "widgets/switch_tile.h"
+#include "widgets/text_field.h"
+#include "widgets/value_drop_down.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+TextField *draftField(QObject *owner, const QString &label, const QString &objectName,
+                      QString &text) {
+  TextField *field = labelledField(label, objectName);
+  field->setText(text);
+  QObject::connect(field, &TextField::textEdited, owner,
+                   [&text](const QString &typed) { text = typed; });
+  return field;
+}
+
+TextField *draftPesos(QObject *owner, const QString &label, const QString &hint,
+                      const QString &objectName, QString &text) {
+  TextField *field = pesosField(label, hint, objectName);
+  field->setText(text);
+  QObject::connect(field, &TextField::textEdited, owner,
+                   [&text](const QString &typed) { text = typed; });
+  return field;
+}
+
+SwitchTile *draftSwitch(QObject *owner, const QString &title, const QString &subtitle,
+                        const QString &objectName, bool &value) {
+  auto *tile = new SwitchTile(title, subtitle);
+  tile->setObjectName(objectName);
+  tile->layout()->setContentsMargins(0, 0, 0, 0);
+  tile->setChecked(value);
+  QObject::connect(tile, &SwitchTile::toggled, owner, [&value](bool checked) { value = checked; });
+  return tile;
+}
+
+} // namespace
+
+FiscalEmitterFormScreen::FiscalEmitterFormScreen(std::optional<FiscalEmitterOut> emitter,
+                                                 QWidget *parent)
+    : Screen(parent), emitter_(std::move(emitter)), draft_(emitterDraftOf(emitter_)) {
+  setObjectName(QStringLiteral("fiscalEmitterFormScreen"));
+  AppBar *appBar =
+      formAppBar(this, isEdit() ? QStringLiteral("Editar emisor") : QStringLiteral("Nuevo emisor"),
+                 QStringLiteral("emitterFormAppBar"));
+  auto *form = new QWidget();
+  auto *column = new QVBoxLayout(form);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(theme::spacing::lg);
+
+  QVBoxLayout *details = nullptr;
+  column->addWidget(titledCard(QStringLiteral("badge"), QStringLiteral("Datos del emisor"),
+                               QStringLiteral("emitterDataCard"), details));
+  TextField *label =
+      draftField(this, QStringLiteral("Etiqueta"), QStringLiteral("labelTextField"), draft_.label);
+  label->setHint(exampleEmitterLabel);
+  details->addWidget(label);
+  condition_ = fiscalDropDown(QStringLiteral("Condición frente al IVA"), vatConditionChoices(),
+                              QStringLiteral("vatConditionDropDown"));
+  condition_->setValue(draft_.condicionIva);
+  connect(condition_, &ValueDropDown::valueChanged, this, [this](const QVariant &value) {
+    draft_.condicionIva = value.toString();
+    scheduleRender();
+  });
+  details->addWidget(condition_);
+  TextField *cuit =
+      draftField(this, QStringLiteral("CUIT"), QStringLiteral("cuitTextField"), draft_.cuit);
+  cuit->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
+  details->addWidget(cuit);
+  details->addWidget(draftField(this, QStringLiteral("Razón social"),
+                                QStringLiteral("razonSocialTextField"), draft_.razonSocial));
+  TextField *pointOfSale = draftField(this, QStringLiteral("Punto de venta"),
+                                      QStringLiteral("puntoVentaTextField"), draft_.puntoVenta);
+  pointOfSale->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
+  pointOfSale->setHelperText(QStringLiteral("Uno EXCLUSIVO para la app, propio de este CUIT"));
+  details->addWidget(pointOfSale);
+  capFields_ = new QWidget();
+  auto *caps = new QVBoxLayout(capFields_);
+  caps->setContentsMargins(0, 0, 0, 0);
+  caps->setSpacing(theme::spacing::md);
+  TextField *tope = draftPesos(this, QStringLiteral("Tope anual del monotributo"),
+                               QStringLiteral("Para avisarle cuando se acerca al límite de su "
+                                              "categoría"),
+                               QStringLiteral("topeTextField"), draft_.topePesos);
+  TextField *externa =
+      draftPesos(this, QStringLiteral("Facturado fuera de la app (últimos 12 meses)"),
+                 QStringLiteral("Lo que este CUIT factura por otro sistema; suma "
+                                "contra el tope"),
+                 QStringLiteral("externaTextField"), draft_.externaPesos);
+  caps->addWidget(tope);
+  caps->addWidget(externa);
+  details->addWidget(capFields_);
+  ValueDropDown *environment = fiscalDropDown(QStringLiteral("Ambiente"), environmentChoices(),
+                                              QStringLiteral("environmentDropDown"));
+  environment->setValue(draft_.ambiente);
+  connect(environment, &ValueDropDown::valueChanged, this,
+          [this](const QVariant &value) { draft_.ambiente = value.toString(); });
+  details->addWidget(environment);
+
+  QVBoxLayout *credentials = nullptr;
+  column->addWidget(titledCard(QStringLiteral("key"), QStringLiteral("Credenciales ARCA"),
+                               QStringLiteral("emitterCredentialsCard"), credentials));
+  const bool certificate = emitter_ && emitter_->hasCertificate;
+  credentials->addWidget(noteLabel(
+      certificate ? QStringLiteral("Certificado cargado. Para reemplazarlo contactá al soporte de "
+                                   "la plataforma.")
+                  : QStringLiteral("Certificado de ARCA de ESTE CUIT (WS Facturación "
+                                   "Electrónica). Pegá el certificado y su clave privada en PEM; "
+                                   "se guardan cifrados."),
+      QStringLiteral("emitterCertificateNote")));
+  MultiLineField *cert = nullptr;
+  MultiLineField *key = nullptr;
+  credentials->addWidget(
+      pemField(PemPart::certificate, QStringLiteral("certificatePemField"), cert));
+  connect(cert, &MultiLineField::textChanged, this,
+          [this, cert] { draft_.certPem = cert->text(); });
+  credentials->addWidget(pemField(PemPart::privateKey, QStringLiteral("privateKeyPemField"), key));
+  connect(key, &MultiLineField::textChanged, this, [this, key] { draft_.keyPem = key->text(); });
+
+  QVBoxLayout *what = nullptr;
+  column->addWidget(titledCard(QStringLiteral("tune"), QStringLiteral("Qué factura"),
+                               QStringLiteral("emitterWhatCard"), what));
+  what->addWidget(
+      draftSwitch(this, QStringLiteral("Factura los torneos y los consumos de días de torneo"),
+                  QStringLiteral("Las reservas de cancha las sigue facturando el "
+                                 "emisor principal"),
+                  QStringLiteral("handlesTournamentsSwitch"), draft_.handlesTournamentDays));
+  if (isEdit()) {
+    what->addWidget(draftSwitch(
+        this, QStringLiteral("Emisor habilitado"),
+        QStringLiteral("Deshabilitado deja de facturar (sus comprobantes quedan a su nombre). Un "
+                       "emisor que ya emitió no se puede borrar: se deshabilita."),
+        QStringLiteral("emitterEnabledSwitch"), draft_.enabled));
+  }
+  what->addWidget(noteLabel(
+      QStringLiteral("Todo lo que no entre en esta regla lo factura el emisor principal.")));
+
+  save_ = filledButton(QStringLiteral("Guardar emisor"), QStringLiteral("saveButton"));
+  save_->setIconName(QStringLiteral("save"));
+  connect(save_, &QPushButton::clicked, this, [this] { save(); });
+  column->addLayout(atRight(save_));
+  column->addStretch(1);
+  installFormPage(body(), appBar, form);
+  scheduleRender();
+}
+
+void FiscalEmitterFormScreen::save() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  if (draft_.label.trimmed().isEmpty()) {
+    showSnackBar(this, missingEmitterLabelText());
+    return;
+  }
+  if (isHalfOfCredentials(draft_.certPem, draft_.keyPem)) {
+    showSnackBar(this, fiscal_texts::halfCredentials);
+    return;
+  }
+  const std::shared_ptr<ClubsRepository> clubs = ref().read(clubsRepositoryProvider);
+  const QJsonObject body = fiscalEmitterPayload(draft_, isEdit());
+  const std::optional<QString> emitterId =
+      emitter_ ? std::optional<QString>(emitter_->id) : std::nullopt;
+  runAction(
+      this, saving_,
+      [clubs, id = *clubId, body, emitterId] {
+        return clubs->saveFiscalEmitter(id, body, emitterId);
+      },
+      [this](const FiscalEmitterOut &) { Router::of(this).pop(true); },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, extractErrorMessage(failure.error));
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void FiscalEmitterFormScreen::render() {
+  capFields_->setVisible(draft_.condicionIva == monotributo);
+  save_->setBusy(saving_.isBusy());
+}
+
+QCoro::Task<bool> editFiscalEmitter(QWidget *from, std::optional<FiscalEmitterOut> emitter) {
+  const std::function<QWidget *()> build = [emitter] {
+    return new FiscalEmitterFormScreen(emitter);
+  };
+  QCoro::Task<QVariant> pushed = Router::of(from).pushPage(build);
+  const QVariant result = co_await std::move(pushed);
+  co_return result.typeId() == QMetaType::Bool &&result.toBool();
+}

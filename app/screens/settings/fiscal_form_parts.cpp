@@ -1,0 +1,67 @@
+#include "screens/settings/fiscal_form_parts.h"
+
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_tokens.h"
+#include "screens/settings/club_pages_parts.h"
+#include "screens/settings/fiscal_config_rules.h"
+#include "screens/settings/fiscal_settings_style.h"
+#include "widgets/multi_line_field.h"
+#include "widgets/text_field.h"
+#include "widgets/value_drop_down.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+QWidget *pemField(PemPart part, const QString &objectName, MultiLineField *&field) {
+  const bool certificate = part == PemPart::certificate;
+  const QString caption =
+      certificate ? QStringLiteral("Certificado (PEM)") : QStringLiteral("Clave privada (PEM)");
+  const QString placeholder = certificate ? QStringLiteral("-----BEGIN CERTIFICATE-----…")
+                                          : QStringLiteral("-----BEGIN PRIVATE KEY-----…");
+  auto *box = new QWidget();
+  auto *column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(theme::spacing::xs);
+  auto *title = new QLabel(caption);
+  title->setTextFormat(Qt::PlainText);
+  setTextStyle(title, theme::TextStyle::labelMedium);
+  column->addWidget(title);
+  field = new MultiLineField(placeholder,
+                             MultiLineFieldMetrics{.firstLines = fiscal_settings_style::pemLines,
+                                                   .mostLines = fiscal_settings_style::pemLines,
+                                                   .maxLength = 0});
+  field->setObjectName(objectName);
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSize(fiscal_settings_style::pemPointSize);
+  field->edit()->setFont(fixed);
+  field->edit()->setAccessibleName(caption);
+  title->setBuddy(field->edit());
+  column->addWidget(field);
+  return box;
+}
+
+TextField *pesosField(const QString &label, const QString &hint, const QString &objectName) {
+  TextField *field = labelledField(label, objectName);
+  field->setPrefix(QStringLiteral("$ "));
+  field->setHelperText(hint);
+  field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+  field->lineEdit()->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[0-9., ]{0,24}")), field->lineEdit()));
+  return field;
+}
+
+ValueDropDown *fiscalDropDown(const QString &label, const QList<FiscalChoice> &choices,
+                              const QString &objectName) {
+  QList<ValueDropDown::Choice> offered;
+  for (const FiscalChoice &choice : choices) {
+    offered.append({choice.value, choice.label});
+  }
+  auto *dropDown = new ValueDropDown(label, offered);
+  dropDown->setObjectName(objectName);
+  return dropDown;
+}

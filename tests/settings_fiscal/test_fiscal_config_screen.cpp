@@ -1,0 +1,329 @@
+// The invoicing settings page on the real panel against the stand-in's demo club: what it
+// loads, what it sends and refuses, the credentials, the connection check and the test invoice.
+#include "screens/fiscal/fiscal_routes.h"
+#include "screens/settings/fiscal_config_fields.h"
+#include "screens/settings/fiscal_config_rules.h"
+#include "screens/settings/fiscal_config_screen.h"
+#include "support/demo_standin.h"
+#include "support/opened_screen.h"
+#include "support/test_waits.h"
+#include "support/window_messages.h"
+#include "widgets/dialog_shell.h"
+#include "widgets/icon_label.h"
+#include "widgets/material_button.h"
+#include "widgets/multi_line_field.h"
+#include "widgets/pill.h"
+#include "widgets/snack_bar.h"
+#include "widgets/text_field.h"
+#include "widgets/value_drop_down.h"
+
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QUrlQuery>
+
+namespace {
+
+const QString configPath = QStringLiteral("/api/clubs/club-demo/fiscal-config");
+const QString verifyPath = configPath + QStringLiteral("/verify");
+const QString testPath = configPath + QStringLiteral("/test-invoice");
+const QString certificate =
+    QStringLiteral("-----BEGIN CERTIFICATE-----\nMIIBszCCAVmgAwIBAgIUQ2x1YkRlbW8=\n"
+                   "-----END CERTIFICATE-----");
+const QString privateKey =
+    QStringLiteral("-----BEGIN PRIVATE KEY-----\nMIGHAgEAMBMGByqGSM49AgEGCCqGSM49=\n"
+                   "-----END PRIVATE KEY-----");
+
+// What the stand-in holds for the club when the page first reads it: a club without its
+// certificate yet.
+QJsonObject withoutCertificate() {
+  return {{QStringLiteral("club_id"), QStringLiteral("club-demo")},
+          {QStringLiteral("enabled"), false},
+          {QStringLiteral("fiscal_status"), QStringLiteral("waiting_delegation")},
+          {QStringLiteral("cuit"), QStringLiteral("20301234567")},
+          {QStringLiteral("punto_venta"), 1},
+          {QStringLiteral("has_certificate"), false}};
+}
+
+void paste(MultiLineField *field, const QString &text) {
+  field->edit()->setPlainText(text);
+}
+
+void type(TextField *field, const QString &text) {
+  field->lineEdit()->selectAll();
+  QTest::keyClicks(field->lineEdit(), text);
+}
+
+} // namespace
+
+class TestFiscalConfigScreen : public QObject {
+  Q_OBJECT
+
+  DemoStandin standin_;
+
+  static FiscalConfigScreen *openConfig(OpenedScreen &panel, bool loaded = true) {
+    if (!panel) {
+      return nullptr;
+    }
+    auto *screen = waitForPage<FiscalConfigScreen>(*panel);
+    auto *content =
+        screen ? screen->findChild<AsyncContent *>(QStringLiteral("fiscalConfigContent")) : nullptr;
+    const bool shown = content && waitUntil([&] {
+                         return content->phase() == AsyncContent::Phase::data &&
+                                screen->isLoaded() == loaded && !screen->isWorking();
+                       });
+    return shown ? screen : nullptr;
+  }
+
+  QList<QJsonObject> puts() { return bodiesOf(*standin_, QStringLiteral("PUT"), configPath); }
+
+private slots:
+  void init() { QVERIFY(standin_.start()); }
+  void cleanup() { standin_.stop(); }
+
+  void theStoredSettingsAreShown() {
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    FIND_CHILD(TextField, cuit, screen, "cuitTextField");
+    FIND_CHILD(TextField, cap, screen, "topeTextField");
+    FIND_CHILD(Pill, status, screen, "fiscalStatusPill");
+    FIND_CHILD(IconLabel, certIcon, screen, "certificateIcon");
+    FIND_CHILD(QWidget, howTo, screen, "certificateHowToLabel");
+    QCOMPARE(cuit->text(), QStringLiteral("20301234567"));
+    // 6828760000 cents are shown as the whole pesos, and go back unchanged.
+    QCOMPARE(cap->text(), QStringLiteral("68287600"));
+    QTRY_COMPARE(status->text(), QStringLiteral("Conectado"));
+    QCOMPARE(certIcon->iconName(), QStringLiteral("check_circle"));
+    QVERIFY(!howTo->isVisible());
+    QVERIFY(standin_->clearRequests());
+    FIND_CHILD(MaterialButton, save, screen, "saveButton");
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_VERIFY(snackShows(panel.window(), fiscal_texts::saved));
+    const QList<QJsonObject> sent = puts();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().value(QStringLiteral("monotributo_tope_anual_cents")),
+             QJsonValue(qint64(6828760000)));
+    QCOMPARE(sent.first().value(QStringLiteral("enabled_purposes")),
+             QJsonValue(
+                 QJsonArray{QStringLiteral("booking_deposit"), QStringLiteral("booking_balance")}));
+    QVERIFY(!sent.first().contains(QStringLiteral("enabled")));
+    QVERIFY(!sent.first().contains(QStringLiteral("cert_pem")));
+  }
+
+  void halfTheCredentialsAreRefused_data() {
+    QTest::addColumn<bool>("certificateOnly");
+    QTest::newRow("the certificate alone") << true;
+    QTest::newRow("the key alone") << false;
+  }
+  void halfTheCredentialsAreRefused() {
+    QFETCH(bool, certificateOnly);
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    FIND_CHILD(MultiLineField, cert, screen, "certificatePemField");
+    FIND_CHILD(MultiLineField, key, screen, "privateKeyPemField");
+    FIND_CHILD(MaterialButton, save, screen, "saveButton");
+    paste(certificateOnly ? cert : key, certificateOnly ? certificate : privateKey);
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_VERIFY(snackShows(panel.window(), fiscal_texts::halfCredentials));
+    QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), configPath), 0);
+    // What was pasted stays to be completed.
+    QCOMPARE((certificateOnly ? cert : key)->text(), certificateOnly ? certificate : privateKey);
+  }
+
+  void pastedCredentialsAreTakenThenCleared() {
+    QVERIFY(standin_->fail(configPath, 200, withoutCertificate(), QStringLiteral("GET"), 1));
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    FIND_CHILD(MultiLineField, cert, screen, "certificatePemField");
+    FIND_CHILD(MultiLineField, key, screen, "privateKeyPemField");
+    FIND_CHILD(IconLabel, certIcon, screen, "certificateIcon");
+    FIND_CHILD(QLabel, certText, screen, "certificateStatusLabel");
+    FIND_CHILD(QWidget, howTo, screen, "certificateHowToLabel");
+    FIND_CHILD(MaterialButton, save, screen, "saveButton");
+    QCOMPARE(certIcon->iconName(), QStringLiteral("warning"));
+    QVERIFY(certText->text().startsWith(QStringLiteral("Falta el certificado")));
+    QTRY_VERIFY(howTo->isVisible());
+    paste(cert, QStringLiteral("\n") + certificate + QStringLiteral("\n"));
+    paste(key, privateKey);
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_VERIFY(snackShows(panel.window(), fiscal_texts::saved));
+    const QList<QJsonObject> sent = puts();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().value(QStringLiteral("cert_pem")).toString(), certificate);
+    QCOMPARE(sent.first().value(QStringLiteral("key_pem")).toString(), privateKey);
+    // Taken by the service: gone from the page, and the warning is the green check.
+    QTRY_COMPARE(cert->text(), QString());
+    QCOMPARE(key->text(), QString());
+    QVERIFY(screen->draft().certPem.isEmpty() && screen->draft().keyPem.isEmpty());
+    QTRY_COMPARE(certIcon->iconName(), QStringLiteral("check_circle"));
+    QVERIFY(certText->text().startsWith(QStringLiteral("Certificado cargado")));
+    QTRY_VERIFY(!howTo->isVisible());
+  }
+
+  void aFailedFirstReadIsReadAgainBeforeAnythingIsSent() {
+    QVERIFY(standin_->fail(configPath, 500, QJsonValue::Undefined, QStringLiteral("GET"), 1));
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel, false);
+    QVERIFY(screen);
+    FIND_CHILD(TextField, cuit, screen, "cuitTextField");
+    FIND_CHILD(MaterialButton, save, screen, "saveButton");
+    QCOMPARE(cuit->text(), QString());
+    type(cuit, QStringLiteral("20999999993"));
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(save, Qt::LeftButton);
+    // The read settings replace what was typed, and nothing is stored until they are reviewed.
+    QTRY_VERIFY(snackShows(panel.window(), fiscal_texts::loadedInstead));
+    QTRY_VERIFY(screen->isLoaded());
+    QCOMPARE(cuit->text(), QStringLiteral("20301234567"));
+    QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), configPath), 0);
+    QVERIFY(!snackShows(panel.window(), fiscal_texts::saved));
+    // Now read, the next "Guardar" sends.
+    QTRY_VERIFY(!screen->isWorking());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(puts().size(), 1);
+  }
+
+  void theCheckShowsItsVerdict_data() {
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tone");
+    QTest::newRow("verified") << false << "ARCA respondió correctamente"
+                              << "success";
+    QTest::newRow("refused") << true << "Certificado vencido"
+                             << "error";
+  }
+  void theCheckShowsItsVerdict() {
+    QFETCH(bool, refused);
+    QFETCH(QString, text);
+    QFETCH(QString, tone);
+    if (refused) {
+      QVERIFY(standin_->fail(
+          verifyPath, 200,
+          QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("detail"), text}},
+          QStringLiteral("POST"), 1));
+    }
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    FIND_CHILD(MaterialButton, verify, screen, "verifyButton");
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(verify, Qt::LeftButton);
+    screen->flushRender();
+    QVERIFY(!verify->isEnabled());
+    SnackBarHost *bar = SnackBarHost::of(panel.window());
+    QTRY_VERIFY(bar->currentText() == text || bar->pendingTexts().contains(text));
+    // The save first, then the check.
+    QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), configPath), 1);
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), verifyPath), 1);
+    QTRY_COMPARE(bar->currentText(), text);
+    QCOMPARE(bar->property("tone").toString(), tone);
+    QTRY_VERIFY(verify->isEnabled());
+  }
+
+  void aCheckAfterARefusedSaveKeepsWhatWasTyped() {
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    FIND_CHILD(TextField, razon, screen, "razonSocialTextField");
+    FIND_CHILD(MaterialButton, verify, screen, "verifyButton");
+    FIND_CHILD(Pill, status, screen, "fiscalStatusPill");
+    QVERIFY(standin_->fail(configPath, 422,
+                           QJsonObject{{QStringLiteral("detail"), QStringLiteral("CUIT inválido")}},
+                           QStringLiteral("PUT"), 1));
+    QVERIFY(
+        standin_->fail(configPath, 200,
+                       QJsonObject{{QStringLiteral("club_id"), QStringLiteral("club-demo")},
+                                   {QStringLiteral("fiscal_status"), QStringLiteral("error")},
+                                   {QStringLiteral("last_error"), QStringLiteral("Sin delegar")},
+                                   {QStringLiteral("razon_social"), QStringLiteral("Otra")}},
+                       QStringLiteral("GET"), 1));
+    type(razon, QStringLiteral("Club Demo SRL"));
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(verify, Qt::LeftButton);
+    QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("CUIT inválido")));
+    QTRY_COMPARE(status->text(), QStringLiteral("Con errores"));
+    FIND_CHILD(QLabel, lastError, screen, "fiscalLastErrorLabel");
+    QCOMPARE(lastError->text(), QStringLiteral("Sin delegar"));
+    QCOMPARE(countOf(*standin_, QStringLiteral("GET"), configPath), 1);
+    // Only the state was read again: the edit the service refused is still there to fix.
+    QCOMPARE(razon->text(), QStringLiteral("Club Demo SRL"));
+    QTRY_VERIFY(!screen->isWorking());
+  }
+
+  void aTestInProductionAsksFirst() {
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    FIND_CHILD(ValueDropDown, environment, screen, "environmentDropDown");
+    FIND_CHILD(MaterialButton, test, screen, "testInvoiceButton");
+    QComboBox *box = environment->comboBox();
+    box->setCurrentIndex(1);
+    emit box->activated(1);
+    QCOMPARE(screen->draft().ambiente, QStringLiteral("produccion"));
+    QVERIFY(standin_->clearRequests());
+
+    QTest::mouseClick(test, Qt::LeftButton);
+    DialogShell *asked = openDialog(panel.window(), QStringLiteral("productionTestDialog"));
+    QVERIFY(asked);
+    QCOMPARE(asked->titleLabel()->text(), QStringLiteral("Factura real"));
+    screen->flushRender();
+    QVERIFY(!test->isEnabled());
+    FIND_CHILD(MaterialButton, cancel, asked, "cancelButton");
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QTRY_VERIFY(test->isEnabled());
+    // Cancelled: nothing saved, nothing issued.
+    QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), configPath), 0);
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), testPath), 0);
+
+    QTest::mouseClick(test, Qt::LeftButton);
+    asked = openDialog(panel.window(), QStringLiteral("productionTestDialog"));
+    QVERIFY(asked);
+    FIND_CHILD(MaterialButton, confirm, asked, "confirmButton");
+    QCOMPARE(confirm->text(), QStringLiteral("Emitir factura real"));
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QTRY_VERIFY(snackShowsStart(panel.window(), QStringLiteral("Comprobante de prueba emitido: ")));
+    const QList<QJsonObject> sent = puts();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().value(QStringLiteral("ambiente")).toString(),
+             QStringLiteral("produccion"));
+    QList<QUrlQuery> tests;
+    for (const QJsonValue &entry : standin_->requests()) {
+      const QJsonObject request = entry.toObject();
+      if (request.value(QStringLiteral("path")).toString() == testPath) {
+        tests.append(QUrlQuery(request.value(QStringLiteral("query")).toString()));
+      }
+    }
+    QCOMPARE(tests.size(), 1);
+    QCOMPARE(tests.first().queryItemValue(QStringLiteral("confirm_production")),
+             QStringLiteral("true"));
+  }
+
+  void aTestInvoiceRunsOneAtATime() {
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    FIND_CHILD(MaterialButton, test, screen, "testInvoiceButton");
+    QVERIFY(standin_->clearRequests());
+    // The answer takes a while: the button must hold until it is there.
+    QVERIFY(standin_->delay(testPath, 1500, QStringLiteral("POST"), 1));
+    QTest::mouseClick(test, Qt::LeftButton);
+    screen->flushRender();
+    QVERIFY(!test->isEnabled());
+    QTRY_COMPARE(countOf(*standin_, QStringLiteral("POST"), testPath), 1);
+    QTest::mouseClick(test, Qt::LeftButton);
+    QTRY_VERIFY(test->isEnabled());
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), testPath), 1);
+    QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), configPath), 1);
+    QTRY_VERIFY(snackShowsStart(panel.window(), QStringLiteral("Comprobante de prueba emitido: ")));
+  }
+};
+
+QTEST_MAIN(TestFiscalConfigScreen)
+#include "test_fiscal_config_screen.moc"
