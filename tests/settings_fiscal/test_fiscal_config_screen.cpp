@@ -4,16 +4,21 @@
 #include "screens/settings/fiscal_config_fields.h"
 #include "screens/settings/fiscal_config_rules.h"
 #include "screens/settings/fiscal_config_screen.h"
+#include "screens/settings/fiscal_emitter_form_screen.h"
+#include "screens/settings/fiscal_emitter_rules.h"
+#include "screens/settings/fiscal_emitters_card.h"
 #include "support/demo_standin.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
 #include "support/window_messages.h"
+#include "widgets/confirm_destructive.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/icon_label.h"
 #include "widgets/material_button.h"
 #include "widgets/multi_line_field.h"
 #include "widgets/pill.h"
 #include "widgets/snack_bar.h"
+#include "widgets/switch_tile.h"
 #include "widgets/text_field.h"
 #include "widgets/value_drop_down.h"
 
@@ -29,6 +34,8 @@ namespace {
 const QString configPath = QStringLiteral("/api/clubs/club-demo/fiscal-config");
 const QString verifyPath = configPath + QStringLiteral("/verify");
 const QString testPath = configPath + QStringLiteral("/test-invoice");
+const QString emittersPath = QStringLiteral("/api/clubs/club-demo/fiscal-emitters");
+const QString demoEmitterId = QStringLiteral("club-demo-emitter-1");
 const QString certificate =
     QStringLiteral("-----BEGIN CERTIFICATE-----\nMIIBszCCAVmgAwIBAgIUQ2x1YkRlbW8=\n"
                    "-----END CERTIFICATE-----");
@@ -322,6 +329,124 @@ private slots:
     QCOMPARE(countOf(*standin_, QStringLiteral("POST"), testPath), 1);
     QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), configPath), 1);
     QTRY_VERIFY(snackShowsStart(panel.window(), QStringLiteral("Comprobante de prueba emitido: ")));
+  }
+
+  void theEmittersAreListed() {
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    FiscalEmitterRow *row = nullptr;
+    QVERIFY(waitUntil([&] { return (row = screen->emittersCard()->rowOf(demoEmitterId)); }));
+    QCOMPARE(row->title(), QStringLiteral("Lucía - Torneos"));
+    QCOMPARE(row->subtitle(), QStringLiteral("CUIT 27301234568 · PV 3 · Torneos + consumos"));
+  }
+
+  void aNewEmitterIsAddedFromItsForm() {
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    QTRY_VERIFY(screen->emittersCard()->rowOf(demoEmitterId));
+    FIND_CHILD(MaterialButton, add, screen, "addEmitterButton");
+    QTest::mouseClick(add, Qt::LeftButton);
+    auto *form = waitForPage<FiscalEmitterFormScreen>(*panel);
+    QVERIFY(form);
+    QVERIFY(!form->isEdit());
+    QVERIFY(!form->findChild<SwitchTile *>(QStringLiteral("emitterEnabledSwitch")));
+    FIND_CHILD(TextField, label, form, "labelTextField");
+    FIND_CHILD(MultiLineField, cert, form, "certificatePemField");
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_VERIFY(snackShows(panel.window(), missingEmitterLabelText()));
+    type(label, QStringLiteral("Ana - Torneos"));
+    paste(cert, certificate);
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_VERIFY(snackShows(panel.window(), fiscal_texts::halfCredentials));
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), emittersPath), 0);
+    paste(cert, QString());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_VERIFY(waitForPage<FiscalConfigScreen>(*panel) == screen);
+    const QList<QJsonObject> sent = bodiesOf(*standin_, QStringLiteral("POST"), emittersPath);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().value(QStringLiteral("label")).toString(),
+             QStringLiteral("Ana - Torneos"));
+    QCOMPARE(sent.first().value(QStringLiteral("enabled")), QJsonValue(true));
+    QVERIFY(!sent.first().contains(QStringLiteral("cert_pem")));
+    // The list is read again and holds the new one after the demo's.
+    QTRY_VERIFY(screen->emittersCard()->rowOf(QStringLiteral("club-demo-emitter-2")));
+    QCOMPARE(screen->emittersCard()->rowOf(QStringLiteral("club-demo-emitter-2"))->title(),
+             QStringLiteral("Ana - Torneos"));
+  }
+
+  void anEditedEmitterKeepsItsCertificate() {
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    FiscalEmitterRow *row = nullptr;
+    QVERIFY(waitUntil([&] { return (row = screen->emittersCard()->rowOf(demoEmitterId)); }));
+    FIND_CHILD(QAbstractButton, edit, row, "editEmitterButton");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    auto *form = waitForPage<FiscalEmitterFormScreen>(*panel);
+    QVERIFY(form && form->isEdit());
+    FIND_CHILD(QLabel, note, form, "emitterCertificateNote");
+    FIND_CHILD(MultiLineField, cert, form, "certificatePemField");
+    FIND_CHILD(SwitchTile, enabled, form, "emitterEnabledSwitch");
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    QCOMPARE(note->text(), QStringLiteral("Certificado cargado. Para reemplazarlo contactá al "
+                                          "soporte de la plataforma."));
+    QCOMPARE(cert->text(), QString());
+    QVERIFY(enabled->isChecked());
+    enabled->setChecked(false);
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_VERIFY(waitForPage<FiscalConfigScreen>(*panel) == screen);
+    const QList<QJsonObject> sent =
+        bodiesOf(*standin_, QStringLiteral("PUT"), emittersPath + u'/' + demoEmitterId);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().value(QStringLiteral("enabled")), QJsonValue(false));
+    QVERIFY(!sent.first().contains(QStringLiteral("cert_pem")));
+    QVERIFY(!sent.first().contains(QStringLiteral("key_pem")));
+    QTRY_VERIFY(row->subtitle().endsWith(QStringLiteral(" · Deshabilitado")));
+  }
+
+  void leavingTheFormBackReadsNothing() {
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    QTRY_VERIFY(screen->emittersCard()->rowOf(demoEmitterId));
+    FIND_CHILD(MaterialButton, add, screen, "addEmitterButton");
+    QTest::mouseClick(add, Qt::LeftButton);
+    auto *form = waitForPage<FiscalEmitterFormScreen>(*panel);
+    QVERIFY(form);
+    QVERIFY(standin_->clearRequests());
+    FIND_CHILD(QAbstractButton, back, form, "backButton");
+    QTest::mouseClick(back, Qt::LeftButton);
+    QTRY_VERIFY(waitForPage<FiscalConfigScreen>(*panel) == screen);
+    QTRY_VERIFY(!screen->isWorking());
+    QCoreApplication::processEvents();
+    QCOMPARE(countOf(*standin_, QStringLiteral("GET"), emittersPath), 0);
+  }
+
+  void anEmitterThatIssuedCannotBeRemoved() {
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    FiscalEmitterRow *row = nullptr;
+    QVERIFY(waitUntil([&] { return (row = screen->emittersCard()->rowOf(demoEmitterId)); }));
+    FIND_CHILD(QAbstractButton, remove, row, "deleteEmitterButton");
+    confirm_destructive_seam::setNextAnswer(true);
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QTRY_VERIFY(snackShowsStart(panel.window(), QStringLiteral("Este emisor ya emitió")));
+    const std::optional<confirm_destructive_seam::Request> asked =
+        confirm_destructive_seam::lastRequest();
+    QVERIFY(asked);
+    QCOMPARE(asked->title, QStringLiteral("Quitar emisor"));
+    QCOMPARE(asked->confirmLabel, QStringLiteral("Quitar"));
+    QVERIFY(asked->message.startsWith(QStringLiteral("¿Quitar \"Lucía - Torneos\"? Lo que")));
+    QCOMPARE(countOf(*standin_, QStringLiteral("DELETE"), emittersPath), 1);
+    QVERIFY(screen->emittersCard()->rowOf(demoEmitterId));
+    confirm_destructive_seam::reset();
   }
 };
 
