@@ -104,6 +104,11 @@ QToolButton *AppBar::addAction(const QString &iconName, const QString &tooltip,
   return button;
 }
 
+void AppBar::addTrailing(QWidget *widget) {
+  widget->setParent(this);
+  row_->addWidget(widget, 0, Qt::AlignVCenter);
+}
+
 void AppBar::setScrolledUnder(bool scrolledUnder) {
   setStyleProperty(this, "scrolledUnder", scrolledUnder);
 }

@@ -35,6 +35,8 @@ public:
   QToolButton *addAction(const QString &iconName, const QString &tooltip, const QString &objectName,
                          const std::function<void()> &onClick);
 
+  // Any other widget at the end (a status badge), after those added before; the bar takes it.
+  void addTrailing(QWidget *widget);
   // Whether content is scrolled under the bar; followScroll() keeps it up to date.
   void setScrolledUnder(bool scrolledUnder);
   bool isScrolledUnder() const;

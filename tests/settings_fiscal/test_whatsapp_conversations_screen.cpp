@@ -4,6 +4,7 @@
 #include "screens/settings/conversation_list.h"
 #include "screens/settings/settings_routes.h"
 #include "screens/settings/status_chip.h"
+#include "screens/settings/whatsapp_conversation_detail_screen.h"
 #include "screens/settings/whatsapp_conversations_screen.h"
 #include "support/demo_standin.h"
 #include "support/opened_screen.h"
@@ -85,7 +86,10 @@ private slots:
     QVERIFY(standin_->clearRequests());
     screen->open(id);
     QTRY_COMPARE(panel.router().location(), routes::whatsappConversation(id));
-    QCOMPARE(countOf(*standin_, QStringLiteral("GET"), conversationsPath), 0);
+    auto *conversation = waitForPage<WhatsappConversationDetailScreen>(*panel);
+    QVERIFY(conversation);
+    QTRY_VERIFY(!conversation->isLoading());
+    QVERIFY(standin_->clearRequests());
     panel.router().pop();
     QTRY_COMPARE(panel.router().location(), routes::whatsappConversations());
     QTRY_COMPARE(countOf(*standin_, QStringLiteral("GET"), conversationsPath), 1);

@@ -89,6 +89,13 @@ void acceptDigitsOnly(TextField *field) {
       QRegularExpression(QStringLiteral("[0-9]*")), field->lineEdit()));
 }
 
+QHBoxLayout *bareRow(QWidget *widget) {
+  auto *row = new QHBoxLayout(widget);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(theme::spacing::md);
+  return row;
+}
+
 QLayout *atRight(QWidget *widget) {
   auto *row = new QHBoxLayout();
   row->setContentsMargins(0, 0, 0, 0);

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QVBoxLayout;
@@ -33,6 +34,8 @@ TextField *labelledField(const QString &label, const QString &objectName,
 void showText(TextField *field, const QString &text);
 // Lets only digits be typed into the field.
 void acceptDigitsOnly(TextField *field);
+// A row laid straight into the widget, without margins, its parts the usual gap apart.
+QHBoxLayout *bareRow(QWidget *widget);
 // The widget at the right end of a row of its own.
 QLayout *atRight(QWidget *widget);
 // A box tinted with `accent` around an icon and a text; the text label is handed back.

@@ -5,6 +5,7 @@
 #include "screens/settings/payments_settings_screen.h"
 #include "screens/settings/printer_config_screen.h"
 #include "screens/settings/settings_screen.h"
+#include "screens/settings/whatsapp_conversation_detail_screen.h"
 #include "screens/settings/whatsapp_conversations_screen.h"
 #include "screens/settings/whatsapp_inbox_screen.h"
 
@@ -62,16 +63,18 @@ std::vector<Route> printerRoutes() {
 
 std::vector<Route> whatsappRoutes() {
   std::vector<Route> table;
-  table.push_back(
-      standIn(QStringLiteral("whatsapp"), QStringLiteral("WhatsappConfigScreen"),
-              QStringLiteral("WhatsApp"),
-              {page(QStringLiteral("inbox"), QStringLiteral("WhatsappInboxScreen"),
-                    [](const RouteState &) { return new WhatsappInboxScreen(); }),
-               page(QStringLiteral("conversations"), QStringLiteral("WhatsappConversationsScreen"),
-                    [](const RouteState &) { return new WhatsappConversationsScreen(); },
-                    {standIn(QStringLiteral(":conversationId"),
-                             QStringLiteral("WhatsappConversationDetailScreen"),
-                             QStringLiteral("Conversación"))})}));
+  table.push_back(standIn(
+      QStringLiteral("whatsapp"), QStringLiteral("WhatsappConfigScreen"),
+      QStringLiteral("WhatsApp"),
+      {page(QStringLiteral("inbox"), QStringLiteral("WhatsappInboxScreen"),
+            [](const RouteState &) { return new WhatsappInboxScreen(); }),
+       page(QStringLiteral("conversations"), QStringLiteral("WhatsappConversationsScreen"),
+            [](const RouteState &) { return new WhatsappConversationsScreen(); },
+            {page(QStringLiteral(":conversationId"),
+                  QStringLiteral("WhatsappConversationDetailScreen"), [](const RouteState &state) {
+                    return new WhatsappConversationDetailScreen(
+                        state.pathParameter(QStringLiteral("conversationId")));
+                  })})}));
   return table;
 }
 

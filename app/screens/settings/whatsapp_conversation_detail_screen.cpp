@@ -1,0 +1,306 @@
+#include "screens/settings/whatsapp_conversation_detail_screen.h"
+
+#include "core/router/router.h"
+#include "core/theme/theme_tokens.h"
+#include "core/ui/ask_then_act.h"
+#include "core/ui/single_shot_timer.h"
+#include "providers/selected_club_provider.h"
+#include "providers/whatsapp_providers.h"
+#include "screens/settings/conversation_composer.h"
+#include "screens/settings/conversation_control_bar.h"
+#include "screens/settings/conversation_message_list.h"
+#include "screens/settings/conversation_rules.h"
+#include "screens/settings/settings_routes.h"
+#include "screens/settings/status_chip.h"
+#include "widgets/app_bar.h"
+#include "widgets/async_content.h"
+#include "widgets/confirm_destructive.h"
+#include "widgets/snack_bar.h"
+
+#include <QSpacerItem>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <utility>
+
+namespace {
+
+const QString untitled = QStringLiteral("Conversación");
+
+AsyncContentFaces pageFaces() {
+  AsyncContentFaces faces;
+  faces.loading.objectName = QStringLiteral("conversationProgress");
+  return faces;
+}
+
+AsyncContentFaces messageFaces() {
+  AsyncContentFaces faces;
+  faces.empty = {QStringLiteral("chat_bubble_outline"), QStringLiteral("Sin mensajes todavía."),
+                 QString(), QStringLiteral("noMessagesCard")};
+  return faces;
+}
+
+} // namespace
+
+// One load's answer, with the count of actions when it started.
+struct WhatsappConversationDetailScreen::Answer {
+  std::optional<WhatsappConversationOut> conversation{};
+  QList<WhatsappMessageOut> messages{};
+  int actionsBefore = 0;
+};
+
+WhatsappConversationDetailScreen::WhatsappConversationDetailScreen(QString conversationId,
+                                                                   QWidget *parent)
+    : Screen(parent), conversationId_(std::move(conversationId)),
+      timer_(new SingleShotTimer(this)) {
+  setObjectName(QStringLiteral("whatsappConversationDetailScreen"));
+  auto *layout = new QVBoxLayout(body());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  appBar_ = new AppBar(untitled);
+  appBar_->setObjectName(QStringLiteral("conversationAppBar"));
+  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
+                      QStringLiteral("backButton"), [this] { goBack(); });
+  archive_ = appBar_->addAction(QStringLiteral("archive"), QStringLiteral("Archivar conversación"),
+                                QStringLiteral("archiveButton"), [this] { askToArchive(); });
+  chip_ = new StatusChip(QString());
+  appBar_->addTrailing(chip_);
+  appBar_->layout()->addItem(new QSpacerItem(theme::spacing::md, 0));
+  layout->addWidget(appBar_);
+
+  auto *page = new QWidget();
+  auto *column = new QVBoxLayout(page);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  controlBar_ = new ConversationControlBar([this] { move(true); }, [this] { move(false); });
+  column->addWidget(controlBar_);
+  list_ = new ConversationMessageList();
+  messagesContent_ = new AsyncContent(list_, AsyncContent::Size::page, messageFaces());
+  messagesContent_->setObjectName(QStringLiteral("messagesContent"));
+  column->addWidget(messagesContent_, 1);
+  composer_ = new ConversationComposer([this] { send(); }, [this] { move(true); });
+  column->addWidget(composer_);
+  content_ = new AsyncContent(page, AsyncContent::Size::page, pageFaces());
+  content_->setObjectName(QStringLiteral("conversationContent"));
+  content_->setOnRetry([this] { load(false); });
+  layout->addWidget(content_, 1);
+
+  // The ticks count from the page's creation; the first load follows its first frame.
+  timer_->start(pollIntervalMs, [this] { onTick(); });
+  QTimer::singleShot(0, this, [this] { load(false); });
+  scheduleRender();
+}
+
+void WhatsappConversationDetailScreen::goBack() {
+  Router &router = Router::of(this);
+  if (router.canPop()) {
+    router.pop();
+  } else {
+    router.go(routes::whatsappConversations());
+  }
+}
+
+bool WhatsappConversationDetailScreen::mayPoll() const {
+  return !isLoading() && !polling_.isBusy() && !sending_.isBusy() && !acting_.isBusy();
+}
+
+void WhatsappConversationDetailScreen::onTick() {
+  timer_->start(pollIntervalMs, [this] { onTick(); });
+  const bool polled = mayPoll();
+  if (polled) {
+    load(true);
+  }
+  emit ticked(polled);
+}
+
+void WhatsappConversationDetailScreen::poll() {
+  if (mayPoll()) {
+    load(true);
+  }
+}
+
+void WhatsappConversationDetailScreen::load(bool silent) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  const std::shared_ptr<WhatsappConversationsRepository> repository =
+      ref().read(whatsappConversationsRepositoryProvider);
+  runAction(
+      this, silent ? polling_ : loading_,
+      [repository, club = *clubId, id = conversationId_,
+       before = actions_]() -> QCoro::Task<Answer> {
+        // Both are asked for at once; the page needs both, so either failure fails the load.
+        QCoro::Task<QList<WhatsappConversationOut>> listing = repository->listConversations(club);
+        QCoro::Task<QList<WhatsappMessageOut>> reading = repository->getMessages(club, id);
+        std::exception_ptr failure;
+        Answer answer;
+        answer.actionsBefore = before;
+        try {
+          const QList<WhatsappConversationOut> conversations = co_await std::move(listing);
+          for (const WhatsappConversationOut &conversation : conversations) {
+            if (conversation.id == id) {
+              answer.conversation = conversation;
+              break;
+            }
+          }
+        } catch (...) {
+          failure = std::current_exception();
+        }
+        try {
+          answer.messages = co_await std::move(reading);
+        } catch (...) {
+          if (!failure) {
+            failure = std::current_exception();
+          }
+        }
+        if (failure) {
+          std::rethrow_exception(failure);
+        }
+        co_return answer;
+      },
+      [this, silent](const Answer &answer) {
+        apply(answer, silent);
+        scheduleRender();
+      },
+      [this, silent](const ActionFailure &failure) {
+        // A quiet read that failed keeps what is shown and says nothing.
+        if (!silent) {
+          loaded_ = true;
+          showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        }
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void WhatsappConversationDetailScreen::apply(const Answer &answer, bool silent) {
+  if (!silent) {
+    loaded_ = true;
+  }
+  // A reply or a change of hands succeeded while this read ran: its answer may be older.
+  if (answer.actionsBefore != actions_) {
+    return;
+  }
+  const bool grew = answer.messages.size() > messages_.size();
+  conversation_ = answer.conversation;
+  messages_ = answer.messages;
+  list_->setMessages(messages_);
+  if (!silent || grew) {
+    list_->jumpToEnd();
+  }
+}
+
+void WhatsappConversationDetailScreen::send() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  const QString text = composer_->text().trimmed();
+  if (!clubId || text.isEmpty()) {
+    return;
+  }
+  const std::shared_ptr<WhatsappConversationsRepository> repository =
+      ref().read(whatsappConversationsRepositoryProvider);
+  runAction(
+      this, sending_,
+      [repository, club = *clubId, id = conversationId_, text] {
+        return repository->reply(club, id, text);
+      },
+      [this](const WhatsappMessageOut &sent) {
+        ++actions_;
+        messages_.append(sent);
+        list_->setMessages(messages_);
+        if (conversation_) {
+          conversation_ = repliedConversation(*conversation_, sent);
+        }
+        composer_->clear();
+        list_->jumpToEnd();
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) {
+        // What was typed stays for another try.
+        showSnackBar(this, QStringLiteral("No se pudo enviar: ") + failure.message);
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void WhatsappConversationDetailScreen::move(bool takingOver) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  const std::shared_ptr<WhatsappConversationsRepository> repository =
+      ref().read(whatsappConversationsRepositoryProvider);
+  runAction(
+      this, acting_,
+      [repository, club = *clubId, id = conversationId_, takingOver] {
+        return takingOver ? repository->takeover(club, id) : repository->release(club, id);
+      },
+      [this, takingOver](const WhatsappConversationOut &moved) {
+        onMoved(moved, takingOver ? QStringLiteral("Tomaste el control. El bot quedó en pausa.")
+                                  : QStringLiteral("Le devolviste la conversación al bot."));
+      },
+      [this](const ActionFailure &failure) { onMoveFailed(failure); });
+  scheduleRender();
+}
+
+void WhatsappConversationDetailScreen::askToArchive() {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId || !conversation_) {
+    return;
+  }
+  const std::shared_ptr<WhatsappConversationsRepository> repository =
+      ref().read(whatsappConversationsRepositoryProvider);
+  const QString message = QStringLiteral("La conversación con ") + conversation_->displayName() +
+                          QStringLiteral(" pasa a archivadas. Si el cliente vuelve a escribir, "
+                                         "se reabre sola.");
+  askThenAct(
+      this, acting_,
+      [message](QWidget *anchor) {
+        return confirmDestructive(anchor, QStringLiteral("Archivar conversación"), message,
+                                  QStringLiteral("Archivar"));
+      },
+      [repository, club = *clubId, id = conversationId_] { return repository->close(club, id); },
+      [this](const WhatsappConversationOut &moved) {
+        onMoved(moved,
+                QStringLiteral("Conversación archivada. Si el cliente escribe, se reabre sola."));
+      },
+      [this](const ActionFailure &failure) { onMoveFailed(failure); });
+  scheduleRender();
+}
+
+void WhatsappConversationDetailScreen::onMoved(const WhatsappConversationOut &moved,
+                                               const QString &text) {
+  ++actions_;
+  conversation_ = moved;
+  showSnackBar(this, text);
+  scheduleRender();
+}
+
+void WhatsappConversationDetailScreen::onMoveFailed(const ActionFailure &failure) {
+  // The conversation stays as it was.
+  showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+  scheduleRender();
+}
+
+void WhatsappConversationDetailScreen::render() {
+  const ConversationOffer offer = conversationOffer(conversation_);
+  appBar_->setTitle(conversation_ ? conversation_->displayName() : untitled);
+  archive_->setVisible(offer.archive);
+  archive_->setEnabled(!acting_.isBusy());
+  chip_->setVisible(conversation_.has_value());
+  if (conversation_) {
+    chip_->setStatus(conversation_->status);
+  }
+  if (isLoading()) {
+    content_->showFace(AsyncContent::Phase::loading);
+    return;
+  }
+  content_->showFace(AsyncContent::Phase::data);
+  controlBar_->update(offer.band, acting_.isBusy());
+  messagesContent_->showFace(messages_.isEmpty() ? AsyncContent::Phase::empty
+                                                 : AsyncContent::Phase::data);
+  composer_->update(offer.composer, sending_.isBusy(), acting_.isBusy());
+}
