@@ -112,6 +112,18 @@ StandinResponse testWhatsapp(StandinState &state, RouteContext &context) {
 
 } // namespace
 
+StandinResponse completeWhatsappSignup(StandinState &state, const StandinRequest &request) {
+  const QString clubId = request.queryValue(QStringLiteral("club"));
+  requireClub(state.store, clubId);
+  QJsonObject config = clubDocument(state.store, clubId, QStringLiteral("whatsapp-config"));
+  config.insert(QStringLiteral("club_id"), clubId);
+  config.insert(QStringLiteral("phone_number_id"), QStringLiteral("109876543210987"));
+  config.insert(QStringLiteral("display_phone_number"), QStringLiteral("+54 9 221 555-0100"));
+  config.insert(QStringLiteral("connected_via"), QStringLiteral("embedded"));
+  state.store.setDocument(clubPath(clubId, QStringLiteral("whatsapp-config")), config);
+  return StandinResponse::json(200, QJsonObject{{QStringLiteral("connected"), true}});
+}
+
 void addClubSettingsRoutes(RouteTable &routes, StandinState &state) {
   addDocument(routes, state, clubPattern + QStringLiteral("/policy"), {.replace = false});
   routes.add(QStringLiteral("PUT"), clubPattern + QStringLiteral("/policy"), RouteAccess::ClubWrite,

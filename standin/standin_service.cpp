@@ -83,6 +83,8 @@ StandinResponse StandinService::route(const StandinRequest &request) {
       return StandinResponse::detail(404, QStringLiteral("No se encontró el archivo"));
     return StandinResponse::bytes(file->contentType, file->bytes);
   }
+  if (segments == QStringList{QStringLiteral("whatsapp"), QStringLiteral("connect")} && reading)
+    return completeWhatsappSignup(state_, request);
   if (segments.isEmpty() || segments.first() != QLatin1String("api"))
     return StandinResponse::detail(404, QStringLiteral("No se encontró el recurso"));
   return routeApi(request, segments.mid(1));

@@ -130,8 +130,7 @@ private slots:
     QTest::newRow("printer") << "printer"
                              << "/settings/printer" << QString();
     QTest::newRow("assistant") << "whatsapp"
-                               << "/settings/whatsapp"
-                               << "WhatsappConfigScreen";
+                               << "/settings/whatsapp" << QString();
     QTest::newRow("conversations") << "whatsapp_conversations"
                                    << "/settings/whatsapp/conversations" << QString();
   }

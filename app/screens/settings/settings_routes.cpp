@@ -5,6 +5,7 @@
 #include "screens/settings/payments_settings_screen.h"
 #include "screens/settings/printer_config_screen.h"
 #include "screens/settings/settings_screen.h"
+#include "screens/settings/whatsapp_config_screen.h"
 #include "screens/settings/whatsapp_conversation_detail_screen.h"
 #include "screens/settings/whatsapp_conversations_screen.h"
 #include "screens/settings/whatsapp_inbox_screen.h"
@@ -63,9 +64,9 @@ std::vector<Route> printerRoutes() {
 
 std::vector<Route> whatsappRoutes() {
   std::vector<Route> table;
-  table.push_back(standIn(
+  table.push_back(page(
       QStringLiteral("whatsapp"), QStringLiteral("WhatsappConfigScreen"),
-      QStringLiteral("WhatsApp"),
+      [](const RouteState &) { return new WhatsappConfigScreen(); },
       {page(QStringLiteral("inbox"), QStringLiteral("WhatsappInboxScreen"),
             [](const RouteState &) { return new WhatsappInboxScreen(); }),
        page(QStringLiteral("conversations"), QStringLiteral("WhatsappConversationsScreen"),
