@@ -224,7 +224,7 @@ private slots:
     QVERIFY(chooseCourt(screen, court1));
     QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(), message);
     QVERIFY(screen->slotPicker()->loadedSlots().isEmpty());
-    QVERIFY(screen->findChild<QLabel *>(QStringLiteral("noSlotsLabel"))->isVisible());
+    QTRY_VERIFY(screen->findChild<QLabel *>(QStringLiteral("noSlotsLabel"))->isVisible());
     QVERIFY(!saveButton(screen)->isEnabled());
   }
 
