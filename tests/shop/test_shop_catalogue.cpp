@@ -2,7 +2,7 @@
 // tiles' lines, the stock history's rows and the shop's QR link and code.
 #include "core/config/public_links.h"
 #include "core/format/money_format.h"
-#include "screens/shop/shop_qr_code.h"
+#include "screens/common/qr_code_image.h"
 #include "screens/shop/shop_sections.h"
 #include "screens/shop/shop_style.h"
 #include "screens/shop/shop_texts.h"
@@ -239,7 +239,8 @@ private slots:
   void theQrCodeReadsBackAsTheLink() {
     const QString link = storeDeepLink(QStringLiteral("club-demo"));
     const QImage image =
-        qrCodeImage(link, shop_style::qrSide).convertToFormat(QImage::Format_Grayscale8);
+        qrCodeImage(link, QrCodeLook{.side = shop_style::qrSide, .margin = shop_style::qrMargin})
+            .convertToFormat(QImage::Format_Grayscale8);
     QVERIFY(!image.isNull());
     QVERIFY(image.width() <= shop_style::qrSide);
     const ZXing::ImageView view(image.constBits(), image.width(), image.height(),

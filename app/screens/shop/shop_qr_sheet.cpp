@@ -2,7 +2,7 @@
 
 #include "core/config/public_links.h"
 #include "core/theme/app_theme.h"
-#include "screens/shop/shop_qr_code.h"
+#include "screens/common/qr_code_image.h"
 #include "screens/shop/shop_style.h"
 #include "widgets/card_frame.h"
 #include "widgets/dialog_shell.h"
@@ -37,7 +37,8 @@ QWidget *codeBox(const QString &link, QWidget *parent) {
   auto *layout = new QVBoxLayout(box);
   auto *code = new QLabel(box);
   code->setObjectName(QStringLiteral("shopQrCodeLabel"));
-  code->setPixmap(QPixmap::fromImage(qrCodeImage(link, shop_style::qrSide)));
+  code->setPixmap(QPixmap::fromImage(
+      qrCodeImage(link, QrCodeLook{.side = shop_style::qrSide, .margin = shop_style::qrMargin})));
   code->setAlignment(Qt::AlignCenter);
   code->setAccessibleName(QStringLiteral("Código QR de la tienda"));
   layout->addWidget(code);

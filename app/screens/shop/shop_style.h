@@ -38,6 +38,7 @@ inline constexpr int sheetTop = 18;
 inline constexpr int sheetBottom = 20;
 // A stock movement's row in the history.
 inline constexpr int movementRowHeight = 56;
-// The QR code's side and the box around it.
+// The QR code's side, the white room around the code in it, and the box around it.
 inline constexpr int qrSide = 220;
+inline constexpr int qrMargin = 12;
 } // namespace shop_style
