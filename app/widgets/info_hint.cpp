@@ -8,6 +8,7 @@
 #include "widgets/card_frame.h"
 #include "widgets/icon_label.h"
 #include "widgets/material_button.h"
+#include "widgets/plain_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,15 +22,6 @@ namespace {
 constexpr int inkRoom = 4;
 constexpr double inkOpacity = 0.12;
 constexpr double tipTint = 0.08;
-
-QLabel *plainLabel(const QString &text, const QString &objectName, theme::TextStyle style) {
-  auto *label = new QLabel(text);
-  label->setObjectName(objectName);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  setTextStyle(label, style);
-  return label;
-}
 
 } // namespace
 

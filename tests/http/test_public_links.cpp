@@ -34,6 +34,16 @@ private slots:
                                    << "t9"
                                    << "fixed" << std::optional<QString>(QStringLiteral("#6be8b4"))
                                    << true << "club=c1&tournament=t9&accent=%236be8b4";
+    QTest::newRow("only a leading # is dropped")
+        << "c1"
+        << "t9"
+        << "fixed" << std::optional<QString>(QStringLiteral("ab#c12")) << true
+        << "club=c1&tournament=t9&accent=%23ab%23c12";
+    QTest::newRow("carousel, coral, qr hidden")
+        << "c1"
+        << "t9"
+        << "carousel" << std::optional<QString>(QStringLiteral("#ff8a6b")) << false
+        << "club=c1&tournament=t9&mode=carousel&accent=%23ff8a6b&qr=0";
     QTest::newRow("empty accent") << "c1"
                                   << "t9"
                                   << "fixed" << std::optional<QString>(QString()) << true

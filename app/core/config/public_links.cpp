@@ -29,9 +29,8 @@ QString tvUrlFor(const QString &clubId, const QString &tournamentId, const QStri
   }
   if (accent && !accent->isEmpty()) {
     QString colour = *accent;
-    const qsizetype hash = colour.indexOf(QLatin1Char('#'));
-    if (hash >= 0) {
-      colour.remove(hash, 1);
+    if (colour.startsWith(QLatin1Char('#'))) {
+      colour.remove(0, 1);
     }
     pairs << pair(QStringLiteral("accent"), QLatin1Char('#') + colour);
   }

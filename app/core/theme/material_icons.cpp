@@ -157,6 +157,12 @@ const QHash<QString, char32_t> &builtInCodepoints() {
       {QStringLiteral("remove_circle_outline"), 0xe15d},
       {QStringLiteral("person_add"), 0xe7fe},
       {QStringLiteral("card_membership"), 0xe8f7},
+      // A tournament's TV board and its announcements.
+      {QStringLiteral("tv"), 0xe333},
+      {QStringLiteral("palette"), 0xe40a},
+      {QStringLiteral("slideshow"), 0xe41b},
+      {QStringLiteral("campaign"), 0xef49},
+      {QStringLiteral("send"), 0xe163},
   };
   return table;
 }

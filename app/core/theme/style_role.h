@@ -41,6 +41,8 @@ enum class StyleRole {
   doneCount,
   // The name on a dark hero card, such as a tournament's banner.
   heroTitle,
+  // A pill button on a dark hero card: white on a translucent white.
+  heroButton,
 };
 
 struct StyleRoleSpec {
@@ -49,7 +51,7 @@ struct StyleRoleSpec {
 };
 
 // Every role but `none`, in the order of the enumeration.
-inline constexpr std::array<StyleRoleSpec, 28> styleRoles{{
+inline constexpr std::array<StyleRoleSpec, 29> styleRoles{{
     {StyleRole::error, "error"},
     {StyleRole::helper, "helper"},
     {StyleRole::tip, "tip"},
@@ -78,6 +80,7 @@ inline constexpr std::array<StyleRoleSpec, 28> styleRoles{{
     {StyleRole::bookingSectionTitle, "bookingSectionTitle"},
     {StyleRole::doneCount, "doneCount"},
     {StyleRole::heroTitle, "heroTitle"},
+    {StyleRole::heroButton, "heroButton"},
 }};
 
 constexpr const char *styleRoleName(StyleRole role) {

@@ -54,6 +54,8 @@ QString fill(QString text) {
       {"navy", css(colors::navy)},
       {"onSurface", css(colors::onSurface)},
       {"onHero", css(colors::onHero)},
+      {"onHeroTint", css(colors::onHero, 0.14)},
+      {"onHeroHover", css(colors::onHero, 0.22)},
       {"secondaryText", css(colors::secondaryText)},
       {"hint", css(colors::hint)},
       {"outline", css(colors::outline)},
@@ -285,6 +287,11 @@ const std::initializer_list<RoleRule> roleRules = {
     {StyleRole::wizardBrand, "QLabel%1", "color: %{navy}; font-weight: 700;"},
     {StyleRole::doneCount, "QLabel%1", "color: %{live}; font-weight: 700;"},
     {StyleRole::heroTitle, "QLabel%1", "font-size: 22px; font-weight: 800; color: %{onHero};"},
+    {StyleRole::heroButton, "QPushButton%1",
+     "background: %{onHeroTint}; color: %{onHero}; border: none; border-radius: 18px; "
+     "min-height: 36px; max-height: 36px; padding: 0 16px;"},
+    {StyleRole::heroButton, "QPushButton%1:hover, QPushButton%1:focus",
+     "background: %{onHeroHover};"},
 };
 
 QString roleRuleText() {

@@ -23,6 +23,7 @@
 #include "screens/tournaments/detail/tournament_status.h"
 #include "screens/tournaments/registrations/candidates_section.h"
 #include "screens/tournaments/registrations/registrations_section.h"
+#include "screens/tournaments/sharing/tournament_share_tv_sheet.h"
 #include "screens/tournaments/stories/story_promo_card.h"
 #include "screens/tournaments/tournament_update_copy.h"
 #include "screens/tournaments/tournaments_routes.h"
@@ -64,6 +65,8 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
   column->setSpacing(0);
   appBar_ = new AppBar(QString(), body());
   appBar_->setObjectName(QStringLiteral("tournamentAppBar"));
+  appBar_->addAction(QStringLiteral("tv"), QStringLiteral("Mostrar en TV"),
+                     QStringLiteral("showOnTvButton"), [this] { openTvSheet(); });
   appBar_->addAction(QStringLiteral("edit"), QStringLiteral("Editar torneo"),
                      QStringLiteral("editTournamentButton"),
                      [this] { Router::of(this).go(routes::tournamentEdit(tournamentId_)); });
@@ -75,6 +78,7 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
                                theme::spacing::lg);
   sections->setSpacing(theme::spacing::md);
   hero_ = new TournamentHero(page);
+  hero_->setOnShowOnTv([this] { openTvSheet(); });
   progress_ = new TournamentProgressCard(page);
   info_ = new TournamentInfoCard(page);
   info_->setOnPublish([this] {
@@ -260,6 +264,20 @@ void TournamentDetailScreen::renderTournament(const TournamentOut &tournament) {
     renderSection(bracket_,
                   [&] { bracket_->update(bracket, isTournamentClosed(tournament.status)); });
   }
+}
+
+void TournamentDetailScreen::openTvSheet() {
+  if (!tournament_) {
+    return;
+  }
+  askThen(
+      this, tvSheet_,
+      [clubId = ref().read(selectedClubIdProvider).value_or(QString()), id = tournamentId_,
+       name = tournament_->name](QWidget *anchor) {
+        return showTournamentShareTvSheet(anchor, clubId, id, name);
+      },
+      // The sheet hands nothing back.
+      [] {}, [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void TournamentDetailScreen::openAgenda() {

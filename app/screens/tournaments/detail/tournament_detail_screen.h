@@ -70,6 +70,7 @@ private:
   void generatePlayoff();
   void openBracketMatch(const BracketSlotOut &slot);
   void openAgenda();
+  void openTvSheet();
 
   QString tournamentId_;
   AppBar *appBar_;
@@ -92,4 +93,6 @@ private:
   ActionBusy busy_;
   // Only one result sheet is open at a time.
   ActionBusy resultSheet_;
+  // Nor more than one TV link sheet.
+  ActionBusy tvSheet_;
 };

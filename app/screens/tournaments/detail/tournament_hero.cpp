@@ -1,6 +1,7 @@
 #include "screens/tournaments/detail/tournament_hero.h"
 
 #include "core/theme/app_theme.h"
+#include "core/theme/material_icons.h"
 #include "core/theme/pill_metrics.h"
 #include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
@@ -10,6 +11,7 @@
 #include "widgets/card_frame.h"
 #include "widgets/flow_layout.h"
 #include "widgets/icon_label.h"
+#include "widgets/material_button.h"
 #include "widgets/pill.h"
 #include "widgets/status_badge.h"
 
@@ -25,7 +27,8 @@ constexpr int trophyTile = 56;
 } // namespace
 
 TournamentHero::TournamentHero(QWidget *parent)
-    : QWidget(parent), name_(new QLabel()), status_(new StatusBadge(QString(), QColor(), true)) {
+    : QWidget(parent), name_(new QLabel()), status_(new StatusBadge(QString(), QColor(), true)),
+      showOnTv_(new MaterialButton(MaterialButton::Kind::text, QStringLiteral("Mostrar en TV"))) {
   setObjectName(QStringLiteral("tournamentHero"));
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -72,7 +75,16 @@ TournamentHero::TournamentHero(QWidget *parent)
     chips_ << chip;
   }
   texts->addWidget(chips);
+  showOnTv_->setObjectName(QStringLiteral("heroShowOnTvButton"));
+  setStyleRole(showOnTv_, theme::StyleRole::heroButton);
+  showOnTv_->setIcon(materialIcon(QStringLiteral("tv"), theme::color(theme::colors::onHero)));
+  showOnTv_->setIconSize(QSize(theme::sizes::smallIcon, theme::sizes::smallIcon));
+  texts->addWidget(showOnTv_, 0, Qt::AlignLeft);
   row->addLayout(texts, 1);
+}
+
+void TournamentHero::setOnShowOnTv(std::function<void()> showOnTv) {
+  connect(showOnTv_, &QPushButton::clicked, this, [showOnTv = std::move(showOnTv)] { showOnTv(); });
 }
 
 void TournamentHero::update(const TournamentOut &tournament) {

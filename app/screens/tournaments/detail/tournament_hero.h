@@ -4,18 +4,24 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
+class MaterialButton;
 class Pill;
 class QLabel;
 class StatusBadge;
 struct TournamentOut;
 
 // The banner at the top of a tournament's page: the trophy, the name with its status, and
-// chips with the format, gender and categories, the start and the number of places.
+// chips with the format, gender and categories, the start and the number of places, and the
+// way to show the tournament on a TV.
 class TournamentHero : public QWidget {
   Q_OBJECT
 public:
   explicit TournamentHero(QWidget *parent = nullptr);
 
+  void setOnShowOnTv(std::function<void()> showOnTv);
+  MaterialButton *showOnTvButton() const { return showOnTv_; }
   void update(const TournamentOut &tournament);
   QLabel *nameLabel() const { return name_; }
   StatusBadge *statusBadge() const { return status_; }
@@ -27,4 +33,5 @@ private:
   StatusBadge *status_;
   // The format, the gender with the categories, the start and the places.
   QList<Pill *> chips_;
+  MaterialButton *showOnTv_;
 };
