@@ -22,6 +22,7 @@
 #include "support/demo_standin.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
+#include "support/tournament_page_opening.h"
 #include "widgets/async_content.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/confirm_destructive.h"
@@ -90,16 +91,7 @@ class TestTournamentPage : public QObject {
 
   DemoStandin standin_;
 
-  QString tournamentNamed(const QString &name) {
-    const QJsonArray list =
-        standin_.send("GET", clubPath + QStringLiteral("/tournaments")).json().toArray();
-    for (const QJsonValue tournament : list) {
-      if (tournament.toObject().value(QStringLiteral("name")).toString() == name) {
-        return tournament.toObject().value(QStringLiteral("id")).toString();
-      }
-    }
-    return {};
-  }
+  QString tournamentNamed(const QString &name) { return demoTournamentId(standin_, name); }
 
   QList<TournamentMatchOut> matchesOf(const QString &id) {
     QList<TournamentMatchOut> matches;
@@ -112,19 +104,7 @@ class TestTournamentPage : public QObject {
 
   // The page of the tournament of that name, loaded.
   TournamentDetailScreen *openPage(OpenedScreen &opened, const QString &name) {
-    const QString id = tournamentNamed(name);
-    if (id.isEmpty()) {
-      return nullptr;
-    }
-    opened = openScreen(*standin_, routes::tournamentDetail(id));
-    if (!opened) {
-      return nullptr;
-    }
-    auto *page = opened.screenAs<TournamentDetailScreen>();
-    const bool loaded =
-        page &&
-        waitUntil([&] { return page->content()->phase() == AsyncContent::Phase::data; }, 10000);
-    return loaded ? page : nullptr;
+    return openTournamentPage(opened, standin_, tournamentNamed(name));
   }
 
   // A league match still to play, with both pairs.

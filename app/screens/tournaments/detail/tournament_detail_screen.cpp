@@ -23,6 +23,7 @@
 #include "screens/tournaments/detail/tournament_status.h"
 #include "screens/tournaments/registrations/candidates_section.h"
 #include "screens/tournaments/registrations/registrations_section.h"
+#include "screens/tournaments/sharing/announcements_manager_card.h"
 #include "screens/tournaments/sharing/tournament_share_tv_sheet.h"
 #include "screens/tournaments/stories/story_promo_card.h"
 #include "screens/tournaments/tournament_update_copy.h"
@@ -113,6 +114,7 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
       busy_, [this] { scheduleRender(); }, page);
   registrations_ = new RegistrationsSection(
       busy_, [this] { scheduleRender(); }, page);
+  announcements_ = new AnnouncementsManagerCard(tournamentId_, page);
 
   using S = TournamentSection;
   // The sections in the page's order; those another part of the panel will fill are named
@@ -125,6 +127,7 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
   sections_.insert(S::availablePlayers, candidates_);
   sections_.insert(S::registrations, registrations_);
   sections_.insert(S::story, story_);
+  sections_.insert(S::announcements, announcements_);
   for (const S section : {S::banner, S::progress, S::details, S::story, S::scheduling,
                           S::availablePlayers, S::registrations, S::announcements, S::matches,
                           S::groups, S::bracket, S::americanoStandings, S::leagueStandings}) {

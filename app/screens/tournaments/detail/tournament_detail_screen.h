@@ -16,6 +16,7 @@
 class AppBar;
 class AsyncContent;
 class AmericanoRankingSection;
+class AnnouncementsManagerCard;
 class BracketSection;
 class CandidatesSection;
 class GroupsSection;
@@ -51,6 +52,7 @@ public:
   AmericanoRankingSection *americanoRankingSection() const { return americano_; }
   CandidatesSection *candidatesSection() const { return candidates_; }
   RegistrationsSection *registrationsSection() const { return registrations_; }
+  AnnouncementsManagerCard *announcementsCard() const { return announcements_; }
   // The sections on the page now, in order.
   QList<TournamentSection> shownSections() const;
   bool isBusy() const { return busy_.isBusy(); }
@@ -87,6 +89,7 @@ private:
   AmericanoRankingSection *americano_;
   CandidatesSection *candidates_;
   RegistrationsSection *registrations_;
+  AnnouncementsManagerCard *announcements_;
   QMap<TournamentSection, QWidget *> sections_;
   std::optional<TournamentOut> tournament_;
   // The page's own writes (publishing, building the groups, generating matches).
