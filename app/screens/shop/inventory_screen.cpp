@@ -15,13 +15,13 @@
 #include "widgets/async_content.h"
 #include "widgets/chip.h"
 #include "widgets/empty_state_card.h"
-#include "widgets/flow_layout.h"
 #include "widgets/page_header.h"
 #include "widgets/refresh_action.h"
 #include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 
 #include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,6 +69,12 @@ InventoryScreen::InventoryScreen(QWidget *parent) : Screen(parent) {
   frame_->header()->setObjectName(QStringLiteral("inventoryHeader"));
   frame_->header()->setSubtitle(QStringLiteral("Stock, costo y valorización de tu tienda"));
   frame_->content()->setObjectName(QStringLiteral("inventoryContent"));
+  // The page takes the window's height and its list scrolls in what is left; the height its
+  // wrapping texts would want at the narrowest width never raises the window's.
+  QSizePolicy fills = frame_->content()->sizePolicy();
+  fills.setVerticalPolicy(QSizePolicy::Ignored);
+  fills.setHeightForWidth(false);
+  frame_->content()->setSizePolicy(fills);
   connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
 
   summary_ = new InventorySummary();
@@ -76,8 +82,11 @@ InventoryScreen::InventoryScreen(QWidget *parent) : Screen(parent) {
 
   auto *chipsBox = new QWidget();
   chipsBox->setObjectName(QStringLiteral("inventoryFilterBar"));
-  auto *chipsFlow = new FlowLayout(chipsBox, theme::spacing::sm, theme::spacing::sm);
+  // One row: the three chips fit the narrowest window, and a wrapping row would ask the window
+  // for the height of three rows at its narrowest.
+  auto *chipsFlow = new QHBoxLayout(chipsBox);
   chipsFlow->setContentsMargins(0, 0, 0, 0);
+  chipsFlow->setSpacing(theme::spacing::sm);
   auto *group = new QButtonGroup(this);
   group->setExclusive(true);
   for (const InventoryFilter filter : filters) {
@@ -89,6 +98,7 @@ InventoryScreen::InventoryScreen(QWidget *parent) : Screen(parent) {
     connect(chip, &QAbstractButton::clicked, this,
             [this, filter] { ref().notifier(inventoryFilterProvider).set(filter); });
   }
+  chipsFlow->addStretch(1);
   frame_->column()->addWidget(chipsBox);
 
   noProducts_ = new EmptyStateCard(QStringLiteral("inventory_2"),
