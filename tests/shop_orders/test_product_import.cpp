@@ -12,6 +12,8 @@
 #include "widgets/dialog_shell.h"
 #include "widgets/material_button.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -107,6 +109,12 @@ private slots:
              QStringLiteral("Fila 4 (Sin precio): precio inválido, se omite."));
     QCOMPARE(screen->importButton()->text(), QStringLiteral("Importar 3 productos"));
     QVERIFY(screen->importButton()->isEnabled());
+    // A picture of the page for a person to look at: build/…/tests/shop_orders/shop_shots.
+    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/shop_shots");
+    QVERIFY(QDir().mkpath(shots));
+    // The layouts the last answer asked for are done first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(panel.window()->grab().save(shots + QStringLiteral("/import.png")));
 
     QVERIFY(standin_->clearRequests());
     QTest::mouseClick(screen->importButton(), Qt::LeftButton);
@@ -177,6 +185,9 @@ private slots:
     QCOMPARE(screen->shownWarnings().size(), 3);
     QCOMPARE(screen->shownWarnings().at(2)->text(),
              QStringLiteral("Fila 4 (Sin precio 3): precio inválido, se omite."));
+    // In amber.
+    QCOMPARE(screen->shownWarnings().first()->palette().color(QPalette::WindowText),
+             QColor(0xffd97706));
   }
 
   void aFileThatCannotBeReadKeepsWhatWasRead_data() {

@@ -19,6 +19,8 @@
 #include "widgets/page_header.h"
 #include "widgets/snack_bar.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -143,6 +145,12 @@ private slots:
                                   .toString();
     QVERIFY2(described.startsWith(QStringLiteral("2 × ")), qPrintable(described));
     QVERIFY2(described.endsWith(QStringLiteral(", Mercado Pago")), qPrintable(described));
+    // A picture of the page for a person to look at: build/…/tests/shop_orders/shop_shots.
+    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/shop_shots");
+    QVERIFY(QDir().mkpath(shots));
+    // The layouts the last answer asked for are done first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(opened.window()->grab().save(shots + QStringLiteral("/orders.png")));
     // A wide window has the page header, a narrow one the bar.
     QVERIFY(screen->findChild<PageHeader *>()->isVisible());
     QVERIFY(!screen->findChild<AppBar *>()->isVisible());
@@ -174,6 +182,8 @@ private slots:
     ShopOrdersScreen *screen = openedOrders(opened);
     QVERIFY(screen);
     QVERIFY(screen->findChild<AppBar *>()->isVisible());
+    // The chips wrap rather than widen the window.
+    QCOMPARE(opened.window()->width(), 800);
     QTest::mouseClick(chip(screen, QStringLiteral("Listo")), Qt::LeftButton);
     QTRY_COMPARE(screen->content()->phase(), AsyncContent::Phase::empty);
     QCOMPARE(screen->content()->emptyTitleLabel()->text(), QStringLiteral("No hay pedidos"));

@@ -11,6 +11,8 @@
 #include "widgets/async_content.h"
 #include "widgets/chip.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -93,6 +95,12 @@ private slots:
     QCOMPARE(stockouts.size(), 2);
     QCOMPARE(stockouts.at(0)->figures(), QStringLiteral("se agotó 1 vez"));
     QCOMPARE(stockouts.at(1)->figures(), QStringLiteral("se agotó 0 veces"));
+    // A picture of the page for a person to look at: build/…/tests/shop_orders/shop_shots.
+    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/shop_shots");
+    QVERIFY(QDir().mkpath(shots));
+    // The layouts the last answer asked for are done first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(opened.window()->grab().save(shots + QStringLiteral("/stats.png")));
     // The three figures share the width.
     const int width = blocks->revenue()->width();
     QTRY_VERIFY(width > 0);

@@ -43,6 +43,8 @@ enum class StyleRole {
   heroTitle,
   // A pill button on a dark hero card: white on a translucent white.
   heroButton,
+  // A line that warns without refusing, in amber.
+  warning,
 };
 
 struct StyleRoleSpec {
@@ -51,7 +53,7 @@ struct StyleRoleSpec {
 };
 
 // Every role but `none`, in the order of the enumeration.
-inline constexpr std::array<StyleRoleSpec, 29> styleRoles{{
+inline constexpr std::array<StyleRoleSpec, 30> styleRoles{{
     {StyleRole::error, "error"},
     {StyleRole::helper, "helper"},
     {StyleRole::tip, "tip"},
@@ -81,6 +83,7 @@ inline constexpr std::array<StyleRoleSpec, 29> styleRoles{{
     {StyleRole::doneCount, "doneCount"},
     {StyleRole::heroTitle, "heroTitle"},
     {StyleRole::heroButton, "heroButton"},
+    {StyleRole::warning, "warning"},
 }};
 
 constexpr const char *styleRoleName(StyleRole role) {

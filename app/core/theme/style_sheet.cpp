@@ -70,6 +70,8 @@ QString fill(QString text) {
       {"successTint", css(colors::successTint)},
       {"live", css(shades::live)},
       {"warningTint", css(colors::warningTint)},
+      // Amber, the colour of a low stock.
+      {"warning", css(0xffd97706)},
       {"errorTint", css(colors::errorTint)},
       {"buttonRadius", QString::number(radii::button)},
       {"fieldRadius", QString::number(radii::field)},
@@ -250,6 +252,7 @@ const std::initializer_list<RoleRule> roleRules = {
     {StyleRole::errorPanel, "QFrame%1",
      "background: %{errorTint}; border: 1px solid %{error}; border-radius: %{tileRadius}px;"},
     {StyleRole::error, "QLabel%1", "color: %{error};"},
+    {StyleRole::warning, "QLabel%1", "color: %{warning};"},
     {StyleRole::helper, "QLabel%1", "color: %{secondaryText}; font-size: 12px;"},
     {StyleRole::tip, "QLabel%1", "font-size: 14px; font-style: italic;"},
     {StyleRole::errorIcon, "QLabel%1",

@@ -14,7 +14,6 @@
 #include "screens/shop/csv_import_rows.h"
 #include "screens/shop/product_import_result.h"
 #include "screens/shop/shop_routes.h"
-#include "screens/shop/shop_style.h"
 #include "screens/shop/shop_write_effects.h"
 #include "widgets/app_bar.h"
 #include "widgets/material_button.h"
@@ -140,9 +139,7 @@ ProductImportScreen::ProductImportScreen(QWidget *parent) : Screen(parent) {
   for (int i = 0; i < shownWarningCount; ++i) {
     auto *warning = line(QString());
     warning->setObjectName(QStringLiteral("importWarning"));
-    QPalette amber = warning->palette();
-    amber.setColor(QPalette::WindowText, theme::color(shop_style::lowStock));
-    warning->setPalette(amber);
+    setStyleRole(warning, theme::StyleRole::warning);
     warningLines->addWidget(warning);
   }
   import_ = filledButton(QString(), QStringLiteral("importProductsButton"));

@@ -17,6 +17,7 @@
 #include "widgets/async_content.h"
 #include "widgets/chip.h"
 #include "widgets/confirm_destructive.h"
+#include "widgets/flow_layout.h"
 #include "widgets/material_button.h"
 #include "widgets/page_header.h"
 #include "widgets/refresh_action.h"
@@ -71,9 +72,9 @@ ShopOrdersScreen::ShopOrdersScreen(QWidget *parent) : Screen(parent) {
 
   auto *chipsBox = new QWidget();
   chipsBox->setObjectName(QStringLiteral("shopOrderFilterChips"));
-  auto *chipRow = new QHBoxLayout(chipsBox);
+  // The chips wrap on a narrow window instead of widening it.
+  auto *chipRow = new FlowLayout(chipsBox, theme::spacing::sm, theme::spacing::sm);
   chipRow->setContentsMargins(0, 0, 0, 0);
-  chipRow->setSpacing(theme::spacing::sm);
   auto *group = new QButtonGroup(this);
   group->setExclusive(true);
   QList<std::pair<QString, std::optional<QString>>> filters{
@@ -92,7 +93,6 @@ ShopOrdersScreen::ShopOrdersScreen(QWidget *parent) : Screen(parent) {
     chipRow->addWidget(chip);
     chips_.append(chip);
   }
-  chipRow->addStretch(1);
 
   // The header and the chips keep the list's width, centred above it.
   auto *top = new QWidget();

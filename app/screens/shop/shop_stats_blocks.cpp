@@ -12,7 +12,6 @@
 #include "widgets/section_card.h"
 #include "widgets/section_title.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -39,7 +38,7 @@ template <class T> QString keyOf(const Numbered<T> &line) {
   return QString::number(line.position);
 }
 
-template <class T> void markFirst(const QList<ShopStatsRow *> &rows) {
+void markFirst(const QList<ShopStatsRow *> &rows) {
   for (int i = 0; i < rows.size(); ++i) {
     rows.at(i)->setFirst(i == 0);
   }
@@ -71,11 +70,13 @@ QWidget *listSection(const QString &icon, const QString &title, const QString &t
 } // namespace
 
 ShopStatsRow::ShopStatsRow(QWidget *lead, QWidget *parent)
-    : QWidget(parent), lead_(lead), divider_(new QFrame()), name_(new ElidedLabel()),
+    : QWidget(parent), lead_(lead), divider_(new QWidget()), name_(new ElidedLabel()),
       figures_(new QLabel()) {
-  auto *frame = static_cast<QFrame *>(divider_);
-  frame->setFrameShape(QFrame::HLine);
-  frame->setFixedHeight(1);
+  divider_->setFixedHeight(1);
+  divider_->setAutoFillBackground(true);
+  QPalette line = divider_->palette();
+  line.setColor(QPalette::Window, theme::color(theme::colors::outline));
+  divider_->setPalette(line);
   setStyleRole(figures_, theme::StyleRole::helper);
   name_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto *row = new QHBoxLayout();
@@ -185,8 +186,8 @@ void ShopStatsBlocks::update(const StoreStatsOut &stats) {
   average_->setValue(shopStatsMoney(stats.avgOrderCents));
   lists_->top.setItems(numbered(stats.topProducts));
   lists_->stockouts.setItems(numbered(stats.stockouts));
-  markFirst<StoreTopProduct>(lists_->top.ordered());
-  markFirst<StoreStockout>(lists_->stockouts.ordered());
+  markFirst(lists_->top.ordered());
+  markFirst(lists_->stockouts.ordered());
   topSection_->setVisible(!stats.topProducts.isEmpty());
   stockoutSection_->setVisible(!stats.stockouts.isEmpty());
 }

@@ -9,6 +9,7 @@
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/chip.h"
+#include "widgets/flow_layout.h"
 #include "widgets/refresh_action.h"
 #include "widgets/settings_page_frame.h"
 
@@ -37,8 +38,10 @@ ShopStatsScreen::ShopStatsScreen(QWidget *parent) : Screen(parent) {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(theme::spacing::lg);
 
-  auto *chipRow = new QHBoxLayout();
-  chipRow->setSpacing(theme::spacing::sm);
+  // The chips wrap on a narrow window instead of widening it.
+  auto *chipsBox = new QWidget();
+  auto *chipRow = new FlowLayout(chipsBox, theme::spacing::sm, theme::spacing::sm);
+  chipRow->setContentsMargins(0, 0, 0, 0);
   auto *group = new QButtonGroup(this);
   group->setExclusive(true);
   const QList<std::pair<QString, int>> periods{{QStringLiteral("Últimos 7 días"), 7},
@@ -54,8 +57,7 @@ ShopStatsScreen::ShopStatsScreen(QWidget *parent) : Screen(parent) {
     chipRow->addWidget(chip);
     chips_.append(chip);
   }
-  chipRow->addStretch(1);
-  column->addLayout(chipRow);
+  column->addWidget(chipsBox);
 
   blocks_ = new ShopStatsBlocks();
   AsyncContentFaces faces;
