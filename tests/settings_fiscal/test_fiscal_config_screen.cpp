@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QUrlQuery>
 
 namespace {
@@ -103,8 +104,18 @@ private slots:
     // 6828760000 cents are shown as the whole pesos, and go back unchanged.
     QCOMPARE(cap->text(), QStringLiteral("68287600"));
     QTRY_COMPARE(status->text(), QStringLiteral("Conectado"));
+    // The tag is never squeezed below its words.
+    QTRY_VERIFY(status->width() >= status->sizeHint().width());
     QCOMPARE(certIcon->iconName(), QStringLiteral("check_circle"));
     QVERIFY(!howTo->isVisible());
+    if (const QString shots = qEnvironmentVariable("QUORVANE_SCREENSHOT_DIR"); !shots.isEmpty()) {
+      QVERIFY(panel.window()->grab().save(shots + QStringLiteral("/fiscal_config_top.png")));
+      auto *scroll = screen->findChild<QScrollArea *>();
+      FIND_CHILD(QWidget, connection, screen, "fiscalConnectionCard");
+      scroll->ensureWidgetVisible(connection);
+      QCoreApplication::processEvents();
+      QVERIFY(panel.window()->grab().save(shots + QStringLiteral("/fiscal_config_bottom.png")));
+    }
     QVERIFY(standin_->clearRequests());
     FIND_CHILD(MaterialButton, save, screen, "saveButton");
     QTest::mouseClick(save, Qt::LeftButton);

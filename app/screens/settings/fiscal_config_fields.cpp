@@ -11,10 +11,10 @@
 #include "widgets/icon_label.h"
 #include "widgets/material_button.h"
 #include "widgets/multi_line_field.h"
-#include "widgets/picker_row.h"
 #include "widgets/switch_tile.h"
 #include "widgets/text_field.h"
 #include "widgets/value_drop_down.h"
+#include "widgets/value_tile.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -229,8 +229,9 @@ QWidget *FiscalConfigFields::buildWhatCard() {
   column->addWidget(divider());
   auto *startLine = new QHBoxLayout();
   startLine->setSpacing(theme::spacing::sm);
-  startRow_ = new PickerRow(QStringLiteral("Facturar cobros desde"), QStringLiteral("startDateRow"),
-                            QStringLiteral("calendar_today"));
+  startRow_ =
+      new ValueTile(QStringLiteral("Facturar cobros desde"), QStringLiteral("calendar_today"));
+  startRow_->setObjectName(QStringLiteral("startDateTile"));
   connect(startRow_, &QPushButton::clicked, this, [this] { calls_.pickStartDate(); });
   clearStart_ = new QToolButton();
   clearStart_->setObjectName(QStringLiteral("clearStartDateButton"));

@@ -13,10 +13,10 @@ class QLabel;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
-class PickerRow;
 class SwitchTile;
 class TextField;
 class ValueDropDown;
+class ValueTile;
 struct FiscalConfigDraft;
 struct FiscalConfigStatus;
 
@@ -77,7 +77,7 @@ private:
   SwitchTile *transfer_;
   SwitchTile *cash_;
   QList<SwitchTile *> purposes_;
-  PickerRow *startRow_;
+  ValueTile *startRow_;
   QToolButton *clearStart_;
   SwitchTile *email_;
 };

@@ -7,7 +7,7 @@
 #include "screens/settings/fiscal_config_rules.h"
 #include "widgets/flow_layout.h"
 #include "widgets/material_button.h"
-#include "widgets/pill.h"
+#include "widgets/status_badge.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -19,7 +19,7 @@ FiscalConnectionCard::FiscalConnectionCard(Calls calls, QWidget *parent) : QWidg
   QWidget *card = titledCard(QStringLiteral("cloud_done"), QStringLiteral("Conexión con ARCA"),
                              QStringLiteral("fiscalConnectionCard"), column);
   outer->addWidget(card);
-  status_ = new Pill(QString(), QColor());
+  status_ = new StatusBadge(QString(), QColor());
   status_->setObjectName(QStringLiteral("fiscalStatusPill"));
   column->addWidget(status_, 0, Qt::AlignLeft);
   lastError_ = new QLabel();
@@ -52,8 +52,7 @@ void FiscalConnectionCard::update(const Values &values) {
   status_->setVisible(values.fiscalStatus.has_value());
   if (values.fiscalStatus) {
     const FiscalStatusLook look = fiscalStatusLook(*values.fiscalStatus);
-    status_->setText(look.label);
-    status_->setColor(QColor::fromRgba(look.color));
+    status_->setValues(look.label, QColor::fromRgba(look.color), false);
     status_->setIconName(look.connected ? QStringLiteral("check_circle") : QStringLiteral("info"));
   }
   const QString error = values.lastError.value_or(QString());

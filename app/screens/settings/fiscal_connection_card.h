@@ -7,7 +7,7 @@
 #include <optional>
 
 class MaterialButton;
-class Pill;
+class StatusBadge;
 class QLabel;
 
 // "Conexión con ARCA": the invoicing status the service reports (once it was read), its last
@@ -36,7 +36,7 @@ public:
   void update(const Values &values);
 
 private:
-  Pill *status_;
+  StatusBadge *status_;
   QLabel *lastError_;
   MaterialButton *verify_;
   MaterialButton *test_;
