@@ -1,5 +1,7 @@
 // The invoicing settings page on the real panel against the stand-in's demo club: what it
 // loads, what it sends and refuses, the credentials, the connection check and the test invoice.
+#include "core/platform/clock.h"
+#include "core/platform/platform_registry.h"
 #include "screens/fiscal/fiscal_routes.h"
 #include "screens/settings/fiscal_config_fields.h"
 #include "screens/settings/fiscal_config_rules.h"
@@ -8,6 +10,7 @@
 #include "screens/settings/fiscal_emitter_rules.h"
 #include "screens/settings/fiscal_emitters_card.h"
 #include "support/demo_standin.h"
+#include "support/fake_link_launcher.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
 #include "support/window_messages.h"
@@ -21,13 +24,16 @@
 #include "widgets/switch_tile.h"
 #include "widgets/text_field.h"
 #include "widgets/value_drop_down.h"
+#include "widgets/value_tile.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QUrlQuery>
 
 namespace {
@@ -458,6 +464,91 @@ private slots:
     QCOMPARE(countOf(*standin_, QStringLiteral("DELETE"), emittersPath), 1);
     QVERIFY(screen->emittersCard()->rowOf(demoEmitterId));
     confirm_destructive_seam::reset();
+  }
+  void theMainSwitchSendsTheWholePage() {
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    FIND_CHILD(SwitchTile, enabled, screen, "invoicingEnabledSwitch");
+    FIND_CHILD(TextField, razon, screen, "razonSocialTextField");
+    FIND_CHILD(ValueDropDown, condition, screen, "vatConditionDropDown");
+    FIND_CHILD(TextField, cap, screen, "topeTextField");
+    QVERIFY(enabled->isChecked());
+    type(razon, QStringLiteral("Club Demo SRL"));
+    // Away from monotributo the caps are hidden and not sent; back, they hold what they held.
+    condition->comboBox()->setCurrentIndex(1);
+    emit condition->comboBox()->activated(1);
+    QTRY_VERIFY(!cap->isVisible());
+    QVERIFY(standin_->clearRequests());
+    QVERIFY(standin_->delay(configPath, 1000, QStringLiteral("PUT"), 1));
+    enabled->setChecked(false);
+    screen->flushRender();
+    // The switch shows the stored value until the service took the new one.
+    QVERIFY(enabled->isChecked());
+    QVERIFY(!enabled->isEnabled());
+    QTRY_VERIFY(snackShows(panel.window(), fiscal_texts::saved));
+    QTRY_VERIFY(!enabled->isChecked());
+    const QList<QJsonObject> sent = puts();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().value(QStringLiteral("enabled")), QJsonValue(false));
+    QCOMPARE(sent.first().value(QStringLiteral("razon_social")).toString(),
+             QStringLiteral("Club Demo SRL"));
+    QCOMPARE(sent.first().value(QStringLiteral("condicion_iva_emisor")).toString(),
+             QStringLiteral("responsable_inscripto"));
+    QVERIFY(!sent.first().contains(QStringLiteral("monotributo_tope_anual_cents")));
+    condition->comboBox()->setCurrentIndex(0);
+    emit condition->comboBox()->activated(0);
+    QTRY_VERIFY(cap->isVisible());
+    QCOMPARE(cap->text(), QStringLiteral("68287600"));
+  }
+
+  void theStartDayIsPickedWithinItsYearsAndCleared() {
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    FIND_CHILD(ValueTile, start, screen, "startDateTile");
+    FIND_CHILD(QToolButton, clear, screen, "clearStartDateButton");
+    QCOMPARE(start->value(), QStringLiteral("Sin corte: se factura todo cobro nuevo"));
+    QVERIFY(!clear->isVisible());
+    QTest::mouseClick(start, Qt::LeftButton);
+    DialogShell *picker = openDialog(panel.window(), QStringLiteral("datePickerDialog"));
+    QVERIFY(picker);
+    FIND_CHILD(QCalendarWidget, calendar, picker, "datePickerCalendar");
+    const int year = Clock::today().year();
+    QCOMPARE(calendar->minimumDate(), QDate(year - 2, 1, 1));
+    QCOMPARE(calendar->maximumDate(), QDate(year + 1, 1, 1));
+    calendar->setSelectedDate(QDate(year, 1, 15));
+    FIND_CHILD(MaterialButton, accept, picker, "acceptButton");
+    QTest::mouseClick(accept, Qt::LeftButton);
+    QTRY_COMPARE(start->value(), QDate(year, 1, 15).toString(QStringLiteral("dd/MM/yyyy")));
+    QTRY_VERIFY(clear->isVisible());
+    FIND_CHILD(MaterialButton, save, screen, "saveButton");
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(puts().size(), 1);
+    QCOMPARE(puts().first().value(QStringLiteral("fiscal_start_date")).toString(),
+             QDate(year, 1, 15).toString(Qt::ISODate));
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QTRY_COMPARE(start->value(), QStringLiteral("Sin corte: se factura todo cobro nuevo"));
+  }
+
+  void anAgencyPageThatDoesNotOpenIsNamed() {
+    auto launcher = std::make_shared<FakeLinkLauncher>();
+    launcher->answer = FakeLinkLauncher::Answer::refused;
+    platform::registry().set<LinkLauncher>(launcher);
+    QVERIFY(standin_->fail(configPath, 200, withoutCertificate(), QStringLiteral("GET"), 1));
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    FIND_CHILD(MaterialButton, guide, screen, "arcaGuideButton");
+    QTRY_VERIFY(guide->isVisible());
+    QTest::mouseClick(guide, Qt::LeftButton);
+    const QString address =
+        QStringLiteral("https://www.afip.gob.ar/ws/documentacion/certificados.asp");
+    QTRY_VERIFY(snackShows(panel.window(),
+                           QStringLiteral("No se pudo abrir el navegador. Entrá a ") + address));
+    QCOMPARE(launcher->urls, QList<QUrl>{QUrl(address)});
+    platform::registry().reset<LinkLauncher>();
   }
 };
 
