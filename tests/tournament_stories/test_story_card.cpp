@@ -65,6 +65,12 @@ struct Upload {
 
 // Pictures for a person to look at: build/…/tests/tournament_stories/story_shots.
 bool savePicture(QWidget *widget, const QString &name) {
+  // Once the layout settled on what is shown.
+  if (widget->hasHeightForWidth() &&
+      !waitUntil([widget] { return widget->height() <= widget->heightForWidth(widget->width()); },
+                 5000)) {
+    return false;
+  }
   const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/story_shots");
   return QDir().mkpath(shots) && widget->grab().save(shots + QLatin1Char('/') + name);
 }
