@@ -1,6 +1,7 @@
 #include "screens/tournaments/stories/category_range_slider.h"
 
 #include "core/theme/theme_tokens.h"
+#include "screens/tournaments/stories/story_style.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,11 +13,6 @@ namespace {
 
 constexpr double lowest = 1;
 constexpr double highest = 10;
-constexpr int sideRoom = 24;
-constexpr int labelRoom = 22;
-constexpr int trackHeight = 4;
-constexpr int handleRadius = 10;
-constexpr int labelPixelSize = 12;
 
 } // namespace
 
@@ -34,7 +30,8 @@ void CategoryRangeSlider::setRange(double start, double end) {
 }
 
 QSize CategoryRangeSlider::sizeHint() const {
-  return {320, labelRoom + 2 * handleRadius + theme::spacing::sm};
+  return {320,
+          story_style::sliderLabelRoom + 2 * story_style::sliderHandleRadius + theme::spacing::sm};
 }
 
 QSize CategoryRangeSlider::minimumSizeHint() const {
@@ -43,13 +40,14 @@ QSize CategoryRangeSlider::minimumSizeHint() const {
 
 QPoint CategoryRangeSlider::handlePosition(double value) const {
   const double share = (value - lowest) / (highest - lowest);
-  const int x = sideRoom + int(std::lround(share * (width() - 2 * sideRoom)));
-  return {x, labelRoom + handleRadius};
+  const int x = story_style::sliderSideRoom +
+                int(std::lround(share * (width() - 2 * story_style::sliderSideRoom)));
+  return {x, story_style::sliderLabelRoom + story_style::sliderHandleRadius};
 }
 
 double CategoryRangeSlider::valueAt(int x) const {
-  const double track = std::max(1, width() - 2 * sideRoom);
-  const double share = std::clamp((x - sideRoom) / track, 0.0, 1.0);
+  const double track = std::max(1, width() - 2 * story_style::sliderSideRoom);
+  const double share = std::clamp((x - story_style::sliderSideRoom) / track, 0.0, 1.0);
   // Whole categories only, as the nine steps of the track.
   return std::round(lowest + share * (highest - lowest));
 }
@@ -107,26 +105,29 @@ void CategoryRangeSlider::paintEvent(QPaintEvent *) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QColor active = theme::color(isEnabled() ? theme::colors::primary : theme::colors::hint);
   const QColor rest = theme::color(theme::colors::outline);
-  const int y = labelRoom + handleRadius;
+  const int y = story_style::sliderLabelRoom + story_style::sliderHandleRadius;
   const QPoint from = handlePosition(start_);
   const QPoint to = handlePosition(end_);
   painter.setPen(Qt::NoPen);
   painter.setBrush(rest);
   painter.drawRoundedRect(
-      QRectF(sideRoom, y - trackHeight / 2.0, width() - 2 * sideRoom, trackHeight),
-      trackHeight / 2.0, trackHeight / 2.0);
+      QRectF(story_style::sliderSideRoom, y - story_style::sliderTrackHeight / 2.0,
+             width() - 2 * story_style::sliderSideRoom, story_style::sliderTrackHeight),
+      story_style::sliderTrackHeight / 2.0, story_style::sliderTrackHeight / 2.0);
   painter.setBrush(active);
-  painter.drawRect(QRectF(from.x(), y - trackHeight / 2.0, to.x() - from.x(), trackHeight));
+  painter.drawRect(QRectF(from.x(), y - story_style::sliderTrackHeight / 2.0, to.x() - from.x(),
+                          story_style::sliderTrackHeight));
   QFont font = painter.font();
-  font.setPixelSize(labelPixelSize);
+  font.setPixelSize(story_style::sliderLabelPixelSize);
   font.setWeight(QFont::DemiBold);
   painter.setFont(font);
   for (const auto &[point, value] : {std::pair{from, start_}, std::pair{to, end_}}) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(active);
-    painter.drawEllipse(QPointF(point), handleRadius, handleRadius);
+    painter.drawEllipse(QPointF(point), story_style::sliderHandleRadius,
+                        story_style::sliderHandleRadius);
     painter.setPen(theme::color(theme::colors::onSurface));
-    const QRect label(point.x() - 30, 0, 60, labelRoom - 2);
+    const QRect label(point.x() - 30, 0, 60, story_style::sliderLabelRoom - 2);
     painter.drawText(label, Qt::AlignCenter, QStringLiteral("Cat %1").arg(std::lround(value)));
   }
 }

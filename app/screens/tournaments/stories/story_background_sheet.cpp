@@ -3,6 +3,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/tournaments/setup_parts.h"
+#include "screens/tournaments/stories/story_style.h"
 #include "screens/tournaments/stories/story_templates.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/material_button.h"
@@ -15,9 +16,6 @@
 
 namespace {
 
-constexpr int gridSpacing = 10;
-constexpr int tileRadius = 12;
-constexpr int captionHeight = 28;
 const QString uploadChoice = QStringLiteral("upload");
 const QString noneChoice = QStringLiteral("none");
 const QString presetPrefix = QStringLiteral("preset:");
@@ -41,7 +39,7 @@ protected:
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), tileRadius, tileRadius);
+    shape.addRoundedRect(QRectF(rect()), story_style::tileRadius, story_style::tileRadius);
     painter.setClipPath(shape);
     painter.fillRect(rect(), theme::color(theme::colors::navy));
     if (!photo_.isNull()) {
@@ -51,11 +49,12 @@ protected:
       target.moveCenter(rect().center());
       painter.drawImage(target, photo_);
     }
-    const QRect strip(0, height() - captionHeight, width(), captionHeight);
-    painter.fillRect(strip, QColor(0, 0, 0, 150));
+    const QRect strip(0, height() - story_style::tileCaptionHeight, width(),
+                      story_style::tileCaptionHeight);
+    painter.fillRect(strip, QColor::fromRgba(story_style::tileCaptionStrip));
     painter.setPen(Qt::white);
     QFont font = painter.font();
-    font.setPixelSize(12);
+    font.setPixelSize(story_style::tileCaptionPixelSize);
     font.setWeight(QFont::DemiBold);
     painter.setFont(font);
     painter.drawText(strip.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, label_);
@@ -78,7 +77,7 @@ askStoryBackground(QWidget *anchor, QList<StoryBackground> presets) {
         setup_parts::mutedLine(QStringLiteral("Vas a ver el SVG y el texto encima de la imagen."),
                                QStringLiteral("storyBackgroundHintLabel")));
     auto *grid = new QGridLayout();
-    grid->setSpacing(gridSpacing);
+    grid->setSpacing(story_style::tileSpacing);
     // Its buttons live in the sheet and call only while it is there.
     BottomSheet *owner = &sheet;
     for (int index = 0; index < presets.size(); ++index) {

@@ -14,6 +14,7 @@
 #include "screens/tournaments/setup_parts.h"
 #include "screens/tournaments/stories/story_audience_section.h"
 #include "screens/tournaments/stories/story_background.h"
+#include "screens/tournaments/stories/story_style.h"
 #include "screens/tournaments/stories/story_template_picker_screen.h"
 #include "widgets/async_content.h"
 #include "widgets/card_frame.h"
@@ -28,14 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int placeholderWidth = 72;
-constexpr int placeholderHeight = 128;
-constexpr int thumbnailWidth = 90;
-constexpr int thumbnailHeight = 160;
-constexpr int thumbnailRadius = 12;
-// Buttons beside the picture, not across the whole card.
-constexpr int actionsMaxWidth = 280;
 
 // Who saw the story before sees the new image too; its category range stays on the service.
 StoryAudienceInput keptAudience(const std::optional<TournamentStoryOut> &existing) {
@@ -89,12 +82,12 @@ QCoro::Task<bool> deleted(std::shared_ptr<TournamentsRepository> repository, QSt
 
 QWidget *placeholder() {
   CardMetrics look;
-  look.radius = thumbnailRadius;
+  look.radius = story_style::thumbnailRadius;
   look.background = theme::color(theme::colors::pageBackground);
   look.padding = QMargins(0, 0, 0, 0);
   auto *box = new CardFrame(look);
   box->setObjectName(QStringLiteral("storyPlaceholder"));
-  box->setFixedSize(placeholderWidth, placeholderHeight);
+  box->setFixedSize(story_style::placeholderWidth, story_style::placeholderHeight);
   auto *center = new QVBoxLayout(box);
   center->addWidget(
       new IconLabel(QStringLiteral("image"), theme::sizes::icon, theme::color(theme::colors::hint)),
@@ -135,7 +128,7 @@ StoryPromoCard::StoryPromoCard(QWidget *parent) : Screen(parent) {
   emptyColumn->addWidget(uploadButton_);
   emptyColumn->addStretch(1);
   auto *emptyActions = new QWidget();
-  emptyActions->setMaximumWidth(actionsMaxWidth);
+  emptyActions->setMaximumWidth(story_style::actionsMaxWidth);
   emptyActions->setLayout(emptyColumn);
   emptyColumn->setContentsMargins(0, 0, 0, 0);
   emptyRow->addWidget(emptyActions, 1);
@@ -148,13 +141,13 @@ StoryPromoCard::StoryPromoCard(QWidget *parent) : Screen(parent) {
   storyRow->setSpacing(theme::spacing::lg);
   thumbnail_ =
       new BrandImagePreview(BrandImagePreview::Shape::roundedRectangle, QStringLiteral("image"),
-                            BrandPreviewMetrics{.side = thumbnailWidth,
-                                                .radius = thumbnailRadius,
+                            BrandPreviewMetrics{.side = story_style::thumbnailWidth,
+                                                .radius = story_style::thumbnailRadius,
                                                 .border = 1,
                                                 .placeholderIcon = theme::sizes::icon,
                                                 .brokenIcon = theme::sizes::icon,
                                                 .cover = true,
-                                                .height = thumbnailHeight});
+                                                .height = story_style::thumbnailHeight});
   thumbnail_->setObjectName(QStringLiteral("storyThumbnail"));
   storyRow->addWidget(thumbnail_, 0, Qt::AlignTop);
   auto *actions = new QVBoxLayout();
@@ -175,7 +168,7 @@ StoryPromoCard::StoryPromoCard(QWidget *parent) : Screen(parent) {
   actions->addWidget(delete_);
   actions->addStretch(1);
   auto *actionsBox = new QWidget();
-  actionsBox->setMaximumWidth(actionsMaxWidth);
+  actionsBox->setMaximumWidth(story_style::actionsMaxWidth);
   actionsBox->setLayout(actions);
   actions->setContentsMargins(0, 0, 0, 0);
   storyRow->addWidget(actionsBox, 1);

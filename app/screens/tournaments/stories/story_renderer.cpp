@@ -1,6 +1,7 @@
 #include "screens/tournaments/stories/story_renderer.h"
 
 #include "screens/tournaments/stories/story_palette.h"
+#include "screens/tournaments/stories/story_style.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -17,7 +18,6 @@ namespace {
 constexpr int maxLines = 4;
 constexpr double lineHeightFactor = 1.05;
 constexpr double sizeStep = 4;
-constexpr double previewRadius = 20;
 
 bool captureFails = false;
 
@@ -223,7 +223,7 @@ void StoryTemplateRenderer::paintEvent(QPaintEvent *) {
   if (rounded_) {
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath corners;
-    corners.addRoundedRect(QRectF(rect()), previewRadius, previewRadius);
+    corners.addRoundedRect(QRectF(rect()), story_style::previewRadius, story_style::previewRadius);
     painter.setClipPath(corners);
   }
   paintStory(painter, width(), scene_);

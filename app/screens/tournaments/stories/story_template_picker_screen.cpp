@@ -9,6 +9,7 @@
 #include "screens/tournaments/stories/story_background_sheet.h"
 #include "screens/tournaments/stories/story_palette.h"
 #include "screens/tournaments/stories/story_renderer.h"
+#include "screens/tournaments/stories/story_style.h"
 #include "screens/tournaments/stories/story_text_editor_sheet.h"
 #include "widgets/app_bar.h"
 #include "widgets/chip.h"
@@ -22,12 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int previewMaxWidth = 360;
-constexpr int previewSideRoom = 24;
-
-} // namespace
+namespace {} // namespace
 
 StoryTemplatePickerScreen::StoryTemplatePickerScreen(TournamentOut tournament,
                                                      StoryPublish onPublish, QWidget *parent)
@@ -162,8 +158,8 @@ void StoryTemplatePickerScreen::render() {
   for (int index = 0; index < chips_.size(); ++index) {
     chips_.at(index)->setChecked(index == selectedIndex_);
   }
-  const int room = previewScroll_->viewport()->width() - 2 * previewSideRoom;
-  const int width = std::max(0, std::min(previewMaxWidth, room));
+  const int room = previewScroll_->viewport()->width() - 2 * story_style::previewSideRoom;
+  const int width = std::max(0, std::min(story_style::previewMaxWidth, room));
   renderer_->setFixedSize(width, renderer_->heightForWidth(width));
   renderer_->setScene(
       StoryScene{.design = design,
