@@ -145,6 +145,26 @@ private slots:
     }
   }
 
+  // A slow write after a quick one, on a client whose connect limit is short: the second is
+  // held to its own receive limit, not to the connect limit.
+  void aSecondWriteIsHeldToItsOwnLimits() {
+    FakeService fake;
+    fake.next().reply(200, QJsonObject{{QStringLiteral("ok"), true}});
+    fake.next().stall();
+    HttpClient::Options options = scaled(fake.baseUrl());
+    options.sendTimeout = 5000ms;
+    options.receiveTimeout = 5000ms;
+    const auto client = HttpClient::create(options);
+    QCOMPARE(
+        runTask(client->uploadBytes(QStringLiteral("/first"), QByteArray(2048, 'a'))).statusCode,
+        200);
+    RequestOptions slow;
+    slow.timeouts.receive = 1500ms;
+    const auto failure = failureOf<RequestFailure>(
+        client->uploadBytes(QStringLiteral("/second"), QByteArray(512 * 1024, 'b'), slow));
+    QCOMPARE(failure.kind(), Kind::receiveTimeout);
+  }
+
   void answerWithinTheLimitSucceeds() {
     FakeService fake;
     fake.next().reply(200, QJsonObject{{QStringLiteral("ok"), true}}).after(20ms);
