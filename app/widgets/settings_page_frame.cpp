@@ -131,11 +131,14 @@ int SettingsPageFrame::windowWidth() const {
 }
 
 void installFormPage(QWidget *body, AppBar *appBar, QWidget *form) {
-  placeUnderBar(body, appBar, scrolling(new ResponsiveForm(form), appBar));
+  placeUnderBar(body, appBar, scrollingForm(form, appBar));
 }
 
 QScrollArea *scrollingForm(QWidget *form, AppBar *appBar) {
-  return scrolling(new ResponsiveForm(form), appBar);
+  auto *page = new ResponsiveForm(form);
+  // A form taller than the window scrolls; it is never squeezed to its fields' least sizes.
+  page->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  return scrolling(page, appBar);
 }
 
 AppBar *formAppBar(QWidget *screen, const QString &title, const QString &objectName) {
