@@ -22,8 +22,10 @@
 #include "widgets/multi_line_field.h"
 #include "widgets/snack_bar.h"
 
+#include <QJsonArray>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -317,6 +319,53 @@ private slots:
              QStringLiteral("Esta conversación está cerrada."));
     QVERIFY(!screen->controlBar()->handBackButton()->isVisible());
     QCOMPARE(screen->statusChip()->text(), QStringLiteral("Cerrada"));
+  }
+
+  void aFailedFirstLoadLeavesAnEmptyPage() {
+    QVERIFY(standin_->fail(pathOf(takenChat, QStringLiteral("messages")), 500,
+                           QJsonObject{{"detail", "Se cayó la base"}}, QStringLiteral("GET"), 1));
+    OpenedScreen panel = openScreen(*standin_, routes::whatsappConversation(takenChat));
+    WhatsappConversationDetailScreen *screen = loaded(panel);
+    QVERIFY(screen);
+    QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Error: Se cayó la base")));
+    QCOMPARE(screen->appBar()->title(), QStringLiteral("Conversación"));
+    QVERIFY(!screen->controlBar()->isVisible());
+    QVERIFY(screen->composer()->takeOverButton()->isVisible());
+    FIND_CHILD(AsyncContent, messages, screen, "messagesContent");
+    QCOMPARE(messages->phase(), AsyncContent::Phase::empty);
+  }
+
+  // A quiet read scrolls to the end only when it brings a new message.
+  void onlyANewMessageScrollsToTheEnd() {
+    OpenedScreen panel = openScreen(*standin_, routes::whatsappConversation(takenChat));
+    WhatsappConversationDetailScreen *screen = loaded(panel);
+    QVERIFY(screen);
+    for (int i = 1; i <= 12; ++i) {
+      reply(screen, QStringLiteral("Mensaje %1").arg(i));
+      QTRY_VERIFY(!screen->isSending());
+    }
+    ConversationMessageList *list = screen->messageList();
+    QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
+    QTRY_VERIFY(list->isAtEnd());
+    list->verticalScrollBar()->setValue(0);
+
+    screen->poll();
+    QTRY_VERIFY(!screen->isPolling());
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+
+    const StandinReply shown = standin_.send("GET", pathOf(takenChat, QStringLiteral("messages")));
+    QJsonArray withNew = shown.json().toArray();
+    withNew.append(QJsonObject{{"id", "incoming-1"},
+                               {"direction", "in"},
+                               {"content", "¿Me confirmás?"},
+                               {"created_at", "2025-03-01T12:00:00Z"}});
+    QVERIFY(standin_->fail(pathOf(takenChat, QStringLiteral("messages")), 200, withNew,
+                           QStringLiteral("GET"), 1));
+    screen->poll();
+    QTRY_VERIFY(!screen->isPolling());
+    QCOMPARE(screen->messages().last().id, QStringLiteral("incoming-1"));
+    QTRY_VERIFY(list->isAtEnd());
+    QVERIFY(list->verticalScrollBar()->value() > 0);
   }
 
   // A bubble is laid out at the list's width: narrower, its text takes more lines.
