@@ -66,8 +66,11 @@ class TestConversationDetailScreen : public QObject {
   }
 
   static void reply(WhatsappConversationDetailScreen *screen, const QString &text) {
+    MaterialButton *send = screen->composer()->sendButton();
+    // The button shows a reply on its way until the page has drawn its answer.
+    QVERIFY(waitUntil([&] { return send->isEnabled(); }));
     QTest::keyClicks(screen->composer()->field()->edit(), text);
-    QTest::mouseClick(screen->composer()->sendButton(), Qt::LeftButton);
+    QTest::mouseClick(send, Qt::LeftButton);
   }
 
 private slots:
