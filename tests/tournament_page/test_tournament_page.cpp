@@ -583,11 +583,12 @@ private slots:
     QVERIFY(standin_->clearRequests());
     QTest::mouseClick(groups->playoffButton(), Qt::LeftButton);
     QTRY_VERIFY(!page->isBusy());
-    // No group match has a result yet: the service refuses, and says why.
+    // No group match has a result yet: the service refuses, and says why. The message is read
+    // before the request log, whose fetch can outlast it on a loaded machine.
+    QTRY_VERIFY(!SnackBarHost::of(opened.window())->currentText().isEmpty());
     QCOMPARE(countOf(*standin_, QStringLiteral("POST"),
                      tournamentPath(id, QStringLiteral("playoff/generate"))),
              1);
-    QTRY_VERIFY(!SnackBarHost::of(opened.window())->currentText().isEmpty());
   }
 
   void aMatchWithoutBothPairsOpensNothing() {

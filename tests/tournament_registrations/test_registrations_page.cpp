@@ -453,8 +453,9 @@ private slots:
     section->update(withMinimum(2));
     section->update(withMinimum(1));
     QTRY_COMPARE(section->card()->activeQuery()->categoryMin, 1);
+    // The card keeps the last players shown while it asks again: the ask is what is waited for.
+    QTRY_COMPARE(asked(), 2);
     QTRY_COMPARE(section->card()->content()->phase(), AsyncContent::Phase::data);
-    QCOMPARE(asked(), 2);
     QCOMPARE(bodiesOf(*standin_, "POST", candidatesPath).last().value("category_min").toInt(), 1);
     TournamentOut renamed = withMinimum(1);
     renamed.name = QStringLiteral("Otro nombre");
