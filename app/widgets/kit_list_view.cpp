@@ -144,9 +144,21 @@ QModelIndex KitListView::moveCursor(CursorAction action, Qt::KeyboardModifiers m
 }
 
 void KitListView::updateGeometries() {
+  const bool hasRows = model()->rowCount() > 0;
+  const int overflow = contentsSize().height() + bottomRoom_ - viewport()->height();
+  // Rows that end within the room of the bottom need the bar for the room alone. Left as
+  // needed, the base class hides it here for its rows fit, the room's range shows it again once
+  // the queue runs, the narrower rows are laid out anew and hide it again: the page never rests.
+  // So while rows and room overflow the bar stays shown; the rows it narrows only grow, so that
+  // holds once shown.
+  const bool holdBar = bottomRoom_ > 0 && hasRows && overflow > 0;
+  if (holdBar != barHeld_) {
+    barHeld_ = holdBar;
+    setVerticalScrollBarPolicy(holdBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  }
   QListView::updateGeometries();
-  if (bottomRoom_ > 0 && model()->rowCount() > 0) {
-    const int overflow = contentsSize().height() + bottomRoom_ - viewport()->height();
-    verticalScrollBar()->setRange(0, std::max(0, overflow));
+  if (bottomRoom_ > 0 && hasRows) {
+    verticalScrollBar()->setRange(
+        0, std::max(0, contentsSize().height() + bottomRoom_ - viewport()->height()));
   }
 }

@@ -46,4 +46,5 @@ private:
   QPersistentModelIndex pressed_;
   QPoint pressAt_;
   int bottomRoom_ = 0;
+  bool barHeld_ = false;
 };
