@@ -35,9 +35,7 @@ ConversationMessageList::ConversationMessageList(QWidget *parent)
   // Messages are read, not opened or chosen.
   setSelectionMode(QAbstractItemView::NoSelection);
   rows()->setDescriber(describe);
-  // No extra room past the last bubble: with it, a list whose bubbles end within that room of
-  // the bottom shows and hides its scroll bar without end.
-  setContentRoom(theme::spacing::lg, theme::spacing::md, 0);
+  setContentRoom(theme::spacing::lg, theme::spacing::md, theme::spacing::md);
   followWidth();
 }
 
