@@ -11,6 +11,7 @@
 #include "screens/event_halls/hall_photos_section.h"
 #include "support/demo_standin.h"
 #include "support/opened_screen.h"
+#include "support/scripted_image_picker.h"
 #include "support/test_waits.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
@@ -41,16 +42,6 @@ const QString hallsPath = QStringLiteral("/api/clubs/club-demo/event-halls");
 const QString quincho = QStringLiteral("club-demo-hall-1");
 
 // Hands back what the test put in, as a person choosing a file would.
-class ScriptedImagePicker : public ImagePicker {
-public:
-  QCoro::Task<std::optional<QByteArray>> pickImage() override {
-    ++calls;
-    co_return next;
-  }
-  std::optional<QByteArray> next;
-  int calls = 0;
-};
-
 QString snackText(const OpenedScreen &opened) {
   SnackBarHost *host = SnackBarHost::of(opened.window());
   return host ? host->currentText() : QString();

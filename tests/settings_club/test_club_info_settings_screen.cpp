@@ -13,6 +13,7 @@
 #include "support/demo_standin.h"
 #include "support/find_child.h"
 #include "support/opened_screen.h"
+#include "support/scripted_image_picker.h"
 #include "support/test_waits.h"
 #include "widgets/async_content.h"
 #include "widgets/city_picker_field.h"
@@ -52,12 +53,6 @@ QByteArray twoColourLogo() {
 }
 
 // Hands back what the test put in, as a person choosing a file would.
-class ScriptedImagePicker : public ImagePicker {
-public:
-  QCoro::Task<std::optional<QByteArray>> pickImage() override { co_return next; }
-  std::optional<QByteArray> next;
-};
-
 QStringList heldColours(const BrandingCard *card) {
   const PaletteSlots &cells = card->paletteSlots();
   return QStringList(cells.begin(), cells.end());

@@ -10,6 +10,7 @@
 #include "shop_screen_helpers.h"
 #include "support/demo_standin.h"
 #include "support/opened_screen.h"
+#include "support/scripted_image_picker.h"
 #include "support/test_waits.h"
 #include "widgets/async_content.h"
 #include "widgets/material_button.h"
@@ -42,12 +43,6 @@ ProductFormState valid() {
 }
 
 // Hands back what the test put in, as a person choosing a file would.
-class ScriptedImagePicker : public ImagePicker {
-public:
-  QCoro::Task<std::optional<QByteArray>> pickImage() override { co_return next; }
-  std::optional<QByteArray> next;
-};
-
 } // namespace
 
 class TestProductForm : public QObject {

@@ -10,6 +10,7 @@
 #include "screens/onboarding/opening_hours_week.h"
 #include "screens/onboarding/wizard_steps_header.h"
 #include "support/fake_service.h"
+#include "support/scripted_image_picker.h"
 #include "support/service_container.h"
 #include "support/test_waits.h"
 #include "widgets/async_content.h"
@@ -65,16 +66,6 @@ QByteArray pngOf(int width, int height) {
 }
 
 // Hands back what the test put in, as a person choosing a file (or cancelling) would.
-class ScriptedImagePicker : public ImagePicker {
-public:
-  QCoro::Task<std::optional<QByteArray>> pickImage() override {
-    ++calls;
-    co_return next;
-  }
-  std::optional<QByteArray> next;
-  int calls = 0;
-};
-
 // The wizard on club c-1, over a fake service that has answered nothing yet.
 struct Wizard {
   FakeService fake;
