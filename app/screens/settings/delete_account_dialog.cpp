@@ -9,6 +9,7 @@
 #include "widgets/dialog_shell.h"
 #include "widgets/icon_label.h"
 #include "widgets/material_button.h"
+#include "widgets/plain_label.h"
 #include "widgets/text_field.h"
 
 #include <QLabel>
@@ -18,15 +19,6 @@
 namespace {
 
 const QString exportResult = QStringLiteral("export");
-
-QLabel *paragraph(const QString &text, const QString &objectName) {
-  auto *label = new QLabel(text);
-  label->setObjectName(objectName);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  setTextStyle(label, theme::TextStyle::bodyMedium);
-  return label;
-}
 
 // The amber box about the documents the law keeps, with the way to take them out first.
 QWidget *documentsBox(DialogShell &shell, const QString &text) {
@@ -41,7 +33,8 @@ QWidget *documentsBox(DialogShell &shell, const QString &text) {
   auto *column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(theme::spacing::xs);
-  column->addWidget(paragraph(text, QStringLiteral("fiscalDocumentsLabel")));
+  column->addWidget(
+      plainLabel(text, QStringLiteral("fiscalDocumentsLabel"), theme::TextStyle::bodyMedium));
   MaterialButton *exportFirst = textButton(QStringLiteral("Exportar comprobantes primero"),
                                            QStringLiteral("exportFirstButton"));
   exportFirst->setIconName(QStringLiteral("file_download"));
@@ -85,22 +78,21 @@ askToDeleteAccount(QWidget *anchor, QString clubName, std::optional<int> authori
   content->addWidget(new IconLabel(QStringLiteral("warning_amber"), settings_style::dialogIconSize,
                                    theme::color(theme::colors::error)),
                      0, Qt::AlignLeft);
-  content->addWidget(paragraph(
+  content->addWidget(plainLabel(
       QStringLiteral("Esta acción es permanente y no se puede deshacer. Se eliminarán el club y "
                      "todos sus datos: canchas, reservas, torneos, clases, productos, pagos, "
                      "estadísticas y los comprobantes fiscales emitidos."),
-      QStringLiteral("deleteAccountMessageLabel")));
+      QStringLiteral("deleteAccountMessageLabel"), theme::TextStyle::bodyMedium));
   if (!authorizedDocuments) {
     content->addWidget(documentsBox(*shell, uncountedDocumentsCaution()));
   } else if (*authorizedDocuments >= 1) {
     content->addWidget(documentsBox(*shell, authorizedDocumentsWarning(*authorizedDocuments)));
   }
 
-  auto *ask = paragraph(QStringLiteral("Para confirmar, escribí el nombre del club:"),
-                        QStringLiteral("confirmNamePromptLabel"));
-  setTextStyle(ask, theme::TextStyle::titleSmall);
+  auto *ask = plainLabel(QStringLiteral("Para confirmar, escribí el nombre del club:"),
+                         QStringLiteral("confirmNamePromptLabel"), theme::TextStyle::titleSmall);
   content->addWidget(ask);
-  auto *name = paragraph(clubName, QStringLiteral("clubNameLabel"));
+  auto *name = plainLabel(clubName, QStringLiteral("clubNameLabel"), theme::TextStyle::bodyMedium);
   setMuted(name);
   content->addWidget(name);
   auto *field = new TextField(QStringLiteral("Nombre del club"));

@@ -5,24 +5,12 @@
 #include "screens/settings/whatsapp_date.h"
 #include "widgets/icon_badge.h"
 #include "widgets/material_button.h"
+#include "widgets/plain_label.h"
 #include "widgets/section_card.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel *plain(theme::TextStyle style, const QString &objectName) {
-  auto *label = new QLabel();
-  label->setObjectName(objectName);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  setTextStyle(label, style);
-  return label;
-}
-
-} // namespace
 
 HandoffCard::HandoffCard(std::function<void(const QString &)> onReply,
                          std::function<void(const ClubNotificationOut &)> onSeen, QWidget *parent)
@@ -38,13 +26,13 @@ HandoffCard::HandoffCard(std::function<void(const QString &)> onReply,
       new IconBadge(QStringLiteral("support_agent"), theme::color(theme::colors::primary)));
   auto *who = new QVBoxLayout();
   who->setSpacing(0);
-  title_ = plain(theme::TextStyle::titleSmall, QStringLiteral("handoffTitleLabel"));
-  when_ = plain(theme::TextStyle::bodySmall, QStringLiteral("handoffDateLabel"));
+  title_ = plainLabel(QString(), QStringLiteral("handoffTitleLabel"), theme::TextStyle::titleSmall);
+  when_ = plainLabel(QString(), QStringLiteral("handoffDateLabel"), theme::TextStyle::bodySmall);
   who->addWidget(title_);
   who->addWidget(when_);
   heading->addLayout(who, 1);
   column->addLayout(heading);
-  body_ = plain(theme::TextStyle::bodyMedium, QStringLiteral("handoffBodyLabel"));
+  body_ = plainLabel(QString(), QStringLiteral("handoffBodyLabel"), theme::TextStyle::bodyMedium);
   column->addWidget(body_);
   auto *row = new QHBoxLayout();
   reply_ = textButton(QStringLiteral("Responder"), QStringLiteral("replyButton"));

@@ -12,6 +12,7 @@
 #include "widgets/icon_label.h"
 #include "widgets/material_button.h"
 #include "widgets/pill.h"
+#include "widgets/plain_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,15 +48,6 @@ QString iconFor(const QString &kind) {
   return QStringLiteral("lightbulb_outline");
 }
 
-QLabel *plainLabel(const QString &objectName, theme::TextStyle style) {
-  auto *label = new QLabel();
-  label->setObjectName(objectName);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  setTextStyle(label, style);
-  return label;
-}
-
 void clearLayout(QLayout *layout) {
   while (QLayoutItem *item = layout->takeAt(0)) {
     if (QWidget *widget = item->widget()) {
@@ -84,9 +76,10 @@ AvailablePlayersCard::AvailablePlayersCard(std::function<void(const QJsonObject 
   head->addWidget(icon_, 0, Qt::AlignTop);
   auto *texts = new QVBoxLayout();
   texts->setSpacing(theme::spacing::xs);
-  count_ = plainLabel(QStringLiteral("availablePlayersCountLabel"), theme::TextStyle::titleLarge);
-  verdict_ =
-      plainLabel(QStringLiteral("availablePlayersVerdictLabel"), theme::TextStyle::bodySmall);
+  count_ = plainLabel(QString(), QStringLiteral("availablePlayersCountLabel"),
+                      theme::TextStyle::titleLarge);
+  verdict_ = plainLabel(QString(), QStringLiteral("availablePlayersVerdictLabel"),
+                        theme::TextStyle::bodySmall);
   texts->addWidget(count_);
   texts->addWidget(verdict_);
   head->addLayout(texts, 1);
@@ -212,10 +205,11 @@ void AvailablePlayersCard::show(const TournamentCandidatesResponse &answer) {
                                  theme::color(theme::colors::primary)),
                    0, Qt::AlignTop);
     auto *texts = new QVBoxLayout();
-    QLabel *label = plainLabel(QStringLiteral("recommendationLabel"), theme::TextStyle::titleSmall);
+    QLabel *label =
+        plainLabel(QString(), QStringLiteral("recommendationLabel"), theme::TextStyle::titleSmall);
     label->setText(recommendation.label);
-    QLabel *projected =
-        plainLabel(QStringLiteral("recommendationCountLabel"), theme::TextStyle::bodySmall);
+    QLabel *projected = plainLabel(QString(), QStringLiteral("recommendationCountLabel"),
+                                   theme::TextStyle::bodySmall);
     projected->setText(QString::number(recommendation.projectedCount) +
                        QStringLiteral(" jugadores"));
     texts->addWidget(label);

@@ -7,6 +7,7 @@
 #include "screens/bookings/widgets/waitlist_demand_texts.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/icon_label.h"
+#include "widgets/plain_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -17,15 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-QLabel *mutedLine(const QString &text, const QString &objectName) {
-  auto *label = new QLabel(text);
-  label->setObjectName(objectName);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  setTextStyle(label, theme::TextStyle::bodySmall);
-  return label;
-}
 
 QWidget *entryCard(const WaitlistEntryOut &entry) {
   auto *card = new QFrame();
@@ -47,7 +39,8 @@ QWidget *entryCard(const WaitlistEntryOut &entry) {
   name->setTextFormat(Qt::PlainText);
   setTextStyle(name, theme::TextStyle::labelLarge);
   texts->addWidget(name);
-  texts->addWidget(mutedLine(waitlistEntryLine(entry), QStringLiteral("waitlistEntryLineLabel")));
+  texts->addWidget(plainLabel(waitlistEntryLine(entry), QStringLiteral("waitlistEntryLineLabel"),
+                              theme::TextStyle::bodySmall));
   row->addLayout(texts, 1);
   return card;
 }
@@ -81,10 +74,11 @@ QCoro::Task<> showWaitlistDetail(QWidget *anchor, QList<WaitlistEntryOut> entrie
     setStyleRole(sheet.titleLabel(), theme::StyleRole::cardTitle);
     repolish(sheet.titleLabel());
     QVBoxLayout *content = sheet.contentLayout();
-    QLabel *dayLabel = mutedLine(waitlistDayText(day), QStringLiteral("waitlistDayLabel"));
-    QLabel *note = mutedLine(QStringLiteral("Estos jugadores reciben un aviso automático si se "
-                                            "libera un turno que coincide con su franja."),
-                             QStringLiteral("waitlistNoteLabel"));
+    QLabel *dayLabel = plainLabel(waitlistDayText(day), QStringLiteral("waitlistDayLabel"),
+                                  theme::TextStyle::bodySmall);
+    QLabel *note = plainLabel(QStringLiteral("Estos jugadores reciben un aviso automático si se "
+                                             "libera un turno que coincide con su franja."),
+                              QStringLiteral("waitlistNoteLabel"), theme::TextStyle::bodySmall);
     content->addWidget(dayLabel);
     content->addWidget(note);
 

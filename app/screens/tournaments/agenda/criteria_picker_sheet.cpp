@@ -15,6 +15,7 @@
 #include "widgets/flow_layout.h"
 #include "widgets/icon_label.h"
 #include "widgets/material_button.h"
+#include "widgets/plain_label.h"
 #include "widgets/segmented_button.h"
 #include "widgets/switch_tile.h"
 #include "widgets/value_tile.h"
@@ -62,21 +63,12 @@ CardFrame *tintedBox(const QColor &border, QRgb background, const QString &objec
   return box;
 }
 
-QLabel *wrapped(const QString &text, const QString &objectName,
-                theme::TextStyle style = theme::TextStyle::bodyMedium) {
-  auto *label = new QLabel(text);
-  label->setObjectName(objectName);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  setTextStyle(label, style);
-  return label;
-}
-
 QWidget *noticeBox(const QString &iconName, const QString &text, const QString &objectName) {
   CardFrame *box = tintedBox(noticeAmber, theme::colors::warningTint, objectName);
   auto *row = new QHBoxLayout(box);
   row->addWidget(new IconLabel(iconName, theme::sizes::icon, noticeAmber), 0, Qt::AlignTop);
-  row->addWidget(wrapped(text, objectName + QStringLiteral("Text")), 1);
+  row->addWidget(
+      plainLabel(text, objectName + QStringLiteral("Text"), theme::TextStyle::bodyMedium), 1);
   return box;
 }
 
@@ -156,8 +148,8 @@ CriteriaPickerSheet::CriteriaPickerSheet(
   scroll->setWidget(page);
   outer->addWidget(scroll, 1);
 
-  column->addWidget(wrapped(QStringLiteral("Criterios de propuesta"),
-                            QStringLiteral("criteriaTitleLabel"), theme::TextStyle::titleLarge));
+  column->addWidget(plainLabel(QStringLiteral("Criterios de propuesta"),
+                               QStringLiteral("criteriaTitleLabel"), theme::TextStyle::titleLarge));
   column->addWidget(
       setup_parts::mutedLine(QStringLiteral("Elegí uno o varios. El primero pesa más."),
                              QStringLiteral("criteriaIntroLabel")));
@@ -240,7 +232,8 @@ CriteriaPickerSheet::CriteriaPickerSheet(
             "Fase de grupos: se programa sola en las franjas que eligieron los jugadores"),
         QStringLiteral("franjaSummaryTitle")));
     for (const QString &summary : input.franjaSummaries) {
-      lines->addWidget(wrapped(summary, QStringLiteral("franjaSummaryLine")));
+      lines->addWidget(
+          plainLabel(summary, QStringLiteral("franjaSummaryLine"), theme::TextStyle::bodyMedium));
     }
     column->addWidget(box);
   }
@@ -429,7 +422,7 @@ void CriteriaPickerSheet::fillPriorityRows() {
     auto *texts = new QVBoxLayout();
     texts->setSpacing(0);
     texts->addWidget(
-        wrapped(info.label, QStringLiteral("priorityLabel"), theme::TextStyle::titleSmall));
+        plainLabel(info.label, QStringLiteral("priorityLabel"), theme::TextStyle::titleSmall));
     texts->addWidget(
         setup_parts::mutedLine(info.description, QStringLiteral("priorityDescription")));
     line->addLayout(texts, 1);
