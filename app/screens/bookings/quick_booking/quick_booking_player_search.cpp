@@ -6,6 +6,7 @@
 #include "core/theme/theme_tokens.h"
 #include "screens/bookings/quick_booking/quick_booking_divider.h"
 #include "screens/bookings/quick_booking/quick_booking_style.h"
+#include "screens/common/player_hit_row.h"
 #include "widgets/circular_progress.h"
 #include "widgets/flow_layout.h"
 #include "widgets/icon_label.h"
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -69,39 +69,11 @@ QWidget *selectedChip(const PlayerSearchResult &player,
 
 QWidget *resultRow(const PlayerSearchResult &player,
                    const std::function<void(const PlayerSearchResult &)> &onAdd) {
-  auto *row = new QPushButton();
-  row->setObjectName(QStringLiteral("playerResultButton"));
-  row->setAccessibleName(player.displayName);
-  row->setFlat(true);
-  auto *line = new QHBoxLayout(row);
-  line->setContentsMargins(theme::spacing::sm, theme::spacing::xs, theme::spacing::sm,
-                           theme::spacing::xs);
-  line->setSpacing(theme::spacing::sm);
-  line->addWidget(avatar(player.displayName));
-  auto *texts = new QVBoxLayout();
-  texts->setSpacing(0);
-  auto *name = new QLabel(player.displayName);
-  name->setTextFormat(Qt::PlainText);
-  setTextStyle(name, theme::TextStyle::labelLarge);
-  texts->addWidget(name);
-  if (player.email) {
-    auto *email = new QLabel(*player.email);
-    email->setTextFormat(Qt::PlainText);
-    setTextStyle(email, theme::TextStyle::bodySmall);
-    setMuted(email);
-    texts->addWidget(email);
-  }
-  line->addLayout(texts, 1);
-  line->addWidget(new IconLabel(QStringLiteral("add_circle_outline"),
-                                quick_booking_style::sectionIcon,
-                                theme::color(theme::colors::primary)));
-  // A child's press reaches the row, so the whole row is the tap target.
-  for (QLabel *label : row->findChildren<QLabel *>()) {
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-  row->setMinimumHeight(line->sizeHint().height());
-  QObject::connect(row, &QPushButton::clicked, row, [onAdd, player] { onAdd(player); });
-  return row;
+  return playerHitRow(
+      player, QStringLiteral("playerResultButton"), [onAdd, player] { onAdd(player); },
+      avatar(player.displayName),
+      new IconLabel(QStringLiteral("add_circle_outline"), quick_booking_style::sectionIcon,
+                    theme::color(theme::colors::primary)));
 }
 
 } // namespace

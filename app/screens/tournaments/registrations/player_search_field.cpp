@@ -5,48 +5,14 @@
 #include "core/theme/theme_tokens.h"
 #include "core/ui/action.h"
 #include "core/ui/single_shot_timer.h"
+#include "screens/common/player_hit_row.h"
 #include "widgets/circular_progress.h"
 #include "widgets/text_field.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QWidget *hitRow(const PlayerSearchResult &player, const std::function<void()> &choose) {
-  auto *row = new QPushButton();
-  row->setObjectName(QStringLiteral("playerHitButton"));
-  row->setAccessibleName(player.displayName);
-  row->setFlat(true);
-  auto *texts = new QVBoxLayout(row);
-  texts->setContentsMargins(theme::spacing::sm, theme::spacing::xs, theme::spacing::sm,
-                            theme::spacing::xs);
-  texts->setSpacing(0);
-  auto *name = new QLabel(player.displayName);
-  name->setTextFormat(Qt::PlainText);
-  setTextStyle(name, theme::TextStyle::labelLarge);
-  texts->addWidget(name);
-  if (player.email) {
-    auto *email = new QLabel(*player.email);
-    email->setTextFormat(Qt::PlainText);
-    setTextStyle(email, theme::TextStyle::bodySmall);
-    setMuted(email);
-    texts->addWidget(email);
-  }
-  // A press on a text reaches the row, so the whole row is the tap target.
-  for (QLabel *label : row->findChildren<QLabel *>()) {
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-  row->setMinimumHeight(texts->sizeHint().height());
-  QObject::connect(row, &QPushButton::clicked, row, [choose] { choose(); });
-  return row;
-}
-
-} // namespace
 
 PlayerSearchField::PlayerSearchField(const QString &hint, Search search, QWidget *parent)
     : QWidget(parent), search_(std::move(search)), field_(new TextField(hint)),
@@ -55,7 +21,8 @@ PlayerSearchField::PlayerSearchField(const QString &hint, Search search, QWidget
       rowList_(
           rows_, [](const PlayerSearchResult &player) { return player.userId; },
           [this](const PlayerSearchResult &player) {
-            return hitRow(player, [this, player] { choose(player); });
+            return playerHitRow(player, QStringLiteral("playerHitButton"),
+                                [this, player] { choose(player); });
           },
           [](QWidget *, const PlayerSearchResult &) {}),
       pause_(new SingleShotTimer(this)) {
