@@ -11,8 +11,9 @@ constexpr qint64 mediaMaxBytes = 8 * 1024 * 1024;
 
 } // namespace
 
-QCoro::Task<QByteArray> downloadMedia(QString url) {
-  QCoro::Task<QByteArray> fetching =
-      fetchDocumentBytes(QUrl(url), DocumentFetchLimits{.maxBytes = mediaMaxBytes});
+QCoro::Task<QByteArray> downloadMedia(QString url,
+                                      std::optional<std::chrono::milliseconds> within) {
+  QCoro::Task<QByteArray> fetching = fetchDocumentBytes(
+      QUrl(url), DocumentFetchLimits{.maxBytes = mediaMaxBytes, .within = within});
   co_return co_await std::move(fetching);
 }

@@ -59,6 +59,16 @@ private slots:
                              runTask(fetchDocumentBytes(QUrl(fake.url("/media/big.pdf")), limits)));
   }
 
+  void anAnswerThatTakesLongerThanItsBoundFails() {
+    FakeService fake;
+    fake.on("GET", "/media/slow.png").stall();
+    DocumentFetchLimits limits;
+    limits.within = std::chrono::milliseconds(200);
+    PendingTask<QByteArray> pending(fetchDocumentBytes(QUrl(fake.url("/media/slow.png")), limits));
+    QTRY_VERIFY(pending.isDone());
+    QVERIFY(pending.hasFailed());
+  }
+
   void aFailedAnswerFails() {
     FakeService fake;
     fake.on("GET", "/media/gone.pdf").reply(404, QByteArray("not here"));

@@ -1,8 +1,9 @@
 #include "core/branding/brand_colors.h"
 
-#include "core/http/file_fetch.h"
+#include "core/http/document_fetch.h"
 
 #include <QDebug>
+#include <QUrl>
 
 #include <exception>
 
@@ -59,7 +60,8 @@ QCoro::Task<QStringList> extractBrandColorsFromBytes(QByteArray bytes) {
 QCoro::Task<QStringList> extractBrandColorsFromUrl(QString url, std::chrono::milliseconds limit) {
   QByteArray bytes;
   try {
-    QCoro::Task<QByteArray> fetching = fetchFileBytes(url, limit);
+    QCoro::Task<QByteArray> fetching =
+        fetchDocumentBytes(QUrl(url), DocumentFetchLimits{.within = limit});
     bytes = co_await std::move(fetching);
   } catch (const std::exception &failure) {
     // The branding settings keep the palette they had; the reason is only worth a debug line.

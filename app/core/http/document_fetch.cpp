@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 #include <memory>
 #include <stdexcept>
@@ -57,7 +58,21 @@ QCoro::Task<QByteArray> fetchDocumentBytes(QUrl url, DocumentFetchLimits limits)
     }
   };
   QObject::connect(running, &QNetworkReply::downloadProgress, running, capped);
+  bool late = false;
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  if (limits.within) {
+    QObject::connect(&deadline, &QTimer::timeout, running, [running, &late] {
+      late = true;
+      running->abort();
+    });
+    deadline.start(*limits.within);
+  }
   co_await qCoro(running).waitForFinished();
+  deadline.stop();
+  if (late) {
+    throw std::runtime_error("the document did not arrive in time");
+  }
   if (tooLarge) {
     throw std::runtime_error("the document is larger than the limit");
   }
