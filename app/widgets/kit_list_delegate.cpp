@@ -1,6 +1,8 @@
 #include "widgets/kit_list_delegate.h"
 
+#include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
+#include "widgets/dashboard_paint.h"
 #include "widgets/kit_list_model.h"
 
 #include <QFontMetrics>
@@ -74,8 +76,50 @@ QFont KitListDelegate::weighted(QFont font, QFont::Weight weight) {
   return font;
 }
 
+QFont KitListDelegate::withPixelSize(QFont font, int pixels) {
+  font.setPixelSize(pixels);
+  return font;
+}
+
 int KitListDelegate::lineHeight(const QFont &font) {
   return QFontMetrics(font).height();
+}
+
+QString KitListDelegate::elided(const QFont &font, const QString &text, int width) {
+  return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+}
+
+QRect KitListDelegate::itemBox(const QRect &rowRect, const QModelIndex &index) const {
+  return rowRect.adjusted(0, gapAbove(index), 0, 0);
+}
+
+KitListDelegate::Card KitListDelegate::plainCard(double chosenTint) {
+  return Card{.fill = theme::color(theme::colors::surface),
+              .border = theme::color(theme::colors::outline),
+              .bar = QColor(),
+              .barWidth = 0,
+              .selected = theme::withAlpha(theme::colors::primary, chosenTint)};
+}
+
+int KitListDelegate::cardButtonWidth(const CardButtonLook &look, const QString &text,
+                                     bool withIcon) {
+  const int icon = withIcon ? look.iconSize + theme::spacing::xs : 0;
+  return 2 * look.padding + icon + QFontMetrics(look.font).horizontalAdvance(text);
+}
+
+void KitListDelegate::paintCardButton(QPainter &painter, const QRect &rect,
+                                      const CardButtonLook &look, const CardButton &button) {
+  dashboard::paintPill(painter, rect, button.fill);
+  QRect label = rect.adjusted(look.padding, 0, -look.padding, 0);
+  painter.setPen(button.ink);
+  if (!button.icon.isEmpty()) {
+    painter.setFont(materialIconFont(look.iconSize));
+    painter.drawText(QRect(label.left(), rect.top(), look.iconSize, rect.height()), Qt::AlignCenter,
+                     materialIconText(button.icon));
+    label.setLeft(label.left() + look.iconSize + theme::spacing::xs);
+  }
+  painter.setFont(look.font);
+  painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, button.text);
 }
 
 void KitListDelegate::paintCard(QPainter &painter, const QRect &box, const KitListItemState &state,

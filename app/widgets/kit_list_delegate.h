@@ -45,7 +45,34 @@ protected:
   // A theme's font with another weight, and the height of one line of a font, for items that
   // lay out their own texts.
   static QFont weighted(QFont font, QFont::Weight weight);
+  static QFont withPixelSize(QFont font, int pixels);
   static int lineHeight(const QFont &font);
+  // `text` cut with an ellipsis to fit `width` in `font`.
+  static QString elided(const QFont &font, const QString &text, int width);
+
+  // Where an item is painted inside the rect its view gives its row, which also holds the room
+  // above it: what hit tests on the item's own parts measure from.
+  QRect itemBox(const QRect &rowRect, const QModelIndex &index) const;
+
+  // The colours of a plain card: the surface, outlined, no bar, a tint of the primary colour
+  // when chosen.
+  static Card plainCard(double chosenTint = 0.06);
+
+  // A pill-shaped button painted inside a card: an optional icon, then its text.
+  struct CardButton {
+    QString icon;
+    QString text;
+    QColor ink;
+    QColor fill;
+  };
+  struct CardButtonLook {
+    QFont font;
+    int padding = 0;
+    int iconSize = 0;
+  };
+  static int cardButtonWidth(const CardButtonLook &look, const QString &text, bool withIcon);
+  static void paintCardButton(QPainter &painter, const QRect &rect, const CardButtonLook &look,
+                              const CardButton &button);
 
   // A rounded card in the list tile's shape; the focus ring is the theme's primary colour.
   static void paintCard(QPainter &painter, const QRect &box, const KitListItemState &state,

@@ -4,26 +4,23 @@
 #include "core/platform/clock.h"
 #include "core/router/router.h"
 #include "core/state/weak_container.h"
+#include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
 #include "providers/event_hall_providers.h"
 #include "providers/selected_club_provider.h"
+#include "screens/common/card_list_page.h"
 #include "screens/event_halls/collect_balance_dialog.h"
 #include "screens/event_halls/event_halls_routes.h"
 #include "screens/event_halls/hall_bookings_list.h"
 #include "screens/event_halls/hall_bookings_style.h"
-#include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/chip.h"
 #include "widgets/confirm_destructive.h"
-#include "widgets/material_button.h"
-#include "widgets/page_header.h"
 #include "widgets/refresh_action.h"
-#include "widgets/screen_size.h"
 #include "widgets/snack_bar.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -52,27 +49,6 @@ QList<HallBookingCard> cardsOf(const QList<EventHallBookingOut> &shown, const QD
 
 EventHallBookingsScreen::EventHallBookingsScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("eventHallBookingsScreen"));
-  const auto back = [this] { Router::of(this).go(routes::eventHalls()); };
-  refresh_ = new RefreshAction(this, [this] { ref().invalidate(hallBookingsProvider); });
-
-  appBar_ = new AppBar(title);
-  appBar_->setObjectName(QStringLiteral("hallBookingsAppBar"));
-  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), back);
-  appBar_->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
-                     QStringLiteral("refreshButton"), [refresh = refresh_] {
-                       if (refresh->isEnabled()) {
-                         refresh->trigger();
-                       }
-                     });
-
-  auto *backButton = outlinedButton(QStringLiteral("Volver"), QStringLiteral("headerBackButton"));
-  backButton->setIconName(QStringLiteral("arrow_back"));
-  connect(backButton, &QPushButton::clicked, this, back);
-  header_ = new PageHeader(
-      title, QStringLiteral("Agenda de eventos reservados por los jugadores"),
-      {backButton, refresh_->makeHeaderButton(QStringLiteral("headerRefreshButton"))});
-  header_->setObjectName(QStringLiteral("hallBookingsHeader"));
 
   chips_ = new QWidget();
   chips_->setObjectName(QStringLiteral("hallBookingFilterChips"));
@@ -97,19 +73,6 @@ EventHallBookingsScreen::EventHallBookingsScreen(QWidget *parent) : Screen(paren
   }
   chipRow->addStretch(1);
 
-  // The header and the chips keep the list's width, centred above it.
-  auto *top = new QWidget();
-  top->setObjectName(QStringLiteral("hallBookingsTop"));
-  top->setMaximumWidth(hall_bookings_style::maxWidth);
-  auto *topColumn = new QVBoxLayout(top);
-  topColumn->setContentsMargins(0, theme::spacing::lg, 0, 0);
-  topColumn->setSpacing(theme::spacing::lg);
-  topColumn->addWidget(header_);
-  topColumn->addWidget(chips_);
-  auto *topRow = new QHBoxLayout();
-  topRow->setContentsMargins(theme::spacing::lg, 0, theme::spacing::lg, 0);
-  topRow->addWidget(top);
-
   list_ = new HallBookingsList([this](const EventHallBookingOut &booking,
                                       HallBookingAction action) { act(booking, action); },
                                [this](const QString &bookingId) {
@@ -126,21 +89,27 @@ EventHallBookingsScreen::EventHallBookingsScreen(QWidget *parent) : Screen(paren
   // A failed load stays until someone asks again: the failure offers "Reintentar".
   content_->setOnRetry([this] { ref().invalidate(hallBookingsProvider); });
 
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar_);
-  layout->addLayout(topRow);
-  layout->addWidget(content_, 1);
+  page_ = std::make_unique<CardListPage>(
+      this, body(),
+      CardListPageSpec{.barTitle = title,
+                       .title = title,
+                       .subtitle = QStringLiteral("Agenda de eventos reservados por los jugadores"),
+                       .barName = QStringLiteral("hallBookingsAppBar"),
+                       .headerName = QStringLiteral("hallBookingsHeader"),
+                       .topName = QStringLiteral("hallBookingsTop"),
+                       .maxWidth = hall_bookings_style::maxWidth,
+                       .onBack = [this] { Router::of(this).go(routes::eventHalls()); },
+                       .onReload = [this] { ref().invalidate(hallBookingsProvider); }},
+      chips_, content_);
 }
 
+EventHallBookingsScreen::~EventHallBookingsScreen() = default;
+
 void EventHallBookingsScreen::render() {
-  const bool compact = isCompact(screenSizeOf(this));
-  appBar_->setVisible(compact);
-  header_->setVisible(!compact);
+  page_->arrange(this);
 
   const auto bookings = ref().watch(hallBookingsProvider);
-  refresh_->setBusy(bookings.isLoading());
+  page_->refresh()->setBusy(bookings.isLoading());
   // The tabs choose among bookings there are: none while the first load runs or failed.
   chips_->setVisible(bookings.hasValue());
   const QDateTime now = Clock::now();

@@ -9,14 +9,12 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 
-class AppBar;
 class AsyncContent;
-class Chip;
+class CardListPage;
 class HallBookingsList;
-class PageHeader;
 class QWidget;
-class RefreshAction;
 
 // The agenda of the bookings players made for the club's event halls: upcoming, past and
 // cancelled, each card with its total and deposit, and the desk's two actions, collecting the
@@ -27,6 +25,7 @@ class EventHallBookingsScreen : public Screen {
 
 public:
   explicit EventHallBookingsScreen(QWidget *parent = nullptr);
+  ~EventHallBookingsScreen() override;
 
   HallBookingFilter filter() const { return filter_; }
   HallBookingsList *list() const { return list_; }
@@ -45,12 +44,10 @@ private:
   void cancel(const EventHallBookingOut &booking);
   void tell(const QString &text);
 
-  AppBar *appBar_;
-  PageHeader *header_;
   QWidget *chips_;
   AsyncContent *content_;
   HallBookingsList *list_;
-  RefreshAction *refresh_;
+  std::unique_ptr<CardListPage> page_;
   HallBookingFilter filter_ = HallBookingFilter::upcoming;
   // One action at a time for a booking (its balance, its collection, its cancellation);
   // node-based, so each flag stays where it is.

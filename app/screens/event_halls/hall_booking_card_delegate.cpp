@@ -19,18 +19,9 @@ namespace style = hall_bookings_style;
 const QString cancelText = QStringLiteral("Cancelar reserva");
 const QString collectText = QStringLiteral("Cobrar saldo");
 
-QFont sized(QFont font, int pixels) {
-  font.setPixelSize(pixels);
-  return font;
-}
-
 const HallBookingCard *cardOf(const QModelIndex &index, QVariant &holder) {
   holder = index.data(KitListModel::valueRole);
   return KitListModel::valueAs<HallBookingCard>(holder);
-}
-
-QString elided(const QFont &font, const QString &text, int width) {
-  return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
 }
 
 } // namespace
@@ -40,15 +31,15 @@ HallBookingCardDelegate::HallBookingCardDelegate(IsBusy isBusy, QObject *parent)
       nameFont_(weighted(theme::font(theme::TextStyle::titleSmall), QFont::Bold)),
       lineFont_(theme::font(theme::TextStyle::bodySmall)),
       totalFont_(weighted(theme::font(theme::TextStyle::titleMedium), QFont::Bold)),
-      chipFont_(weighted(sized(theme::font(theme::TextStyle::labelSmall), style::chipPixelSize),
-                         QFont::Bold)),
+      chipFont_(
+          weighted(withPixelSize(theme::font(theme::TextStyle::labelSmall), style::chipPixelSize),
+                   QFont::Bold)),
       buttonFont_(weighted(theme::font(theme::TextStyle::labelLarge), QFont::DemiBold)) {
-  setRowSpacing(spacing);
+  setRowSpacing(style::cardSpacing);
 }
 
-int HallBookingCardDelegate::buttonWidth(const QString &text) const {
-  return 2 * style::buttonPadding + style::buttonIcon + theme::spacing::xs +
-         QFontMetrics(buttonFont_).horizontalAdvance(text);
+KitListDelegate::CardButtonLook HallBookingCardDelegate::buttonLook() const {
+  return {.font = buttonFont_, .padding = style::buttonPadding, .iconSize = style::buttonIcon};
 }
 
 HallBookingCardDelegate::Parts HallBookingCardDelegate::partsOf(const QRect &box,
@@ -84,12 +75,12 @@ HallBookingCardDelegate::Parts HallBookingCardDelegate::partsOf(const QRect &box
     y += style::blockGap;
     int right = inner.right() + 1;
     if (card.canCollect) {
-      const int width = buttonWidth(collectText);
+      const int width = cardButtonWidth(buttonLook(), collectText, true);
       parts.collect = QRect(right - width, y, width, style::buttonHeight);
       right -= width + theme::spacing::sm;
     }
     if (card.canCancel) {
-      const int width = buttonWidth(cancelText);
+      const int width = cardButtonWidth(buttonLook(), cancelText, true);
       parts.cancel = QRect(right - width, y, width, style::buttonHeight);
     }
   }
@@ -119,9 +110,7 @@ QRect HallBookingCardDelegate::buttonRect(const QRect &rowRect, const QModelInde
   if (!card) {
     return {};
   }
-  // The row's rect holds the room above every card but the first, as the painting does.
-  const QRect box = rowRect.adjusted(0, index.row() > 0 ? spacing : 0, 0, 0);
-  const Parts parts = partsOf(box, *card);
+  const Parts parts = partsOf(itemBox(rowRect, index), *card);
   return action == HallBookingAction::cancel    ? parts.cancel
          : action == HallBookingAction::collect ? parts.collect
                                                 : QRect();
@@ -142,15 +131,10 @@ void HallBookingCardDelegate::paintButton(QPainter &painter, const QRect &rect, 
                                           const QString &text, const QColor &colour,
                                           bool enabled) const {
   const QColor shown = enabled ? colour : theme::color(theme::colors::hint);
-  dashboard::paintPill(painter, rect, theme::withAlpha(shown.rgba(), 0.08));
-  painter.setFont(materialIconFont(style::buttonIcon));
-  painter.setPen(shown);
-  const QRect iconBox(rect.left() + style::buttonPadding, rect.top(), style::buttonIcon,
-                      rect.height());
-  painter.drawText(iconBox, Qt::AlignCenter, materialIconText(icon));
-  painter.setFont(buttonFont_);
-  painter.drawText(rect.adjusted(iconBox.right() + 1 + theme::spacing::xs - rect.left(), 0, 0, 0),
-                   Qt::AlignLeft | Qt::AlignVCenter, text);
+  paintCardButton(
+      painter, rect, buttonLook(),
+      CardButton{
+          .icon = icon, .text = text, .ink = shown, .fill = theme::withAlpha(shown.rgba(), 0.08)});
 }
 
 void HallBookingCardDelegate::paintItem(QPainter &painter, const QRect &box,
@@ -163,12 +147,7 @@ void HallBookingCardDelegate::paintItem(QPainter &painter, const QRect &box,
   }
   const EventHallBookingOut &booking = card->booking;
   const bool busy = isBusy_ && isBusy_(booking.id);
-  paintCard(painter, box, state,
-            Card{.fill = theme::color(theme::colors::surface),
-                 .border = theme::color(theme::colors::outline),
-                 .bar = QColor(),
-                 .barWidth = 0,
-                 .selected = theme::withAlpha(theme::colors::primary, 0.06)});
+  paintCard(painter, box, state, plainCard());
   const Parts parts = partsOf(box, *card);
 
   const QRgb tileColour = booking.isCancelled() ? style::cancelled : style::booked;

@@ -20,9 +20,6 @@ public:
 
   explicit HallBookingCardDelegate(IsBusy isBusy, QObject *parent = nullptr);
 
-  // The room between cards.
-  static constexpr int spacing = 12;
-
   // The action whose button lies under `point`, in a row drawn in `rowRect`.
   HallBookingAction actionAt(const QRect &rowRect, const QModelIndex &index,
                              const QPoint &point) const;
@@ -45,7 +42,7 @@ private:
     QRect collect;
   };
   Parts partsOf(const QRect &box, const HallBookingCard &card) const;
-  int buttonWidth(const QString &text) const;
+  CardButtonLook buttonLook() const;
   void paintButton(QPainter &painter, const QRect &rect, const QString &icon, const QString &text,
                    const QColor &colour, bool enabled) const;
 

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "screens/event_halls/hall_booking_card.h"
-#include "widgets/kit_list_view.h"
+#include "widgets/kit_card_list_view.h"
 
 #include <QList>
 
 #include <functional>
 
 class HallBookingCardDelegate;
-class QMenu;
 
 // The bookings of one tab as cards, painted as rows of one list so that a club's whole history
 // of events stays quick. A card's buttons, or its menu (the secondary click or the menu key),
 // ask for its actions; a card whose action runs offers none until it ends.
-class HallBookingsList : public KitListView {
+class HallBookingsList : public KitCardListView {
   Q_OBJECT
 public:
   using OnAction = std::function<void(const EventHallBookingOut &, HallBookingAction)>;
@@ -29,23 +28,17 @@ public:
   bool isBusy(const QString &bookingId) const { return isBusy_ && isBusy_(bookingId); }
   // Where a card's button is, in the viewport; empty when it is not shown.
   QRect buttonRect(const QString &bookingId, HallBookingAction action) const;
-  // The menu last opened, while it is there.
-  QMenu *menu() const { return menu_; }
-
   static QString keyOf(const QString &bookingId);
 
 protected:
-  void mouseReleaseEvent(QMouseEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
+  void itemClicked(const QModelIndex &index, const QPoint &at) override;
 
 private:
   void act(const QString &key, HallBookingAction action);
   void openMenu(const QString &key, const QPoint &at);
   const HallBookingCard *cardAt(const QString &key) const;
-  void centre();
 
   OnAction onAction_;
   IsBusy isBusy_;
   HallBookingCardDelegate *delegate_;
-  QMenu *menu_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "screens/shop/shop_order_card_delegate.h"
 
 #include "core/format/money_format.h"
-#include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/shop/shop_orders_style.h"
 #include "widgets/dashboard_paint.h"
@@ -19,11 +18,6 @@ namespace style = shop_orders_style;
 const QString invoiceText = QStringLiteral("Facturar");
 const QString cancelText = QStringLiteral("Cancelar");
 
-QFont sized(QFont font, int pixels) {
-  font.setPixelSize(pixels);
-  return font;
-}
-
 const ShopOrderCard *cardOf(const QModelIndex &index, QVariant &holder) {
   holder = index.data(KitListModel::valueRole);
   return KitListModel::valueAs<ShopOrderCard>(holder);
@@ -40,25 +34,21 @@ QStringList linesOf(const StoreOrderOut &order) {
   return lines;
 }
 
-QString elided(const QFont &font, const QString &text, int width) {
-  return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
-}
-
 } // namespace
 
 ShopOrderCardDelegate::ShopOrderCardDelegate(QObject *parent)
     : KitListDelegate(parent),
       badgeFont_(weighted(theme::font(theme::TextStyle::labelMedium), QFont::DemiBold)),
       lineFont_(theme::font(theme::TextStyle::bodyMedium)),
-      totalFont_(weighted(sized(theme::font(theme::TextStyle::titleLarge), style::totalPixelSize),
-                          QFont::Bold)),
+      totalFont_(
+          weighted(withPixelSize(theme::font(theme::TextStyle::titleLarge), style::totalPixelSize),
+                   QFont::Bold)),
       buttonFont_(weighted(theme::font(theme::TextStyle::labelLarge), QFont::DemiBold)) {
   setRowSpacing(style::cardGap);
 }
 
-int ShopOrderCardDelegate::buttonWidth(const QString &text, bool withIcon) const {
-  const int icon = withIcon ? style::buttonIcon + theme::spacing::xs : 0;
-  return 2 * style::buttonPadding + icon + QFontMetrics(buttonFont_).horizontalAdvance(text);
+KitListDelegate::CardButtonLook ShopOrderCardDelegate::buttonLook() const {
+  return {.font = buttonFont_, .padding = style::buttonPadding, .iconSize = style::buttonIcon};
 }
 
 ShopOrderCardDelegate::Parts ShopOrderCardDelegate::partsOf(const QRect &box,
@@ -86,7 +76,7 @@ ShopOrderCardDelegate::Parts ShopOrderCardDelegate::partsOf(const QRect &box,
     if (!shown) {
       return;
     }
-    const int width = buttonWidth(text, withIcon);
+    const int width = cardButtonWidth(buttonLook(), text, withIcon);
     rect =
         QRect(right - width, y + (rowHeight - style::buttonHeight) / 2, width, style::buttonHeight);
     right -= width + theme::spacing::sm;
@@ -116,9 +106,7 @@ QRect ShopOrderCardDelegate::buttonRect(const QRect &rowRect, const QModelIndex 
   if (!card) {
     return {};
   }
-  // The row's rect holds the room above every card but the first, as the painting does.
-  const QRect box = rowRect.adjusted(0, index.row() > 0 ? style::cardGap : 0, 0, 0);
-  const Parts parts = partsOf(box, *card);
+  const Parts parts = partsOf(itemBox(rowRect, index), *card);
   switch (action) {
   case ShopOrderAction::invoice:
     return parts.invoice;
@@ -153,12 +141,7 @@ void ShopOrderCardDelegate::paintItem(QPainter &painter, const QRect &box,
     return;
   }
   const StoreOrderOut &order = card->order;
-  paintCard(painter, box, state,
-            Card{.fill = theme::color(theme::colors::surface),
-                 .border = theme::color(theme::colors::outline),
-                 .bar = QColor(),
-                 .barWidth = 0,
-                 .selected = theme::withAlpha(theme::colors::primary, 0.06)});
+  paintCard(painter, box, state, plainCard());
   const Parts parts = partsOf(box, *card);
 
   const ShopOrderStatus status = shopOrderStatusOf(order.status);
@@ -199,20 +182,13 @@ void ShopOrderCardDelegate::paintItem(QPainter &painter, const QRect &box,
     if (rect.isNull()) {
       return;
     }
-    const QRgb ink = filled ? theme::colors::onPrimary : theme::colors::primary;
-    dashboard::paintPill(painter, rect,
-                         filled ? theme::color(theme::colors::primary)
-                                : theme::withAlpha(theme::colors::primary, style::buttonTint));
-    QRect label = rect.adjusted(style::buttonPadding, 0, -style::buttonPadding, 0);
-    painter.setPen(theme::color(ink));
-    if (!icon.isEmpty()) {
-      painter.setFont(materialIconFont(style::buttonIcon));
-      painter.drawText(QRect(label.left(), rect.top(), style::buttonIcon, rect.height()),
-                       Qt::AlignCenter, materialIconText(icon));
-      label.setLeft(label.left() + style::buttonIcon + theme::spacing::xs);
-    }
-    painter.setFont(buttonFont_);
-    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text);
+    paintCardButton(
+        painter, rect, buttonLook(),
+        CardButton{.icon = icon,
+                   .text = text,
+                   .ink = theme::color(filled ? theme::colors::onPrimary : theme::colors::primary),
+                   .fill = filled ? theme::color(theme::colors::primary)
+                                  : theme::withAlpha(theme::colors::primary, style::buttonTint)});
   };
   button(parts.invoice, QStringLiteral("receipt_long"), invoiceText, false);
   button(parts.cancel, QString(), cancelText, false);

@@ -36,7 +36,7 @@ private:
     QRect advance;
   };
   Parts partsOf(const QRect &box, const ShopOrderCard &card) const;
-  int buttonWidth(const QString &text, bool withIcon) const;
+  CardButtonLook buttonLook() const;
 
   QFont badgeFont_;
   QFont lineFont_;

@@ -1,16 +1,9 @@
 #include "screens/shop/shop_orders_list.h"
 
 #include "core/format/money_format.h"
-#include "core/theme/material_icons.h"
-#include "core/theme/theme_tokens.h"
 #include "screens/shop/shop_order_card_delegate.h"
 #include "screens/shop/shop_orders_style.h"
 #include "widgets/kit_list_model.h"
-
-#include <QMenu>
-#include <QMouseEvent>
-
-#include <algorithm>
 
 namespace {
 
@@ -48,7 +41,7 @@ bool offers(const ShopOrderCard &card, ShopOrderAction action) {
 } // namespace
 
 ShopOrdersList::ShopOrdersList(OnAction onAction, QWidget *parent)
-    : KitListView(parent), onAction_(std::move(onAction)),
+    : KitCardListView(shop_orders_style::maxWidth, parent), onAction_(std::move(onAction)),
       delegate_(new ShopOrderCardDelegate(this)) {
   setObjectName(QStringLiteral("shopOrdersList"));
   setAccessibleName(QStringLiteral("Pedidos"));
@@ -57,7 +50,6 @@ ShopOrdersList::ShopOrdersList(OnAction onAction, QWidget *parent)
   // A card opens nothing of its own: its buttons act, and its menu offers the same actions to
   // the keyboard.
   connect(this, &KitListView::itemMenuRequested, this, &ShopOrdersList::openMenu);
-  centre();
 }
 
 QString ShopOrdersList::keyOf(const QString &orderId) {
@@ -83,13 +75,7 @@ QRect ShopOrdersList::buttonRect(const QString &orderId, ShopOrderAction action)
   return index.isValid() ? delegate_->buttonRect(visualRect(index), index, action) : QRect();
 }
 
-void ShopOrdersList::mouseReleaseEvent(QMouseEvent *event) {
-  const QPoint at = event->position().toPoint();
-  const QModelIndex index = indexAt(at);
-  KitListView::mouseReleaseEvent(event);
-  if (event->button() != Qt::LeftButton || !index.isValid()) {
-    return;
-  }
+void ShopOrdersList::itemClicked(const QModelIndex &index, const QPoint &at) {
   const ShopOrderAction action = delegate_->actionAt(visualRect(index), index, at);
   if (action != ShopOrderAction::none) {
     act(index.data(KitListModel::keyRole).toString(), action);
@@ -110,17 +96,10 @@ void ShopOrdersList::openMenu(const QString &key, const QPoint &at) {
   if (!card) {
     return;
   }
-  // Only this list makes and drops its menus, so the pointer never outlives the menu.
-  if (menu_) {
-    menu_->deleteLater();
-  }
-  menu_ = new QMenu(this);
-  menu_->setObjectName(QStringLiteral("shopOrderMenu"));
+  startMenu(QStringLiteral("shopOrderMenu"));
   const auto entry = [this, key](const QString &icon, const QString &label, ShopOrderAction action,
                                  const QString &name) {
-    QAction *item = menu_->addAction(materialIcon(icon), label);
-    item->setObjectName(name);
-    connect(item, &QAction::triggered, this, [this, key, action] { act(key, action); });
+    addMenuEntry(icon, label, name, true, [this, key, action] { act(key, action); });
   };
   if (card->actions.nextLabel) {
     entry(QStringLiteral("arrow_forward"), *card->actions.nextLabel, ShopOrderAction::advance,
@@ -134,19 +113,5 @@ void ShopOrdersList::openMenu(const QString &key, const QPoint &at) {
     entry(QStringLiteral("cancel"), QStringLiteral("Cancelar"), ShopOrderAction::cancel,
           QStringLiteral("cancelOrderAction"));
   }
-  if (menu_->isEmpty()) {
-    return;
-  }
-  menu_->popup(at - QPoint(menu_->sizeHint().width(), 0));
-}
-
-void ShopOrdersList::resizeEvent(QResizeEvent *event) {
-  KitListView::resizeEvent(event);
-  centre();
-}
-
-void ShopOrdersList::centre() {
-  const int room = theme::spacing::lg;
-  const int side = room + std::max(0, (width() - 2 * room - shop_orders_style::maxWidth) / 2);
-  setContentRoom(side, theme::spacing::md, theme::spacing::xxl);
+  popUpMenu(at);
 }

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "screens/shop/shop_order_card.h"
-#include "widgets/kit_list_view.h"
+#include "widgets/kit_card_list_view.h"
 
 #include <QList>
 
 #include <functional>
 
-class QMenu;
 class ShopOrderCardDelegate;
 
 // The orders as cards, painted as rows of one list so that a shop's whole history stays quick.
 // A card's buttons, or its menu (the secondary click or the menu key), ask for its actions.
-class ShopOrdersList : public KitListView {
+class ShopOrdersList : public KitCardListView {
   Q_OBJECT
 public:
   using OnAction = std::function<void(const StoreOrderOut &, ShopOrderAction)>;
@@ -24,21 +23,15 @@ public:
   const ShopOrderCard *cardOf(const QString &orderId) const;
   // Where a card's button is, in the viewport; empty when it is not shown.
   QRect buttonRect(const QString &orderId, ShopOrderAction action) const;
-  // The menu last opened, while it is there.
-  QMenu *menu() const { return menu_; }
-
   static QString keyOf(const QString &orderId);
 
 protected:
-  void mouseReleaseEvent(QMouseEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
+  void itemClicked(const QModelIndex &index, const QPoint &at) override;
 
 private:
   void act(const QString &key, ShopOrderAction action);
   void openMenu(const QString &key, const QPoint &at);
-  void centre();
 
   OnAction onAction_;
   ShopOrderCardDelegate *delegate_;
-  QMenu *menu_ = nullptr;
 };

@@ -3,30 +3,26 @@
 #include "core/errors/error_message.h"
 #include "core/router/router.h"
 #include "core/state/weak_container.h"
+#include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
 #include "core/ui/lasting_action.h"
 #include "providers/selected_club_provider.h"
 #include "providers/shop_providers.h"
+#include "screens/common/card_list_page.h"
 #include "screens/fiscal/fiscal_routes.h"
 #include "screens/shop/shop_order_status.h"
 #include "screens/shop/shop_orders_list.h"
 #include "screens/shop/shop_orders_style.h"
 #include "screens/shop/shop_routes.h"
 #include "screens/shop/shop_write_effects.h"
-#include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/chip.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/flow_layout.h"
-#include "widgets/material_button.h"
-#include "widgets/page_header.h"
 #include "widgets/refresh_action.h"
-#include "widgets/screen_size.h"
 #include "widgets/snack_bar.h"
 
 #include <QButtonGroup>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -47,28 +43,6 @@ LastingEffects<StoreOrderOut> statusEffects(const WeakContainer &container, bool
 
 ShopOrdersScreen::ShopOrdersScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("shopOrdersScreen"));
-  const auto back = [this] { Router::of(this).go(routes::shop()); };
-  refresh_ = new RefreshAction(this, [this] { ref().invalidate(storeOrdersProvider); });
-
-  appBar_ = new AppBar(QStringLiteral("Pedidos"));
-  appBar_->setObjectName(QStringLiteral("shopOrdersAppBar"));
-  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), back);
-  appBar_->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
-                     QStringLiteral("refreshButton"), [refresh = refresh_] {
-                       if (refresh->isEnabled()) {
-                         refresh->trigger();
-                       }
-                     });
-
-  auto *backButton = outlinedButton(QStringLiteral("Volver"), QStringLiteral("headerBackButton"));
-  backButton->setIconName(QStringLiteral("arrow_back"));
-  connect(backButton, &QPushButton::clicked, this, back);
-  header_ = new PageHeader(
-      QStringLiteral("Pedidos de la tienda"),
-      QStringLiteral("Avanzá el estado a medida que preparás y entregás"),
-      {backButton, refresh_->makeHeaderButton(QStringLiteral("headerRefreshButton"))});
-  header_->setObjectName(QStringLiteral("shopOrdersHeader"));
 
   auto *chipsBox = new QWidget();
   chipsBox->setObjectName(QStringLiteral("shopOrderFilterChips"));
@@ -94,19 +68,6 @@ ShopOrdersScreen::ShopOrdersScreen(QWidget *parent) : Screen(parent) {
     chips_.append(chip);
   }
 
-  // The header and the chips keep the list's width, centred above it.
-  auto *top = new QWidget();
-  top->setObjectName(QStringLiteral("shopOrdersTop"));
-  top->setMaximumWidth(shop_orders_style::maxWidth);
-  auto *topColumn = new QVBoxLayout(top);
-  topColumn->setContentsMargins(0, theme::spacing::lg, 0, 0);
-  topColumn->setSpacing(theme::spacing::lg);
-  topColumn->addWidget(header_);
-  topColumn->addWidget(chipsBox);
-  auto *topRow = new QHBoxLayout();
-  topRow->setContentsMargins(theme::spacing::lg, 0, theme::spacing::lg, 0);
-  topRow->addWidget(top);
-
   list_ = new ShopOrdersList(
       [this](const StoreOrderOut &order, ShopOrderAction action) { act(order, action); });
   AsyncContentFaces faces;
@@ -123,21 +84,28 @@ ShopOrdersScreen::ShopOrdersScreen(QWidget *parent) : Screen(parent) {
   });
   content_->setOnRetry([this] { ref().invalidate(storeOrdersProvider(filter_)); });
 
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar_);
-  layout->addLayout(topRow);
-  layout->addWidget(content_, 1);
+  page_ = std::make_unique<CardListPage>(
+      this, body(),
+      CardListPageSpec{.barTitle = QStringLiteral("Pedidos"),
+                       .title = QStringLiteral("Pedidos de la tienda"),
+                       .subtitle =
+                           QStringLiteral("Avanzá el estado a medida que preparás y entregás"),
+                       .barName = QStringLiteral("shopOrdersAppBar"),
+                       .headerName = QStringLiteral("shopOrdersHeader"),
+                       .topName = QStringLiteral("shopOrdersTop"),
+                       .maxWidth = shop_orders_style::maxWidth,
+                       .onBack = [this] { Router::of(this).go(routes::shop()); },
+                       .onReload = [this] { ref().invalidate(storeOrdersProvider); }},
+      chipsBox, content_);
 }
 
+ShopOrdersScreen::~ShopOrdersScreen() = default;
+
 void ShopOrdersScreen::render() {
-  const bool compact = isCompact(screenSizeOf(this));
-  appBar_->setVisible(compact);
-  header_->setVisible(!compact);
+  page_->arrange(this);
 
   const auto orders = ref().watch(storeOrdersProvider(filter_));
-  refresh_->setBusy(orders.isLoading());
+  page_->refresh()->setBusy(orders.isLoading());
   content_->render(
       orders, [&](const QList<StoreOrderOut> &list) { list_->setOrders(list); },
       [](const QList<StoreOrderOut> &list) { return list.isEmpty(); });

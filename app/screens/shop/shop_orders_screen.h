@@ -9,13 +9,12 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <optional>
 
-class AppBar;
 class AsyncContent;
+class CardListPage;
 class Chip;
-class PageHeader;
-class RefreshAction;
 class ShopOrdersList;
 
 // The orders players place in the club's online shop, filtered by status: each moves forward
@@ -26,6 +25,7 @@ class ShopOrdersScreen : public Screen {
 
 public:
   explicit ShopOrdersScreen(QWidget *parent = nullptr);
+  ~ShopOrdersScreen() override;
 
   std::optional<QString> filter() const { return filter_; }
   ShopOrdersList *list() const { return list_; }
@@ -44,12 +44,10 @@ private:
   void confirmCancel(const StoreOrderOut &order);
   void tell(const QString &text);
 
-  AppBar *appBar_;
-  PageHeader *header_;
   QList<Chip *> chips_;
   AsyncContent *content_;
   ShopOrdersList *list_;
-  RefreshAction *refresh_;
+  std::unique_ptr<CardListPage> page_;
   std::optional<QString> filter_{};
   // One request at a time for an order, so a double click sends one change; node-based, so
   // each flag stays where it is.
