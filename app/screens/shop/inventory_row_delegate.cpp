@@ -6,7 +6,6 @@
 #include "screens/shop/shop_tile_delegate.h"
 #include "widgets/kit_list_model.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -21,8 +20,6 @@ constexpr int adjustSide = 40;
 
 InventoryRowDelegate::InventoryRowDelegate(QObject *parent)
     : KitListDelegate(parent),
-      nameFont_(weighted(theme::font(theme::TextStyle::titleSmall), QFont::Bold)),
-      subtitleFont_(theme::font(theme::TextStyle::bodySmall)),
       tagFont_(weighted(theme::font(theme::TextStyle::labelSmall), QFont::Bold)) {
   setRowSpacing(rowGap);
 }
@@ -44,15 +41,8 @@ void InventoryRowDelegate::paintItem(QPainter &painter, const QRect &box,
   if (!row) {
     return;
   }
-  paintCard(painter, box, state,
-            Card{.fill = theme::color(theme::colors::surface),
-                 .border = theme::color(theme::colors::outline),
-                 .bar = QColor(),
-                 .barWidth = 0,
-                 .selected = theme::withAlpha(theme::colors::primary, 0.08)});
-  const QRect square(box.left() + padding, box.center().y() - shop_style::kindSquare / 2,
-                     shop_style::kindSquare, shop_style::kindSquare);
-  paintKindSquare(painter, square, row->style, shop_style::kindIcon);
+  paintCard(painter, box, state, plainCard(shop_style::chosenTint));
+  const QRect square = paintProductSquare(painter, box, row->style);
 
   int right = box.right() - padding;
   if (row->adjustable) {
@@ -71,18 +61,6 @@ void InventoryRowDelegate::paintItem(QPainter &painter, const QRect &box,
 
   const int left = square.right() + 1 + padding;
   const int width = std::max(0, right - left);
-  const QFontMetrics nameMetrics(nameFont_);
-  const QFontMetrics subtitleMetrics(subtitleFont_);
-  int top = box.center().y() -
-            (nameMetrics.height() + theme::spacing::xxs + subtitleMetrics.height()) / 2;
-  painter.setFont(nameFont_);
-  painter.setPen(theme::color(theme::colors::onSurface));
-  painter.drawText(QRect(left, top, width, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   nameMetrics.elidedText(row->product.name, Qt::ElideRight, width));
-  top += nameMetrics.height() + theme::spacing::xxs;
-  painter.setFont(subtitleFont_);
-  painter.setPen(theme::color(theme::colors::secondaryText));
-  painter.drawText(QRect(left, top, width, subtitleMetrics.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter,
-                   subtitleMetrics.elidedText(row->subtitle, Qt::ElideRight, width));
+  texts_.paint(painter, left, box.center().y() - texts_.height() / 2, width, row->product.name,
+               row->subtitle);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/shop_records.h"
+#include "screens/shop/product_name_lines.h"
 #include "screens/shop/shop_texts.h"
 #include "widgets/kit_list_delegate.h"
 #include "widgets/product_kind_style.h"
@@ -48,7 +49,6 @@ protected:
                  const QModelIndex &index) const override;
 
 private:
-  QFont nameFont_;
-  QFont subtitleFont_;
+  ProductNameLines texts_;
   QFont tagFont_;
 };

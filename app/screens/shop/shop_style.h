@@ -16,6 +16,8 @@ inline constexpr QRgb unitsIn = 0xff15803d;
 inline constexpr double bannerTintOpacity = 0.08;
 inline constexpr double bannerBorderOpacity = 0.25;
 inline constexpr double badgeTintOpacity = 0.12;
+// A chosen product row's tint of the primary colour.
+inline constexpr double chosenTint = 0.08;
 // An inactive product's tile is drawn this faint.
 inline constexpr double inactiveOpacity = 0.6;
 

@@ -52,6 +52,13 @@ void paintKindSquare(QPainter &painter, const QRect &square, const ProductKindSt
   painter.drawText(square, Qt::AlignCenter, materialIconText(style.icon));
 }
 
+QRect paintProductSquare(QPainter &painter, const QRect &box, const ProductKindStyle &style) {
+  const QRect square(box.left() + padding, box.center().y() - shop_style::kindSquare / 2,
+                     shop_style::kindSquare, shop_style::kindSquare);
+  paintKindSquare(painter, square, style, shop_style::kindIcon);
+  return square;
+}
+
 int stockBadgeWidth(const StockBadge &badge, const QFont &font) {
   return 2 * badgePadding + QFontMetrics(font).horizontalAdvance(badge.text);
 }
@@ -81,8 +88,6 @@ ShopTileDelegate::ShopTileDelegate(QAbstractItemView *view)
     : KitListDelegate(view), view_(view),
       headerFont_(styled(theme::TextStyle::titleSmall, QFont::Bold)),
       countFont_(theme::font(theme::TextStyle::bodySmall)),
-      nameFont_(styled(theme::TextStyle::titleSmall, QFont::Bold)),
-      subtitleFont_(theme::font(theme::TextStyle::bodySmall)),
       priceFont_(styled(theme::TextStyle::titleSmall, QFont::Bold)),
       badgeFont_(styled(theme::TextStyle::labelSmall, QFont::Bold)),
       headerHeight_(std::max(shop_style::headerSquare, QFontMetrics(headerFont_).height())) {
@@ -194,16 +199,8 @@ void ShopTileDelegate::paintItem(QPainter &painter, const QRect &box, const KitL
   if (!tile->product.active) {
     painter.setOpacity(shop_style::inactiveOpacity);
   }
-  paintCard(painter, box, state,
-            Card{.fill = theme::color(theme::colors::surface),
-                 .border = theme::color(theme::colors::outline),
-                 .bar = QColor(),
-                 .barWidth = 0,
-                 .selected = theme::withAlpha(theme::colors::primary, 0.08)});
-
-  const QRect square(box.left() + padding, box.center().y() - shop_style::kindSquare / 2,
-                     shop_style::kindSquare, shop_style::kindSquare);
-  paintKindSquare(painter, square, tile->style, shop_style::kindIcon);
+  paintCard(painter, box, state, plainCard(shop_style::chosenTint));
+  const QRect square = paintProductSquare(painter, box, tile->style);
 
   const QRect menu = menuRect(box);
   painter.setFont(materialIconFont(theme::sizes::icon));
@@ -220,23 +217,12 @@ void ShopTileDelegate::paintItem(QPainter &painter, const QRect &box, const KitL
 
   const int left = square.right() + 1 + padding;
   const int width = std::max(0, priceRight - priceWidth - theme::spacing::md - left);
-  const QFontMetrics nameMetrics(nameFont_);
-  const QFontMetrics subtitleMetrics(subtitleFont_);
-  const int textsHeight = nameMetrics.height() + theme::spacing::xxs + subtitleMetrics.height() +
-                          (tile->badge ? theme::spacing::xs + stockBadgeHeight : 0);
-  int top = box.center().y() - textsHeight / 2;
-  painter.setFont(nameFont_);
-  painter.setPen(theme::color(theme::colors::onSurface));
-  painter.drawText(QRect(left, top, width, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   nameMetrics.elidedText(tile->product.name, Qt::ElideRight, width));
-  top += nameMetrics.height() + theme::spacing::xxs;
-  painter.setFont(subtitleFont_);
-  painter.setPen(theme::color(theme::colors::secondaryText));
-  painter.drawText(QRect(left, top, width, subtitleMetrics.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter,
-                   subtitleMetrics.elidedText(tile->subtitle, Qt::ElideRight, width));
+  const int textsHeight =
+      texts_.height() + (tile->badge ? theme::spacing::xs + stockBadgeHeight : 0);
+  int top = texts_.paint(painter, left, box.center().y() - textsHeight / 2, width,
+                         tile->product.name, tile->subtitle);
   if (tile->badge) {
-    top += subtitleMetrics.height() + theme::spacing::xs;
+    top += theme::spacing::xs;
     paintStockBadge(painter, QPoint(left, top), *tile->badge, badgeFont_);
   }
 }

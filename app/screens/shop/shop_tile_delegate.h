@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/shop/product_name_lines.h"
 #include "widgets/kit_list_delegate.h"
 
 #include <QFont>
@@ -39,8 +40,7 @@ private:
   QAbstractItemView *view_;
   QFont headerFont_;
   QFont countFont_;
-  QFont nameFont_;
-  QFont subtitleFont_;
+  ProductNameLines texts_;
   QFont priceFont_;
   QFont badgeFont_;
   int headerHeight_;
@@ -53,6 +53,8 @@ int shopCellWidth(int width, int column, int columns);
 // The rounded square in the kind's pale colour with its icon, as every product row shows it.
 void paintKindSquare(QPainter &painter, const QRect &square, const ProductKindStyle &style,
                      int iconSize);
+// That square at the start of a product's row or tile drawn in `box`; returns where it is.
+QRect paintProductSquare(QPainter &painter, const QRect &box, const ProductKindStyle &style);
 
 // A stock badge: its words in its colour on a pill of that colour, faint, as high as this.
 inline constexpr int stockBadgeHeight = 18;
