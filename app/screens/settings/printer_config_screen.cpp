@@ -227,18 +227,18 @@ void PrinterConfigScreen::load() {
     return;
   }
   const std::shared_ptr<PrinterRepository> repository = ref().read(printerRepositoryProvider);
-  loadError_.reset();
+  read_.started();
   runAction(
-      this, loading_, [repository, id = *clubId] { return repository->getConfig(id); },
+      this, read_.busy(), [repository, id = *clubId] { return repository->getConfig(id); },
       [this](const PrinterConfig &config) {
         form_ = formFromConfig(config);
-        loaded_ = true;
+        read_.arrived();
         renderForm();
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
         // The page shows the failure with "Reintentar"; nothing can be stored meanwhile.
-        loadError_ = failure.message;
+        read_.failed(failure.message);
         scheduleRender();
       });
   scheduleRender();
@@ -260,7 +260,7 @@ void PrinterConfigScreen::listPrinters() {
 }
 
 std::optional<PrinterConfig> PrinterConfigScreen::storable(std::optional<bool> enabled) {
-  if (!loaded_) {
+  if (!read_.loaded()) {
     return std::nullopt;
   }
   if (const std::optional<QString> problem = portProblem(form_.portText);
@@ -323,7 +323,7 @@ void PrinterConfigScreen::save(std::optional<bool> enabled) {
 }
 
 void PrinterConfigScreen::testPrint() {
-  if (!loaded_ || writing()) {
+  if (!read_.loaded() || writing()) {
     return;
   }
   const PrinterConfig target = fromForm(form_);
@@ -396,13 +396,9 @@ void PrinterConfigScreen::renderForm() {
 
 void PrinterConfigScreen::render() {
   frame_->arrange();
-  if (!loaded_) {
-    frame_->content()->showFace(loadError_ ? AsyncContent::Phase::error
-                                           : AsyncContent::Phase::loading,
-                                loadError_.value_or(QString()));
+  if (!read_.showFace(frame_->content())) {
     return;
   }
-  frame_->content()->showFace(AsyncContent::Phase::data);
   const bool usb = form_.isUsb();
   const bool busy = writing();
   showChecked(enabled_, form_.settings.enabled);

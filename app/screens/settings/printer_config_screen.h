@@ -2,6 +2,7 @@
 
 #include "core/ui/action.h"
 #include "core/ui/screen.h"
+#include "screens/settings/first_read.h"
 #include "screens/settings/printer_form.h"
 
 #include <QString>
@@ -31,7 +32,7 @@ public:
   explicit PrinterConfigScreen(QWidget *parent = nullptr);
 
   const PrinterForm &form() const { return form_; }
-  bool isLoaded() const { return loaded_; }
+  bool isLoaded() const { return read_.loaded(); }
 
 protected:
   void render() override;
@@ -70,10 +71,8 @@ private:
   MaterialButton *save_;
 
   PrinterForm form_;
-  bool loaded_ = false;
-  std::optional<QString> loadError_;
+  FirstRead read_;
   QStringList installed_;
-  ActionBusy loading_;
   ActionBusy listing_;
   ActionBusy saving_;
   ActionBusy testing_;

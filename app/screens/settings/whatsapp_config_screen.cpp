@@ -179,12 +179,12 @@ void WhatsappConfigScreen::load() {
     return;
   }
   const std::shared_ptr<ClubsRepository> repository = ref().read(clubsRepositoryProvider);
-  loadError_.reset();
+  read_.started();
   runAction(
-      this, loading_, [repository, id = *clubId] { return repository->getWhatsappConfig(id); },
+      this, read_.busy(), [repository, id = *clubId] { return repository->getWhatsappConfig(id); },
       [this](const ClubWhatsappConfigOut &config) {
         stored_ = config;
-        loaded_ = true;
+        read_.arrived();
         // What was typed and not saved gives way to what the service holds.
         showText(phoneNumberId_, config.phoneNumberId.value_or(QString()));
         showText(displayPhoneNumber_, config.displayPhoneNumber.value_or(QString()));
@@ -195,9 +195,7 @@ void WhatsappConfigScreen::load() {
       [this](const ActionFailure &failure) {
         // Before the first read the page shows the failure with "Reintentar", and nothing can
         // be stored; a later read that fails ("Ya conecté") leaves the page as it was.
-        if (!loaded_) {
-          loadError_ = failure.message;
-        }
+        read_.failed(failure.message);
         scheduleRender();
       });
   scheduleRender();
@@ -206,7 +204,7 @@ void WhatsappConfigScreen::load() {
 void WhatsappConfigScreen::save(std::optional<bool> enabled, std::optional<bool> waitlistNotices,
                                 bool silent, std::function<void()> onSaved) {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || !loaded_ || !stored_ || saving_.isBusy()) {
+  if (!clubId || !read_.loaded() || !stored_ || saving_.isBusy()) {
     scheduleRender();
     return;
   }
@@ -253,7 +251,7 @@ void WhatsappConfigScreen::save(std::optional<bool> enabled, std::optional<bool>
 
 void WhatsappConfigScreen::testConnection() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || !loaded_ || testing_.isBusy() || saving_.isBusy()) {
+  if (!clubId || !read_.loaded() || testing_.isBusy() || saving_.isBusy()) {
     return;
   }
   if (phoneNumberId_->text().trimmed().isEmpty()) {
@@ -284,7 +282,7 @@ void WhatsappConfigScreen::testConnection() {
 
 void WhatsappConfigScreen::connectWithMeta() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || !loaded_) {
+  if (!clubId || !read_.loaded()) {
     return;
   }
   const std::shared_ptr<ClubsRepository> repository = ref().read(clubsRepositoryProvider);
@@ -325,13 +323,9 @@ void WhatsappConfigScreen::openLink(const QString &address) {
 
 void WhatsappConfigScreen::render() {
   frame_->arrange();
-  if (!loaded_) {
-    frame_->content()->showFace(loadError_ ? AsyncContent::Phase::error
-                                           : AsyncContent::Phase::loading,
-                                loadError_.value_or(QString()));
+  if (!read_.showFace(frame_->content())) {
     return;
   }
-  frame_->content()->showFace(AsyncContent::Phase::data);
   const bool saving = saving_.isBusy();
   showChecked(enabledSwitch_, stored_->enabled);
   enabledSwitch_->setEnabled(!saving);

@@ -3,6 +3,7 @@
 #include "core/ui/action.h"
 #include "core/ui/screen.h"
 #include "models/club_settings_records.h"
+#include "screens/settings/first_read.h"
 
 #include <QString>
 
@@ -28,7 +29,7 @@ class WhatsappConfigScreen : public Screen {
 public:
   explicit WhatsappConfigScreen(QWidget *parent = nullptr);
 
-  bool isLoaded() const { return loaded_; }
+  bool isLoaded() const { return read_.loaded(); }
   bool isSaving() const { return saving_.isBusy(); }
   bool isTesting() const { return testing_.isBusy(); }
   bool isConnecting() const { return connecting_.isBusy(); }
@@ -62,9 +63,7 @@ private:
   // The settings as last read; the switches show its values, and a number connected through
   // Meta's sign-up is sent back as it was read.
   std::optional<ClubWhatsappConfigOut> stored_;
-  bool loaded_ = false;
-  std::optional<QString> loadError_;
-  ActionBusy loading_;
+  FirstRead read_;
   ActionBusy saving_;
   ActionBusy testing_;
   ActionBusy connecting_;

@@ -4,8 +4,8 @@
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
 #include "core/ui/single_shot_timer.h"
-#include "providers/selected_club_provider.h"
 #include "providers/whatsapp_providers.h"
+#include "screens/settings/club_conversations.h"
 #include "screens/settings/conversation_composer.h"
 #include "screens/settings/conversation_control_bar.h"
 #include "screens/settings/conversation_message_list.h"
@@ -123,15 +123,13 @@ void WhatsappConversationDetailScreen::poll() {
 }
 
 void WhatsappConversationDetailScreen::load(bool silent) {
-  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId) {
+  const std::optional<ClubConversations> access = clubConversations(ref());
+  if (!access) {
     return;
   }
-  const std::shared_ptr<WhatsappConversationsRepository> repository =
-      ref().read(whatsappConversationsRepositoryProvider);
   runAction(
       this, silent ? polling_ : loading_,
-      [repository, club = *clubId, id = conversationId_,
+      [repository = access->repository, club = access->clubId, id = conversationId_,
        before = actions_]() -> QCoro::Task<Answer> {
         // Both are asked for at once; the page needs both, so either failure fails the load.
         QCoro::Task<QList<WhatsappConversationOut>> listing = repository->listConversations(club);
@@ -195,16 +193,14 @@ void WhatsappConversationDetailScreen::apply(const Answer &answer, bool silent) 
 }
 
 void WhatsappConversationDetailScreen::send() {
-  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  const std::optional<ClubConversations> access = clubConversations(ref());
   const QString text = composer_->text().trimmed();
-  if (!clubId || text.isEmpty()) {
+  if (!access || text.isEmpty()) {
     return;
   }
-  const std::shared_ptr<WhatsappConversationsRepository> repository =
-      ref().read(whatsappConversationsRepositoryProvider);
   runAction(
       this, sending_,
-      [repository, club = *clubId, id = conversationId_, text] {
+      [repository = access->repository, club = access->clubId, id = conversationId_, text] {
         return repository->reply(club, id, text);
       },
       [this](const WhatsappMessageOut &sent) {
@@ -227,15 +223,13 @@ void WhatsappConversationDetailScreen::send() {
 }
 
 void WhatsappConversationDetailScreen::move(bool takingOver) {
-  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId) {
+  const std::optional<ClubConversations> access = clubConversations(ref());
+  if (!access) {
     return;
   }
-  const std::shared_ptr<WhatsappConversationsRepository> repository =
-      ref().read(whatsappConversationsRepositoryProvider);
   runAction(
       this, acting_,
-      [repository, club = *clubId, id = conversationId_, takingOver] {
+      [repository = access->repository, club = access->clubId, id = conversationId_, takingOver] {
         return takingOver ? repository->takeover(club, id) : repository->release(club, id);
       },
       [this, takingOver](const WhatsappConversationOut &moved) {
@@ -247,12 +241,10 @@ void WhatsappConversationDetailScreen::move(bool takingOver) {
 }
 
 void WhatsappConversationDetailScreen::askToArchive() {
-  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || !conversation_) {
+  const std::optional<ClubConversations> access = clubConversations(ref());
+  if (!access || !conversation_) {
     return;
   }
-  const std::shared_ptr<WhatsappConversationsRepository> repository =
-      ref().read(whatsappConversationsRepositoryProvider);
   const QString message = QStringLiteral("La conversación con ") + conversation_->displayName() +
                           QStringLiteral(" pasa a archivadas. Si el cliente vuelve a escribir, "
                                          "se reabre sola.");
@@ -262,7 +254,9 @@ void WhatsappConversationDetailScreen::askToArchive() {
         return confirmDestructive(anchor, QStringLiteral("Archivar conversación"), message,
                                   QStringLiteral("Archivar"));
       },
-      [repository, club = *clubId, id = conversationId_] { return repository->close(club, id); },
+      [repository = access->repository, club = access->clubId, id = conversationId_] {
+        return repository->close(club, id);
+      },
       [this](const WhatsappConversationOut &moved) {
         onMoved(moved,
                 QStringLiteral("Conversación archivada. Si el cliente escribe, se reabre sola."));

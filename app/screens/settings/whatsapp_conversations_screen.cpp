@@ -3,8 +3,8 @@
 #include "core/router/router.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
-#include "providers/selected_club_provider.h"
 #include "providers/whatsapp_providers.h"
+#include "screens/settings/club_conversations.h"
 #include "screens/settings/conversation_list.h"
 #include "screens/settings/settings_routes.h"
 #include "widgets/async_content.h"
@@ -68,15 +68,13 @@ void WhatsappConversationsScreen::poll() {
 }
 
 void WhatsappConversationsScreen::load(bool silent) {
-  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId) {
+  const std::optional<ClubConversations> access = clubConversations(ref());
+  if (!access) {
     return;
   }
-  const std::shared_ptr<WhatsappConversationsRepository> repository =
-      ref().read(whatsappConversationsRepositoryProvider);
   runAction(
       this, silent ? polling_ : loading_,
-      [repository, id = *clubId] { return repository->listConversations(id); },
+      [access = *access] { return access.repository->listConversations(access.clubId); },
       // Whichever answer comes last is shown, a poll's or a visible load's.
       [this](const QList<WhatsappConversationOut> &conversations) {
         conversations_ = conversations;
