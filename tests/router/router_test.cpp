@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -117,6 +118,24 @@ struct Fixture {
 
   QWidget *top() const { return router->stackPages().last(); }
 };
+
+// The ways out of "/settings/courts/new" that the tests take.
+void leaveBy(Fixture &fixture, const QString &way) {
+  if (way == QLatin1String("go")) {
+    fixture.router->go(QStringLiteral("/settings/shop"));
+  } else if (way == QLatin1String("pop")) {
+    fixture.router->pop();
+  } else if (way == QLatin1String("section again")) {
+    fixture.router->goBranch(3, true);
+  } else if (way == QLatin1String("child of a kept page")) {
+    fixture.router->go(QStringLiteral("/settings/courts/edit/4"));
+  } else if (way == QLatin1String("other section")) {
+    fixture.router->goBranch(0);
+  } else if (way == QLatin1String("signed out")) {
+    signedIn = false;
+    fixture.refresh.notifyListeners();
+  }
+}
 
 } // namespace
 
@@ -419,6 +438,102 @@ private slots:
     QCOMPARE(panel->details(), QStringLiteral("la página no se pudo armar"));
     fixture.router->go(QStringLiteral("/today"));
     QVERIFY(qobject_cast<QLabel *>(fixture.top()));
+  }
+
+  void aGuardedPageAsksBeforeItIsLeft_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("leave");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QString>("landing");
+    // A question that fails keeps the page, as "no" does.
+    for (const auto &[answer, leave, fails] :
+         {std::tuple{"kept", false, false}, {"dropped", true, false}, {"failed", false, true}}) {
+      QTest::addRow("go, %s", answer) << "go" << leave << fails << "/settings/shop";
+      QTest::addRow("pop, %s", answer) << "pop" << leave << fails << "/settings/courts";
+      QTest::addRow("section again, %s", answer)
+          << "section again" << leave << fails << "/settings";
+    }
+  }
+  void aGuardedPageAsksBeforeItIsLeft() {
+    QFETCH(QString, way);
+    QFETCH(bool, leave);
+    QFETCH(bool, fails);
+    QFETCH(QString, landing);
+    Fixture fixture;
+    fixture.router->go(QStringLiteral("/settings/courts/new"));
+    QPointer<QWidget> form = fixture.top();
+    PendingAnswers<bool> answers;
+    fixture.router->setLeaveGuard(form,
+                                  LeaveGuard{[] { return true; }, [&] { return answers.next(); }});
+
+    leaveBy(fixture, way);
+    QCOMPARE(answers.calls(), 1);
+    QCOMPARE(fixture.router->location(), QStringLiteral("/settings/courts/new"));
+    // A second way out while the question is open asks nothing more.
+    fixture.router->go(QStringLiteral("/settings"));
+    QCOMPARE(answers.calls(), 1);
+    if (fails) {
+      answers.fail();
+    } else {
+      answers.answer(leave);
+    }
+    if (leave) {
+      QTRY_COMPARE(fixture.router->location(), landing);
+      QTRY_VERIFY(form.isNull());
+      QCOMPARE(answers.calls(), 1);
+      return;
+    }
+    // Once the question is closed, the next way out asks again: the page stayed meanwhile.
+    QVERIFY(waitUntil([&] {
+      leaveBy(fixture, way);
+      return answers.calls() == 2;
+    }));
+    QCOMPARE(fixture.router->location(), QStringLiteral("/settings/courts/new"));
+    QCOMPARE(fixture.top(), form.data());
+    answers.reset();
+  }
+
+  void aPageLeftWithoutItsGuardAsksNothing_data() {
+    QTest::addColumn<bool>("holdsWork");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("landing");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("holds nothing") << false << "go"
+                                   << "/settings/shop" << true;
+    QTest::newRow("stays below") << true << "child of a kept page"
+                                 << "/settings/courts/edit/4" << false;
+    QTest::newRow("kept in its section") << true << "other section"
+                                         << "/today" << false;
+    QTest::newRow("signed out") << true << "signed out"
+                                << "/login" << true;
+  }
+  void aPageLeftWithoutItsGuardAsksNothing() {
+    QFETCH(bool, holdsWork);
+    QFETCH(QString, way);
+    QFETCH(QString, landing);
+    QFETCH(bool, dropped);
+    Fixture fixture;
+    fixture.router->go(QStringLiteral("/settings/courts/new"));
+    // Going to a child address, the guard is on the courts page under the form, which stays.
+    QPointer<QWidget> guarded =
+        fixture.router->stackPages().at(way == "child of a kept page" ? 1 : 2);
+    int asked = 0;
+    fixture.router->setLeaveGuard(guarded, LeaveGuard{[holdsWork] { return holdsWork; },
+                                                      [&asked] {
+                                                        ++asked;
+                                                        return []() -> QCoro::Task<bool> {
+                                                          co_return false;
+                                                        }();
+                                                      }});
+    leaveBy(fixture, way);
+    // At once, as without a guard.
+    QCOMPARE(fixture.router->location(), landing);
+    QCOMPARE(asked, 0);
+    if (dropped) {
+      QTRY_VERIFY(guarded.isNull());
+    } else {
+      QVERIFY(guarded);
+    }
   }
 
   void pagesReachTheirRouter() {

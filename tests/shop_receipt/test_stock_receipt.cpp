@@ -5,6 +5,7 @@
 #include "core/platform/image_picker.h"
 #include "core/platform/platform_registry.h"
 #include "core/router/router.h"
+#include "screens/shell/main_shell.h"
 #include "screens/shop/barcode_scanner_screen.h"
 #include "screens/shop/inventory_list.h"
 #include "screens/shop/inventory_row_delegate.h"
@@ -22,6 +23,7 @@
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
 #include "widgets/pill.h"
+#include "widgets/side_navigation.h"
 #include "widgets/stepper.h"
 #include "widgets/text_field.h"
 
@@ -446,14 +448,19 @@ private slots:
   }
 
   void leavingWithGoodsGatheredAsksFirst_data() {
+    QTest::addColumn<QString>("way");
     QTest::addColumn<bool>("gathered");
     QTest::addColumn<std::optional<bool>>("answer");
     QTest::addColumn<bool>("leaves");
-    QTest::newRow("nothing gathered") << false << std::optional<bool>() << true;
-    QTest::newRow("kept") << true << std::optional<bool>(false) << false;
-    QTest::newRow("dropped") << true << std::optional<bool>(true) << true;
+    // The back arrow goes to the inventory; the side navigation's "Tienda" to the shop.
+    for (const char *way : {"back", "side navigation"}) {
+      QTest::addRow("%s, nothing gathered", way) << way << false << std::optional<bool>() << true;
+      QTest::addRow("%s, kept", way) << way << true << std::optional<bool>(false) << false;
+      QTest::addRow("%s, dropped", way) << way << true << std::optional<bool>(true) << true;
+    }
   }
   void leavingWithGoodsGatheredAsksFirst() {
+    QFETCH(QString, way);
     QFETCH(bool, gathered);
     QFETCH(std::optional<bool>, answer);
     QFETCH(bool, leaves);
@@ -463,23 +470,37 @@ private slots:
         1));
     OpenedScreen opened = startSignedIn(*standin_);
     QVERIFY(opened);
-    StockReceiptScreen *screen = openedReceipt(opened);
+    QPointer<StockReceiptScreen> screen = openedReceipt(opened);
     QVERIFY(screen);
     if (gathered) {
       QVERIFY(
           readInvoice(screen, opened, QStringLiteral("Factura leída: 1 cargados, 0 por asignar.")));
     }
     confirm_destructive_seam::setNextAnswer(answer);
-    FIND_CHILD(QToolButton, back, screen, "backButton");
-    QTest::mouseClick(back, Qt::LeftButton);
+    const bool back = way == QLatin1String("back");
+    if (back) {
+      FIND_CHILD(QToolButton, arrow, screen, "backButton");
+      QTest::mouseClick(arrow, Qt::LeftButton);
+    } else {
+      FIND_CHILD(MainShell, shell, opened.window(), "mainShell");
+      SideNavigationEntry *shop = shell->sideNavigation()->entry(QStringLiteral("shop"));
+      QVERIFY(shop && shop->isVisible());
+      QTest::mouseClick(shop, Qt::LeftButton);
+    }
     if (leaves) {
-      QVERIFY(opened.waitAt(routes::inventory()));
+      QVERIFY(opened.waitAt(back ? routes::inventory() : routes::shop()));
+      QTRY_VERIFY(screen.isNull());
     } else {
       QTRY_VERIFY(confirm_destructive_seam::lastRequest().has_value());
       QCOMPARE(opened.router().matchedLocation(), routes::stockReceipt());
+      QVERIFY(screen && screen->isVisible());
       QCOMPARE(gatheredOn(screen), (QList<Gathered>{{productId(agua), 2, 50000}}));
     }
     QCOMPARE(confirm_destructive_seam::lastRequest().has_value(), gathered);
+    if (gathered) {
+      QCOMPARE(confirm_destructive_seam::lastRequest()->title,
+               QStringLiteral("¿Descartar la recepción?"));
+    }
   }
 };
 

@@ -43,6 +43,22 @@ std::optional<QString> applyRule(const RedirectRule &rule, const RouteState &sta
   return std::nullopt;
 }
 
+QCoro::Task<bool> allLetGo(std::vector<LeaveGuard> guards) {
+  try {
+    for (const LeaveGuard &guard : guards) {
+      QCoro::Task<bool> asking = guard.ask();
+      if (!co_await std::move(asking)) {
+        co_return false;
+      }
+    }
+  } catch (const std::exception &e) {
+    // A question that could not be asked keeps the page, so nothing is lost unasked.
+    qWarning() << "[Router] asking before leaving a page failed:" << e.what();
+    co_return false;
+  }
+  co_return true;
+}
+
 } // namespace
 
 Router::Router(RouterConfig config, QObject *parent)
@@ -136,7 +152,88 @@ void Router::go(const QString &location) {
   if (busy([this, location] { go(location); })) {
     return;
   }
-  apply(resolve(location));
+  const Resolution resolution = resolve(location);
+  if (mayLeave(pagesLeftBy(resolution), [this, location] { go(location); })) {
+    apply(resolution);
+  }
+}
+
+void Router::setLeaveGuard(QWidget *page, LeaveGuard guard) {
+  std::erase_if(leaveGuards_, [page](const std::pair<QPointer<QWidget>, LeaveGuard> &held) {
+    return !held.first || held.first == page;
+  });
+  leaveGuards_.emplace_back(page, std::move(guard));
+}
+
+bool Router::mayLeave(const QList<QWidget *> &leaving, std::function<void()> retry) {
+  std::vector<LeaveGuard> asking;
+  QList<QWidget *> asked;
+  for (const auto &[page, guard] : leaveGuards_) {
+    if (page && leaving.contains(page) && !leaveGranted_.contains(page) &&
+        (!guard.holdsWork || guard.holdsWork())) {
+      asking.push_back(guard);
+      asked.append(page);
+    }
+  }
+  if (asking.empty()) {
+    return true;
+  }
+  if (askingToLeave_) {
+    // The question already open decides; a second way out meanwhile is not taken.
+    return false;
+  }
+  askingToLeave_ = true;
+  QCoro::connect(allLetGo(std::move(asking)), this,
+                 [this, asked, retry = std::move(retry)](bool leave) {
+                   askingToLeave_ = false;
+                   if (!leave) {
+                     return;
+                   }
+                   // Asked again from the start, as the address may lead elsewhere by now; the
+                   // pages that agreed are not asked twice.
+                   leaveGranted_ = asked;
+                   retry();
+                   leaveGranted_.clear();
+                 });
+  return false;
+}
+
+QList<QWidget *> Router::pagesLeftBy(const Resolution &resolution) const {
+  QList<QWidget *> pages;
+  const auto above = [&pages](const Stack &stack, std::size_t first) {
+    for (std::size_t at = first; at < stack.size(); ++at) {
+      if (stack[at].page) {
+        pages.append(stack[at].page);
+      }
+    }
+  };
+  const auto everyBranch = [this, &above] {
+    for (const Stack &stack : branches_) {
+      above(stack, 0);
+    }
+  };
+  // Mirrors apply() and applyError(): what they drop, without dropping it.
+  std::optional<Resolution> parent;
+  if (resolution.error) {
+    if (!resolution.errorParent || !navigation_) {
+      above(root_, 0);
+      everyBranch();
+      return pages;
+    }
+    const QString &location = *resolution.errorParent;
+    parent = Resolution{location, table_.match(location), std::nullopt, std::nullopt};
+  }
+  const Resolution &into = parent ? *parent : resolution;
+  const int branch = table_.entry(into.match->leaf()).branch;
+  if (branch < 0) {
+    above(root_, keptCount(root_, into));
+    everyBranch();
+  } else {
+    const bool shellBelow = !root_.empty() && root_.front().kind == PageEntry::Kind::shell;
+    above(root_, shellBelow ? 1 : 0);
+    above(branches_[branch], keptCount(branches_[branch], into));
+  }
+  return pages;
 }
 
 void Router::apply(const Resolution &resolution) {
@@ -198,29 +295,42 @@ bool Router::showsErrorPage() const {
   return !stack.empty() && stack.back().kind == PageEntry::Kind::error;
 }
 
+std::size_t Router::keptCount(const Stack &existing, const Resolution &resolution) const {
+  const RouteTable::Match &match = *resolution.match;
+  std::size_t kept = 0;
+  for (std::size_t level = 0; level < match.chain.size() && kept < existing.size(); ++level) {
+    const int index = match.chain[level];
+    if (!table_.entry(index).route->builder) {
+      continue;
+    }
+    // A page that stays (same route, same address) keeps its widget and what is typed in it.
+    const PageEntry &old = existing[kept];
+    if (old.kind != PageEntry::Kind::route || old.result || old.routeIndex != index ||
+        old.state.location != table_.stateFor(match, level, resolution.location).location) {
+      break;
+    }
+    ++kept;
+  }
+  return kept;
+}
+
 Router::Stack Router::chainFor(Stack &existing, const Resolution &resolution) const {
   const RouteTable::Match &match = *resolution.match;
+  const std::size_t kept = keptCount(existing, resolution);
   Stack next;
-  bool reusing = true;
   for (std::size_t level = 0; level < match.chain.size(); ++level) {
     const int index = match.chain[level];
     if (!table_.entry(index).route->builder) {
       continue;
     }
     RouteState state = table_.stateFor(match, level, resolution.location);
-    const std::size_t position = next.size();
-    // A page that stays (same route, same address) keeps its widget and what is typed in it.
-    if (reusing && position < existing.size()) {
-      PageEntry &old = existing[position];
-      if (old.kind == PageEntry::Kind::route && !old.result && old.routeIndex == index &&
-          old.state.location == state.location) {
-        old.state = state;
-        next.push_back(std::move(old));
-        old = PageEntry();
-        continue;
-      }
+    if (next.size() < kept) {
+      PageEntry &old = existing[next.size()];
+      old.state = std::move(state);
+      next.push_back(std::move(old));
+      old = PageEntry();
+      continue;
     }
-    reusing = false;
     PageEntry entry;
     entry.kind = PageEntry::Kind::route;
     entry.routeIndex = index;
@@ -314,9 +424,14 @@ void Router::pop(const QVariant &result) {
     return;
   }
   Stack &stack = shownStack();
-  if (stack.size() < 2) {
+  if (stack.size() < 2 || !mayLeave({stack.back().page.data()}, [this, result] { pop(result); })) {
     return;
   }
+  popTop(result);
+}
+
+void Router::popTop(const QVariant &result) {
+  Stack &stack = shownStack();
   const QString previousLocation = location();
   const int previousBranch = currentBranch();
   navigating_ = true;
@@ -350,6 +465,13 @@ void Router::goBranch(int index, bool initialLocation) {
   const Resolution resolution = resolve(kept);
   if (resolution.error || resolution.location != kept) {
     apply(resolution);
+    return;
+  }
+  QList<QWidget *> above;
+  for (std::size_t at = 1; at < root_.size(); ++at) {
+    above.append(root_[at].page.data());
+  }
+  if (!mayLeave(above, [this, index] { goBranch(index); })) {
     return;
   }
   const QString previousLocation = location();

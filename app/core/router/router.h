@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,6 +31,13 @@ struct RouterConfig {
   int redirectLimit = 5;
   // Replaces the default error page.
   std::function<QWidget *(const RouterError &)> errorBuilder;
+};
+
+// What a page that holds unsaved work says before it is left: whether leaving now would lose
+// something, and the question to ask then (true lets the page go).
+struct LeaveGuard {
+  std::function<bool()> holdsWork;
+  std::function<QCoro::Task<bool>()> ask;
 };
 
 // Navigation by addresses: a route table with nested routes and a shell of branches, redirect
@@ -63,6 +71,9 @@ public:
   void goBranch(int index, bool initialLocation = false);
   // Applies the redirects again to the current location.
   void refresh();
+  // Makes go, pop and goBranch ask `page` before they drop it; a page that says no stays, and
+  // the navigation does not happen. A redirect that refresh() applies does not ask.
+  void setLeaveGuard(QWidget *page, LeaveGuard guard);
 
   QString location() const { return state().location; }
   QString matchedLocation() const { return state().matchedLocation; }
@@ -105,6 +116,10 @@ private:
   QCoro::Task<QVariant> pushTo(const QString &location, bool ownBranch);
   void apply(const Resolution &resolution);
   Stack chainFor(Stack &existing, const Resolution &resolution) const;
+  std::size_t keptCount(const Stack &existing, const Resolution &resolution) const;
+  QList<QWidget *> pagesLeftBy(const Resolution &resolution) const;
+  bool mayLeave(const QList<QWidget *> &leaving, std::function<void()> retry);
+  void popTop(const QVariant &result);
   PageEntry errorEntry(const RouterError &error) const;
   Resolution failed(RouterError::Kind kind, const QString &location) const;
   void applyError(const Resolution &resolution);
@@ -133,6 +148,10 @@ private:
   std::vector<Stack> branches_;
   ShellNavigation *navigation_ = nullptr;
   QPointer<RouterView> view_;
+  std::vector<std::pair<QPointer<QWidget>, LeaveGuard>> leaveGuards_;
+  // The pages whose person agreed to leave them, while the navigation they agreed to runs.
+  QList<QWidget *> leaveGranted_;
+  bool askingToLeave_ = false;
   bool navigating_ = false;
   bool refreshPending_ = false;
 };

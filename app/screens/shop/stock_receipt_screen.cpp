@@ -67,6 +67,18 @@ StockReceiptScreen::StockReceiptScreen(QWidget *parent)
     : Screen(parent), draft_(std::make_shared<StockReceiptDraft>()) {
   setObjectName(QStringLiteral("stockReceiptScreen"));
   connect(draft_.get(), &StockReceiptDraft::changed, this, [this] { scheduleRender(); });
+  // Every way out (the back arrow, the navigation, the drawer) asks before the receipt is lost.
+  if (Router *router = Router::maybeOf(this)) {
+    router->setLeaveGuard(
+        this, LeaveGuard{[this] { return !received_ && !draft_->isEmpty(); },
+                         [this] {
+                           return confirmDestructive(
+                               this, QStringLiteral("¿Descartar la recepción?"),
+                               QStringLiteral("Los productos que cargaste todavía no se sumaron "
+                                              "al stock. Si salís, se pierden."),
+                               QStringLiteral("Descartar"));
+                         }});
+  }
 
   appBar_ = new AppBar(title);
   appBar_->setObjectName(QStringLiteral("stockReceiptAppBar"));
@@ -287,6 +299,7 @@ void StockReceiptScreen::confirm() {
       },
       productsReloadEffects<StockReceiptResult>(WeakContainer(ref().container())),
       [this](const StockReceiptResult &result) {
+        received_ = true;
         showSnackBar(this, receiptDoneText(result));
         Router::of(this).go(routes::inventory());
       },
@@ -299,23 +312,5 @@ void StockReceiptScreen::confirm() {
 }
 
 void StockReceiptScreen::leave() {
-  if (draft_->isEmpty()) {
-    Router::of(this).go(routes::inventory());
-    return;
-  }
-  askThen(
-      this, leaving_,
-      [](QWidget *anchor) {
-        return confirmDestructive(
-            anchor, QStringLiteral("¿Descartar la recepción?"),
-            QStringLiteral("Los productos que cargaste todavía no se sumaron al stock. Si salís, "
-                           "se pierden."),
-            QStringLiteral("Descartar"));
-      },
-      [this](bool leaving) {
-        if (leaving) {
-          Router::of(this).go(routes::inventory());
-        }
-      },
-      [this](const ActionFailure &failure) { showSnackBar(this, failureText(failure)); });
+  Router::of(this).go(routes::inventory());
 }

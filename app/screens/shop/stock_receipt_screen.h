@@ -47,7 +47,7 @@ public:
   // Reads the invoice in the photo; the person chose it already.
   void readInvoice(const QByteArray &photo);
   void confirm();
-  // The back arrow: asks first when something was gathered.
+  // The back arrow; the router asks first when something was gathered.
   void leave();
 
 protected:
@@ -62,7 +62,6 @@ private:
   ActionBusy choosing_;
   ActionBusy importing_;
   ActionBusy saving_;
-  ActionBusy leaving_;
   AppBar *appBar_;
   MaterialButton *scan_;
   MaterialButton *search_;
@@ -74,4 +73,6 @@ private:
   MaterialButton *confirm_;
   QList<ProductOut> products_;
   QList<ProductCategoryOut> categories_;
+  // Sent and added to the stock: nothing is lost by leaving any more.
+  bool received_ = false;
 };
