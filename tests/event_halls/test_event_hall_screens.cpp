@@ -239,8 +239,9 @@ private slots:
     QTRY_COMPARE(snackText(opened), QStringLiteral("No pudimos guardar los horarios"));
     QTRY_VERIFY(!form->isBusy());
     QVERIFY(form->isEditing());
-    QCOMPARE(bar->title(), QStringLiteral("Editar salón"));
-    QCOMPARE(save->text(), QStringLiteral("Guardar cambios"));
+    // The form shows what it became on its next render.
+    QTRY_COMPARE(bar->title(), QStringLiteral("Editar salón"));
+    QTRY_COMPARE(save->text(), QStringLiteral("Guardar cambios"));
     const QString hallId = form->hallId().value_or(QString());
     QVERIFY(!hallId.isEmpty());
     // The list shows the hall that now exists.
