@@ -17,6 +17,7 @@
 #include "shop/shop_screen_helpers.h"
 #include "support/demo_standin.h"
 #include "support/opened_screen.h"
+#include "support/scripted_image_picker.h"
 #include "support/test_waits.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/empty_state_card.h"
@@ -49,12 +50,6 @@ const QString aguaCode = QStringLiteral("7790895000997");
 const QDateTime start(QDate(2026, 3, 3), QTime(9, 5), Qt::UTC);
 
 // Hands back the bytes the test put in, as a person choosing a photo would.
-class ScriptedImagePicker : public ImagePicker {
-public:
-  QCoro::Task<std::optional<QByteArray>> pickImage() override { co_return next; }
-  std::optional<QByteArray> next = QByteArray("a photo of the invoice");
-};
-
 QJsonObject invoiceLine(const QString &description, int qty, QJsonValue cost,
                         QJsonValue suggested) {
   return QJsonObject{{"description", description},
@@ -156,6 +151,7 @@ private slots:
   void init() {
     QVERIFY(standin_.start());
     picker_ = std::make_shared<ScriptedImagePicker>();
+    picker_->next = QByteArray("a photo of the invoice");
     platform::registry().set<ImagePicker>(picker_);
     confirm_destructive_seam::reset();
   }
