@@ -24,5 +24,10 @@ inline constexpr QRgb progressFill = 0xff15803d;
 inline constexpr QRgb progressTrack = colors::pageBackground;
 // The placement badge of a prize.
 inline constexpr QRgb prizeBadge = shades::amber;
+// The accents a TV board can be shown in; the first is the board's own.
+inline constexpr QRgb tvMint = 0xff6be8b4;
+inline constexpr QRgb tvSkyBlue = 0xff5ab0ff;
+inline constexpr QRgb tvCoral = 0xffff8a6b;
+inline constexpr QRgb tvLime = 0xffc8ee47;
 
 } // namespace theme::tournament

@@ -14,7 +14,6 @@
 #include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 
-#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -94,14 +93,12 @@ void WhatsappConversationsScreen::load(bool silent) {
 
 void WhatsappConversationsScreen::open(const QString &conversationId) {
   const QString address = routes::whatsappConversation(conversationId);
-  const QPointer<Router> router(&Router::of(this));
+  // The router outlives every page it shows.
+  Router *router = &Router::of(this);
   // Back from the conversation the list is read again, whatever happened there.
   runAction(
       this, opening_,
       [router, address]() -> QCoro::Task<bool> {
-        if (!router) {
-          co_return false;
-        }
         QCoro::Task<QVariant> pushing = router->push(address);
         co_await std::move(pushing);
         co_return true;

@@ -1,6 +1,7 @@
 #include "screens/tournaments/sharing/tv_board_options.h"
 
 #include "core/config/public_links.h"
+#include "core/theme/tournament_colors.h"
 
 #include <cmath>
 #include <optional>
@@ -23,14 +24,19 @@ double contrastWithWhite(const QColor &color) {
   return 1.05 / (relativeLuminance(color) + 0.05);
 }
 
+// The accent as the board's address carries it: "#" and six lower-case digits.
+QString hexOf(QRgb rgb) {
+  return QColor::fromRgb(rgb).name(QColor::HexRgb);
+}
+
 } // namespace
 
 const QList<AccentOption> &accentOptions() {
   static const QList<AccentOption> options{
-      {QStringLiteral("Menta"), QStringLiteral("#6be8b4")},
-      {QStringLiteral("Celeste"), QStringLiteral("#5ab0ff")},
-      {QStringLiteral("Coral"), QStringLiteral("#ff8a6b")},
-      {QStringLiteral("Lima"), QStringLiteral("#c8ee47")},
+      {QStringLiteral("Menta"), hexOf(theme::tournament::tvMint)},
+      {QStringLiteral("Celeste"), hexOf(theme::tournament::tvSkyBlue)},
+      {QStringLiteral("Coral"), hexOf(theme::tournament::tvCoral)},
+      {QStringLiteral("Lima"), hexOf(theme::tournament::tvLime)},
   };
   return options;
 }
