@@ -656,9 +656,18 @@ private slots:
     QVERIFY(refresh);
     QTRY_VERIFY(refresh->isVisible() && refresh->isEnabled());
     QTest::mouseClick(refresh, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!staleLines().isEmpty(), 10000);
-    for (const QString &text : staleLines())
-      QVERIFY2(text.contains(QStringLiteral("En pausa")), qPrintable(text));
+    // Each part of the view says so in its own render, which may come after the first.
+    const auto allSayWhy = [&staleLines] {
+      const QStringList texts = staleLines();
+      if (texts.isEmpty())
+        return false;
+      for (const QString &text : texts)
+        if (!text.contains(QStringLiteral("En pausa")))
+          return false;
+      return true;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(allSayWhy(), qPrintable(staleLines().join(QStringLiteral(" | "))),
+                              10000);
     QCOMPARE(hub->faces()->phase(), AsyncContent::Phase::data);
     for (AsyncContent *faces : hub->findChildren<AsyncContent *>())
       if (faces->isVisible())

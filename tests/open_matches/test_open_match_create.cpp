@@ -187,10 +187,11 @@ private slots:
     QVERIFY(picker->chosenSlot());
     QCOMPARE(*picker->chosenSlot(), picker->loadedSlots().first());
     auto *slotBox = screen->findChild<ValueDropDown *>(QStringLiteral("slotDropDown"));
-    QCOMPARE(slotBox->comboBox()->currentIndex(), 0);
-    QCOMPARE(slotBox->comboBox()->currentText(),
-             picker->loadedSlots().first().startsAt.toLocalTime().toString("HH:mm") + " - " +
-                 picker->loadedSlots().first().endsAt.toLocalTime().toString("HH:mm"));
+    // The drop-down is filled by the render after the slots arrive, not with them.
+    QTRY_COMPARE(slotBox->comboBox()->currentIndex(), 0);
+    QTRY_COMPARE(slotBox->comboBox()->currentText(),
+                 picker->loadedSlots().first().startsAt.toLocalTime().toString("HH:mm") + " - " +
+                     picker->loadedSlots().first().endsAt.toLocalTime().toString("HH:mm"));
     QTRY_VERIFY(saveButton(screen)->isEnabled());
 
     QVERIFY(standin_->fail(

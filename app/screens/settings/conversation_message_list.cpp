@@ -56,7 +56,9 @@ void ConversationMessageList::setMessages(const QList<WhatsappMessageOut> &messa
 }
 
 void ConversationMessageList::jumpToEnd() {
+  ++pendingJumps_;
   QTimer::singleShot(0, this, [this] {
+    --pendingJumps_;
     executeDelayedItemsLayout();
     QScrollBar *bar = verticalScrollBar();
     bar->setValue(bar->maximum());
@@ -65,7 +67,7 @@ void ConversationMessageList::jumpToEnd() {
 
 bool ConversationMessageList::isAtEnd() const {
   const QScrollBar *bar = verticalScrollBar();
-  return bar->value() == bar->maximum();
+  return pendingJumps_ == 0 && bar->value() == bar->maximum();
 }
 
 void ConversationMessageList::resizeEvent(QResizeEvent *event) {

@@ -19,6 +19,7 @@ public:
   ConversationBubbleDelegate *bubbles() const { return bubbles_; }
   // Once the rows given last are laid out, shows the end of the list, without animation.
   void jumpToEnd();
+  // Shows the end and has no jump still on its way, which would move the view again.
   bool isAtEnd() const;
 
 protected:
@@ -28,4 +29,5 @@ private:
   void followWidth();
 
   ConversationBubbleDelegate *bubbles_;
+  int pendingJumps_ = 0;
 };
