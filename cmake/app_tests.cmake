@@ -19,19 +19,32 @@ endif()
 
 # add_app_test(name SOURCES a.cpp b.cpp [STANDIN] [LIBS extra] [TIMEOUT s] [ENV VAR=value ...]
 #              [WRAPPER cmd ...])
-# One QtTest executable under CTest, run on the offscreen platform in Buenos Aires time.
+# One QtTest test under CTest, run on the offscreen platform in Buenos Aires time. The tests of
+# one folder are one program, tests_<folder> (tests/support/test_program.h): its sources,
+# libraries and stand-in are the union of its tests', and each test runs it with the test's
+# name (that of the file holding the test's main) as its first argument.
 # STANDIN: the test starts the built club-standin as a child process (tests/support's
 # StandinProcess finds it through CLUB_STANDIN_EXECUTABLE), so it is built first; the label
 # "standin" runs them alone (ctest -L standin).
 function(add_app_test name)
   cmake_parse_arguments(ARG "STANDIN" "TIMEOUT" "SOURCES;LIBS;ENV;WRAPPER" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE app test_support app_qt_test ${ARG_LIBS})
-  use_precompiled_headers(${name} tests)
+  app_test_program(program)
+  if(NOT TARGET ${program})
+    add_executable(${program})
+    target_link_libraries(${program} PRIVATE app test_support test_main app_qt_test)
+    use_precompiled_headers(${program} tests)
+    # Batched once the folder has added all its tests.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL app_test_program_batches ${program})")
+  endif()
+  target_sources(${program} PRIVATE ${ARG_SOURCES})
+  if(ARG_LIBS)
+    target_link_libraries(${program} PRIVATE ${ARG_LIBS})
+  endif()
+  set_property(GLOBAL PROPERTY APP_TEST_PROGRAM_${name} ${program})
   set(env ${ARG_ENV})
   if(ARG_STANDIN)
     list(APPEND env "CLUB_STANDIN_EXECUTABLE=$<TARGET_FILE:club-standin>")
-    add_dependencies(${name} club-standin)
+    add_dependencies(${program} club-standin)
   endif()
   add_app_test_run(${name} EXECUTABLE ${name} TIMEOUT "${ARG_TIMEOUT}" ENV ${env}
                    WRAPPER ${ARG_WRAPPER})
@@ -40,11 +53,25 @@ function(add_app_test name)
   endif()
 endfunction()
 
+# app_test_program(var): the program that holds the tests of the calling folder.
+function(app_test_program var)
+  get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+  set(${var} tests_${folder} PARENT_SCOPE)
+endfunction()
+
+# The tests of a program are compiled in unity batches too, fewer to a batch than the app's:
+# a test file is long and a failing one is rebuilt often.
+set(QUORVANE_UNITY_TEST_BATCH 4 CACHE STRING "Test source files per unity batch")
+function(app_test_program_batches program)
+  unity_batches(${program} BATCH ${QUORVANE_UNITY_TEST_BATCH})
+endfunction()
+
 # add_app_test_run(name EXECUTABLE test [ENV VAR=value ...] [WRAPPER cmd ...])
-# One more run of a test executable, in another setting, without building it again.
+# One more run of a test, in another setting, without building it again.
 function(add_app_test_run name)
   cmake_parse_arguments(ARG "" "EXECUTABLE;TIMEOUT" "ENV;WRAPPER" ${ARGN})
-  add_test(NAME ${name} COMMAND ${ARG_WRAPPER} $<TARGET_FILE:${ARG_EXECUTABLE}>)
+  get_property(program GLOBAL PROPERTY APP_TEST_PROGRAM_${ARG_EXECUTABLE})
+  add_test(NAME ${name} COMMAND ${ARG_WRAPPER} $<TARGET_FILE:${program}> ${ARG_EXECUTABLE})
   set(timeout 120)
   if(ARG_TIMEOUT)
     set(timeout ${ARG_TIMEOUT})

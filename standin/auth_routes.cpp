@@ -77,7 +77,7 @@ QJsonObject tokenJson(const IssuedTokens &tokens) {
            tokens.clubId.isEmpty() ? QJsonValue(QJsonValue::Null) : tokens.clubId}};
 }
 
-void addAuthRoutes(RouteTable &routes, StandinState &state) {
+void addAuthRoutes(ServiceRouteTable &routes, StandinState &state) {
   routes.add(QStringLiteral("POST"), QStringLiteral("/auth/club-login"), RouteAccess::Public,
              [&state](RouteContext &context) { return clubLogin(state, context); });
   routes.add(QStringLiteral("POST"), QStringLiteral("/clubs/register"), RouteAccess::Public,

@@ -3,7 +3,7 @@
 #include "route_table.h"
 #include "standin_state.h"
 
-void addAuthRoutes(RouteTable &routes, StandinState &state);
+void addAuthRoutes(ServiceRouteTable &routes, StandinState &state);
 
 // The Token shape that sign-in, registration and refresh answer with.
 QJsonObject tokenJson(const IssuedTokens &tokens);

@@ -11,9 +11,9 @@
 
 namespace {
 
-const QString club = QStringLiteral("/clubs/{clubId}");
-const QString booking = club + QStringLiteral("/bookings/{bookingId}");
-const QString fixedSlot = club + QStringLiteral("/fixed-slots/{fixedSlotId}");
+const QString clubRoute = QStringLiteral("/clubs/{clubId}");
+const QString booking = clubRoute + QStringLiteral("/bookings/{bookingId}");
+const QString fixedSlot = clubRoute + QStringLiteral("/fixed-slots/{fixedSlotId}");
 // A fixed slot without an end is laid out this many times ahead; the service extends it as
 // time goes by.
 constexpr int openEndedOccurrences = 8;
@@ -244,9 +244,9 @@ BookingRequest freeCourtRequested(const StandinState &state, const RouteContext 
   return {clubId, court, span};
 }
 
-void addSlotRoutes(RouteTable &routes, StandinState &state) {
+void addSlotRoutes(ServiceRouteTable &routes, StandinState &state) {
   addAction(routes, QStringLiteral("GET"),
-            club + QStringLiteral("/courts/{courtId}/available-slots"),
+            clubRoute + QStringLiteral("/courts/{courtId}/available-slots"),
             [&state](RouteContext &context) {
               const QString clubId = clubIdOf(context);
               const QString dateText = context.request.queryValue(QStringLiteral("date"));
@@ -264,14 +264,14 @@ void addSlotRoutes(RouteTable &routes, StandinState &state) {
             });
 }
 
-void addCreateRoutes(RouteTable &routes, StandinState &state) {
-  addAction(routes, QStringLiteral("GET"), club + QStringLiteral("/bookings"),
+void addCreateRoutes(ServiceRouteTable &routes, StandinState &state) {
+  addAction(routes, QStringLiteral("GET"), clubRoute + QStringLiteral("/bookings"),
             [&state](RouteContext &context) {
               return listOf(state, bookingsWithin(state.store, clubIdOf(context), context));
             });
   // An app players' booking; the answer wraps it with the payment it needs, if any.
   addAction(
-      routes, QStringLiteral("POST"), club + QStringLiteral("/bookings"),
+      routes, QStringLiteral("POST"), clubRoute + QStringLiteral("/bookings"),
       [&state](RouteContext &context) {
         const BodyReader body(context.body);
         const QJsonArray players = body.requiredArray(QStringLiteral("participant_user_ids"));
@@ -292,7 +292,7 @@ void addCreateRoutes(RouteTable &routes, StandinState &state) {
       });
   // A walk-in customer's booking at the desk, maybe repeated as a fixed slot.
   addAction(
-      routes, QStringLiteral("POST"), club + QStringLiteral("/bookings/manual"),
+      routes, QStringLiteral("POST"), clubRoute + QStringLiteral("/bookings/manual"),
       [&state](RouteContext &context) {
         const BodyReader body(context.body);
         const QJsonValue name = body.textOrNull(QStringLiteral("external_customer_name"));
@@ -314,7 +314,7 @@ void addCreateRoutes(RouteTable &routes, StandinState &state) {
       });
 }
 
-void addBookingActions(RouteTable &routes, StandinState &state) {
+void addBookingActions(ServiceRouteTable &routes, StandinState &state) {
   addAction(routes, QStringLiteral("PATCH"), booking + QStringLiteral("/reschedule"),
             [&state](RouteContext &context) {
               const QString clubId = clubIdOf(context);
@@ -392,7 +392,7 @@ QJsonObject requireFixedSlot(const JsonStore &store, const QString &clubId, cons
   return *found;
 }
 
-void addFixedSlotRoutes(RouteTable &routes, StandinState &state) {
+void addFixedSlotRoutes(ServiceRouteTable &routes, StandinState &state) {
   // Ends the series: its dates still to come are cancelled, the past ones stay as played.
   addAction(
       routes, QStringLiteral("POST"), fixedSlot + QStringLiteral("/cancel"),
@@ -441,8 +441,8 @@ void addFixedSlotRoutes(RouteTable &routes, StandinState &state) {
             });
 }
 
-void addWaitlistRoutes(RouteTable &routes, StandinState &state) {
-  addAction(routes, QStringLiteral("GET"), club + QStringLiteral("/waitlist"),
+void addWaitlistRoutes(ServiceRouteTable &routes, StandinState &state) {
+  addAction(routes, QStringLiteral("GET"), clubRoute + QStringLiteral("/waitlist"),
             [&state](RouteContext &context) {
               const bool mine = context.request.queryValue(QStringLiteral("mine")) == u"true";
               QList<QJsonObject> entries =
@@ -493,7 +493,7 @@ QJsonObject bookingRecord(const StandinState &state, const QString &clubId,
   return record;
 }
 
-void addBookingRoutes(RouteTable &routes, StandinState &state) {
+void addBookingRoutes(ServiceRouteTable &routes, StandinState &state) {
   addSlotRoutes(routes, state);
   addCreateRoutes(routes, state);
   addBookingActions(routes, state);

@@ -10,7 +10,7 @@
 // for app players and for walk-in customers (also as a fixed weekly slot), moving, cancelling
 // and charging them, ending a fixed slot or skipping one of its dates, and the waitlist. A
 // booking never shares its court's time with another booking that is not cancelled.
-void addBookingRoutes(RouteTable &routes, StandinState &state);
+void addBookingRoutes(ServiceRouteTable &routes, StandinState &state);
 
 // A booking as the service answers it, for the demo data to store the same shape. `fields`
 // overrides the defaults (a walk-in customer, a deposit, a status).

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString club = QStringLiteral("/clubs/{clubId}");
+const QString clubRoute = QStringLiteral("/clubs/{clubId}");
 
 QString clubIdOf(const RouteContext &context) {
   return context.param(QStringLiteral("clubId"));
@@ -225,8 +225,8 @@ QJsonObject studentDetail(const StandinState &state, const QString &clubId,
           {QStringLiteral("subscriptions"), subscriptions}};
 }
 
-void addTypeAndPlanRoutes(RouteTable &routes, StandinState &state) {
-  addCollection(routes, state, club + QStringLiteral("/class-types"),
+void addTypeAndPlanRoutes(ServiceRouteTable &routes, StandinState &state) {
+  addCollection(routes, state, clubRoute + QStringLiteral("/class-types"),
                 {.idPrefix = QStringLiteral("{clubId}-class-type"),
                  .fields = {{QStringLiteral("name"), FieldType::Text},
                             {QStringLiteral("duration_minutes"), FieldType::Integer},
@@ -234,7 +234,7 @@ void addTypeAndPlanRoutes(RouteTable &routes, StandinState &state) {
                             {QStringLiteral("capacity"), FieldType::Integer}},
                  .read = false,
                  .replace = false});
-  const QString plans = club + QStringLiteral("/class-membership-plans");
+  const QString plans = clubRoute + QStringLiteral("/class-membership-plans");
   addCollection(routes, state, plans,
                 {.idPrefix = QStringLiteral("{clubId}-plan"),
                  .fields = {{QStringLiteral("name"), FieldType::Text},
@@ -268,7 +268,7 @@ void addTypeAndPlanRoutes(RouteTable &routes, StandinState &state) {
             clubId + QStringLiteral("-plan")));
   });
   addAction(
-      routes, QStringLiteral("PATCH"), club + QStringLiteral("/settings/classes"),
+      routes, QStringLiteral("PATCH"), clubRoute + QStringLiteral("/settings/classes"),
       [&state](RouteContext &context) {
         const qint64 hours =
             BodyReader(context.body).requiredInteger(QStringLiteral("class_cancellation_hours"));
@@ -281,8 +281,8 @@ void addTypeAndPlanRoutes(RouteTable &routes, StandinState &state) {
       });
 }
 
-void addSlotAndSessionRoutes(RouteTable &routes, StandinState &state) {
-  const QString templates = club + QStringLiteral("/class-slot-templates");
+void addSlotAndSessionRoutes(ServiceRouteTable &routes, StandinState &state) {
+  const QString templates = clubRoute + QStringLiteral("/class-slot-templates");
   addCollection(
       routes, state, templates,
       {.create = false, .read = false, .replace = false, .merge = false, .remove = false});
@@ -306,46 +306,47 @@ void addSlotAndSessionRoutes(RouteTable &routes, StandinState &state) {
                 throw HttpError(404, QStringLiteral("No existe ese horario"));
               return StandinResponse::noContent();
             });
-  addAction(routes, QStringLiteral("GET"), club + QStringLiteral("/class-sessions/upcoming"),
+  addAction(routes, QStringLiteral("GET"), clubRoute + QStringLiteral("/class-sessions/upcoming"),
             [&state](RouteContext &context) {
               const int days =
                   qBound(1, context.request.queryValue(QStringLiteral("horizon_days")).toInt(), 90);
               return listOf(upcomingSessions(state, clubIdOf(context), days));
             });
   addAction(routes, QStringLiteral("GET"),
-            club + QStringLiteral("/class-sessions/{sessionId}/bookings"),
+            clubRoute + QStringLiteral("/class-sessions/{sessionId}/bookings"),
             [&state](RouteContext &context) {
               return listOf(where(state.store.list(pathOf(clubIdOf(context), "class-bookings")),
                                   QStringLiteral("class_session_id"),
                                   context.param(QStringLiteral("sessionId"))));
             });
   addAction(routes, QStringLiteral("GET"),
-            club + QStringLiteral("/class-sessions/{sessionId}/waitlist"),
+            clubRoute + QStringLiteral("/class-sessions/{sessionId}/waitlist"),
             [&state](RouteContext &context) {
               return listOf(where(state.store.list(pathOf(clubIdOf(context), "class-waitlist")),
                                   QStringLiteral("class_session_id"),
                                   context.param(QStringLiteral("sessionId"))));
             });
-  addAction(
-      routes, QStringLiteral("POST"), club + QStringLiteral("/class-bookings/{classBookingId}/act"),
-      [&state](RouteContext &context) {
-        const QString action = BodyReader(context.body).requiredText(QStringLiteral("action"));
-        if (action != u"attended" && action != u"no_show")
-          throw HttpError(422, QStringLiteral("La asistencia es \"attended\" o \"no_show\""));
-        const auto stored = state.store.merge(pathOf(clubIdOf(context), "class-bookings"),
-                                              context.param(QStringLiteral("classBookingId")),
-                                              {{QStringLiteral("status"), action}});
-        if (!stored)
-          throw HttpError(404, QStringLiteral("No existe esa reserva de clase"));
-        return StandinResponse::json(200, *stored);
-      });
+  addAction(routes, QStringLiteral("POST"),
+            clubRoute + QStringLiteral("/class-bookings/{classBookingId}/act"),
+            [&state](RouteContext &context) {
+              const QString action =
+                  BodyReader(context.body).requiredText(QStringLiteral("action"));
+              if (action != u"attended" && action != u"no_show")
+                throw HttpError(422, QStringLiteral("La asistencia es \"attended\" o \"no_show\""));
+              const auto stored = state.store.merge(pathOf(clubIdOf(context), "class-bookings"),
+                                                    context.param(QStringLiteral("classBookingId")),
+                                                    {{QStringLiteral("status"), action}});
+              if (!stored)
+                throw HttpError(404, QStringLiteral("No existe esa reserva de clase"));
+              return StandinResponse::json(200, *stored);
+            });
 }
 
-void addPeopleRoutes(RouteTable &routes, StandinState &state) {
+void addPeopleRoutes(ServiceRouteTable &routes, StandinState &state) {
   addCollection(
-      routes, state, club + QStringLiteral("/coaches"),
+      routes, state, clubRoute + QStringLiteral("/coaches"),
       {.create = false, .read = false, .replace = false, .merge = false, .remove = false});
-  addAction(routes, QStringLiteral("POST"), club + QStringLiteral("/members"),
+  addAction(routes, QStringLiteral("POST"), clubRoute + QStringLiteral("/members"),
             [&state](RouteContext &context) {
               const BodyReader body(context.body);
               const QString userId = body.requiredText(QStringLiteral("user_id"));
@@ -368,7 +369,7 @@ void addPeopleRoutes(RouteTable &routes, StandinState &state) {
                   201, QJsonObject{{QStringLiteral("user_id"), userId},
                                    {QStringLiteral("role"), QStringLiteral("coach")}});
             });
-  addAction(routes, QStringLiteral("DELETE"), club + QStringLiteral("/members/{userId}/coach"),
+  addAction(routes, QStringLiteral("DELETE"), clubRoute + QStringLiteral("/members/{userId}/coach"),
             [&state](RouteContext &context) {
               if (!state.store.remove(pathOf(clubIdOf(context), "coaches"),
                                       context.param(QStringLiteral("userId"))))
@@ -376,7 +377,7 @@ void addPeopleRoutes(RouteTable &routes, StandinState &state) {
               return StandinResponse::noContent();
             });
   addAction(
-      routes, QStringLiteral("GET"), club + QStringLiteral("/class-students"),
+      routes, QStringLiteral("GET"), clubRoute + QStringLiteral("/class-students"),
       [&state](RouteContext &context) {
         const QString clubId = clubIdOf(context);
         const QString search = context.request.queryValue(QStringLiteral("search")).trimmed();
@@ -392,7 +393,7 @@ void addPeopleRoutes(RouteTable &routes, StandinState &state) {
         const int limit = context.request.queryValue(QStringLiteral("limit")).toInt(&limited);
         return listOf(rows.mid(offset, limited ? limit : -1));
       });
-  addAction(routes, QStringLiteral("GET"), club + QStringLiteral("/class-students/{userId}"),
+  addAction(routes, QStringLiteral("GET"), clubRoute + QStringLiteral("/class-students/{userId}"),
             [&state](RouteContext &context) {
               const QString clubId = clubIdOf(context);
               const auto student = state.store.get(pathOf(clubId, "class-students"),
@@ -405,7 +406,7 @@ void addPeopleRoutes(RouteTable &routes, StandinState &state) {
 
 } // namespace
 
-void addClassRoutes(RouteTable &routes, StandinState &state) {
+void addClassRoutes(ServiceRouteTable &routes, StandinState &state) {
   addTypeAndPlanRoutes(routes, state);
   addSlotAndSessionRoutes(routes, state);
   addPeopleRoutes(routes, state);

@@ -98,7 +98,7 @@ void dropOwnFile(StandinState &state, const QJsonValue &url) {
     state.store.removeFile(url.toString().mid(prefix.size()));
 }
 
-void addImageRoutes(RouteTable &routes, StandinState &state, const QString &image) {
+void addImageRoutes(ServiceRouteTable &routes, StandinState &state, const QString &image) {
   const QString key = image + QStringLiteral("_url");
   routes.add(
       QStringLiteral("PUT"), clubPattern + QStringLiteral("/%1/url").arg(image),
@@ -132,7 +132,7 @@ void addImageRoutes(RouteTable &routes, StandinState &state, const QString &imag
 
 } // namespace
 
-void addClubRoutes(RouteTable &routes, StandinState &state) {
+void addClubRoutes(ServiceRouteTable &routes, StandinState &state) {
   routes.add(QStringLiteral("POST"), QStringLiteral("/clubs"), RouteAccess::SignedIn,
              [&state](RouteContext &context) { return createClubRoute(state, context); });
   routes.add(QStringLiteral("GET"), clubPattern, RouteAccess::ClubRead,

@@ -4,4 +4,4 @@
 #include "standin_state.h"
 
 // The club itself: read, create, update, delete, onboarding, visibility and branding.
-void addClubRoutes(RouteTable &routes, StandinState &state);
+void addClubRoutes(ServiceRouteTable &routes, StandinState &state);

@@ -124,7 +124,7 @@ StandinResponse completeWhatsappSignup(StandinState &state, const StandinRequest
   return StandinResponse::json(200, QJsonObject{{QStringLiteral("connected"), true}});
 }
 
-void addClubSettingsRoutes(RouteTable &routes, StandinState &state) {
+void addClubSettingsRoutes(ServiceRouteTable &routes, StandinState &state) {
   addDocument(routes, state, clubPattern + QStringLiteral("/policy"), {.replace = false});
   routes.add(QStringLiteral("PUT"), clubPattern + QStringLiteral("/policy"), RouteAccess::ClubWrite,
              [&state](RouteContext &context) { return updatePolicy(state, context); });

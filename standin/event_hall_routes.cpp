@@ -137,7 +137,7 @@ QJsonObject balanceOf(const QJsonObject &booking) {
           {QStringLiteral("currency"), QStringLiteral("ARS")}};
 }
 
-void addHallRoutes(RouteTable &routes, StandinState &state) {
+void addHallRoutes(ServiceRouteTable &routes, StandinState &state) {
   addAction(routes, QStringLiteral("GET"), hallsPattern, [&state](RouteContext &context) {
     QList<QJsonObject> halls = state.store.list(hallsOf(clubIdOf(context)));
     if (!isTrue(context, QStringLiteral("include_inactive")))
@@ -225,7 +225,7 @@ void addHallRoutes(RouteTable &routes, StandinState &state) {
             });
 }
 
-void addBookingRoutes(RouteTable &routes, StandinState &state) {
+void addBookingRoutes(ServiceRouteTable &routes, StandinState &state) {
   addAction(routes, QStringLiteral("GET"), bookingsPattern, [&state](RouteContext &context) {
     QList<QJsonObject> bookings = state.store.list(bookingsOf(clubIdOf(context)));
     if (!isTrue(context, QStringLiteral("include_cancelled")))
@@ -294,7 +294,7 @@ QJsonObject demoBooking(const QString &clubId, int number, const QString &hallNa
 
 } // namespace
 
-void addEventHallRoutes(RouteTable &routes, StandinState &state) {
+void addEventHallRoutes(ServiceRouteTable &routes, StandinState &state) {
   addHallRoutes(routes, state);
   addBookingRoutes(routes, state);
 }

@@ -7,5 +7,5 @@
 
 // Event halls with their weekly hours and photos (raw uploads, served back under /media), and
 // the players' hall bookings with deposit, balance and cancellation.
-void addEventHallRoutes(RouteTable &routes, StandinState &state);
+void addEventHallRoutes(ServiceRouteTable &routes, StandinState &state);
 void seedEventHallDemo(StandinState &state, const QString &clubId);

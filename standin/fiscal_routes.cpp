@@ -381,7 +381,7 @@ std::optional<QJsonObject> invoiceTab(StandinState &state, const QString &clubId
                tab.value(QStringLiteral("total_cents")).toInteger());
 }
 
-void addFiscalRoutes(RouteTable &routes, StandinState &state) {
+void addFiscalRoutes(ServiceRouteTable &routes, StandinState &state) {
   using Handler = StandinResponse (*)(StandinState &, RouteContext &);
   const auto on = [&routes, &state](const char *method, const QString &path, RouteAccess access,
                                     std::function<StandinResponse(RouteContext &)> handler) {

@@ -12,7 +12,7 @@
 // numbered documents with their PDFs, voids and debit notes, the backfill, the billing status
 // against the monotributo cap and the monthly VAT book; plus the day's dashboard and the
 // analytics, computed from the stand-in's own bookings, courts and payments.
-void addFiscalRoutes(RouteTable &routes, StandinState &state);
+void addFiscalRoutes(ServiceRouteTable &routes, StandinState &state);
 
 // The document with that id, if the club has it.
 std::optional<QJsonObject> fiscalDocument(const StandinState &state, const QString &clubId,

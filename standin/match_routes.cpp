@@ -185,7 +185,7 @@ QJsonObject review(const QString &clubId, const QString &id, const QString &revi
 
 } // namespace
 
-void addMatchRoutes(RouteTable &routes, StandinState &state) {
+void addMatchRoutes(ServiceRouteTable &routes, StandinState &state) {
   addCollection(routes, state, QStringLiteral("/clubs/{clubId}/matches"), listOnly);
   addAction(routes, QStringLiteral("POST"), QStringLiteral("/clubs/{clubId}/matches/admin"),
             [&state](RouteContext &context) { return createMatch(state, context); });

@@ -7,5 +7,5 @@
 
 // Matches created at the desk, open matches looking for players (with guests without an
 // account) and the players' reviews of the club and its courts.
-void addMatchRoutes(RouteTable &routes, StandinState &state);
+void addMatchRoutes(ServiceRouteTable &routes, StandinState &state);
 void seedMatchDemo(StandinState &state, const QString &clubId);

@@ -84,7 +84,7 @@ void settleDeposit(StandinState &state, const FoundPayment &found, const QJsonOb
 
 } // namespace
 
-void addPaymentRoutes(RouteTable &routes, StandinState &state) {
+void addPaymentRoutes(ServiceRouteTable &routes, StandinState &state) {
   addAction(routes, QStringLiteral("GET"), QStringLiteral("/clubs/{clubId}/payments"),
             [&state](RouteContext &context) {
               QList<QJsonObject> payments =

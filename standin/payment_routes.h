@@ -6,4 +6,4 @@
 // The payments the club received, the day's transfer activity, and confirming or rejecting
 // a payment (a deposit in cash or a transfer whose proof arrived). A payment is addressed by
 // its id alone; only a managing member of the payment's own club may settle it.
-void addPaymentRoutes(RouteTable &routes, StandinState &state);
+void addPaymentRoutes(ServiceRouteTable &routes, StandinState &state);

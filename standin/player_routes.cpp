@@ -174,7 +174,7 @@ QJsonObject detailOf(const StandinState &state, const QString &clubId, const QSt
   return detail;
 }
 
-void addSearchAndDetail(RouteTable &routes, StandinState &state) {
+void addSearchAndDetail(ServiceRouteTable &routes, StandinState &state) {
   // By name or e-mail, without regard to case; at most a picker's worth.
   addAction(
       routes, QStringLiteral("GET"), QStringLiteral("/clubs/{clubId}/players/search"),
@@ -223,7 +223,7 @@ void addSearchAndDetail(RouteTable &routes, StandinState &state) {
             });
 }
 
-void addNotes(RouteTable &routes, StandinState &state) {
+void addNotes(ServiceRouteTable &routes, StandinState &state) {
   addAction(routes, QStringLiteral("POST"), player + QStringLiteral("/notes"),
             [&state](RouteContext &context) {
               const QString clubId = clubIdOf(context);
@@ -276,7 +276,7 @@ QJsonArray board(QList<std::pair<double, QJsonObject>> rows, int limit) {
   return items;
 }
 
-void addBoards(RouteTable &routes, StandinState &state) {
+void addBoards(ServiceRouteTable &routes, StandinState &state) {
   addAction(routes, QStringLiteral("GET"), QStringLiteral("/clubs/{clubId}/players/leaderboard"),
             [&state](RouteContext &context) {
               const QString clubId = clubIdOf(context);
@@ -350,7 +350,7 @@ void addBoards(RouteTable &routes, StandinState &state) {
 
 } // namespace
 
-void addPlayerRoutes(RouteTable &routes, StandinState &state) {
+void addPlayerRoutes(ServiceRouteTable &routes, StandinState &state) {
   addSearchAndDetail(routes, state);
   addNotes(routes, state);
   addBoards(routes, state);

@@ -4,7 +4,7 @@
 
 #include <QJsonObject>
 
-void addPrinterRoutes(RouteTable &routes, StandinState &state) {
+void addPrinterRoutes(ServiceRouteTable &routes, StandinState &state) {
   addDocument(routes, state, QStringLiteral("/clubs/{clubId}/printer-config"),
               {.fields = {{QStringLiteral("enabled"), FieldType::Bool},
                           {QStringLiteral("transport"), FieldType::Text},

@@ -4,4 +4,4 @@
 #include "standin_state.h"
 
 // The club's ticket printer settings, kept whole as the service keeps them.
-void addPrinterRoutes(RouteTable &routes, StandinState &state);
+void addPrinterRoutes(ServiceRouteTable &routes, StandinState &state);

@@ -158,7 +158,7 @@ QString itemIdOf(const RouteContext &context) {
 }
 
 // PUT replaces the item's fields (its id, club and creation time stay); PATCH merges into them.
-void addItemWrite(RouteTable &routes, StandinState &state, const QString &item,
+void addItemWrite(ServiceRouteTable &routes, StandinState &state, const QString &item,
                   const CollectionSpec &spec, bool partial) {
   addAction(routes, partial ? QStringLiteral("PATCH") : QStringLiteral("PUT"), item,
             [&state, item, spec, partial](RouteContext &context) {
@@ -182,12 +182,12 @@ QString storePath(const QString &pattern, const RouteContext &context) {
   return segments.join(QLatin1Char('/'));
 }
 
-void addAction(RouteTable &routes, const QString &method, const QString &pattern,
+void addAction(ServiceRouteTable &routes, const QString &method, const QString &pattern,
                RouteHandler handler, RouteBody body) {
   routes.add(method, pattern, accessFor(method, pattern), std::move(handler), body);
 }
 
-void addCollection(RouteTable &routes, StandinState &state, const QString &pattern,
+void addCollection(ServiceRouteTable &routes, StandinState &state, const QString &pattern,
                    const CollectionSpec &spec) {
   const QString item = pattern + QLatin1Char('/') + itemPlaceholder;
   addAction(routes, QStringLiteral("GET"), pattern, [&state, pattern, spec](RouteContext &context) {
@@ -222,7 +222,7 @@ void addCollection(RouteTable &routes, StandinState &state, const QString &patte
   }
 }
 
-void addDocument(RouteTable &routes, StandinState &state, const QString &pattern,
+void addDocument(ServiceRouteTable &routes, StandinState &state, const QString &pattern,
                  const DocumentSpec &spec) {
   addAction(routes, QStringLiteral("GET"), pattern, [&state, pattern, spec](RouteContext &context) {
     const QString path = storePath(pattern, context);
@@ -252,7 +252,7 @@ void addDocument(RouteTable &routes, StandinState &state, const QString &pattern
   }
 }
 
-void addResourceRoutes(RouteTable &routes, StandinState &state) {
+void addResourceRoutes(ServiceRouteTable &routes, StandinState &state) {
   addCollection(routes, state, QStringLiteral("/clubs/{clubId}/courts"),
                 {.idPrefix = QStringLiteral("{clubId}-court"),
                  .fields = {{QStringLiteral("name"), FieldType::Text},

@@ -69,11 +69,11 @@ struct DocumentSpec {
 
 // Items under "/clubs/{clubId}" carry that club's "club_id"; a path with "me" in it belongs
 // to the signed-in account, and each account sees only its own items.
-void addCollection(RouteTable &routes, StandinState &state, const QString &pattern,
+void addCollection(ServiceRouteTable &routes, StandinState &state, const QString &pattern,
                    const CollectionSpec &spec);
-void addDocument(RouteTable &routes, StandinState &state, const QString &pattern,
+void addDocument(ServiceRouteTable &routes, StandinState &state, const QString &pattern,
                  const DocumentSpec &spec);
-void addAction(RouteTable &routes, const QString &method, const QString &pattern,
+void addAction(ServiceRouteTable &routes, const QString &method, const QString &pattern,
                RouteHandler handler, RouteBody body = RouteBody::Json);
 
 // The store path of the collection or document a route names, its placeholders filled and
@@ -81,4 +81,4 @@ void addAction(RouteTable &routes, const QString &method, const QString &pattern
 QString storePath(const QString &pattern, const RouteContext &context);
 
 // The collections and documents the demo data fills and the panel reads.
-void addResourceRoutes(RouteTable &routes, StandinState &state);
+void addResourceRoutes(ServiceRouteTable &routes, StandinState &state);

@@ -26,15 +26,16 @@ bool matchPattern(const QStringList &pattern, const QStringList &segments,
 
 } // namespace
 
-void RouteTable::add(const QString &method, const QString &pattern, RouteAccess access,
-                     RouteHandler handler, RouteBody body) {
+void ServiceRouteTable::add(const QString &method, const QString &pattern, RouteAccess access,
+                            RouteHandler handler, RouteBody body) {
   routes_.append(
       {method, pattern.split(QLatin1Char('/'), Qt::SkipEmptyParts), access, body, handler});
 }
 
-RouteTable::Match RouteTable::find(const QString &method, const QStringList &segments) const {
+ServiceRouteTable::Match ServiceRouteTable::find(const QString &method,
+                                                 const QStringList &segments) const {
   Match match;
-  for (const Route &route : routes_) {
+  for (const ServiceRoute &route : routes_) {
     QHash<QString, QString> params;
     if (!matchPattern(route.pattern, segments, params))
       continue;

@@ -28,7 +28,7 @@ struct RouteContext {
 
 using RouteHandler = std::function<StandinResponse(RouteContext &)>;
 
-struct Route {
+struct ServiceRoute {
   QString method;
   QStringList pattern; // literal segments and "{name}" placeholders
   RouteAccess access;
@@ -36,21 +36,21 @@ struct Route {
   RouteHandler handler;
 };
 
-class RouteTable {
+class ServiceRouteTable {
 public:
   void add(const QString &method, const QString &pattern, RouteAccess access, RouteHandler handler,
            RouteBody body = RouteBody::Json);
 
   struct Match {
-    const Route *route = nullptr;
+    const ServiceRoute *route = nullptr;
     QHash<QString, QString> params;
     bool pathKnown = false; // some route has this path, perhaps under another verb
   };
   Match find(const QString &method, const QStringList &segments) const;
 
   // Every route as declared, for the checks that compare them with the panel's calls.
-  const QList<Route> &routes() const { return routes_; }
+  const QList<ServiceRoute> &routes() const { return routes_; }
 
 private:
-  QList<Route> routes_;
+  QList<ServiceRoute> routes_;
 };

@@ -144,7 +144,7 @@ QJsonObject newProduct(StandinState &state, const QString &clubId, QJsonObject f
   return state.store.insert(productsOf(clubId), fields, clubId + QStringLiteral("-product"));
 }
 
-void addProductRoutes(RouteTable &routes, StandinState &state) {
+void addProductRoutes(ServiceRouteTable &routes, StandinState &state) {
   addAction(routes, QStringLiteral("GET"), products + QStringLiteral("/manage"),
             [&state](RouteContext &context) {
               return listOf(state.store.list(productsOf(clubIdOf(context))));
@@ -301,7 +301,7 @@ StandinResponse bulkImport(StandinState &state, RouteContext &context) {
                        {QStringLiteral("errors"), errors}});
 }
 
-void addCategoryRoutes(RouteTable &routes, StandinState &state) {
+void addCategoryRoutes(ServiceRouteTable &routes, StandinState &state) {
   addAction(routes, QStringLiteral("GET"), categories + QStringLiteral("/manage"),
             [&state](RouteContext &context) {
               return listOf(state.store.list(categoriesOf(clubIdOf(context))));
@@ -530,7 +530,7 @@ StandinResponse readInvoice(StandinState &state, RouteContext &context) {
                                    line(QStringLiteral("FLETE"), 1, 350000, QString(), 0)}}});
 }
 
-void addOrderRoutes(RouteTable &routes, StandinState &state) {
+void addOrderRoutes(ServiceRouteTable &routes, StandinState &state) {
   addCollection(
       routes, state, orders,
       {.filters = {{QStringLiteral("status"), FilterKind::Equals, {QStringLiteral("status")}}},
@@ -573,7 +573,7 @@ struct DemoProduct {
 
 } // namespace
 
-void addShopRoutes(RouteTable &routes, StandinState &state) {
+void addShopRoutes(ServiceRouteTable &routes, StandinState &state) {
   addProductRoutes(routes, state);
   addAction(routes, QStringLiteral("POST"), products + QStringLiteral("/bulk"),
             [&state](RouteContext &context) { return bulkImport(state, context); });

@@ -9,5 +9,5 @@
 // adjustments, goods receipts and order cancellations (each leaving a stock movement),
 // barcode look-up, bulk import with its refused rows, the reading of a photographed supplier
 // invoice (a fixed set of lines) and players' orders with their statuses.
-void addShopRoutes(RouteTable &routes, StandinState &state);
+void addShopRoutes(ServiceRouteTable &routes, StandinState &state);
 void seedShopDemo(StandinState &state, const QString &clubId);

@@ -39,7 +39,7 @@ public:
   QString baseUrl() const; // "http://127.0.0.1:port", without "/api"
   StandinState &state() { return *state_; }
   // The paths served under "/api", as declared.
-  const RouteTable &routes() const { return service_->routes(); }
+  const ServiceRouteTable &routes() const { return service_->routes(); }
 
 protected:
   bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;

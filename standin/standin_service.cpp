@@ -92,7 +92,7 @@ StandinResponse StandinService::route(const StandinRequest &request) {
 
 StandinResponse StandinService::routeApi(const StandinRequest &request,
                                          const QStringList &segments) {
-  const RouteTable::Match match = routes_.find(request.method, segments);
+  const ServiceRouteTable::Match match = routes_.find(request.method, segments);
   if (!match.route)
     return StandinResponse::detail(match.pathKnown ? 405 : 404,
                                    match.pathKnown ? QStringLiteral("Método no permitido")

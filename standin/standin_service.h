@@ -12,7 +12,7 @@ public:
 
   StandinResponse handle(const StandinRequest &request);
   // The paths it serves under "/api"; anything else answers 404, a wrong verb 405.
-  const RouteTable &routes() const { return routes_; }
+  const ServiceRouteTable &routes() const { return routes_; }
 
 private:
   StandinResponse route(const StandinRequest &request);
@@ -22,5 +22,5 @@ private:
   void checkClubAccess(const QString &userId, const QString &clubId, bool writes) const;
 
   StandinState &state_;
-  RouteTable routes_;
+  ServiceRouteTable routes_;
 };

@@ -4,7 +4,7 @@
 
 #include <QJsonObject>
 
-void addSupportRoutes(RouteTable &routes, StandinState &state) {
+void addSupportRoutes(ServiceRouteTable &routes, StandinState &state) {
   routes.add(QStringLiteral("POST"), QStringLiteral("/support/report-problem"),
              RouteAccess::SignedIn, [&state](RouteContext &context) {
                const BodyReader body(context.body);

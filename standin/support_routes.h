@@ -4,4 +4,4 @@
 #include "standin_state.h"
 
 // The problem reports that staff send to the service's support team.
-void addSupportRoutes(RouteTable &routes, StandinState &state);
+void addSupportRoutes(ServiceRouteTable &routes, StandinState &state);

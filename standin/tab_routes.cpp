@@ -304,7 +304,7 @@ StandinResponse listTabs(StandinState &state, RouteContext &context) {
 
 } // namespace
 
-void addTabRoutes(RouteTable &routes, StandinState &state) {
+void addTabRoutes(ServiceRouteTable &routes, StandinState &state) {
   const auto handle = [&state](StandinResponse (*handler)(StandinState &, RouteContext &)) {
     return [&state, handler](RouteContext &context) { return handler(state, context); };
   };

@@ -5,4 +5,4 @@
 
 // Tabs whose totals the stand-in owns, as the service does: charges, partial payments,
 // settling against the total the desk was shown, voiding, reopening and receipts.
-void addTabRoutes(RouteTable &routes, StandinState &state);
+void addTabRoutes(ServiceRouteTable &routes, StandinState &state);

@@ -514,7 +514,7 @@ StandinResponse upsertStandings(StandinState &state, const RouteContext &context
 }
 
 // A read of what the tournament's matches add up to.
-void addComputed(RouteTable &routes, StandinState &state, const QString &part,
+void addComputed(ServiceRouteTable &routes, StandinState &state, const QString &part,
                  const std::function<QJsonObject(const QJsonObject &, StandinState &,
                                                  const QString &, const QString &)> &answer) {
   addAction(routes, u"GET"_s, one + u'/' + part, [&state, answer](RouteContext &context) {
@@ -741,7 +741,7 @@ QJsonObject storeMatchResult(StandinState &state, const QString &clubId,
   return match;
 }
 
-void addTournamentRoutes(RouteTable &routes, StandinState &state) {
+void addTournamentRoutes(ServiceRouteTable &routes, StandinState &state) {
   addAction(routes, u"GET"_s, base, [&state](RouteContext &context) {
     return StandinResponse::json(200, listJson(state.store.list(tournamentsOf(clubIdOf(context)))));
   });

@@ -10,7 +10,7 @@
 // The tournaments of each club: the tournament itself, registrations, the draw and its
 // matches, court slots matched to matches by label, results and the tables they move,
 // announcements, the story image and the candidates count.
-void addTournamentRoutes(RouteTable &routes, StandinState &state);
+void addTournamentRoutes(ServiceRouteTable &routes, StandinState &state);
 
 // What the routes do, for the demo data to set tournaments up the same way.
 QJsonObject storeTournament(StandinState &state, const QString &clubId, const QString &userId,

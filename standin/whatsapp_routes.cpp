@@ -37,7 +37,7 @@ QJsonObject moved(StandinState &state, const RouteContext &context, const QJsonO
 }
 
 // Moves a conversation from one of `from` to `to`; anything else is a conflict.
-void addMove(RouteTable &routes, StandinState &state, const QString &action,
+void addMove(ServiceRouteTable &routes, StandinState &state, const QString &action,
              const QStringList &from, const QString &to, const QString &refusal) {
   addAction(
       routes, QStringLiteral("POST"),
@@ -64,7 +64,7 @@ QJsonObject message(const QString &id, const QString &direction, const QString &
 
 } // namespace
 
-void addWhatsappRoutes(RouteTable &routes, StandinState &state) {
+void addWhatsappRoutes(ServiceRouteTable &routes, StandinState &state) {
   addCollection(
       routes, state, conversationsPattern,
       {.create = false, .read = false, .replace = false, .merge = false, .remove = false});

@@ -7,5 +7,5 @@
 
 // Conversations of the club's WhatsApp line: the bot answers while "active", a person of the
 // club while "handoff" (taken over), and nobody once "closed"; a reply takes a conversation over.
-void addWhatsappRoutes(RouteTable &routes, StandinState &state);
+void addWhatsappRoutes(ServiceRouteTable &routes, StandinState &state);
 void seedWhatsappDemo(StandinState &state, const QString &clubId);

@@ -6,7 +6,7 @@
 
 namespace {
 
-QJsonObject detail(const QJsonObject &extra) {
+QJsonObject playerDetail(const QJsonObject &extra) {
   QJsonObject json{{"user_id", "u1"}};
   for (auto it = extra.begin(); it != extra.end(); ++it) {
     json.insert(it.key(), it.value());
@@ -38,19 +38,19 @@ private slots:
   }
   void clubStatsOfAnotherShapeGiveNone() {
     QFETCH(QJsonValue, stats);
-    QVERIFY(!PlayerDetail::fromJson(detail({{"club_stats", stats}})).clubStats);
+    QVERIFY(!PlayerDetail::fromJson(playerDetail({{"club_stats", stats}})).clubStats);
   }
 
   void clubStatsObjectIsReadStrictly() {
     const PlayerDetail d =
-        PlayerDetail::fromJson(detail({{"club_stats", QJsonObject{{"no_show_count", 2}}}}));
+        PlayerDetail::fromJson(playerDetail({{"club_stats", QJsonObject{{"no_show_count", 2}}}}));
     QVERIFY(d.clubStats);
     QCOMPARE(d.clubStats->noShowCount, 2);
     QCOMPARE(d.clubStats->reputationScore, 0.0);
     QVERIFY(!d.clubStats->avgSkillRating);
     QVERIFY_THROWS_EXCEPTION(
-        FormatError,
-        PlayerDetail::fromJson(detail({{"club_stats", QJsonObject{{"no_show_count", "2"}}}})));
+        FormatError, PlayerDetail::fromJson(
+                         playerDetail({{"club_stats", QJsonObject{{"no_show_count", "2"}}}})));
   }
 
   void tournamentStart_data() {
@@ -88,16 +88,16 @@ private slots:
 
   // A bad note or list item fails the whole detail.
   void nestedFailuresFailTheDetail() {
-    QVERIFY_THROWS_EXCEPTION(FormatError,
-                             PlayerDetail::fromJson(detail({{"club_notes", QJsonArray{"nota"}}})));
+    QVERIFY_THROWS_EXCEPTION(
+        FormatError, PlayerDetail::fromJson(playerDetail({{"club_notes", QJsonArray{"nota"}}})));
     QVERIFY_THROWS_EXCEPTION(
         FormatError,
-        PlayerDetail::fromJson(detail(
+        PlayerDetail::fromJson(playerDetail(
             {{"club_notes",
               QJsonArray{QJsonObject{
                   {"id", "n"}, {"club_id", "c"}, {"user_id", "u1"}, {"created_at", "ayer"}}}}})));
     QVERIFY_THROWS_EXCEPTION(
-        FormatError, PlayerDetail::fromJson(detail(
+        FormatError, PlayerDetail::fromJson(playerDetail(
                          {{"other_club_categories", QJsonArray{QJsonObject{{"club_id", "c2"}}}}})));
   }
 
@@ -108,7 +108,7 @@ private slots:
     QVERIFY_THROWS_EXCEPTION(
         FormatError,
         PlayerRankingEntry::fromJson({{"user_id", "u1"}, {"avg_score", 7}, {"events", 3.5}}));
-    QCOMPARE(PlayerDetail::fromJson(detail({{"elo_rating", 1500}})).eloRating, 1500.0);
+    QCOMPARE(PlayerDetail::fromJson(playerDetail({{"elo_rating", 1500}})).eloRating, 1500.0);
   }
 
   void emptyLeaderboard() {

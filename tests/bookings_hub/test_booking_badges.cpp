@@ -26,11 +26,11 @@ namespace {
 
 using namespace theme::bookingBadges;
 
-const QDateTime start(QDate(2026, 3, 5), QTime(10, 0));
+const QDateTime bookingStart(QDate(2026, 3, 5), QTime(10, 0));
 
 BookingOut sampleBooking(const QString &status = QStringLiteral("booked")) {
-  BookingOut b =
-      booking(QStringLiteral("b1"), QStringLiteral("k1"), start, start.addSecs(5400), status);
+  BookingOut b = booking(QStringLiteral("b1"), QStringLiteral("k1"), bookingStart,
+                         bookingStart.addSecs(5400), status);
   b.externalCustomerName = QStringLiteral("Juan Pérez");
   return b;
 }
@@ -196,11 +196,11 @@ private slots:
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("inPlay");
-    QTest::newRow("before") << start.addSecs(-60) << "booked" << false;
-    QTest::newRow("exactly at the start") << start << "booked" << false;
-    QTest::newRow("under way") << start.addSecs(60) << "booked" << true;
-    QTest::newRow("exactly at the end") << start.addSecs(5400) << "booked" << false;
-    QTest::newRow("under way but cancelled") << start.addSecs(60) << "cancelled" << false;
+    QTest::newRow("before") << bookingStart.addSecs(-60) << "booked" << false;
+    QTest::newRow("exactly at the start") << bookingStart << "booked" << false;
+    QTest::newRow("under way") << bookingStart.addSecs(60) << "booked" << true;
+    QTest::newRow("exactly at the end") << bookingStart.addSecs(5400) << "booked" << false;
+    QTest::newRow("under way but cancelled") << bookingStart.addSecs(60) << "cancelled" << false;
   }
   void tileInAndOutOfPlay() {
     QFETCH(QDateTime, now);

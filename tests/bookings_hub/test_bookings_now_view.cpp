@@ -30,10 +30,10 @@
 
 namespace {
 
-const QDate day(2026, 3, 5);
+const QDate nowDay(2026, 3, 5);
 
 QDateTime at(int hour, int minute) {
-  return QDateTime(day, QTime(hour, minute));
+  return QDateTime(nowDay, QTime(hour, minute));
 }
 
 QHash<QString, CourtOut> mapOf(const QList<CourtOut> &courts) {

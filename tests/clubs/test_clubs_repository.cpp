@@ -23,7 +23,7 @@ template <class F> Call call(F run) {
 
 // An id that needs encoding: a raw "/" would reach another path, a space breaks the request.
 const QString clubId = QStringLiteral("club 7/ñ?");
-const QString clubPath = QStringLiteral("/clubs/club%207%2F%C3%B1%3F");
+const QString encodedClubPath = QStringLiteral("/clubs/club%207%2F%C3%B1%3F");
 
 const char imageBytes[] = "\x89PNG\r\n\x1a\n\0\xff binary";
 const QByteArray image(imageBytes, sizeof imageBytes - 1);
@@ -63,8 +63,8 @@ private slots:
 
     const QJsonValue null(QJsonValue::Null);
     const QJsonObject none;
-    QTest::newRow("getClub") << call([](auto &r) { return r.getClub(clubId); }) << "GET" << clubPath
-                             << Sent::nothing << none << clubAnswer();
+    QTest::newRow("getClub") << call([](auto &r) { return r.getClub(clubId); }) << "GET"
+                             << encodedClubPath << Sent::nothing << none << clubAnswer();
     QTest::newRow("createClub with contacts")
         << call([](auto &r) {
              return r.createClub({.name = "Padel Norte",
@@ -96,17 +96,18 @@ private slots:
       return r.updateClub(
           clubId,
           {.name = "Padel Sur", .city = "Córdoba", .timezone = "America/Argentina/Cordoba"});
-    }) << "PUT" << clubPath << Sent::json
+    }) << "PUT" << encodedClubPath
+                                << Sent::json
                                 << QJsonObject{{"name", "Padel Sur"},
                                                {"city", "Córdoba"},
                                                {"timezone", "America/Argentina/Cordoba"}}
                                 << clubAnswer();
     QTest::newRow("deleteClub") << call([](auto &r) { return r.deleteClub(clubId); }) << "DELETE"
-                                << clubPath << Sent::nothing << none << none;
+                                << encodedClubPath << Sent::nothing << none << none;
     QTest::newRow("completeOnboarding cash only") << call([](auto &r) {
       return r.completeOnboarding(clubId,
                                   {.facebook = QString("padelnorte"), .paymentMode = "cash_only"});
-    }) << "PUT" << clubPath + "/onboarding" << Sent::json
+    }) << "PUT" << encodedClubPath + "/onboarding" << Sent::json
                                                   << QJsonObject{{"instagram", null},
                                                                  {"facebook", "padelnorte"},
                                                                  {"whatsapp", null},
@@ -121,45 +122,46 @@ private slots:
                                                   .mpPublicKey = QString("pk-1"),
                                                   .bookingDepositCents = qint64(150000)});
            })
-        << "PUT" << clubPath + "/onboarding" << Sent::json
+        << "PUT" << encodedClubPath + "/onboarding" << Sent::json
         << QJsonObject{{"instagram", "@norte"},          {"facebook", null},
                        {"whatsapp", "+54 341"},          {"payment_mode", "cash_with_deposit"},
                        {"mp_access_token", "APP_USR-1"}, {"mp_public_key", "pk-1"},
                        {"booking_deposit_cents", 150000}}
         << clubAnswer();
     QTest::newRow("setVisibility") << call([](auto &r) { return r.setVisibility(clubId, false); })
-                                   << "PATCH" << clubPath + "/visibility" << Sent::json
+                                   << "PATCH" << encodedClubPath + "/visibility" << Sent::json
                                    << QJsonObject{{"is_visible", false}} << clubAnswer();
     QTest::newRow("updateBrandColors")
         << call([](auto &r) {
              return r.updateBrandColors(clubId, {"#112233", "#AABBCC"});
            })
-        << "PUT" << clubPath + "/brand-colors" << Sent::json
+        << "PUT" << encodedClubPath + "/brand-colors" << Sent::json
         << QJsonObject{{"brand_colors", QJsonArray{"#112233", "#AABBCC"}}} << clubAnswer();
     QTest::newRow("setLogoUrl") << call([](auto &r) {
       return r.setLogoUrl(clubId, "https://cdn.club.ar/l.png");
-    }) << "PUT" << clubPath + "/logo/url"
+    }) << "PUT" << encodedClubPath + "/logo/url"
                                 << Sent::json
                                 << QJsonObject{{"logo_url", "https://cdn.club.ar/l.png"}}
                                 << clubAnswer();
     QTest::newRow("setIconUrl") << call([](auto &r) {
       return r.setIconUrl(clubId, "https://cdn.club.ar/i.png");
-    }) << "PUT" << clubPath + "/icon/url"
+    }) << "PUT" << encodedClubPath + "/icon/url"
                                 << Sent::json
                                 << QJsonObject{{"icon_url", "https://cdn.club.ar/i.png"}}
                                 << clubAnswer();
     QTest::newRow("uploadLogoDirect")
         << call([](auto &r) { return r.uploadLogoDirect(clubId, image); }) << "POST"
-        << clubPath + "/logo/upload" << Sent::bytes << none << clubAnswer();
+        << encodedClubPath + "/logo/upload" << Sent::bytes << none << clubAnswer();
     QTest::newRow("uploadIconDirect")
         << call([](auto &r) { return r.uploadIconDirect(clubId, image); }) << "POST"
-        << clubPath + "/icon/upload" << Sent::bytes << none << clubAnswer();
+        << encodedClubPath + "/icon/upload" << Sent::bytes << none << clubAnswer();
     QTest::newRow("deleteLogo") << call([](auto &r) { return r.deleteLogo(clubId); }) << "DELETE"
-                                << clubPath + "/logo" << Sent::nothing << none << none;
+                                << encodedClubPath + "/logo" << Sent::nothing << none << none;
     QTest::newRow("deleteIcon") << call([](auto &r) { return r.deleteIcon(clubId); }) << "DELETE"
-                                << clubPath + "/icon" << Sent::nothing << none << none;
+                                << encodedClubPath + "/icon" << Sent::nothing << none << none;
     QTest::newRow("getPolicy") << call([](auto &r) { return r.getPolicy(clubId); }) << "GET"
-                               << clubPath + "/policy" << Sent::nothing << none << settingsAnswer;
+                               << encodedClubPath + "/policy" << Sent::nothing << none
+                               << settingsAnswer;
     QTest::newRow("updatePolicy") << call([](auto &r) {
       ClubPolicyOut policy;
       policy.cancellationCutoffMinutes = 120;
@@ -170,7 +172,7 @@ private slots:
       policy.depositType = "percent";
       policy.depositPercent = 40;
       return r.updatePolicy(clubId, policy);
-    }) << "PUT" << clubPath + "/policy"
+    }) << "PUT" << encodedClubPath + "/policy"
                                   << Sent::json
                                   << QJsonObject{{"cancellation_cutoff_minutes", 120},
                                                  {"allow_late_cancel", true},
@@ -182,23 +184,23 @@ private slots:
                                   << settingsAnswer;
     QTest::newRow("getCheckoutConfig")
         << call([](auto &r) { return r.getCheckoutConfig(clubId); }) << "GET"
-        << clubPath + "/checkout-config" << Sent::nothing << none << none;
+        << encodedClubPath + "/checkout-config" << Sent::nothing << none << none;
     QTest::newRow("getPaymentProvider")
         << call([](auto &r) { return r.getPaymentProvider(clubId); }) << "GET"
-        << clubPath + "/payment-provider" << Sent::nothing << none << settingsAnswer;
+        << encodedClubPath + "/payment-provider" << Sent::nothing << none << settingsAnswer;
     QTest::newRow("updatePaymentProvider")
         << call([](auto &r) {
              return r.updatePaymentProvider(clubId,
                                             {.accessToken = "APP_USR-9", .publicKey = "pk-9"});
            })
-        << "PUT" << clubPath + "/payment-provider" << Sent::json
+        << "PUT" << encodedClubPath + "/payment-provider" << Sent::json
         << QJsonObject{{"access_token", "APP_USR-9"}, {"public_key", "pk-9"}} << settingsAnswer;
     QTest::newRow("removePaymentProvider")
         << call([](auto &r) { return r.removePaymentProvider(clubId); }) << "DELETE"
-        << clubPath + "/payment-provider" << Sent::nothing << none << none;
+        << encodedClubPath + "/payment-provider" << Sent::nothing << none << none;
     QTest::newRow("getTransferConfig")
         << call([](auto &r) { return r.getTransferConfig(clubId); }) << "GET"
-        << clubPath + "/transfer-config" << Sent::nothing << none << settingsAnswer;
+        << encodedClubPath + "/transfer-config" << Sent::nothing << none << settingsAnswer;
     QTest::newRow("updateTransferConfig with texts")
         << call([](auto &r) {
              return r.updateTransferConfig(clubId,
@@ -210,7 +212,7 @@ private slots:
                                             .bankName = QString("Galicia"),
                                             .instructions = QString("Mandá el comprobante")});
            })
-        << "PUT" << clubPath + "/transfer-config" << Sent::json
+        << "PUT" << encodedClubPath + "/transfer-config" << Sent::json
         << QJsonObject{{"enabled", true},
                        {"proof_verification", "ai"},
                        {"alias", "padel.norte"},
@@ -224,20 +226,20 @@ private slots:
              return r.updateTransferConfig(clubId,
                                            {.enabled = false, .proofVerification = "manual"});
            })
-        << "PUT" << clubPath + "/transfer-config" << Sent::json
+        << "PUT" << encodedClubPath + "/transfer-config" << Sent::json
         << QJsonObject{{"enabled", false},    {"proof_verification", "manual"}, {"alias", null},
                        {"cbu", null},         {"account_holder", null},         {"bank_name", null},
                        {"instructions", null}}
         << settingsAnswer;
     QTest::newRow("getWhatsappConfig")
         << call([](auto &r) { return r.getWhatsappConfig(clubId); }) << "GET"
-        << clubPath + "/whatsapp-config" << Sent::nothing << none << settingsAnswer;
+        << encodedClubPath + "/whatsapp-config" << Sent::nothing << none << settingsAnswer;
     QTest::newRow("updateWhatsappConfig") << call([](auto &r) {
       return r.updateWhatsappConfig(clubId, {.enabled = true,
                                              .phoneNumberId = QString("1098"),
                                              .agentDisplayName = QString("Sofi"),
                                              .waitlistNoticesEnabled = true});
-    }) << "PUT" << clubPath + "/whatsapp-config"
+    }) << "PUT" << encodedClubPath + "/whatsapp-config"
                                           << Sent::json
                                           << QJsonObject{{"enabled", true},
                                                          {"phone_number_id", "1098"},
@@ -248,10 +250,11 @@ private slots:
                                           << settingsAnswer;
     QTest::newRow("testWhatsappConfig")
         << call([](auto &r) { return r.testWhatsappConfig(clubId); }) << "POST"
-        << clubPath + "/whatsapp-config/test" << Sent::nothing << none << QJsonObject{{"ok", true}};
+        << encodedClubPath + "/whatsapp-config/test" << Sent::nothing << none
+        << QJsonObject{{"ok", true}};
     QTest::newRow("startWhatsappEmbeddedSignup")
         << call([](auto &r) { return r.startWhatsappEmbeddedSignup(clubId); }) << "POST"
-        << clubPath + "/whatsapp/embedded-signup/start" << Sent::nothing << none
+        << encodedClubPath + "/whatsapp/embedded-signup/start" << Sent::nothing << none
         << QJsonObject{{"connect_url", "https://wa.example/connect"}};
   }
   void sendsOneRequestPerOperation() {
@@ -276,14 +279,14 @@ private slots:
   }
 
   void recordAnswersAreRead() {
-    fake_->on("GET", clubPath).reply(200, clubAnswer());
+    fake_->on("GET", encodedClubPath).reply(200, clubAnswer());
     const ClubOut club = runTask(repository().getClub(clubId));
     QCOMPARE(club.id, clubId);
     QCOMPARE(club.name, QStringLiteral("Padel Norte"));
     QVERIFY(!club.isVerified());
 
     const QJsonObject verdict{{"ok", false}, {"detail", "Token vencido"}, {"extra", 3}};
-    fake_->on("POST", clubPath + "/whatsapp-config/test").reply(200, verdict);
+    fake_->on("POST", encodedClubPath + "/whatsapp-config/test").reply(200, verdict);
     QCOMPARE(runTask(repository().testWhatsappConfig(clubId)), verdict);
   }
 
@@ -298,7 +301,7 @@ private slots:
   void embeddedSignupGivesTheConnectUrl() {
     QFETCH(QJsonObject, answer);
     QFETCH(QString, expected);
-    fake_->on("POST", clubPath + "/whatsapp/embedded-signup/start").reply(200, answer);
+    fake_->on("POST", encodedClubPath + "/whatsapp/embedded-signup/start").reply(200, answer);
     const QString url = runTask(repository().startWhatsappEmbeddedSignup(clubId));
     QCOMPARE(url, expected);
   }
@@ -314,11 +317,13 @@ private slots:
       Call operation;
       QString path;
     } deletes[] = {
-        {"deleteClub", call([](auto &r) { return r.deleteClub(clubId); }), clubPath},
-        {"deleteLogo", call([](auto &r) { return r.deleteLogo(clubId); }), clubPath + "/logo"},
-        {"deleteIcon", call([](auto &r) { return r.deleteIcon(clubId); }), clubPath + "/icon"},
+        {"deleteClub", call([](auto &r) { return r.deleteClub(clubId); }), encodedClubPath},
+        {"deleteLogo", call([](auto &r) { return r.deleteLogo(clubId); }),
+         encodedClubPath + "/logo"},
+        {"deleteIcon", call([](auto &r) { return r.deleteIcon(clubId); }),
+         encodedClubPath + "/icon"},
         {"removePaymentProvider", call([](auto &r) { return r.removePaymentProvider(clubId); }),
-         clubPath + "/payment-provider"},
+         encodedClubPath + "/payment-provider"},
     };
     const struct {
       const char *name;
@@ -357,23 +362,23 @@ private slots:
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("contentType");
     QTest::newRow("getClub, 200 JSON") << call([](auto &r) { return r.getClub(clubId); }) << "GET"
-                                       << clubPath << 200 << QByteArray("application/json");
+                                       << encodedClubPath << 200 << QByteArray("application/json");
     QTest::newRow("getClub, 204") << call([](auto &r) { return r.getClub(clubId); }) << "GET"
-                                  << clubPath << 204 << QByteArray();
+                                  << encodedClubPath << 204 << QByteArray();
     QTest::newRow("setVisibility, 200 text")
         << call([](auto &r) { return r.setVisibility(clubId, true); }) << "PATCH"
-        << clubPath + "/visibility" << 200 << QByteArray("text/plain");
+        << encodedClubPath + "/visibility" << 200 << QByteArray("text/plain");
     QTest::newRow("getPolicy, 204") << call([](auto &r) { return r.getPolicy(clubId); }) << "GET"
-                                    << clubPath + "/policy" << 204 << QByteArray();
+                                    << encodedClubPath + "/policy" << 204 << QByteArray();
     QTest::newRow("uploadLogoDirect, 200 JSON")
         << call([](auto &r) { return r.uploadLogoDirect(clubId, image); }) << "POST"
-        << clubPath + "/logo/upload" << 200 << QByteArray("application/json");
+        << encodedClubPath + "/logo/upload" << 200 << QByteArray("application/json");
     QTest::newRow("testWhatsappConfig, 204")
         << call([](auto &r) { return r.testWhatsappConfig(clubId); }) << "POST"
-        << clubPath + "/whatsapp-config/test" << 204 << QByteArray();
+        << encodedClubPath + "/whatsapp-config/test" << 204 << QByteArray();
     QTest::newRow("startWhatsappEmbeddedSignup, 204")
         << call([](auto &r) { return r.startWhatsappEmbeddedSignup(clubId); }) << "POST"
-        << clubPath + "/whatsapp/embedded-signup/start" << 204 << QByteArray();
+        << encodedClubPath + "/whatsapp/embedded-signup/start" << 204 << QByteArray();
   }
   void answerWithoutBodyFailsARecordOperation() {
     QFETCH(Call, operation);
@@ -396,12 +401,12 @@ private slots:
   }
   void answerOfAnotherShapeFails() {
     QFETCH(QByteArray, body);
-    fake_->on("GET", clubPath).reply(200, body, "application/json");
+    fake_->on("GET", encodedClubPath).reply(200, body, "application/json");
     failureOf<FormatError>(repository().getClub(clubId));
   }
 
   void serviceFailureReachesTheCallerUnchanged() {
-    fake_->on("PUT", clubPath + "/policy")
+    fake_->on("PUT", encodedClubPath + "/policy")
         .reply(422, QJsonObject{{"detail", "deposit_percent fuera de rango"}});
     const auto failure = failureOf<RequestFailure>(repository().updatePolicy(clubId, {}));
     QCOMPARE(failure.kind(), RequestFailure::Kind::badResponse);
@@ -414,7 +419,7 @@ private slots:
   // The repository may be a temporary (read from its provider for one call): the call must
   // keep what it needs by itself until the answer arrives.
   void callOutlivesItsRepository() {
-    fake_->on("GET", clubPath).reply(200, clubAnswer());
+    fake_->on("GET", encodedClubPath).reply(200, clubAnswer());
     PendingTask<ClubOut> pending(repository().getClub(clubId));
     QTRY_VERIFY(pending.isDone());
     QCOMPARE(pending.value().name, QStringLiteral("Padel Norte"));

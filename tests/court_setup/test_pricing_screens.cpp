@@ -797,7 +797,10 @@ private slots:
   }
 };
 
-int main(int argc, char **argv) {
+namespace {
+
+// The four classes of the pricing pages run in one program, on one application.
+int runPricingScreens(int argc, char **argv) {
   QApplication app(argc, argv);
 
   int status = 0;
@@ -819,4 +822,8 @@ int main(int argc, char **argv) {
   }
   return status;
 }
+
+} // namespace
+
+QUORVANE_TEST_RUNNER(runPricingScreens)
 #include "test_pricing_screens.moc"

@@ -36,14 +36,14 @@ const DateRange march{march1, march1.addDays(31)};
 const CandidatesQuery candidates{
     .categoryMin = 4, .categoryMax = 6, .startDate = march1, .endDate = march1.addDays(2)};
 
-template <class V> bool isBlank(const QList<V> &list) {
-  return list.isEmpty();
+template <class V> bool isBlank(const QList<V> &emptyList) {
+  return emptyList.isEmpty();
 }
 template <class V> bool isBlank(const std::optional<V> &record) {
   return !record.has_value();
 }
-template <class V> bool isBlank(const PaginatedListState<V> &list) {
-  return list == PaginatedListState<V>::empty();
+template <class V> bool isBlank(const PaginatedListState<V> &emptyList) {
+  return emptyList == PaginatedListState<V>::empty();
 }
 
 struct ProviderRow {
@@ -101,7 +101,7 @@ template <class P> ProviderRow get(const char *name, P provider, QString path, Q
   return row(name, provider, QStringLiteral("GET"), std::move(path), std::move(answer));
 }
 
-const QJsonValue list = QJsonArray{};
+const QJsonValue emptyList = QJsonArray{};
 const QJsonValue record = QJsonObject{};
 const QJsonValue period =
     QJsonObject{{"from_at", "2025-03-01T03:00:00Z"}, {"to_at", "2025-04-01T03:00:00Z"}};
@@ -117,13 +117,13 @@ const QList<ProviderRow> &providerRows() {
       get("clubPolicy", clubPolicyProvider, "/clubs/%1/policy", QJsonObject{{"club_id", "c"}}),
       get("clubCheckoutConfig", clubCheckoutConfigProvider, "/clubs/%1/checkout-config", record),
       get("fiscalBillingStatus", fiscalBillingStatusProvider, "/clubs/%1/fiscal-billing-status",
-          list),
-      get("courtsList", courtsListProvider, "/clubs/%1/courts", list),
-      get("schedule", scheduleProvider, "/clubs/%1/schedule", list),
-      get("pricingRules", pricingRulesProvider, "/clubs/%1/pricing-rules", list),
-      get("closuresList", closuresListProvider, "/clubs/%1/closures", list),
-      get("bookingsList", bookingsListProvider, "/clubs/%1/bookings", list),
-      released(get("clubWaitlist", clubWaitlistProvider, "/clubs/%1/waitlist", list)),
+          emptyList),
+      get("courtsList", courtsListProvider, "/clubs/%1/courts", emptyList),
+      get("schedule", scheduleProvider, "/clubs/%1/schedule", emptyList),
+      get("pricingRules", pricingRulesProvider, "/clubs/%1/pricing-rules", emptyList),
+      get("closuresList", closuresListProvider, "/clubs/%1/closures", emptyList),
+      get("bookingsList", bookingsListProvider, "/clubs/%1/bookings", emptyList),
+      released(get("clubWaitlist", clubWaitlistProvider, "/clubs/%1/waitlist", emptyList)),
       get("dashboard", dashboardProvider, "/clubs/%1/dashboard", record),
       get("revenue", revenueProvider(march), "/clubs/%1/admin/analytics/revenue", period),
       get("noShow", noShowProvider(march), "/clubs/%1/admin/analytics/no-show", period),
@@ -135,18 +135,19 @@ const QList<ProviderRow> &providerRows() {
       released(get("playerDetail", playerDetailProvider("u1"), "/clubs/%1/players/u1/detail",
                    QJsonObject{{"user_id", "u1"}})),
       released(get("clubPlayerRanking", clubPlayerRankingProvider({}), "/clubs/%1/rankings/players",
-                   list)),
-      get("clubReviews", clubReviewsProvider, "/clubs/%1/reviews", list),
+                   emptyList)),
+      get("clubReviews", clubReviewsProvider, "/clubs/%1/reviews", emptyList),
       get("clubReviewSummary", clubReviewSummaryProvider, "/clubs/%1/reviews/summary", record),
-      get("courtReviews", courtReviewsProvider("k1"), "/clubs/%1/courts/k1/reviews", list),
-      get("matchesList", matchesListProvider, "/clubs/%1/matches", list),
-      get("openMatchesList", openMatchesListProvider, "/clubs/%1/open-matches", list),
-      get("tournamentsList", tournamentsListProvider, "/clubs/%1/tournaments", list),
+      get("courtReviews", courtReviewsProvider("k1"), "/clubs/%1/courts/k1/reviews", emptyList),
+      get("matchesList", matchesListProvider, "/clubs/%1/matches", emptyList),
+      get("openMatchesList", openMatchesListProvider, "/clubs/%1/open-matches", emptyList),
+      get("tournamentsList", tournamentsListProvider, "/clubs/%1/tournaments", emptyList),
       get("tournamentMatches", tournamentMatchesProvider("t1"), "/clubs/%1/tournaments/t1/matches",
-          list),
-      get("tournamentSlots", tournamentSlotsProvider("t1"), "/clubs/%1/tournaments/t1/slots", list),
+          emptyList),
+      get("tournamentSlots", tournamentSlotsProvider("t1"), "/clubs/%1/tournaments/t1/slots",
+          emptyList),
       get("tournamentRegistrations", tournamentRegistrationsProvider("t1"),
-          "/clubs/%1/tournaments/t1/registrations", list),
+          "/clubs/%1/tournaments/t1/registrations", emptyList),
       get("tournamentGroups", tournamentGroupsProvider("t1"), "/clubs/%1/tournaments/t1/groups",
           QJsonObject{
               {"tournament_id", "t1"}, {"qualifiers_per_group", 2}, {"groups", QJsonArray{}}}),
@@ -160,9 +161,9 @@ const QList<ProviderRow> &providerRows() {
       get("tournamentAmericanoStandings", tournamentAmericanoStandingsProvider("t1"),
           "/clubs/%1/tournaments/t1/americano-standings", QJsonObject{{"tournament_id", "t1"}}),
       get("tournamentManualStandings", tournamentManualStandingsProvider("t1"),
-          "/clubs/%1/tournaments/t1/standings", list),
+          "/clubs/%1/tournaments/t1/standings", emptyList),
       get("tournamentAnnouncements", tournamentAnnouncementsProvider("t1"),
-          "/clubs/%1/tournaments/t1/announcements", list),
+          "/clubs/%1/tournaments/t1/announcements", emptyList),
       get("tournamentStory", tournamentStoryProvider("t1"), "/clubs/%1/tournaments/t1/story",
           QJsonObject{{"id", "s1"},
                       {"tournament_id", "t1"},
@@ -170,33 +171,35 @@ const QList<ProviderRow> &providerRows() {
                       {"created_at", "2025-03-01T10:00:00Z"}}),
       row("tournamentCandidates", tournamentCandidatesProvider(candidates), "POST",
           "/clubs/%1/tournaments/candidates", QJsonObject{{"matching", 0}}),
-      get("transferActivity", transferActivityProvider, "/clubs/%1/transfer-activity", list),
+      get("transferActivity", transferActivityProvider, "/clubs/%1/transfer-activity", emptyList),
       get("whatsappTodayConversations", whatsappTodayConversationsProvider,
-          "/clubs/%1/whatsapp/conversations", list),
-      get("eventHallsList", eventHallsListProvider, "/clubs/%1/event-halls", list),
-      get("hallBookings", hallBookingsProvider, "/clubs/%1/event-hall-bookings", list),
-      get("classTypes", classTypesProvider, "/clubs/%1/class-types", list),
-      get("classTemplates", classTemplatesProvider, "/clubs/%1/class-slot-templates", list),
+          "/clubs/%1/whatsapp/conversations", emptyList),
+      get("eventHallsList", eventHallsListProvider, "/clubs/%1/event-halls", emptyList),
+      get("hallBookings", hallBookingsProvider, "/clubs/%1/event-hall-bookings", emptyList),
+      get("classTypes", classTypesProvider, "/clubs/%1/class-types", emptyList),
+      get("classTemplates", classTemplatesProvider, "/clubs/%1/class-slot-templates", emptyList),
       get("classMembershipPlans", classMembershipPlansProvider, "/clubs/%1/class-membership-plans",
-          list),
+          emptyList),
       get("upcomingClassSessions", upcomingClassSessionsProvider,
-          "/clubs/%1/class-sessions/upcoming", list),
-      get("clubCoaches", clubCoachesProvider, "/clubs/%1/coaches", list),
-      released(get("classStudents", classStudentsProvider({}), "/clubs/%1/class-students", list)),
+          "/clubs/%1/class-sessions/upcoming", emptyList),
+      get("clubCoaches", clubCoachesProvider, "/clubs/%1/coaches", emptyList),
+      released(
+          get("classStudents", classStudentsProvider({}), "/clubs/%1/class-students", emptyList)),
       get("classSessionBookings", classSessionBookingsProvider("s1"),
-          "/clubs/%1/class-sessions/s1/bookings", list),
+          "/clubs/%1/class-sessions/s1/bookings", emptyList),
       released(get("classSessionWaitlist", classSessionWaitlistProvider("s1"),
-                   "/clubs/%1/class-sessions/s1/waitlist", list)),
+                   "/clubs/%1/class-sessions/s1/waitlist", emptyList)),
       released(get("classStudentDetail", classStudentDetailProvider("u1"),
                    "/clubs/%1/class-students/u1", QJsonObject{{"user_id", "u1"}})),
-      get("storeProducts", storeProductsProvider, "/clubs/%1/store-products/manage", list),
-      get("storeCategories", storeCategoriesProvider, "/clubs/%1/store-categories/manage", list),
+      get("storeProducts", storeProductsProvider, "/clubs/%1/store-products/manage", emptyList),
+      get("storeCategories", storeCategoriesProvider, "/clubs/%1/store-categories/manage",
+          emptyList),
       get("storeInventory", storeInventoryProvider, "/clubs/%1/store-inventory", record),
-      get("storeOrders", storeOrdersProvider(std::nullopt), "/clubs/%1/store-orders", list),
+      get("storeOrders", storeOrdersProvider(std::nullopt), "/clubs/%1/store-orders", emptyList),
       released(get("storeStats", storeStatsProvider(7), "/clubs/%1/store-stats",
                    QJsonObject{{"period_days", 7}})),
-      get("openTabs", openTabsProvider, "/clubs/%1/tabs", list),
-      get("settledTodayTabs", settledTodayTabsProvider, "/clubs/%1/tabs", list),
+      get("openTabs", openTabsProvider, "/clubs/%1/tabs", emptyList),
+      get("settledTodayTabs", settledTodayTabsProvider, "/clubs/%1/tabs", emptyList),
   };
   return rows;
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString path = QStringLiteral("/clubs/c1/admin/analytics/revenue");
+const QString revenuePath = QStringLiteral("/clubs/c1/admin/analytics/revenue");
 // A Wednesday afternoon in Buenos Aires (UTC-3).
 const QDateTime now(QDate(2025, 3, 5), QTime(15, 20));
 
@@ -75,7 +75,7 @@ private slots:
     auto watching = f_->container->listen(last7DaysRevenueProvider, [](const auto &) {});
     QVERIFY(week().hasValue() && week().valueOrNull()->isEmpty());
     f_->select(QStringLiteral("c1"));
-    QTRY_COMPARE(int(f_->fake.requestsTo("GET", path).size()), 7);
+    QTRY_COMPARE(int(f_->fake.requestsTo("GET", revenuePath).size()), 7);
     QCOMPARE(int(f_->fake.requests().size()), 7);
   }
 
@@ -83,17 +83,19 @@ private slots:
   // are on the wire at once and the seventh follows as soon as one is free); each day sums
   // every total, whatever its purpose or currency; a day without totals counts 0.
   void sevenDaysAskedAtOnce() {
-    f_->fake.on("GET", path).hold().respond([](const RecordedRequest &request, FakeAnswer &answer) {
-      const int day = dayOf(request);
-      QJsonArray totals;
-      if (day == 1) {
-        totals = {total("booking", 120000, "ARS"), total("deposit", 500, "USD"),
-                  total("shop", 3050, "ARS")};
-      } else if (day == 6) {
-        totals = {total("tournament", 90000, "ARS")};
-      }
-      answer.reply(200, answerFor(request, day == 4 ? std::nullopt : std::optional(totals)));
-    });
+    f_->fake.on("GET", revenuePath)
+        .hold()
+        .respond([](const RecordedRequest &request, FakeAnswer &answer) {
+          const int day = dayOf(request);
+          QJsonArray totals;
+          if (day == 1) {
+            totals = {total("booking", 120000, "ARS"), total("deposit", 500, "USD"),
+                      total("shop", 3050, "ARS")};
+          } else if (day == 6) {
+            totals = {total("tournament", 90000, "ARS")};
+          }
+          answer.reply(200, answerFor(request, day == 4 ? std::nullopt : std::optional(totals)));
+        });
     f_->select(QStringLiteral("c1"));
     auto watching = f_->container->listen(last7DaysRevenueProvider, [](const auto &) {});
     QTRY_COMPARE(f_->fake.heldCount(), 6);
@@ -103,7 +105,7 @@ private slots:
     QVERIFY(week().isLoading());
 
     QList<int> days;
-    for (const RecordedRequest &request : f_->fake.requestsTo("GET", path)) {
+    for (const RecordedRequest &request : f_->fake.requestsTo("GET", revenuePath)) {
       days.append(dayOf(request));
       const QDateTime from = QDateTime::fromString(request.queryValue("from_at"), Qt::ISODate);
       const QDateTime to = QDateTime::fromString(request.queryValue("to_at"), Qt::ISODate);
@@ -126,7 +128,7 @@ private slots:
   // The week fails as a whole, and only once every day has answered, with the failure of the
   // earliest day that failed.
   void oneFailedDayFailsTheWeek() {
-    f_->fake.on("GET", path).respond([](const RecordedRequest &request, FakeAnswer &answer) {
+    f_->fake.on("GET", revenuePath).respond([](const RecordedRequest &request, FakeAnswer &answer) {
       const int day = dayOf(request);
       if (day == 2 || day == 5) {
         answer.reply(500, QJsonObject{{"detail", QStringLiteral("día %1").arg(day)}});
@@ -137,7 +139,7 @@ private slots:
     });
     f_->select(QStringLiteral("c1"));
     auto watching = f_->container->listen(last7DaysRevenueProvider, [](const auto &) {});
-    QTRY_COMPARE(int(f_->fake.requestsTo("GET", path).size()), 7);
+    QTRY_COMPARE(int(f_->fake.requestsTo("GET", revenuePath).size()), 7);
     QCOMPARE(f_->fake.heldCount(), 1);
     // An answer sure to come after the six that were not held.
     f_->fake.on("GET", "/clubs/c1/dashboard").reply(200, QJsonObject{});
@@ -156,7 +158,7 @@ private slots:
 
   // Released once unwatched: watching it again asks anew, for the day it is then.
   void releasedWhenUnwatched() {
-    f_->fake.on("GET", path).respond([](const RecordedRequest &request, FakeAnswer &answer) {
+    f_->fake.on("GET", revenuePath).respond([](const RecordedRequest &request, FakeAnswer &answer) {
       answer.reply(200, answerFor(request, std::nullopt));
     });
     f_->select(QStringLiteral("c1"));
@@ -167,7 +169,7 @@ private slots:
     QTRY_VERIFY(!f_->container->exists(last7DaysRevenueProvider));
     clock_->advanceSecs(24 * 3600);
     auto again = f_->container->listen(last7DaysRevenueProvider, [](const auto &) {});
-    QTRY_COMPARE(int(f_->fake.requestsTo("GET", path).size()), 14);
+    QTRY_COMPARE(int(f_->fake.requestsTo("GET", revenuePath).size()), 14);
     QTRY_VERIFY(week().hasValue() && !week().isLoading());
     QCOMPARE(week().valueOrNull()->last().day, QDateTime(QDate(2025, 3, 6), QTime(0, 0)));
   }

@@ -6,11 +6,6 @@
 
 #include <QLineEdit>
 
-bool snackShows(QWidget *window, const QString &text) {
-  const SnackBarHost *host = SnackBarHost::of(window);
-  return host->currentText() == text || host->pendingTexts().contains(text);
-}
-
 void replaceText(TextField *field, const QString &text) {
   field->lineEdit()->selectAll();
   QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString clubId = QStringLiteral("club-1");
+const QString loggedClubId = QStringLiteral("club-1");
 const QString configPath = QStringLiteral("/clubs/club-1/fiscal-config");
 
 // A PEM block of `label` around random lines, as ARCA's tools write them.
@@ -79,7 +79,7 @@ void sendCredentials(const QString &baseUrl, QObject &owner, ActionBusy &saving,
   const auto clubs =
       std::make_shared<ClubsRepository>(buildHttpClient(baseUrl, QStringLiteral("tok")));
   runAction(
-      &owner, saving, [clubs, body] { return clubs->updateFiscalConfig(clubId, body); },
+      &owner, saving, [clubs, body] { return clubs->updateFiscalConfig(loggedClubId, body); },
       [&stored](const ClubFiscalConfigOut &answer) { stored = answer.hasCertificate; },
       [&failed](const ActionFailure &failure) { failed = failure; });
 }
@@ -159,7 +159,7 @@ private slots:
 
   void aStoredCertificateLeavesNothingInTheLog() {
     fake_->on("PUT", configPath)
-        .reply(200, QJsonObject{{QStringLiteral("club_id"), clubId},
+        .reply(200, QJsonObject{{QStringLiteral("club_id"), loggedClubId},
                                 {QStringLiteral("has_certificate"), true}});
     LogCapture log;
     QObject owner;

@@ -9,6 +9,7 @@
 #include "support/fake_link_launcher.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
+#include "support/window_messages.h"
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/material_button.h"
@@ -27,11 +28,6 @@ const QString paymentsPath = QStringLiteral("/api/clubs/club-demo/payments");
 const QString paymentId = QStringLiteral("club-demo-payment-5");
 const QString confirmPath =
     QStringLiteral("/api/payments/") + paymentId + QStringLiteral("/confirm");
-
-bool snackShows(QWidget *window, const QString &text) {
-  const SnackBarHost *host = SnackBarHost::of(window);
-  return host->currentText() == text || host->pendingTexts().contains(text);
-}
 
 bool lists(const WhatsappInboxScreen *inbox, const QString &id) {
   for (const PaymentOut &payment : inbox->pendingPayments()) {

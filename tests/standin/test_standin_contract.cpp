@@ -93,7 +93,7 @@ QList<Endpoint> serviceEndpoints() {
 
 QSet<QString> declaredRoutes(const StandinFixture &fixture) {
   QSet<QString> declared;
-  for (const Route &route : fixture.server->routes().routes())
+  for (const ServiceRoute &route : fixture.server->routes().routes())
     declared.insert(route.method + u' ' + shapeOf(u'/' + route.pattern.join(u'/')));
   return declared;
 }

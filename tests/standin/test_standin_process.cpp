@@ -156,7 +156,8 @@ void TestStandinProcess::aCrashedTestLeavesNoStandinRunning() {
   environment.insert(crashingRunVariable, QStringLiteral("1"));
   run.setProcessEnvironment(environment);
   run.setProcessChannelMode(QProcess::MergedChannels);
-  run.start(QCoreApplication::applicationFilePath(), QStringList());
+  // The same test of this program, as it was started.
+  run.start(QCoreApplication::applicationFilePath(), {runningTestName()});
   QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
   QByteArray output;
   const QRegularExpression started(QStringLiteral("stand-in (\\d+) (\\d+)"));
@@ -195,7 +196,9 @@ void TestStandinProcess::aCrashedTestLeavesNoStandinRunning() {
 #endif
 }
 
-int main(int argc, char *argv[]) {
+namespace {
+
+int runStandinProcess(int argc, char *argv[]) {
   QCoreApplication application(argc, argv);
   if (qEnvironmentVariableIsSet(qPrintable(crashingRunVariable))) {
     CrashingRun run;
@@ -204,5 +207,9 @@ int main(int argc, char *argv[]) {
   TestStandinProcess test;
   return QTest::qExec(&test, argc, argv);
 }
+
+} // namespace
+
+QUORVANE_TEST_RUNNER(runStandinProcess)
 
 #include "test_standin_process.moc"

@@ -7,6 +7,8 @@
 // CI's machine may be busy, so a bound that suits a quiet Debug run ends passing tests there.
 // Every bound is multiplied by the factor in QUORVANE_TEST_WAIT_SCALE (1 when unset), which the
 // build gives each test it adds.
+#include "support/test_program.h"
+
 #include <QTest>
 
 #include <utility>

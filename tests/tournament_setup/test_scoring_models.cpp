@@ -1,3 +1,4 @@
+#include "editor_test_helpers.h"
 #include "screens/tournaments/americano_settings.h"
 #include "screens/tournaments/number_field.h"
 #include "screens/tournaments/points_config.h"
@@ -10,14 +11,6 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<int>)
-
-namespace {
-
-QJsonObject parsed(const QString &json) {
-  return QJsonDocument::fromJson(json.toUtf8()).object();
-}
-
-} // namespace
 
 // The working values of the scoring editors, read from and written to the settings map
 // without any widget.
