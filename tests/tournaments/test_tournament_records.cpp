@@ -321,7 +321,7 @@ private slots:
     QCOMPARE(first.startsAt.has_value(), read);
     QCOMPARE(first.endsAt.has_value(), read);
     if (read)
-      QCOMPARE(first.startsAt->toUTC().time(), QTime(13, 0)); // local time
+      QCOMPARE(first.startsAt->toUTC().time(), QTime(10, 0)); // as the matches' times
   }
 
   void bracketShapeIsChecked_data() {
