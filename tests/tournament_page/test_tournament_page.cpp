@@ -282,13 +282,21 @@ private slots:
     QTRY_VERIFY(page->progressCard()->isVisible());
   }
 
-  // Before the draw the service answers "not found" for the bracket: the card explains how it
-  // comes to be and leads to the agenda, with no failure shown.
+  // Before the draw the service answers "not found" for the groups and the bracket: the cards
+  // say there are none yet and the bracket's leads to the agenda, with no failure shown.
   void aBracketNotBuiltYetLeadsToTheAgenda() {
     const QString id = tournamentNamed(QStringLiteral("Torneo Apertura de Otoño"));
     OpenedScreen opened;
     TournamentDetailScreen *page = openPage(opened, QStringLiteral("Torneo Apertura de Otoño"));
     QVERIFY(page);
+    GroupsSection *groups = page->groupsSection();
+    QTRY_COMPARE(groups->content()->phase(), AsyncContent::Phase::data);
+    QTRY_VERIFY(groups->emptyLabel()->isVisible());
+    QCOMPARE(groups->emptyLabel()->text(),
+             QStringLiteral("Aún no hay grupos. Al programar el torneo se distribuyen las parejas "
+                            "en zonas."));
+    QVERIFY(groups->content()->errorText().isEmpty());
+    QVERIFY(!groups->playoffButton()->isVisible());
     BracketSection *bracket = page->bracketSection();
     QTRY_COMPARE(bracket->content()->phase(), AsyncContent::Phase::data);
     QTRY_VERIFY(bracket->messageLabel()->isVisible());
