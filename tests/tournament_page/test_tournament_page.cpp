@@ -327,9 +327,9 @@ private slots:
     QCOMPARE(sheet->titleLabel()->text(), QStringLiteral("Cargar resultado"));
     auto *content = sheet->findChild<MatchResultSheet *>();
     QVERIFY(content);
-    // The league keeps no sets format: best of 3 with a normal third set.
+    // The league keeps no sets format: the best of 3 with a super tie-break, as its form shows.
     QCOMPARE(content->rowCount(), 3);
-    QCOMPARE(content->rowCaption(2), QStringLiteral("Set 3"));
+    QCOMPARE(content->rowCaption(2), QStringLiteral("Super TB"));
     // A result the rules refuse is not sent.
     type(content->gamesField(0, true), QStringLiteral("6"));
     type(content->gamesField(0, false), QStringLiteral("5"));
@@ -364,6 +364,77 @@ private slots:
     QCOMPARE(after.value(*match->pairAId), before.value(*match->pairAId) + 1);
     QCOMPARE(after.value(*match->pairBId), before.value(*match->pairBId) + 1);
     QTRY_COMPARE(page->progressCard()->playedText(), QStringLiteral("3"));
+  }
+
+  // The demo league keeps no "sets": its form shows the best of 3 with a super tie-break, and
+  // the sheet takes a result decided by one.
+  void aLeagueWithoutSetsTakesTheSuperTiebreakItsFormShows() {
+    const QString id = tournamentNamed(QStringLiteral("Liga de los Jueves"));
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Liga de los Jueves"));
+    QVERIFY(page);
+    TournamentMatchesSection *section = page->matchesSection();
+    QTRY_VERIFY(!section->rounds().isEmpty());
+    QTRY_COMPARE(section->rounds()[0]->rows().size(), 3);
+    MatchRow *open = section->rounds()[0]->rows()[2];
+    QVERIFY(!open->match().hasResult());
+    QVERIFY(standin_->clearRequests());
+    QTRY_VERIFY(open->resultButton()->isVisible());
+    QTest::mouseClick(open->resultButton(), Qt::LeftButton);
+    BottomSheet *sheet = waitForSheet(opened.window());
+    QVERIFY(sheet);
+    auto *content = sheet->findChild<MatchResultSheet *>();
+    QVERIFY(content);
+    QCOMPARE(content->rowCaption(2), QStringLiteral("Super TB"));
+    const QList<std::pair<QString, QString>> games{{"6", "4"}, {"4", "6"}, {"10", "8"}};
+    for (int set = 0; set < 3; ++set) {
+      type(content->gamesField(set, true), games[set].first);
+      type(content->gamesField(set, false), games[set].second);
+    }
+    FIND_CHILD(MaterialButton, save, content, "saveButton");
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Resultado guardado"));
+    const QList<QJsonObject> posts =
+        bodiesOf(*standin_, QStringLiteral("POST"),
+                 tournamentPath(id, QStringLiteral("matches/") + open->match().id +
+                                        QStringLiteral("/result")));
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(posts[0].value(QStringLiteral("sets")).toArray(),
+             (QJsonArray{QJsonObject{{"a", 6}, {"b", 4}}, QJsonObject{{"a", 4}, {"b", 6}},
+                         QJsonObject{{"a", 10}, {"b", 8}}}));
+  }
+
+  // The service may send a set without a side, or games as 6.0: every match still shows, that
+  // set as "-", and its sheet leaves the missing box empty.
+  void aMalformedSetKeepsEveryMatch() {
+    const QString id = tournamentNamed(QStringLiteral("Liga de los Jueves"));
+    QJsonArray matches =
+        standin_.send("GET", tournamentPath(id, QStringLiteral("matches"))).json().toArray();
+    QVERIFY(matches.size() == 15);
+    QJsonObject played = matches[0].toObject();
+    played.insert(QStringLiteral("sets"),
+                  QJsonArray{QJsonObject{{"a", 6.0}, {"b", 3.0}}, QJsonObject{{"a", 6}}});
+    matches[0] = played;
+    QVERIFY(standin_->fail(tournamentPath(id, QStringLiteral("matches")), 200, matches,
+                           QStringLiteral("GET")));
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Liga de los Jueves"));
+    QVERIFY(page);
+    TournamentMatchesSection *section = page->matchesSection();
+    QTRY_COMPARE(section->rounds().size(), 5);
+    QTRY_COMPARE(section->rounds()[0]->rows().size(), 3);
+    MatchRow *row = section->rounds()[0]->rows()[0];
+    QCOMPARE(row->match().id, played.value(QStringLiteral("id")).toString());
+    QVERIFY(row->chipTexts().contains(QStringLiteral("6-3  -")));
+    QTRY_VERIFY(row->resultButton()->isVisible());
+    QTest::mouseClick(row->resultButton(), Qt::LeftButton);
+    BottomSheet *sheet = waitForSheet(opened.window());
+    QVERIFY(sheet);
+    auto *content = sheet->findChild<MatchResultSheet *>();
+    QVERIFY(content);
+    QCOMPARE(content->gamesField(1, true)->text(), QStringLiteral("6"));
+    QCOMPARE(content->gamesField(1, false)->text(), QString());
   }
 
   // A final whose format the tournament form keyed by its phase name ("Final") is played to

@@ -58,7 +58,7 @@ QList<SetRowText> typed(const MatchFormat &format, const QString &lines) {
 QString sent(const QList<SetScore> &sets) {
   QStringList parts;
   for (const SetScore &set : sets) {
-    parts << QStringLiteral("%1-%2").arg(set.a).arg(set.b);
+    parts << QStringLiteral("%1-%2").arg(set.a.value_or(-1)).arg(set.b.value_or(-1));
   }
   return parts.join(QLatin1Char(','));
 }
@@ -108,7 +108,8 @@ private slots:
     QTest::newRow("all empty") << e << bo3 << ",,"
                                << "Completá los games del set 1";
 
-    const QString g4 = QStringLiteral(R"({"sets":{"best_of":3,"set_games":4}})");
+    const QString g4 =
+        QStringLiteral(R"({"sets":{"best_of":3,"set_games":4,"super_tiebreak":false}})");
     QTest::newRow("G 4: 4-2") << e << g4 << "4-2,5-3,"
                               << "ok: 4-2,5-3";
     QTest::newRow("G 4: 5-4") << e << g4 << "5-4,4-0,"
@@ -128,7 +129,8 @@ private slots:
     QTest::newRow("super tie-break not needed") << e << stb << "6-4,6-2,"
                                                 << "ok: 6-4,6-2";
 
-    const QString all = QStringLiteral(R"({"sets":{"best_of":3,"play_all_sets":true}})");
+    const QString all =
+        QStringLiteral(R"({"sets":{"best_of":3,"play_all_sets":true,"super_tiebreak":false}})");
     QTest::newRow("play all: third missing") << e << all << "6-4,6-3,"
                                              << "Completá los games del set 3";
     QTest::newRow("play all: three sets") << e << all << "6-4,6-3,4-6"
@@ -144,7 +146,8 @@ private slots:
         << "Completá los games del set 3";
 
     // Without tie-break a set level at 5-5 goes on until one pair leads by two.
-    const QString advantage = QStringLiteral(R"({"sets":{"best_of":3,"tiebreak":false}})");
+    const QString advantage =
+        QStringLiteral(R"({"sets":{"best_of":3,"tiebreak":false,"super_tiebreak":false}})");
     QTest::newRow("advantage 8-6") << e << advantage << "8-6,9-7,"
                                    << "ok: 8-6,9-7";
     QTest::newRow("advantage 6-4") << e << advantage << "6-4,7-5,"
@@ -222,13 +225,13 @@ private slots:
     QTest::newRow("a group match with an empty group") << gp << playoff << ""
                                                        << "" << 1 << 4 << false;
     QTest::newRow("the playoff final") << gp << playoff << "PO-Final"
-                                       << "" << 5 << 6 << false;
+                                       << "" << 5 << 6 << true;
     QTest::newRow("a playoff semifinal") << gp << playoff << "PO-Semi-2"
-                                         << "" << 3 << 9 << false;
+                                         << "" << 3 << 9 << true;
     QTest::newRow("the third place") << gp << playoff << "PO-3P"
                                      << "" << 1 << 6 << false;
     QTest::newRow("an exact key") << gp << playoff << "PO-Cuartos-X"
-                                  << "" << 5 << 6 << false;
+                                  << "" << 5 << 6 << true;
     QTest::newRow("a round without its own format") << gp << playoff << "PO-4tos-1"
                                                     << "" << 3 << 6 << true;
     const char *elimination = R"({"sets":{"best_of":3},
@@ -236,18 +239,18 @@ private slots:
         "set_games":30},"Treintaidosavos":{"best_of":4,"set_games":1}}})";
     const QString e = QStringLiteral("single_elimination");
     QTest::newRow("final") << e << elimination << "Final"
-                           << "" << 5 << 6 << false;
+                           << "" << 5 << 6 << true;
     QTest::newRow("semi") << e << elimination << "Semi-1"
                           << "" << 1 << 6 << false;
     QTest::newRow("eighths, games held to 20") << e << elimination << "8vos-3"
                                                << "" << 1 << 20 << false;
     QTest::newRow("round of 64, best of 4 as 3, games raised to 2") << e << elimination << "R64-7"
-                                                                    << "" << 3 << 2 << false;
+                                                                    << "" << 3 << 2 << true;
     QTest::newRow("no label") << e << elimination << ""
-                              << "" << 3 << 6 << false;
+                              << "" << 3 << 6 << true;
     QTest::newRow("no settings") << QStringLiteral("league") << "{}"
                                  << "Fecha1-P1"
-                                 << "" << 3 << 6 << false;
+                                 << "" << 3 << 6 << true;
     QTest::newRow("americano is fixed")
         << QStringLiteral("americano") << R"({"sets":{"best_of":5}})"
         << "R1-P1"
@@ -303,12 +306,14 @@ private slots:
                                      << "Al mejor de 3 sets · 3er set con super tie-break a 10";
     QTest::newRow("play all") << e << R"({"sets":{"best_of":5,"play_all_sets":true}})"
                               << "Se juegan los 5 sets · a 6 con tie-break a 7";
-    QTest::newRow("best of 3") << e << R"({"sets":{"best_of":3,"set_games":4}})"
+    QTest::newRow("best of 3") << e
+                               << R"({"sets":{"best_of":3,"set_games":4,"super_tiebreak":false}})"
                                << "Al mejor de 3 sets · a 4 con tie-break a 5";
     QTest::newRow("best of 5") << e << R"({"sets":{"best_of":5}})"
                                << "Al mejor de 5 sets · a 6 con tie-break a 7";
-    QTest::newRow("advantage sets") << e << R"({"sets":{"best_of":3,"tiebreak":false}})"
-                                    << "Al mejor de 3 sets · a 6 con diferencia de 2";
+    QTest::newRow("advantage sets")
+        << e << R"({"sets":{"best_of":3,"tiebreak":false,"super_tiebreak":false}})"
+        << "Al mejor de 3 sets · a 6 con diferencia de 2";
   }
   void describeNamesTheFormat() {
     QFETCH(QString, kind);
@@ -510,6 +515,8 @@ private slots:
     QCOMPARE(matchSetsText(match), QString());
     match.sets = QList<SetScore>{{6, 4}, {3, 6}, {10, 8}};
     QCOMPARE(matchSetsText(match), QStringLiteral("6-4  3-6  10-8"));
+    match.sets = QList<SetScore>{{6, 4}, {6, std::nullopt}, {std::nullopt, std::nullopt}};
+    QCOMPARE(matchSetsText(match), QStringLiteral("6-4  -  -"));
   }
 
   void progressCountsPlayedMatches_data() {

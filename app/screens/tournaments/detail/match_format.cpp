@@ -4,6 +4,9 @@
 #include "models/tournament_match_records.h"
 #include "models/tournament_records.h"
 #include "screens/tournaments/americano_settings.h"
+#include "screens/tournaments/elimination_settings.h"
+#include "screens/tournaments/round_robin_settings.h"
+#include "screens/tournaments/sets_config.h"
 #include "screens/tournaments/settings_values.h"
 #include "screens/tournaments/tournament_phases.h"
 
@@ -15,15 +18,6 @@
 #include <optional>
 
 namespace {
-
-// A number of the settings cut to an integer; a value of another type reads as absent.
-std::optional<int> wholeNumber(const QJsonObject &format, const QString &key) {
-  const QJsonValue value = format.value(key);
-  if (!value.isDouble()) {
-    return std::nullopt;
-  }
-  return int(std::clamp(value.toDouble(), -1e6, 1e6));
-}
 
 // The entry for a match's round in a "round_sets" map: the label itself when the map is keyed
 // by labels, else its phase name, which is how the tournament form keys it.
@@ -43,22 +37,30 @@ std::optional<QJsonObject> roundEntry(const QJsonObject &owner, const Tournament
   return settings_values::object(*rounds, phase);
 }
 
-QJsonObject phaseFormat(const QJsonObject &settings, const TournamentOut &tournament,
-                        const TournamentMatchOut &match) {
+// The sets of the match's phase as the tournament form reads and shows them: the same object,
+// with the same phase defaults for what it leaves out.
+SetsConfig phaseSets(const QJsonObject &settings, const TournamentOut &tournament,
+                     const TournamentMatchOut &match) {
   using settings_values::object;
   if (tournament.kind == u"groups_playoff") {
     if (match.group) {
-      return object(settings, QStringLiteral("group_sets")).value_or(QJsonObject());
+      return SetsConfig::read(GroupsPlayoffSettings::read(settings).groupSets,
+                              SetsConfig::oneSetPhase());
     }
-    const std::optional<QJsonObject> playoff = object(settings, QStringLiteral("playoff"));
-    if (!playoff) {
-      return {};
-    }
-    return roundEntry(*playoff, match)
-        .value_or(object(*playoff, QStringLiteral("sets")).value_or(QJsonObject()));
+    const QJsonObject playoff = object(settings, QStringLiteral("playoff")).value_or(QJsonObject());
+    return SetsConfig::read(
+        roundEntry(playoff, match).value_or(GroupsPlayoffSettings::read(settings).playoffSets),
+        SetsConfig::bestOfThreePhase());
   }
-  return roundEntry(settings, match)
-      .value_or(object(settings, QStringLiteral("sets")).value_or(QJsonObject()));
+  if (tournament.kind == u"super_n") {
+    return SetsConfig::read(
+        roundEntry(settings, match).value_or(SuperNSettings::read(settings).sets),
+        SetsConfig::oneSetPhase());
+  }
+  return SetsConfig::read(
+      roundEntry(settings, match)
+          .value_or(object(settings, QStringLiteral("sets")).value_or(QJsonObject())),
+      SetsConfig::bestOfThreePhase());
 }
 
 } // namespace
@@ -93,14 +95,14 @@ MatchFormat resolveMatchFormat(const TournamentOut &tournament, const Tournament
         americano.scoringMode == u"time" || americano.tieBreakPolicy == u"leave_tied";
     return format;
   }
-  const QJsonObject sets = phaseFormat(settings, tournament, match);
-  const int bestOf = wholeNumber(sets, QStringLiteral("best_of")).value_or(3);
-  format.bestOf = bestOf == 1 || bestOf == 5 ? bestOf : 3;
-  format.superTiebreak =
-      settings_values::flag(sets, QStringLiteral("super_tiebreak")).value_or(false);
-  format.setGames = std::clamp(wholeNumber(sets, QStringLiteral("set_games")).value_or(6), 2, 20);
-  format.playAllSets = settings_values::flag(sets, QStringLiteral("play_all_sets")).value_or(false);
-  format.tiebreak = settings_values::flag(sets, QStringLiteral("tiebreak")).value_or(true);
+  const SetsConfig sets = phaseSets(settings, tournament, match);
+  // A best of 2 or 4 is played as the best of 3.
+  format.bestOf = sets.bestOf == 1 || sets.bestOf == 5 ? sets.bestOf : 3;
+  // The form writes no super tie-break below three sets, whatever its hidden switch holds.
+  format.superTiebreak = sets.superTiebreak && format.bestOf >= 3;
+  format.setGames = std::clamp(sets.setGames, 2, 20);
+  format.playAllSets = sets.playAllSets;
+  format.tiebreak = sets.tiebreak;
   return format;
 }
 
