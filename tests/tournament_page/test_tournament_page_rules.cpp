@@ -246,6 +246,16 @@ private slots:
                                                << "" << 1 << 20 << false;
     QTest::newRow("round of 64, best of 4 as 3, games raised to 2") << e << elimination << "R64-7"
                                                                     << "" << 3 << 2 << true;
+    const char *large = R"({"draw_size":256,"sets":{"best_of":3},
+        "round_sets":{"Ronda 1":{"best_of":1},"Ronda 2":{"best_of":5}}})";
+    QTest::newRow("the first round of 256") << e << large << "R256-9"
+                                            << "" << 1 << 6 << false;
+    QTest::newRow("the round of 128 in a draw of 256") << e << large << "R128-3"
+                                                       << "" << 5 << 6 << true;
+    QTest::newRow("the round of 128 in a draw of 128")
+        << e << R"({"draw_size":128,"round_sets":{"Ronda 1":{"best_of":1}}})"
+        << "R128-64"
+        << "" << 1 << 6 << false;
     QTest::newRow("no label") << e << elimination << ""
                               << "" << 3 << 6 << true;
     QTest::newRow("no settings") << QStringLiteral("league") << "{}"

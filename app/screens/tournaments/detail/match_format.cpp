@@ -1,6 +1,5 @@
 #include "screens/tournaments/detail/match_format.h"
 
-#include "models/round_labels.h"
 #include "models/tournament_match_records.h"
 #include "models/tournament_records.h"
 #include "screens/tournaments/americano_settings.h"
@@ -13,6 +12,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <optional>
@@ -21,7 +21,8 @@ namespace {
 
 // The entry for a match's round in a "round_sets" map: the label itself when the map is keyed
 // by labels, else its phase name, which is how the tournament form keys it.
-std::optional<QJsonObject> roundEntry(const QJsonObject &owner, const TournamentMatchOut &match) {
+std::optional<QJsonObject> roundEntry(const QJsonObject &owner, const TournamentMatchOut &match,
+                                      int drawSize) {
   const std::optional<QJsonObject> rounds =
       settings_values::object(owner, QStringLiteral("round_sets"));
   if (!rounds || !match.roundLabel) {
@@ -30,7 +31,7 @@ std::optional<QJsonObject> roundEntry(const QJsonObject &owner, const Tournament
   if (const auto exact = settings_values::object(*rounds, *match.roundLabel)) {
     return exact;
   }
-  const QString phase = phaseNameOfLabel(*match.roundLabel);
+  const QString phase = phaseNameOfLabel(*match.roundLabel, drawSize);
   if (phase.isEmpty()) {
     return std::nullopt;
   }
@@ -48,40 +49,54 @@ SetsConfig phaseSets(const QJsonObject &settings, const TournamentOut &tournamen
                               SetsConfig::oneSetPhase());
     }
     const QJsonObject playoff = object(settings, QStringLiteral("playoff")).value_or(QJsonObject());
-    return SetsConfig::read(
-        roundEntry(playoff, match).value_or(GroupsPlayoffSettings::read(settings).playoffSets),
-        SetsConfig::bestOfThreePhase());
+    const GroupsPlayoffSettings read = GroupsPlayoffSettings::read(settings);
+    return SetsConfig::read(roundEntry(playoff, match, read.drawSize).value_or(read.playoffSets),
+                            SetsConfig::bestOfThreePhase());
   }
+  const int drawSize = SingleElimSettings::read(settings).drawSize;
   if (tournament.kind == u"super_n") {
     return SetsConfig::read(
-        roundEntry(settings, match).value_or(SuperNSettings::read(settings).sets),
+        roundEntry(settings, match, drawSize).value_or(SuperNSettings::read(settings).sets),
         SetsConfig::oneSetPhase());
   }
   return SetsConfig::read(
-      roundEntry(settings, match)
+      roundEntry(settings, match, drawSize)
           .value_or(object(settings, QStringLiteral("sets")).value_or(QJsonObject())),
       SetsConfig::bestOfThreePhase());
 }
 
 } // namespace
 
-QString phaseNameOfLabel(const QString &label) {
+QString phaseNameOfLabel(const QString &label, int drawSize) {
   static const QRegularExpression shape(
-      QStringLiteral("^(?:PO-)?(final|semi|4tos|8vos|16vos|32vos|r64|3p)(?:-\\d+)?$"),
+      QStringLiteral("^(?:PO-)?(final|semi|4tos|8vos|16vos|32vos|3p|r(\\d+))(?:-\\d+)?$"),
       QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch found = shape.match(label.trimmed());
   if (!found.hasMatch()) {
     return {};
   }
-  // The form names the third place and the round of 64 otherwise than the labels' texts do.
   const QString round = found.captured(1).toLower();
   if (round == u"3p") {
     return thirdPlacePhase;
   }
-  if (round == u"32vos" || round == u"r64") {
-    return QStringLiteral("Treintaidosavos");
+  // How many rounds are left from this one to the final, the final's included.
+  static const QStringList named{QStringLiteral("final"), QStringLiteral("semi"),
+                                 QStringLiteral("4tos"),  QStringLiteral("8vos"),
+                                 QStringLiteral("16vos"), QStringLiteral("32vos")};
+  int roundsToPlay = int(named.indexOf(round)) + 1;
+  if (roundsToPlay == 0) {
+    // "R64", "R128": the pairs of a full round, a power of two.
+    const qint64 pairs = found.captured(2).toLongLong();
+    if (pairs < 2 || pairs > (qint64(1) << 20) || (pairs & (pairs - 1)) != 0) {
+      return {};
+    }
+    while ((qint64(1) << roundsToPlay) < pairs) {
+      ++roundsToPlay;
+    }
   }
-  return roundDisplayName(round);
+  // A draw smaller than the round (its settings changed after the draw) counts from that round.
+  const QStringList phases = playoffPhaseNames(std::max(drawSize, 1 << roundsToPlay), false);
+  return phases.value(phases.size() - roundsToPlay);
 }
 
 MatchFormat resolveMatchFormat(const TournamentOut &tournament, const TournamentMatchOut &match) {
