@@ -114,6 +114,30 @@ private slots:
     QVERIFY(!form->findChild<TextField *>(QStringLiteral("maxPairsTextField"))->isVisible());
   }
 
+  // "Copa Primavera", the elimination a new one copies, keeps no "draw_size": the form shows the
+  // draw its editor shows, and saves that capacity.
+  void aCopiedEliminationWithoutADrawTakesTheDrawItShows() {
+    QVERIFY(!demoTournament(QStringLiteral("Copa Primavera"))
+                 .value("settings")
+                 .toObject()
+                 .contains("draw_size"));
+    OpenedScreen opened =
+        openScreen(*standin_, routes::newTournamentOfKind(QStringLiteral("single_elimination")));
+    QVERIFY(opened);
+    TournamentFormScreen *form = openedForm(opened);
+    QVERIFY(form);
+    QTRY_COMPARE(form->state().settingsVersion, 1);
+    FIND_CHILD(QLabel, cupo, form, "cupoLabel");
+    QTRY_COMPARE(cupo->text(), QStringLiteral("Cupo: 16 parejas"));
+    giveDates(form);
+    QVERIFY(standin_->clearRequests());
+    QTRY_VERIFY(form->findChild<MaterialButton *>(QStringLiteral("saveButton"))->isEnabled());
+    clickSave(form);
+    QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("POST"), tournamentsPath).size(), 1);
+    const QJsonObject body = bodiesOf(*standin_, QStringLiteral("POST"), tournamentsPath).first();
+    QCOMPARE(body.value("max_pairs").toInt(), 16);
+  }
+
   void aCreateCopiesTheFirstOfItsKindAndSendsTheWholeBody() {
     const QJsonObject source = demoTournament(QStringLiteral("Torneo Apertura de Otoño"));
     QVERIFY(source.value("settings").toObject().contains("group_windows"));
