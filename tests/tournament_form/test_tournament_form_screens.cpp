@@ -75,6 +75,23 @@ class TestTournamentFormScreens : public QObject {
     form->pickDay(QStringLiteral("end"), Clock::today().addDays(11));
   }
 
+  // Gives the form its days and presses "Crear torneo", once it can be pressed; the body the
+  // stand-in got, or an empty one.
+  QJsonObject createdWithDates(TournamentFormScreen *form) {
+    giveDates(form);
+    auto *save = form->findChild<MaterialButton *>(QStringLiteral("saveButton"));
+    if (!standin_->clearRequests() || !waitUntil([save] { return save->isEnabled(); })) {
+      return {};
+    }
+    clickSave(form);
+    QList<QJsonObject> posts;
+    (void)waitUntil([&] {
+      posts = bodiesOf(*standin_, QStringLiteral("POST"), tournamentsPath);
+      return posts.size() == 1;
+    });
+    return posts.size() == 1 ? posts.first() : QJsonObject();
+  }
+
 private slots:
   void init() { QVERIFY(standin_.start()); }
   void cleanup() { standin_.stop(); }
@@ -129,12 +146,8 @@ private slots:
     QTRY_COMPARE(form->state().settingsVersion, 1);
     FIND_CHILD(QLabel, cupo, form, "cupoLabel");
     QTRY_COMPARE(cupo->text(), QStringLiteral("Cupo: 16 parejas"));
-    giveDates(form);
-    QVERIFY(standin_->clearRequests());
-    QTRY_VERIFY(form->findChild<MaterialButton *>(QStringLiteral("saveButton"))->isEnabled());
-    clickSave(form);
-    QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("POST"), tournamentsPath).size(), 1);
-    const QJsonObject body = bodiesOf(*standin_, QStringLiteral("POST"), tournamentsPath).first();
+    const QJsonObject body = createdWithDates(form);
+    QVERIFY(!body.isEmpty());
     QCOMPARE(body.value("max_pairs").toInt(), 16);
   }
 
@@ -158,12 +171,8 @@ private slots:
         QJsonObject{{"group_size", 4}, {"groups_count", 4}, {"qualifiers_per_group", 2}});
     FIND_CHILD(QLabel, cupo, form, "cupoLabel");
     QTRY_COMPARE(cupo->text(), QStringLiteral("Cupo: 16 parejas"));
-    giveDates(form);
-    QVERIFY(standin_->clearRequests());
-    QTRY_VERIFY(form->findChild<MaterialButton *>(QStringLiteral("saveButton"))->isEnabled());
-    clickSave(form);
-    QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("POST"), tournamentsPath).size(), 1);
-    const QJsonObject body = bodiesOf(*standin_, QStringLiteral("POST"), tournamentsPath).first();
+    const QJsonObject body = createdWithDates(form);
+    QVERIFY(!body.isEmpty());
     const QSet<QString> expected{"name",
                                  "kind",
                                  "settings",
