@@ -437,6 +437,65 @@ private slots:
     QCOMPARE(content->gamesField(1, false)->text(), QString());
   }
 
+  // A league of four pairs and no matches yet: the fixture offers to generate them, and the
+  // matches then take its place.
+  void aLeagueGetsItsMatchesFromThePage() {
+    const StandinReply made = standin_.send("POST", clubPath + QStringLiteral("/tournaments"),
+                                            QJsonObject{{"name", "Liga de los Martes"},
+                                                        {"kind", "league"},
+                                                        {"status", "open"},
+                                                        {"max_pairs", 4},
+                                                        {"starts_at", "2030-06-10T21:00:00Z"},
+                                                        {"ends_at", "2030-07-10T23:00:00Z"}});
+    QVERIFY2(made.status < 300, made.body.constData());
+    const QString id = made.object().value(QStringLiteral("id")).toString();
+    for (int pair = 0; pair < 4; ++pair) {
+      const StandinReply registered = standin_.send(
+          "POST", tournamentPath(id, QStringLiteral("admin-register")),
+          QJsonObject{{"payment_method", "cash"},
+                      {"holder_external_name", QStringLiteral("Jugador %1").arg(2 * pair)},
+                      {"partner_external_name", QStringLiteral("Jugador %1").arg(2 * pair + 1)}});
+      QVERIFY2(registered.status < 300, registered.body.constData());
+    }
+    // The agenda placed the first match, as the staff do before the matches exist.
+    const QJsonArray placed =
+        standin_
+            .send("POST", tournamentPath(id, QStringLiteral("slots/generate-v2")),
+                  QJsonObject{{"window_starts_at", "2030-06-10T21:00:00Z"},
+                              {"window_ends_at", "2030-06-10T22:30:00Z"},
+                              {"match_duration_minutes", 90},
+                              {"buffer_minutes", 0},
+                              {"court_ids", QJsonArray{"club-demo-court-1"}}})
+            .json()
+            .toArray();
+    QCOMPARE(placed.size(), 1);
+    const QString slot = placed.first().toObject().value(QStringLiteral("id")).toString();
+    QCOMPARE(
+        standin_
+            .send("PATCH",
+                  tournamentPath(id, QStringLiteral("slots/") + slot + QStringLiteral("/assign")),
+                  QJsonObject{{"round_label", "Fecha1-P1"}})
+            .status,
+        200);
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openTournamentPage(opened, standin_, id);
+    QVERIFY(page);
+    FixturePreview *fixture = page->matchesSection()->fixture();
+    QTRY_COMPARE(fixture->groups().size(), 1);
+    FIND_CHILD(MaterialButton, generate, fixture, "generateMatchesButton");
+    QTRY_VERIFY(generate->isVisible());
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(generate, Qt::LeftButton);
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Partidos generados"));
+    QCOMPARE(
+        countOf(*standin_, QStringLiteral("POST"), tournamentPath(id, QStringLiteral("schedule"))),
+        1);
+    // Four pairs play three matchdays of two matches.
+    QTRY_VERIFY(!fixture->isVisible());
+    QTRY_COMPARE(page->matchesSection()->rounds().size(), 3);
+  }
+
   // A final whose format the tournament form keyed by its phase name ("Final") is played to
   // the best of five: three sets won decide it, two do not.
   void aBestOfFiveFinalIsPlayedToFiveSets() {

@@ -392,7 +392,8 @@ private slots:
              QStringLiteral("14/03 10:30-12:00"));
   }
 
-  // What the fixture offers: "Generar partidos" to an americano of four players, "Armar
+  // What the fixture offers: "Generar partidos" to an americano of four players and to the
+  // kinds the service draws from two pairs, "Armar
   // grupos" to groups with two pairs, "Rearmar grupos" while the service has no bracket yet.
   void theFixtureOffersTheNextStep_data() {
     QTest::addColumn<QString>("kind");
@@ -406,11 +407,20 @@ private slots:
     QTest::newRow("americano of 3") << a << "open"
                                     << "{}" << three << "none";
     QTest::newRow("americano of 4") << a << "open"
-                                    << "{}" << four << "americano";
+                                    << "{}" << four << "matches";
     QTest::newRow("americano scheduled") << a << "scheduled"
                                          << "{}" << four << "none";
     const QString g = QStringLiteral("groups_playoff");
     const QStringList pairs{":p1", ":p1", ":p2", ":p3:cancelled", ":p4:pending_payment"};
+    // The service draws the matches of the other kinds from two pairs on.
+    for (const char *kind : {"league", "super_n", "single_elimination"}) {
+      QTest::addRow("%s of 2 pairs", kind) << kind << "open"
+                                           << "{}" << pairs << "matches";
+      QTest::addRow("%s of 1 pair", kind) << kind << "open"
+                                          << "{}" << QStringList{":p1", ":p1"} << "none";
+      QTest::addRow("%s finished", kind) << kind << "finished"
+                                         << "{}" << pairs << "none";
+    }
     QTest::newRow("groups of 2 pairs") << g << "open"
                                        << "{}" << pairs << "groups 2";
     QTest::newRow("one pair") << g << "open"
@@ -451,8 +461,8 @@ private slots:
     const FixtureStage stage =
         fixtureStage(tournamentOf(kind, json(settings.toUtf8().constData()), status), list);
     QString shown = QStringLiteral("none");
-    if (stage.generateAmericano) {
-      shown = QStringLiteral("americano");
+    if (stage.generateMatches) {
+      shown = QStringLiteral("matches");
     } else if (stage.buildGroups) {
       shown = (stage.regroup ? QStringLiteral("regroup ") : QStringLiteral("groups ")) +
               QString::number(stage.registeredPairs);
