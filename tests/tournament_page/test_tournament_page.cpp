@@ -5,6 +5,7 @@
 #include "models/tournament_records.h"
 #include "screens/tournaments/detail/agenda_slot_row.h"
 #include "screens/tournaments/detail/bracket_section.h"
+#include "screens/tournaments/detail/bracket_view.h"
 #include "screens/tournaments/detail/fixture_group_view.h"
 #include "screens/tournaments/detail/fixture_preview.h"
 #include "screens/tournaments/detail/groups_view.h"
@@ -36,6 +37,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
@@ -435,6 +437,44 @@ private slots:
     QVERIFY(content);
     QCOMPARE(content->gamesField(1, true)->text(), QStringLiteral("6"));
     QCOMPARE(content->gamesField(1, false)->text(), QString());
+  }
+
+  // A result entered from the bracket redraws it whole, as tall as it was: the other matches
+  // stay within reach.
+  void theBracketKeepsItsHeightAfterAResult() {
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Copa Primavera"));
+    QVERIFY(page);
+    BracketView *view = page->bracketSection()->bracketView();
+    QTRY_VERIFY(view->isVisible());
+    QPointer<BracketMatchCard> playable;
+    QTRY_VERIFY([&] {
+      for (BracketMatchCard *card : view->findChildren<BracketMatchCard *>()) {
+        if (card->opensResult() && card->isVisible()) {
+          playable = card;
+        }
+      }
+      return !playable.isNull();
+    }());
+    const int before = view->minimumHeight();
+    QVERIFY(before > 200);
+    QTest::mouseClick(playable, Qt::LeftButton);
+    BottomSheet *sheet = waitForSheet(opened.window());
+    QVERIFY(sheet);
+    auto *content = sheet->findChild<MatchResultSheet *>();
+    QVERIFY(content);
+    type(content->gamesField(0, true), QStringLiteral("6"));
+    type(content->gamesField(0, false), QStringLiteral("4"));
+    type(content->gamesField(1, true), QStringLiteral("6"));
+    type(content->gamesField(1, false), QStringLiteral("3"));
+    FIND_CHILD(MaterialButton, save, content, "saveButton");
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Resultado guardado"));
+    // The reloaded bracket replaced its cards.
+    QTRY_VERIFY(playable.isNull());
+    QVERIFY2(view->minimumHeight() >= before,
+             qPrintable(QStringLiteral("%1 < %2").arg(view->minimumHeight()).arg(before)));
   }
 
   // A league of four pairs and no matches yet: the fixture offers to generate them, and the
