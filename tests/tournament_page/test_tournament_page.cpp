@@ -86,6 +86,15 @@ void type(TextField *field, const QString &text) {
   QTest::keyClicks(field->lineEdit(), text);
 }
 
+// Types "6-4,6-3" into the sheet's lines from the first, as a person would.
+void typeSets(MatchResultSheet *sheet, const QString &sets) {
+  const QStringList lines = sets.split(QLatin1Char(','));
+  for (int row = 0; row < lines.size(); ++row) {
+    type(sheet->gamesField(row, true), lines[row].section(QLatin1Char('-'), 0, 0));
+    type(sheet->gamesField(row, false), lines[row].section(QLatin1Char('-'), 1, 1));
+  }
+}
+
 } // namespace
 
 class TestTournamentPage : public QObject {
@@ -388,11 +397,7 @@ private slots:
     auto *content = sheet->findChild<MatchResultSheet *>();
     QVERIFY(content);
     QCOMPARE(content->rowCaption(2), QStringLiteral("Super TB"));
-    const QList<std::pair<QString, QString>> games{{"6", "4"}, {"4", "6"}, {"10", "8"}};
-    for (int set = 0; set < 3; ++set) {
-      type(content->gamesField(set, true), games[set].first);
-      type(content->gamesField(set, false), games[set].second);
-    }
+    typeSets(content, QStringLiteral("6-4,4-6,10-8"));
     FIND_CHILD(MaterialButton, save, content, "saveButton");
     QTest::mouseClick(save, Qt::LeftButton);
     QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
@@ -463,10 +468,7 @@ private slots:
     QVERIFY(sheet);
     auto *content = sheet->findChild<MatchResultSheet *>();
     QVERIFY(content);
-    type(content->gamesField(0, true), QStringLiteral("6"));
-    type(content->gamesField(0, false), QStringLiteral("4"));
-    type(content->gamesField(1, true), QStringLiteral("6"));
-    type(content->gamesField(1, false), QStringLiteral("3"));
+    typeSets(content, QStringLiteral("6-4,6-3"));
     FIND_CHILD(MaterialButton, save, content, "saveButton");
     QTest::mouseClick(save, Qt::LeftButton);
     QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
@@ -625,10 +627,7 @@ private slots:
     QVERIFY(sheet);
     auto *content = sheet->findChild<MatchResultSheet *>();
     QVERIFY(content);
-    type(content->gamesField(0, true), QStringLiteral("7"));
-    type(content->gamesField(0, false), QStringLiteral("5"));
-    type(content->gamesField(1, true), QStringLiteral("6"));
-    type(content->gamesField(1, false), QStringLiteral("1"));
+    typeSets(content, QStringLiteral("7-5,6-1"));
     FIND_CHILD(MaterialButton, save, content, "saveButton");
     QTest::mouseClick(save, Qt::LeftButton);
     QVERIFY(content->isSaving());
