@@ -797,11 +797,11 @@ void addTournamentRoutes(ServiceRouteTable &routes, StandinState &state) {
   addComputed(
       routes, state, u"groups"_s,
       [](const QJsonObject &tournament, StandinState &s, const QString &clubId, const QString &id) {
-        return tournament_play::groupsAnswer(tournament,
-                                             s.store.document(partOf(clubId, id, u"groups"_s))
-                                                 .value_or(QJsonObject{})
-                                                 .value(u"groups"_s)
-                                                 .toArray(),
+        // As the service does: before the draw there are no groups to answer with.
+        const std::optional<QJsonObject> groups = s.store.document(partOf(clubId, id, u"groups"_s));
+        if (!groups)
+          throw HttpError(404, u"Todavía no se armaron los grupos de este torneo"_s);
+        return tournament_play::groupsAnswer(tournament, groups->value(u"groups"_s).toArray(),
                                              matchesOf(s, clubId, id),
                                              registrationsOf(s, clubId, id));
       });

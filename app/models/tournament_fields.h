@@ -24,31 +24,18 @@ std::optional<int> truncatedInt(const QJsonValue &value);
 // anything but a list fails.
 QStringList textsOf(const JsonReader &reader, const char *key);
 
-// A list of records that is looked at only when it is a list: any other value counts as no
-// list (an empty list, or none for an optional member). Its elements must be objects.
+// A list of records that is looked at only when it is a list: any other value counts as an
+// empty list. Its elements must be objects.
 template <class Item> void readListWhenList(const FieldRead &read, void *slot) {
   *static_cast<QList<Item> *>(slot) =
       read.reader.value(read.key).isArray() ? read.reader.list<Item>(read.key) : QList<Item>{};
 }
-template <class Item> void readOptionalListWhenList(const FieldRead &read, void *slot) {
-  *static_cast<std::optional<QList<Item>> *>(slot) =
-      read.reader.value(read.key).isArray() ? std::optional(read.reader.list<Item>(read.key))
-                                            : std::nullopt;
-}
-
 template <class T, class Item>
 RecordField<T> listWhenList(const char *key, QList<Item> T::*member) {
   return field_detail::bindField(FieldInfo{key, FieldRule::custom, FieldKind::recordList,
                                            std::nullopt, &field_detail::describeOf<Item>},
                                  member, &readListWhenList<Item>,
                                  &field_detail::writeMember<QList<Item>>);
-}
-template <class T, class Item>
-RecordField<T> listWhenList(const char *key, std::optional<QList<Item>> T::*member) {
-  return field_detail::bindField(FieldInfo{key, FieldRule::custom, FieldKind::recordList,
-                                           std::nullopt, &field_detail::describeOf<Item>},
-                                 member, &readOptionalListWhenList<Item>,
-                                 &field_detail::writeMember<std::optional<QList<Item>>>);
 }
 
 } // namespace tournament_fields

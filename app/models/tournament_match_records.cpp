@@ -4,12 +4,35 @@
 
 #include <QJsonArray>
 
+namespace {
+
+std::optional<int> gamesOf(const JsonReader &reader, const char *key) {
+  return tournament_fields::truncatedInt(reader.value(key));
+}
+
+// One set that does not read (not an object, a side missing or not a number) is kept with the
+// side it lacks: the match and its other sets still show.
+std::optional<QList<SetScore>> setsOf(const JsonReader &reader, const char *key) {
+  const QJsonValue value = reader.value(key);
+  if (!value.isArray()) {
+    return std::nullopt;
+  }
+  QList<SetScore> sets;
+  for (const QJsonValue set : value.toArray()) {
+    sets.append(set.isObject() ? SetScore::fromJson(set.toObject()) : SetScore{});
+  }
+  return sets;
+}
+
+} // namespace
+
 const RecordFields<SetScore> &SetScore::fields() {
   using R = SetScore;
-  static const RecordFields<R> table("SetScore", {
-                                                     field::required("a", &R::a),
-                                                     field::required("b", &R::b),
-                                                 });
+  static const RecordFields<R> table("SetScore",
+                                     {
+                                         field::custom("a", &R::a, FieldKind::integer, gamesOf),
+                                         field::custom("b", &R::b, FieldKind::integer, gamesOf),
+                                     });
   return table;
 }
 
@@ -37,7 +60,7 @@ const RecordFields<TournamentMatchOut> &TournamentMatchOut::fields() {
                                 field::optional("pair_a_label", &R::pairALabel),
                                 field::optional("pair_b_label", &R::pairBLabel),
                                 field::optional("winner_pair_id", &R::winnerPairId),
-                                tournament_fields::listWhenList("sets", &R::sets),
+                                field::custom("sets", &R::sets, FieldKind::recordList, setsOf),
                                 field::optional("status", &R::status),
                                 field::optional("starts_at", &R::startsAt, TimeZoneRule::Utc),
                                 field::optional("ends_at", &R::endsAt, TimeZoneRule::Utc),

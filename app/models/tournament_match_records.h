@@ -14,10 +14,11 @@
 // of pairs and single players. Match and slot times without a zone are UTC; a match's creation
 // time is the club's wall-clock time. Labels ("PO-Final", "PO-3P") are carried as they come.
 
-// Games of one set: pair A's and pair B's.
+// Games of one set: pair A's and pair B's. A side that the service left out or sent as
+// anything but a number is none; a number is cut to its whole games (6.0 is 6).
 struct SetScore {
-  int a = 0;
-  int b = 0;
+  std::optional<int> a{};
+  std::optional<int> b{};
 
   static const RecordFields<SetScore> &fields();
   static SetScore fromJson(const QJsonObject &json);
@@ -41,7 +42,8 @@ struct TournamentMatchOut {
   std::optional<QString> pairALabel{};
   std::optional<QString> pairBLabel{};
   std::optional<QString> winnerPairId{};
-  // None also when the service sent something that is not a list.
+  // None also when the service sent something that is not a list; an element that is not an
+  // object is a set with neither side.
   std::optional<QList<SetScore>> sets{};
   // The screens look for "in_progress", "confirmed" and "cancelled".
   std::optional<QString> status{};

@@ -8,13 +8,15 @@
 
 namespace {
 
-// A bracket position's time that does not read is left out: the bracket still shows.
+// A bracket position's time that does not read is left out: the bracket still shows. Its times
+// are those of the match's court slot, so a time without a zone reads as the slots' and the
+// matches' do (UTC): the order check compares them with the group matches' ends.
 std::optional<QDateTime> lenientTime(const QJsonObject &json, const char *key) {
   const QJsonValue value = json.value(QLatin1StringView(key));
   if (!value.isString()) {
     return std::nullopt;
   }
-  return parseIsoDateTime(value.toString(), TimeZoneRule::Local);
+  return parseIsoDateTime(value.toString(), TimeZoneRule::Utc);
 }
 
 QList<QList<BracketSlotOut>> roundsOf(const QJsonObject &json) {

@@ -89,8 +89,9 @@ struct AmericanoStandingsOut {
   friend bool operator==(const AmericanoStandingsOut &, const AmericanoStandingsOut &) = default;
 };
 
-// One match position of a bracket. Its start and end are the club's wall-clock time; one that
-// does not read is left out rather than failing the whole bracket.
+// One match position of a bracket. Its start and end read as the tournament's matches' do (UTC
+// when they carry no zone); one that does not read is left out rather than failing the whole
+// bracket.
 struct BracketSlotOut {
   std::optional<QString> tournamentMatchId{};
   int round = 0;

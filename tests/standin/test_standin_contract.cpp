@@ -115,6 +115,8 @@ struct ReadRow {
   QString path;
   QJsonObject body;
   Reader reader;
+  // A POST sent first, for data the service only has after a write (the groups after the draw).
+  QString after{};
 };
 
 // Every answer of a declared route that the panel reads, with the record that reads it. A
@@ -198,7 +200,8 @@ QList<ReadRow> readRows() {
        get,
        "/api/clubs/club-demo/tournaments/club-demo-tournament-1/groups",
        {},
-       record<GroupsOut>()},
+       record<GroupsOut>(),
+       "/api/clubs/club-demo/tournaments/club-demo-tournament-1/schedule"},
       {"bracket",
        Caller::demoAdmin,
        get,
@@ -747,6 +750,11 @@ private slots:
     const QString token = read.caller == Caller::demoAdmin      ? fixture.demoToken()
                           : read.caller == Caller::newClubAdmin ? fixture.newClubToken()
                                                                 : QString();
+    if (!read.after.isEmpty()) {
+      const StandinReply written =
+          fixture.client.sendJson("POST", read.after, QJsonObject{}, token);
+      QVERIFY2(written.status >= 200 && written.status < 300, qPrintable(written.detail()));
+    }
     const StandinReply reply = fixture.client.sendJson(read.method, read.path, read.body, token);
     QVERIFY2(reply.status >= 200 && reply.status < 300, qPrintable(reply.detail()));
     try {

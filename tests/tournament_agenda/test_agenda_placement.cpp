@@ -86,6 +86,49 @@ class TestAgendaPlacement : public QObject {
     });
   }
 
+  bool registerFourPairs(const QString &path) {
+    for (int pair = 0; pair < 4; ++pair) {
+      const StandinReply registered =
+          standin_.send("POST", path + QStringLiteral("/admin-register"),
+                        QJsonObject{{QStringLiteral("payment_method"), QStringLiteral("cash")},
+                                    {QStringLiteral("holder_external_name"),
+                                     QStringLiteral("Jugador %1").arg(2 * pair)},
+                                    {QStringLiteral("partner_external_name"),
+                                     QStringLiteral("Jugador %1").arg(2 * pair + 1)}});
+      if (registered.status >= 300) {
+        qWarning() << registered.body;
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Waits for the warning that a placement broke the order, presses its "Ver" and runs the
+  // check in the dialog it opens, as a person would; the dialog, or nullptr.
+  static DialogShell *checkFromTheOrderWarning(OpenedScreen &opened) {
+    SnackBarHost *bar = SnackBarHost::of(opened.window());
+    const QString warning =
+        QStringLiteral("Atención: 1 de orden — hay partidos que empiezan antes de que terminen "
+                       "sus clasificatorios.");
+    auto *see = bar->findChild<QPushButton *>();
+    if (!waitUntil([&] {
+          see = bar->findChild<QPushButton *>();
+          return bar->currentText() == warning && see;
+        })) {
+      qWarning() << "the warning shown:" << bar->currentText();
+      return nullptr;
+    }
+    QTest::mouseClick(see, Qt::LeftButton);
+    DialogShell *dialog = dialogNamed(opened.window(), "orderVerificationDialog");
+    auto *verify =
+        dialog ? dialog->findChild<MaterialButton *>(QStringLiteral("verifyButton")) : nullptr;
+    if (!verify) {
+      return nullptr;
+    }
+    QTest::mouseClick(verify, Qt::LeftButton);
+    return dialog;
+  }
+
 private slots:
   void init() {
     QVERIFY(standin_.start());
@@ -216,16 +259,7 @@ private slots:
   // A final placed before a semifinal ends: the warning stays, with "Ver" opening the check.
   void aPlacementThatBreaksTheOrderWarns() {
     const QString path = tournamentsPath + QLatin1Char('/') + tournamentId_;
-    for (int pair = 0; pair < 4; ++pair) {
-      const StandinReply registered =
-          standin_.send("POST", path + QStringLiteral("/admin-register"),
-                        QJsonObject{{QStringLiteral("payment_method"), QStringLiteral("cash")},
-                                    {QStringLiteral("holder_external_name"),
-                                     QStringLiteral("Jugador %1").arg(2 * pair)},
-                                    {QStringLiteral("partner_external_name"),
-                                     QStringLiteral("Jugador %1").arg(2 * pair + 1)}});
-      QVERIFY2(registered.status < 300, registered.body.constData());
-    }
+    QVERIFY(registerFourPairs(path));
     const StandinReply drawn = standin_.send("POST", path + QStringLiteral("/schedule"));
     QVERIFY2(drawn.status < 300, drawn.body.constData());
     OpenedScreen opened;
@@ -235,22 +269,71 @@ private slots:
     QVERIFY(place(opened, agenda, firstCourt, 12));
     // The final at 12:00 on the second court, while the second semifinal runs until 13:00.
     QVERIFY(place(opened, agenda, QStringLiteral("club-demo-court-2"), 12));
-    SnackBarHost *bar = SnackBarHost::of(opened.window());
-    QTRY_COMPARE(bar->currentText(),
-                 QStringLiteral("Atención: 1 de orden — hay partidos que empiezan antes de que "
-                                "terminen sus clasificatorios."));
-    FIND_CHILD(QPushButton, see, bar);
-    QTest::mouseClick(see, Qt::LeftButton);
-    DialogShell *dialog = dialogNamed(opened.window(), "orderVerificationDialog");
+    DialogShell *dialog = checkFromTheOrderWarning(opened);
     QVERIFY(dialog);
-    FIND_CHILD(MaterialButton, verify, dialog, "verifyButton");
-    QTest::mouseClick(verify, Qt::LeftButton);
     QTRY_VERIFY(dialog->findChild<QLabel *>(QStringLiteral("verificationSummaryLabel")));
     QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("verificationSummaryLabel"))->text(),
              QStringLiteral("1 de orden · 1/2 ok."));
     FIND_CHILD(QWidget, card, dialog, "orderIssueCard");
     QCOMPARE(card->findChild<QLabel *>(QStringLiteral("issueTitleLabel"))->text(),
              QStringLiteral("Final se juega antes que Semifinal 2"));
+  }
+
+  // The service may send the bracket's and the matches' times without a zone: a final at
+  // 10:00 after groups that end at 12:00 is two hours early, whatever the computer's zone.
+  void zonelessTimesAreCheckedInOneRule() {
+    const StandinReply made = standin_.send(
+        "POST", tournamentsPath,
+        QJsonObject{{QStringLiteral("name"), QStringLiteral("Zonas de Invierno")},
+                    {QStringLiteral("kind"), QStringLiteral("groups_playoff")},
+                    {QStringLiteral("settings"),
+                     QJsonObject{{QStringLiteral("group_size"), 2},
+                                 {QStringLiteral("qualifiers_per_group"), 1},
+                                 {QStringLiteral("playoff"),
+                                  QJsonObject{{QStringLiteral("draw_size"), 2}}}}},
+                    {QStringLiteral("starts_at"), clubTime(10, 9).toUTC().toString(Qt::ISODate)},
+                    {QStringLiteral("ends_at"), clubTime(12, 22).toUTC().toString(Qt::ISODate)},
+                    {QStringLiteral("max_pairs"), 4},
+                    {QStringLiteral("match_duration_minutes"), 60}});
+    QVERIFY2(made.status < 300, made.body.constData());
+    const QString path =
+        tournamentsPath + QLatin1Char('/') + made.object().value(QStringLiteral("id")).toString();
+    tournamentId_ = made.object().value(QStringLiteral("id")).toString();
+    QVERIFY(registerFourPairs(path));
+    const QJsonObject final{{QStringLiteral("round"), 1},
+                            {QStringLiteral("match_order"), 0},
+                            {QStringLiteral("round_label"), QStringLiteral("PO-Final")},
+                            {QStringLiteral("starts_at"), QStringLiteral("2030-06-10T10:00:00")},
+                            {QStringLiteral("ends_at"), QStringLiteral("2030-06-10T11:00:00")}};
+    const QJsonObject bracket{{QStringLiteral("tournament_id"), tournamentId_},
+                              {QStringLiteral("kind"), QStringLiteral("groups_playoff")},
+                              {QStringLiteral("total_rounds"), 1},
+                              {QStringLiteral("rounds"), QJsonArray{QJsonArray{final}}}};
+    const QJsonObject groupMatch{
+        {QStringLiteral("id"), QStringLiteral("m1")},
+        {QStringLiteral("round"), 1},
+        {QStringLiteral("group"), QStringLiteral("A")},
+        {QStringLiteral("tournament_id"), tournamentId_},
+        {QStringLiteral("club_id"), QStringLiteral("club-demo")},
+        {QStringLiteral("match_id"), QStringLiteral("m1")},
+        {QStringLiteral("created_at"), QStringLiteral("2030-06-01T08:00:00")},
+        {QStringLiteral("starts_at"), QStringLiteral("2030-06-10T11:00:00")},
+        {QStringLiteral("ends_at"), QStringLiteral("2030-06-10T12:00:00")}};
+    QVERIFY(standin_->fail(path + QStringLiteral("/bracket"), 200, bracket, QStringLiteral("GET")));
+    QVERIFY(standin_->fail(path + QStringLiteral("/matches"), 200, QJsonArray{groupMatch},
+                           QStringLiteral("GET")));
+    OpenedScreen opened;
+    TournamentAgendaScreen *agenda = open(opened);
+    QVERIFY(agenda);
+    QVERIFY(place(opened, agenda, firstCourt, 14));
+    DialogShell *dialog = checkFromTheOrderWarning(opened);
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->findChild<QWidget *>(QStringLiteral("orderIssueCard")));
+    FIND_CHILD(QWidget, card, dialog, "orderIssueCard");
+    // 10:00 and 12:00 UTC, shown in the club's time.
+    QCOMPARE(card->findChild<QLabel *>(QStringLiteral("issueBodyLabel"))->text(),
+             QStringLiteral("Empieza lun 10/06 07:00, pero \"Fin de la fase de grupos\" recién "
+                            "termina lun 10/06 09:00; debe jugarse después."));
   }
 
   void undoTakesBackTheLatestFirst() {

@@ -9,6 +9,7 @@
 #include "widgets/switch_tile.h"
 #include "widgets/value_tile.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 
@@ -270,6 +271,21 @@ private slots:
     click(groups.at(0));
     QCOMPARE(sheet_->phaseDays().value(QStringLiteral("grupos:f1")), QSet<QDate>{friday});
     QVERIFY(groups.at(0)->isChecked());
+  }
+
+  // An assistive tool toggles a day as a click does: the restriction is what it shows.
+  void aDayToggledByAnAssistiveToolIsApplied() {
+    open(agendaInitial());
+    QList<Chip *> groups = phaseChips(QStringLiteral("grupos:f1"));
+    QVERIFY(groups.at(2)->isChecked());
+    QAccessibleInterface *chip = QAccessible::queryAccessibleInterface(groups.at(2));
+    QVERIFY(chip && chip->actionInterface());
+    chip->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(!groups.at(2)->isChecked());
+    generate();
+    QVERIFY(result_);
+    QCOMPARE(result_->phaseDays.value(QStringLiteral("grupos:f1")),
+             (QSet<QDate>{friday, friday.addDays(1)}));
   }
 
   void cancelGivesNothing() {

@@ -180,8 +180,12 @@ private slots:
     QTest::addColumn<int>("target");
     QTest::newRow("draw of 16") << "single_elimination" << parsed(R"({"draw_size":16})") << "3"
                                 << std::optional<int>(16) << 32;
-    QTest::newRow("draw unset: typed")
-        << "single_elimination" << QJsonObject() << "6" << std::optional<int>(6) << 12;
+    // A missing draw is the editor's own 16 (the typed capacity is not shown for this kind).
+    QTest::newRow("draw unset: the editor's")
+        << "single_elimination" << QJsonObject() << "6" << std::optional<int>(16) << 32;
+    QTest::newRow("a draw that is no number: typed")
+        << "single_elimination" << parsed(R"({"draw_size":"x"})") << "6" << std::optional<int>(6)
+        << 12;
     QTest::newRow("4 groups of 4")
         << "groups_playoff" << parsed(R"({"group_size":4,"groups_count":4})") << ""
         << std::optional<int>(16) << 32;

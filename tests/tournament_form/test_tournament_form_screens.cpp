@@ -75,6 +75,23 @@ class TestTournamentFormScreens : public QObject {
     form->pickDay(QStringLiteral("end"), Clock::today().addDays(11));
   }
 
+  // Gives the form its days and presses "Crear torneo", once it can be pressed; the body the
+  // stand-in got, or an empty one.
+  QJsonObject createdWithDates(TournamentFormScreen *form) {
+    giveDates(form);
+    auto *save = form->findChild<MaterialButton *>(QStringLiteral("saveButton"));
+    if (!standin_->clearRequests() || !waitUntil([save] { return save->isEnabled(); })) {
+      return {};
+    }
+    clickSave(form);
+    QList<QJsonObject> posts;
+    (void)waitUntil([&] {
+      posts = bodiesOf(*standin_, QStringLiteral("POST"), tournamentsPath);
+      return posts.size() == 1;
+    });
+    return posts.size() == 1 ? posts.first() : QJsonObject();
+  }
+
 private slots:
   void init() { QVERIFY(standin_.start()); }
   void cleanup() { standin_.stop(); }
@@ -114,6 +131,26 @@ private slots:
     QVERIFY(!form->findChild<TextField *>(QStringLiteral("maxPairsTextField"))->isVisible());
   }
 
+  // "Copa Primavera", the elimination a new one copies, keeps no "draw_size": the form shows the
+  // draw its editor shows, and saves that capacity.
+  void aCopiedEliminationWithoutADrawTakesTheDrawItShows() {
+    QVERIFY(!demoTournament(QStringLiteral("Copa Primavera"))
+                 .value("settings")
+                 .toObject()
+                 .contains("draw_size"));
+    OpenedScreen opened =
+        openScreen(*standin_, routes::newTournamentOfKind(QStringLiteral("single_elimination")));
+    QVERIFY(opened);
+    TournamentFormScreen *form = openedForm(opened);
+    QVERIFY(form);
+    QTRY_COMPARE(form->state().settingsVersion, 1);
+    FIND_CHILD(QLabel, cupo, form, "cupoLabel");
+    QTRY_COMPARE(cupo->text(), QStringLiteral("Cupo: 16 parejas"));
+    const QJsonObject body = createdWithDates(form);
+    QVERIFY(!body.isEmpty());
+    QCOMPARE(body.value("max_pairs").toInt(), 16);
+  }
+
   void aCreateCopiesTheFirstOfItsKindAndSendsTheWholeBody() {
     const QJsonObject source = demoTournament(QStringLiteral("Torneo Apertura de Otoño"));
     QVERIFY(source.value("settings").toObject().contains("group_windows"));
@@ -134,12 +171,8 @@ private slots:
         QJsonObject{{"group_size", 4}, {"groups_count", 4}, {"qualifiers_per_group", 2}});
     FIND_CHILD(QLabel, cupo, form, "cupoLabel");
     QTRY_COMPARE(cupo->text(), QStringLiteral("Cupo: 16 parejas"));
-    giveDates(form);
-    QVERIFY(standin_->clearRequests());
-    QTRY_VERIFY(form->findChild<MaterialButton *>(QStringLiteral("saveButton"))->isEnabled());
-    clickSave(form);
-    QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("POST"), tournamentsPath).size(), 1);
-    const QJsonObject body = bodiesOf(*standin_, QStringLiteral("POST"), tournamentsPath).first();
+    const QJsonObject body = createdWithDates(form);
+    QVERIFY(!body.isEmpty());
     const QSet<QString> expected{"name",
                                  "kind",
                                  "settings",

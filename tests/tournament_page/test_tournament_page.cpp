@@ -5,6 +5,7 @@
 #include "models/tournament_records.h"
 #include "screens/tournaments/detail/agenda_slot_row.h"
 #include "screens/tournaments/detail/bracket_section.h"
+#include "screens/tournaments/detail/bracket_view.h"
 #include "screens/tournaments/detail/fixture_group_view.h"
 #include "screens/tournaments/detail/fixture_preview.h"
 #include "screens/tournaments/detail/groups_view.h"
@@ -36,6 +37,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
@@ -82,6 +84,15 @@ BottomSheet *waitForSheet(QWidget *window) {
 void type(TextField *field, const QString &text) {
   field->lineEdit()->clear();
   QTest::keyClicks(field->lineEdit(), text);
+}
+
+// Types "6-4,6-3" into the sheet's lines from the first, as a person would.
+void typeSets(MatchResultSheet *sheet, const QString &sets) {
+  const QStringList lines = sets.split(QLatin1Char(','));
+  for (int row = 0; row < lines.size(); ++row) {
+    type(sheet->gamesField(row, true), lines[row].section(QLatin1Char('-'), 0, 0));
+    type(sheet->gamesField(row, false), lines[row].section(QLatin1Char('-'), 1, 1));
+  }
 }
 
 } // namespace
@@ -282,13 +293,21 @@ private slots:
     QTRY_VERIFY(page->progressCard()->isVisible());
   }
 
-  // Before the draw the service answers "not found" for the bracket: the card explains how it
-  // comes to be and leads to the agenda, with no failure shown.
+  // Before the draw the service answers "not found" for the groups and the bracket: the cards
+  // say there are none yet and the bracket's leads to the agenda, with no failure shown.
   void aBracketNotBuiltYetLeadsToTheAgenda() {
     const QString id = tournamentNamed(QStringLiteral("Torneo Apertura de Otoño"));
     OpenedScreen opened;
     TournamentDetailScreen *page = openPage(opened, QStringLiteral("Torneo Apertura de Otoño"));
     QVERIFY(page);
+    GroupsSection *groups = page->groupsSection();
+    QTRY_COMPARE(groups->content()->phase(), AsyncContent::Phase::data);
+    QTRY_VERIFY(groups->emptyLabel()->isVisible());
+    QCOMPARE(groups->emptyLabel()->text(),
+             QStringLiteral("Aún no hay grupos. Al programar el torneo se distribuyen las parejas "
+                            "en zonas."));
+    QVERIFY(groups->content()->errorText().isEmpty());
+    QVERIFY(!groups->playoffButton()->isVisible());
     BracketSection *bracket = page->bracketSection();
     QTRY_COMPARE(bracket->content()->phase(), AsyncContent::Phase::data);
     QTRY_VERIFY(bracket->messageLabel()->isVisible());
@@ -319,9 +338,9 @@ private slots:
     QCOMPARE(sheet->titleLabel()->text(), QStringLiteral("Cargar resultado"));
     auto *content = sheet->findChild<MatchResultSheet *>();
     QVERIFY(content);
-    // The league keeps no sets format: best of 3 with a normal third set.
+    // The league keeps no sets format: the best of 3 with a super tie-break, as its form shows.
     QCOMPARE(content->rowCount(), 3);
-    QCOMPARE(content->rowCaption(2), QStringLiteral("Set 3"));
+    QCOMPARE(content->rowCaption(2), QStringLiteral("Super TB"));
     // A result the rules refuse is not sent.
     type(content->gamesField(0, true), QStringLiteral("6"));
     type(content->gamesField(0, false), QStringLiteral("5"));
@@ -356,6 +375,167 @@ private slots:
     QCOMPARE(after.value(*match->pairAId), before.value(*match->pairAId) + 1);
     QCOMPARE(after.value(*match->pairBId), before.value(*match->pairBId) + 1);
     QTRY_COMPARE(page->progressCard()->playedText(), QStringLiteral("3"));
+  }
+
+  // The demo league keeps no "sets": its form shows the best of 3 with a super tie-break, and
+  // the sheet takes a result decided by one.
+  void aLeagueWithoutSetsTakesTheSuperTiebreakItsFormShows() {
+    const QString id = tournamentNamed(QStringLiteral("Liga de los Jueves"));
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Liga de los Jueves"));
+    QVERIFY(page);
+    TournamentMatchesSection *section = page->matchesSection();
+    QTRY_VERIFY(!section->rounds().isEmpty());
+    QTRY_COMPARE(section->rounds()[0]->rows().size(), 3);
+    MatchRow *open = section->rounds()[0]->rows()[2];
+    QVERIFY(!open->match().hasResult());
+    QVERIFY(standin_->clearRequests());
+    QTRY_VERIFY(open->resultButton()->isVisible());
+    QTest::mouseClick(open->resultButton(), Qt::LeftButton);
+    BottomSheet *sheet = waitForSheet(opened.window());
+    QVERIFY(sheet);
+    auto *content = sheet->findChild<MatchResultSheet *>();
+    QVERIFY(content);
+    QCOMPARE(content->rowCaption(2), QStringLiteral("Super TB"));
+    typeSets(content, QStringLiteral("6-4,4-6,10-8"));
+    FIND_CHILD(MaterialButton, save, content, "saveButton");
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Resultado guardado"));
+    const QList<QJsonObject> posts =
+        bodiesOf(*standin_, QStringLiteral("POST"),
+                 tournamentPath(id, QStringLiteral("matches/") + open->match().id +
+                                        QStringLiteral("/result")));
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(posts[0].value(QStringLiteral("sets")).toArray(),
+             (QJsonArray{QJsonObject{{"a", 6}, {"b", 4}}, QJsonObject{{"a", 4}, {"b", 6}},
+                         QJsonObject{{"a", 10}, {"b", 8}}}));
+  }
+
+  // The service may send a set without a side, or games as 6.0: every match still shows, that
+  // set as "-", and its sheet leaves the missing box empty.
+  void aMalformedSetKeepsEveryMatch() {
+    const QString id = tournamentNamed(QStringLiteral("Liga de los Jueves"));
+    QJsonArray matches =
+        standin_.send("GET", tournamentPath(id, QStringLiteral("matches"))).json().toArray();
+    QVERIFY(matches.size() == 15);
+    QJsonObject played = matches[0].toObject();
+    played.insert(QStringLiteral("sets"),
+                  QJsonArray{QJsonObject{{"a", 6.0}, {"b", 3.0}}, QJsonObject{{"a", 6}}});
+    matches[0] = played;
+    QVERIFY(standin_->fail(tournamentPath(id, QStringLiteral("matches")), 200, matches,
+                           QStringLiteral("GET")));
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Liga de los Jueves"));
+    QVERIFY(page);
+    TournamentMatchesSection *section = page->matchesSection();
+    QTRY_COMPARE(section->rounds().size(), 5);
+    QTRY_COMPARE(section->rounds()[0]->rows().size(), 3);
+    MatchRow *row = section->rounds()[0]->rows()[0];
+    QCOMPARE(row->match().id, played.value(QStringLiteral("id")).toString());
+    QVERIFY(row->chipTexts().contains(QStringLiteral("6-3  -")));
+    QTRY_VERIFY(row->resultButton()->isVisible());
+    QTest::mouseClick(row->resultButton(), Qt::LeftButton);
+    BottomSheet *sheet = waitForSheet(opened.window());
+    QVERIFY(sheet);
+    auto *content = sheet->findChild<MatchResultSheet *>();
+    QVERIFY(content);
+    QCOMPARE(content->gamesField(1, true)->text(), QStringLiteral("6"));
+    QCOMPARE(content->gamesField(1, false)->text(), QString());
+  }
+
+  // A result entered from the bracket redraws it whole, as tall as it was: the other matches
+  // stay within reach.
+  void theBracketKeepsItsHeightAfterAResult() {
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Copa Primavera"));
+    QVERIFY(page);
+    BracketView *view = page->bracketSection()->bracketView();
+    QTRY_VERIFY(view->isVisible());
+    QPointer<BracketMatchCard> playable;
+    QTRY_VERIFY([&] {
+      for (BracketMatchCard *card : view->findChildren<BracketMatchCard *>()) {
+        if (card->opensResult() && card->isVisible()) {
+          playable = card;
+        }
+      }
+      return !playable.isNull();
+    }());
+    const int before = view->minimumHeight();
+    QVERIFY(before > 200);
+    QTest::mouseClick(playable, Qt::LeftButton);
+    BottomSheet *sheet = waitForSheet(opened.window());
+    QVERIFY(sheet);
+    auto *content = sheet->findChild<MatchResultSheet *>();
+    QVERIFY(content);
+    typeSets(content, QStringLiteral("6-4,6-3"));
+    FIND_CHILD(MaterialButton, save, content, "saveButton");
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Resultado guardado"));
+    // The reloaded bracket replaced its cards.
+    QTRY_VERIFY(playable.isNull());
+    QVERIFY2(view->minimumHeight() >= before,
+             qPrintable(QStringLiteral("%1 < %2").arg(view->minimumHeight()).arg(before)));
+  }
+
+  // A league of four pairs and no matches yet: the fixture offers to generate them, and the
+  // matches then take its place.
+  void aLeagueGetsItsMatchesFromThePage() {
+    const StandinReply made = standin_.send("POST", clubPath + QStringLiteral("/tournaments"),
+                                            QJsonObject{{"name", "Liga de los Martes"},
+                                                        {"kind", "league"},
+                                                        {"status", "open"},
+                                                        {"max_pairs", 4},
+                                                        {"starts_at", "2030-06-10T21:00:00Z"},
+                                                        {"ends_at", "2030-07-10T23:00:00Z"}});
+    QVERIFY2(made.status < 300, made.body.constData());
+    const QString id = made.object().value(QStringLiteral("id")).toString();
+    for (int pair = 0; pair < 4; ++pair) {
+      const StandinReply registered = standin_.send(
+          "POST", tournamentPath(id, QStringLiteral("admin-register")),
+          QJsonObject{{"payment_method", "cash"},
+                      {"holder_external_name", QStringLiteral("Jugador %1").arg(2 * pair)},
+                      {"partner_external_name", QStringLiteral("Jugador %1").arg(2 * pair + 1)}});
+      QVERIFY2(registered.status < 300, registered.body.constData());
+    }
+    // The agenda placed the first match, as the staff do before the matches exist.
+    const QJsonArray placed =
+        standin_
+            .send("POST", tournamentPath(id, QStringLiteral("slots/generate-v2")),
+                  QJsonObject{{"window_starts_at", "2030-06-10T21:00:00Z"},
+                              {"window_ends_at", "2030-06-10T22:30:00Z"},
+                              {"match_duration_minutes", 90},
+                              {"buffer_minutes", 0},
+                              {"court_ids", QJsonArray{"club-demo-court-1"}}})
+            .json()
+            .toArray();
+    QCOMPARE(placed.size(), 1);
+    const QString slot = placed.first().toObject().value(QStringLiteral("id")).toString();
+    QCOMPARE(
+        standin_
+            .send("PATCH",
+                  tournamentPath(id, QStringLiteral("slots/") + slot + QStringLiteral("/assign")),
+                  QJsonObject{{"round_label", "Fecha1-P1"}})
+            .status,
+        200);
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openTournamentPage(opened, standin_, id);
+    QVERIFY(page);
+    FixturePreview *fixture = page->matchesSection()->fixture();
+    QTRY_COMPARE(fixture->groups().size(), 1);
+    FIND_CHILD(MaterialButton, generate, fixture, "generateMatchesButton");
+    QTRY_VERIFY(generate->isVisible());
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(generate, Qt::LeftButton);
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Partidos generados"));
+    QCOMPARE(
+        countOf(*standin_, QStringLiteral("POST"), tournamentPath(id, QStringLiteral("schedule"))),
+        1);
+    // Four pairs play three matchdays of two matches.
+    QTRY_VERIFY(!fixture->isVisible());
+    QTRY_COMPARE(page->matchesSection()->rounds().size(), 3);
   }
 
   // A final whose format the tournament form keyed by its phase name ("Final") is played to
@@ -447,10 +627,7 @@ private slots:
     QVERIFY(sheet);
     auto *content = sheet->findChild<MatchResultSheet *>();
     QVERIFY(content);
-    type(content->gamesField(0, true), QStringLiteral("7"));
-    type(content->gamesField(0, false), QStringLiteral("5"));
-    type(content->gamesField(1, true), QStringLiteral("6"));
-    type(content->gamesField(1, false), QStringLiteral("1"));
+    typeSets(content, QStringLiteral("7-5,6-1"));
     FIND_CHILD(MaterialButton, save, content, "saveButton");
     QTest::mouseClick(save, Qt::LeftButton);
     QVERIFY(content->isSaving());

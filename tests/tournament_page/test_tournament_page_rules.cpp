@@ -58,7 +58,7 @@ QList<SetRowText> typed(const MatchFormat &format, const QString &lines) {
 QString sent(const QList<SetScore> &sets) {
   QStringList parts;
   for (const SetScore &set : sets) {
-    parts << QStringLiteral("%1-%2").arg(set.a).arg(set.b);
+    parts << QStringLiteral("%1-%2").arg(set.a.value_or(-1)).arg(set.b.value_or(-1));
   }
   return parts.join(QLatin1Char(','));
 }
@@ -108,7 +108,8 @@ private slots:
     QTest::newRow("all empty") << e << bo3 << ",,"
                                << "Completá los games del set 1";
 
-    const QString g4 = QStringLiteral(R"({"sets":{"best_of":3,"set_games":4}})");
+    const QString g4 =
+        QStringLiteral(R"({"sets":{"best_of":3,"set_games":4,"super_tiebreak":false}})");
     QTest::newRow("G 4: 4-2") << e << g4 << "4-2,5-3,"
                               << "ok: 4-2,5-3";
     QTest::newRow("G 4: 5-4") << e << g4 << "5-4,4-0,"
@@ -128,7 +129,8 @@ private slots:
     QTest::newRow("super tie-break not needed") << e << stb << "6-4,6-2,"
                                                 << "ok: 6-4,6-2";
 
-    const QString all = QStringLiteral(R"({"sets":{"best_of":3,"play_all_sets":true}})");
+    const QString all =
+        QStringLiteral(R"({"sets":{"best_of":3,"play_all_sets":true,"super_tiebreak":false}})");
     QTest::newRow("play all: third missing") << e << all << "6-4,6-3,"
                                              << "Completá los games del set 3";
     QTest::newRow("play all: three sets") << e << all << "6-4,6-3,4-6"
@@ -144,7 +146,8 @@ private slots:
         << "Completá los games del set 3";
 
     // Without tie-break a set level at 5-5 goes on until one pair leads by two.
-    const QString advantage = QStringLiteral(R"({"sets":{"best_of":3,"tiebreak":false}})");
+    const QString advantage =
+        QStringLiteral(R"({"sets":{"best_of":3,"tiebreak":false,"super_tiebreak":false}})");
     QTest::newRow("advantage 8-6") << e << advantage << "8-6,9-7,"
                                    << "ok: 8-6,9-7";
     QTest::newRow("advantage 6-4") << e << advantage << "6-4,7-5,"
@@ -222,13 +225,13 @@ private slots:
     QTest::newRow("a group match with an empty group") << gp << playoff << ""
                                                        << "" << 1 << 4 << false;
     QTest::newRow("the playoff final") << gp << playoff << "PO-Final"
-                                       << "" << 5 << 6 << false;
+                                       << "" << 5 << 6 << true;
     QTest::newRow("a playoff semifinal") << gp << playoff << "PO-Semi-2"
-                                         << "" << 3 << 9 << false;
+                                         << "" << 3 << 9 << true;
     QTest::newRow("the third place") << gp << playoff << "PO-3P"
                                      << "" << 1 << 6 << false;
     QTest::newRow("an exact key") << gp << playoff << "PO-Cuartos-X"
-                                  << "" << 5 << 6 << false;
+                                  << "" << 5 << 6 << true;
     QTest::newRow("a round without its own format") << gp << playoff << "PO-4tos-1"
                                                     << "" << 3 << 6 << true;
     const char *elimination = R"({"sets":{"best_of":3},
@@ -236,18 +239,28 @@ private slots:
         "set_games":30},"Treintaidosavos":{"best_of":4,"set_games":1}}})";
     const QString e = QStringLiteral("single_elimination");
     QTest::newRow("final") << e << elimination << "Final"
-                           << "" << 5 << 6 << false;
+                           << "" << 5 << 6 << true;
     QTest::newRow("semi") << e << elimination << "Semi-1"
                           << "" << 1 << 6 << false;
     QTest::newRow("eighths, games held to 20") << e << elimination << "8vos-3"
                                                << "" << 1 << 20 << false;
     QTest::newRow("round of 64, best of 4 as 3, games raised to 2") << e << elimination << "R64-7"
-                                                                    << "" << 3 << 2 << false;
+                                                                    << "" << 3 << 2 << true;
+    const char *large = R"({"draw_size":256,"sets":{"best_of":3},
+        "round_sets":{"Ronda 1":{"best_of":1},"Ronda 2":{"best_of":5}}})";
+    QTest::newRow("the first round of 256") << e << large << "R256-9"
+                                            << "" << 1 << 6 << false;
+    QTest::newRow("the round of 128 in a draw of 256") << e << large << "R128-3"
+                                                       << "" << 5 << 6 << true;
+    QTest::newRow("the round of 128 in a draw of 128")
+        << e << R"({"draw_size":128,"round_sets":{"Ronda 1":{"best_of":1}}})"
+        << "R128-64"
+        << "" << 1 << 6 << false;
     QTest::newRow("no label") << e << elimination << ""
-                              << "" << 3 << 6 << false;
+                              << "" << 3 << 6 << true;
     QTest::newRow("no settings") << QStringLiteral("league") << "{}"
                                  << "Fecha1-P1"
-                                 << "" << 3 << 6 << false;
+                                 << "" << 3 << 6 << true;
     QTest::newRow("americano is fixed")
         << QStringLiteral("americano") << R"({"sets":{"best_of":5}})"
         << "R1-P1"
@@ -303,12 +316,14 @@ private slots:
                                      << "Al mejor de 3 sets · 3er set con super tie-break a 10";
     QTest::newRow("play all") << e << R"({"sets":{"best_of":5,"play_all_sets":true}})"
                               << "Se juegan los 5 sets · a 6 con tie-break a 7";
-    QTest::newRow("best of 3") << e << R"({"sets":{"best_of":3,"set_games":4}})"
+    QTest::newRow("best of 3") << e
+                               << R"({"sets":{"best_of":3,"set_games":4,"super_tiebreak":false}})"
                                << "Al mejor de 3 sets · a 4 con tie-break a 5";
     QTest::newRow("best of 5") << e << R"({"sets":{"best_of":5}})"
                                << "Al mejor de 5 sets · a 6 con tie-break a 7";
-    QTest::newRow("advantage sets") << e << R"({"sets":{"best_of":3,"tiebreak":false}})"
-                                    << "Al mejor de 3 sets · a 6 con diferencia de 2";
+    QTest::newRow("advantage sets")
+        << e << R"({"sets":{"best_of":3,"tiebreak":false,"super_tiebreak":false}})"
+        << "Al mejor de 3 sets · a 6 con diferencia de 2";
   }
   void describeNamesTheFormat() {
     QFETCH(QString, kind);
@@ -377,7 +392,8 @@ private slots:
              QStringLiteral("14/03 10:30-12:00"));
   }
 
-  // What the fixture offers: "Generar partidos" to an americano of four players, "Armar
+  // What the fixture offers: "Generar partidos" to an americano of four players and to the
+  // kinds the service draws from two pairs, "Armar
   // grupos" to groups with two pairs, "Rearmar grupos" while the service has no bracket yet.
   void theFixtureOffersTheNextStep_data() {
     QTest::addColumn<QString>("kind");
@@ -391,11 +407,20 @@ private slots:
     QTest::newRow("americano of 3") << a << "open"
                                     << "{}" << three << "none";
     QTest::newRow("americano of 4") << a << "open"
-                                    << "{}" << four << "americano";
+                                    << "{}" << four << "matches";
     QTest::newRow("americano scheduled") << a << "scheduled"
                                          << "{}" << four << "none";
     const QString g = QStringLiteral("groups_playoff");
     const QStringList pairs{":p1", ":p1", ":p2", ":p3:cancelled", ":p4:pending_payment"};
+    // The service draws the matches of the other kinds from two pairs on.
+    for (const char *kind : {"league", "super_n", "single_elimination"}) {
+      QTest::addRow("%s of 2 pairs", kind) << kind << "open"
+                                           << "{}" << pairs << "matches";
+      QTest::addRow("%s of 1 pair", kind) << kind << "open"
+                                          << "{}" << QStringList{":p1", ":p1"} << "none";
+      QTest::addRow("%s finished", kind) << kind << "finished"
+                                         << "{}" << pairs << "none";
+    }
     QTest::newRow("groups of 2 pairs") << g << "open"
                                        << "{}" << pairs << "groups 2";
     QTest::newRow("one pair") << g << "open"
@@ -436,8 +461,8 @@ private slots:
     const FixtureStage stage =
         fixtureStage(tournamentOf(kind, json(settings.toUtf8().constData()), status), list);
     QString shown = QStringLiteral("none");
-    if (stage.generateAmericano) {
-      shown = QStringLiteral("americano");
+    if (stage.generateMatches) {
+      shown = QStringLiteral("matches");
     } else if (stage.buildGroups) {
       shown = (stage.regroup ? QStringLiteral("regroup ") : QStringLiteral("groups ")) +
               QString::number(stage.registeredPairs);
@@ -510,6 +535,8 @@ private slots:
     QCOMPARE(matchSetsText(match), QString());
     match.sets = QList<SetScore>{{6, 4}, {3, 6}, {10, 8}};
     QCOMPARE(matchSetsText(match), QStringLiteral("6-4  3-6  10-8"));
+    match.sets = QList<SetScore>{{6, 4}, {6, std::nullopt}, {std::nullopt, std::nullopt}};
+    QCOMPARE(matchSetsText(match), QStringLiteral("6-4  -  -"));
   }
 
   void progressCountsPlayedMatches_data() {

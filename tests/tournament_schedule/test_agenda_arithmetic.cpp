@@ -4,6 +4,8 @@
 #include "screens/tournaments/agenda/agenda_grid_geometry.h"
 #include "support/test_waits.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTimeZone>
 
 // The tournament agenda's arithmetic: whether placed matches respect the matches that feed
@@ -67,6 +69,31 @@ TournamentSlotOut placed(const QString &courtId, const QDateTime &start, const Q
   return s;
 }
 
+// A groups-and-playoff bracket of one final and a group match, as the service sends them: the
+// times as texts, with or without a zone.
+BracketOut finalAfterGroups(const QString &finalStart) {
+  const QJsonObject final{{"round", 1},
+                          {"match_order", 0},
+                          {"round_label", "PO-Final"},
+                          {"starts_at", finalStart},
+                          {"ends_at", QJsonValue::Null}};
+  return BracketOut::fromJson(QJsonObject{{"tournament_id", "t1"},
+                                          {"kind", "groups_playoff"},
+                                          {"total_rounds", 1},
+                                          {"rounds", QJsonArray{QJsonArray{final}}}});
+}
+
+TournamentMatchOut groupMatchEnding(const QString &end) {
+  return TournamentMatchOut::fromJson(QJsonObject{{"id", "m1"},
+                                                  {"round", 1},
+                                                  {"group", "A"},
+                                                  {"created_at", "2026-03-14T08:00:00"},
+                                                  {"ends_at", end},
+                                                  {"tournament_id", "t1"},
+                                                  {"club_id", "c1"},
+                                                  {"match_id", "m1"}});
+}
+
 OrderIssue issueOf(OrderIssueKind kind) {
   OrderIssue issue;
   issue.kind = kind;
@@ -128,6 +155,41 @@ private slots:
     QTEST(int(outcome.restIssues().size()), "restIssues");
     QTEST(outcome.unevaluated, "unevaluated");
     QCOMPARE(outcome.checked, outcome.ok + int(outcome.issues.size()));
+  }
+
+  void timesAsTheServiceSendsThem_data() {
+    QTest::addColumn<QString>("finalStart");
+    QTest::addColumn<QString>("groupsEnd");
+    QTest::addColumn<int>("orderIssues");
+    QTest::addColumn<qint64>("shortBy");
+    QTest::newRow("both without a zone") << "2026-03-14T10:00:00"
+                                         << "2026-03-14T12:00:00" << 1 << qint64(2 * 3600);
+    QTest::newRow("both in UTC") << "2026-03-14T10:00:00Z"
+                                 << "2026-03-14T12:00:00Z" << 1 << qint64(2 * 3600);
+    QTest::newRow("the final without a zone, the groups in UTC")
+        << "2026-03-14T10:00:00"
+        << "2026-03-14T12:00:00Z" << 1 << qint64(2 * 3600);
+    QTest::newRow("the groups without a zone, the final in the club's time")
+        << "2026-03-14T07:00:00-03:00"
+        << "2026-03-14T12:00:00" << 1 << qint64(2 * 3600);
+    QTest::newRow("a final after the groups, without zones")
+        << "2026-03-14T13:00:00"
+        << "2026-03-14T12:00:00" << 0 << qint64(0);
+  }
+  void timesAsTheServiceSendsThem() {
+    QFETCH(QString, finalStart);
+    QFETCH(QString, groupsEnd);
+    QFETCH(int, orderIssues);
+    QFETCH(qint64, shortBy);
+    const OrderVerifyOutcome outcome =
+        verifyMatchOrder(finalAfterGroups(finalStart), {groupMatchEnding(groupsEnd)}, 0);
+    QCOMPARE(outcome.checked, 1);
+    QCOMPARE(int(outcome.orderIssues().size()), orderIssues);
+    if (orderIssues > 0) {
+      const OrderIssue issue = outcome.orderIssues().first();
+      QCOMPARE(issue.feederLabel, QStringLiteral("Fin de la fase de grupos"));
+      QCOMPARE(issue.shortBySeconds(), shortBy);
+    }
   }
 
   void restIssueDetails() {

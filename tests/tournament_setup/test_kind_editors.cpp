@@ -1,6 +1,10 @@
 #include "core/theme/app_theme.h"
 #include "editor_test_helpers.h"
+#include "models/tournament_match_records.h"
+#include "models/tournament_records.h"
 #include "screens/tournaments/americano_settings_form.h"
+#include "screens/tournaments/detail/match_format.h"
+#include "screens/tournaments/detail/result_sets.h"
 #include "screens/tournaments/groups_playoff_settings_form.h"
 #include "screens/tournaments/kind_settings_editor_for.h"
 #include "screens/tournaments/league_settings_form.h"
@@ -37,6 +41,35 @@ void switchPhase(PlayoffPhaseFormatEditor *editor, const QString &phase, bool on
   PhaseFormatRow *row = editor->rowOf(phase);
   QVERIFY2(row, qPrintable(phase));
   row->toggle()->setChecked(on);
+}
+
+// The sets editor of a phase in the kind's form: "groups" or "playoff" in groups with playoff,
+// else the form's only one.
+SetsConfigEditor *phaseEditor(KindSettingsEditor *form, const QString &phase) {
+  if (auto *groups = qobject_cast<GroupsPlayoffSettingsForm *>(form)) {
+    return phase == u"groups" ? groups->groupSetsEditor() : groups->playoffSetsEditor();
+  }
+  if (auto *league = qobject_cast<LeagueSettingsForm *>(form)) {
+    return league->setsEditor();
+  }
+  if (auto *single = qobject_cast<SingleElimSettingsForm *>(form)) {
+    return single->setsEditor();
+  }
+  if (auto *superN = qobject_cast<SuperNSettingsForm *>(form)) {
+    return superN->setsEditor();
+  }
+  return nullptr;
+}
+
+// "6-4,4-6,10-8": the result sheet's lines as typed.
+QList<SetRowText> typedInto(const MatchFormat &format, const QString &result) {
+  QList<SetRowText> rows = initialSetRows(format, std::nullopt);
+  const QStringList sets = result.split(QLatin1Char(','));
+  for (int index = 0; index < sets.size() && index < rows.size(); ++index) {
+    rows[index].a = sets[index].section(QLatin1Char('-'), 0, 0);
+    rows[index].b = sets[index].section(QLatin1Char('-'), 1, 1);
+  }
+  return rows;
 }
 
 } // namespace
@@ -267,6 +300,90 @@ private slots:
     QJsonObject expected = defaultSettingsFor("league");
     expected.insert("mode", "home_away");
     QCOMPARE(emitted(changed), expected);
+  }
+
+  // Whatever keys the settings leave out, the form shows the format that the result sheet
+  // then asks for.
+  void theFormShowsWhatTheSheetAccepts_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("accepted");
+    const QString league = QStringLiteral("league");
+    const QString groups = QStringLiteral("groups_playoff");
+    // The demo's league and groups tournament, as the service keeps them.
+    const QString thursdays = R"({"mode":"single","points":{"mode":"match","win":2,"loss":0}})";
+    const QString autumn = R"({"group_size":4,"qualifiers_per_group":2,
+        "points":{"mode":"match","win":3,"loss":1},
+        "playoff":{"draw_size":8,"third_place":true}})";
+    QTest::newRow("a league without sets, a super tie-break") << league << thursdays << "sets"
+                                                              << "Fecha1-P1"
+                                                              << "6-4,4-6,10-8" << true;
+    QTest::newRow("a league without sets, a third set to 6") << league << thursdays << "sets"
+                                                             << "Fecha1-P1"
+                                                             << "6-4,4-6,6-3" << false;
+    QTest::newRow("sets without super_tiebreak")
+        << league << R"({"sets":{"best_of":3,"set_games":6}})"
+        << "sets"
+        << "Fecha1-P1"
+        << "6-4,4-6,10-8" << true;
+    QTest::newRow("full sets without super tie-break")
+        << league << R"({"sets":{"best_of":3,"tiebreak":true,"super_tiebreak":false,"set_games":6,
+                       "play_all_sets":false}})"
+        << "sets"
+        << "Fecha1-P1"
+        << "6-4,4-6,7-5" << true;
+    QTest::newRow("groups without group_sets: one set") << groups << autumn << "groups"
+                                                        << "GA-F1-P1"
+                                                        << "6-4" << true;
+    QTest::newRow("a playoff without sets, a super tie-break") << groups << autumn << "playoff"
+                                                               << "PO-Semi-1"
+                                                               << "6-4,4-6,10-8" << true;
+    QTest::newRow("group_sets with only best_of 3, no super tie-break")
+        << groups << R"({"group_sets":{"best_of":3}})"
+        << "groups"
+        << "GA-F1-P1"
+        << "6-4,4-6,7-5" << true;
+    QTest::newRow("a super 8 without sets: one set")
+        << QStringLiteral("super_n") << R"({"pairs_count":8,"game_points":4})"
+        << "sets"
+        << "R1-P1"
+        << "6-4" << true;
+    QTest::newRow("an elimination without sets, a super tie-break")
+        << QStringLiteral("single_elimination") << R"({"third_place":true})"
+        << "sets"
+        << "Final"
+        << "6-4,4-6,10-8" << true;
+  }
+  void theFormShowsWhatTheSheetAccepts() {
+    QFETCH(QString, kind);
+    QFETCH(QString, settings);
+    QFETCH(QString, phase);
+    QFETCH(QString, label);
+    QFETCH(QString, result);
+    QFETCH(bool, accepted);
+    std::unique_ptr<KindSettingsEditor> form(
+        kindSettingsEditorFor(kind, parsed(settings), std::nullopt));
+    QVERIFY(form);
+    SetsConfigEditor *editor = phaseEditor(form.get(), phase);
+    QVERIFY(editor);
+    TournamentOut tournament;
+    tournament.kind = kind;
+    tournament.settings = parsed(settings);
+    TournamentMatchOut match;
+    match.roundLabel = label;
+    if (phase == u"groups") {
+      match.group = QStringLiteral("A");
+    }
+    const MatchFormat format = resolveMatchFormat(tournament, match);
+    QCOMPARE(editor->bestOfBox()->value().toInt(), format.bestOf);
+    QCOMPARE(editor->setGamesBox()->value().toInt(), format.setGames);
+    const bool superShown = editor->superTiebreakTile()->isVisibleTo(editor) &&
+                            editor->superTiebreakTile()->isChecked();
+    QCOMPARE(superShown, format.superTiebreak);
+    QCOMPARE(collectSets(format, typedInto(format, result)).accepted(), accepted);
   }
 
   void superNDefaults() {

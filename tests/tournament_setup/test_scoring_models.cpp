@@ -70,14 +70,15 @@ private slots:
     QFETCH(bool, allowPlayAllSets);
     QFETCH(QString, written);
     QFETCH(QString, summary);
-    const SetsConfig config = SetsConfig::read(parsed(stored));
+    const SetsConfig config = SetsConfig::read(parsed(stored), SetsConfig::bestOfThreePhase());
     QCOMPARE(config.toJson(allowPlayAllSets), parsed(written));
     QCOMPARE(config.summary(allowPlayAllSets), summary);
   }
 
   // One set hides the super tie-break but keeps what it held, so three sets bring it back.
   void hiddenSuperTiebreakIsKept() {
-    SetsConfig config = SetsConfig::read(parsed(R"({"best_of":3,"super_tiebreak":true})"));
+    SetsConfig config = SetsConfig::read(parsed(R"({"best_of":3,"super_tiebreak":true})"),
+                                         SetsConfig::bestOfThreePhase());
     config.bestOf = 1;
     QCOMPARE(config.toJson(true).value("super_tiebreak").toBool(), false);
     config.bestOf = 3;

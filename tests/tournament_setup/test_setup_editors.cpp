@@ -81,7 +81,8 @@ private slots:
   }
 
   void setsEditorWritesOnlyAfterAChange() {
-    SetsConfigEditor editor(parsed(R"({"best_of":7,"super_tiebreak":true})"), false);
+    SetsConfigEditor editor(parsed(R"({"best_of":7,"super_tiebreak":true})"),
+                            SetsConfig::bestOfThreePhase(), false);
     QSignalSpy changed(&editor, &SetsConfigEditor::changed);
     QCOMPARE(editor.bestOfBox()->value().toInt(), 3);
     QVERIFY(editor.superTiebreakTile()->isVisibleTo(&editor));
@@ -108,7 +109,8 @@ private slots:
   }
 
   void setsDropDownsGroupPopularValues() {
-    SetsConfigEditor editor(parsed(R"({"best_of":3,"set_games":2})"), true);
+    SetsConfigEditor editor(parsed(R"({"best_of":3,"set_games":2})"),
+                            SetsConfig::bestOfThreePhase(), true);
     QComboBox *games = editor.setGamesBox()->comboBox();
     auto *items = qobject_cast<QStandardItemModel *>(games->model());
     QVERIFY(items);

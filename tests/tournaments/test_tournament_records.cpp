@@ -212,8 +212,38 @@ private slots:
         {{"sets", QJsonArray{QJsonObject{{"a", 6}, {"b", 4}}, QJsonObject{{"a", 3}, {"b", 6}}}}}));
     QCOMPARE(*m.sets, (QList<SetScore>{{6, 4}, {3, 6}}));
     QVERIFY(!TournamentMatchOut::fromJson(match({{"sets", 3}})).sets);
-    QVERIFY_THROWS_EXCEPTION(FormatError,
-                             TournamentMatchOut::fromJson(match({{"sets", QJsonArray{"6-4"}}})));
+  }
+
+  // A set that does not read keeps the match: the side it lacks is none, the others stay.
+  void aBadSetIsReadAsMissing_data() {
+    QTest::addColumn<QJsonValue>("set");
+    QTest::addColumn<std::optional<int>>("a");
+    QTest::addColumn<std::optional<int>>("b");
+    QTest::newRow("no b") << QJsonValue(QJsonObject{{"a", 6}}) << std::optional(6)
+                          << std::optional<int>();
+    QTest::newRow("no a") << QJsonValue(QJsonObject{{"b", 4}}) << std::optional<int>()
+                          << std::optional(4);
+    QTest::newRow("games as 6.0") << QJsonValue(QJsonObject{{"a", 6.0}, {"b", 4.0}})
+                                  << std::optional(6) << std::optional(4);
+    QTest::newRow("games with a fraction")
+        << QJsonValue(QJsonObject{{"a", 6.7}, {"b", 4}}) << std::optional(6) << std::optional(4);
+    QTest::newRow("games as text") << QJsonValue(QJsonObject{{"a", "6"}, {"b", 4}})
+                                   << std::optional<int>() << std::optional(4);
+    QTest::newRow("not an object")
+        << QJsonValue("6-4") << std::optional<int>() << std::optional<int>();
+  }
+  void aBadSetIsReadAsMissing() {
+    QFETCH(QJsonValue, set);
+    QFETCH(std::optional<int>, a);
+    QFETCH(std::optional<int>, b);
+    const TournamentMatchOut m = TournamentMatchOut::fromJson(
+        match({{"sets", QJsonArray{QJsonObject{{"a", 6}, {"b", 3}}, set}}}));
+    QVERIFY(m.sets);
+    QCOMPARE(m.sets->size(), 2);
+    QCOMPARE(m.sets->at(0), (SetScore{6, 3}));
+    QCOMPARE(m.sets->at(1).a, a);
+    QCOMPARE(m.sets->at(1).b, b);
+    QVERIFY(m.hasResult());
   }
 
   void slotLabelFallsBackToRoundLabel_data() {
@@ -321,7 +351,7 @@ private slots:
     QCOMPARE(first.startsAt.has_value(), read);
     QCOMPARE(first.endsAt.has_value(), read);
     if (read)
-      QCOMPARE(first.startsAt->toUTC().time(), QTime(13, 0)); // local time
+      QCOMPARE(first.startsAt->toUTC().time(), QTime(10, 0)); // as the matches' times
   }
 
   void bracketShapeIsChecked_data() {

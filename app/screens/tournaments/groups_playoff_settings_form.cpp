@@ -80,7 +80,7 @@ void GroupsPlayoffSettingsForm::buildGroups(QVBoxLayout *column) {
 
   column->addWidget(heading(QStringLiteral("Formato del partido — fase de grupos"),
                             QStringLiteral("groupSetsHeadingLabel")));
-  groupSets_ = new SetsConfigEditor(working_.groupSets, true);
+  groupSets_ = new SetsConfigEditor(working_.groupSets, SetsConfig::oneSetPhase(), true);
   groupSets_->setObjectName(QStringLiteral("groupSetsConfigEditor"));
   connect(groupSets_, &SetsConfigEditor::changed, this, [this](const QJsonObject &sets) {
     working_.groupSets = sets;
@@ -124,7 +124,7 @@ void GroupsPlayoffSettingsForm::buildPlayoff(QVBoxLayout *column) {
 
   column->addWidget(heading(QStringLiteral("Formato del partido — playoff"),
                             QStringLiteral("playoffSetsHeadingLabel")));
-  playoffSets_ = new SetsConfigEditor(working_.playoffSets, false);
+  playoffSets_ = new SetsConfigEditor(working_.playoffSets, SetsConfig::bestOfThreePhase(), false);
   playoffSets_->setObjectName(QStringLiteral("playoffSetsConfigEditor"));
   connect(playoffSets_, &SetsConfigEditor::changed, this, [this](const QJsonObject &sets) {
     working_.playoffSets = sets;

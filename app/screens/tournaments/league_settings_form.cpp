@@ -31,7 +31,7 @@ LeagueSettingsForm::LeagueSettingsForm(const QJsonObject &value, QWidget *parent
 
   column->addWidget(
       heading(QStringLiteral("Formato del partido"), QStringLiteral("setsHeadingLabel")));
-  sets_ = new SetsConfigEditor(working_.sets, true);
+  sets_ = new SetsConfigEditor(working_.sets, SetsConfig::bestOfThreePhase(), true);
   connect(sets_, &SetsConfigEditor::changed, this, [this](const QJsonObject &sets) {
     working_.sets = sets;
     emitChange();

@@ -33,7 +33,7 @@ void PhaseFormatRow::update(bool hasOwn, const QJsonObject &sets) {
   toggle_->setSubtitle(hasOwn ? QStringLiteral("Formato propio")
                               : QStringLiteral("Usa el formato general"));
   if (hasOwn && !editor_) {
-    editor_ = new SetsConfigEditor(sets, false, this);
+    editor_ = new SetsConfigEditor(sets, SetsConfig::bestOfThreePhase(), false, this);
     editor_->setObjectName(QStringLiteral("roundsets_") + phase_);
     editor_->setContentsMargins(editorIndent, 0, 0, 0);
     connect(editor_, &SetsConfigEditor::changed, this, edited_);

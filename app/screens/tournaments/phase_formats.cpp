@@ -1,5 +1,6 @@
 #include "screens/tournaments/phase_formats.h"
 
+#include "screens/tournaments/sets_config.h"
 #include "screens/tournaments/tournament_phases.h"
 
 PhaseFormats::PhaseFormats(int drawSize, bool thirdPlace, const QJsonObject &roundSets)
@@ -7,10 +8,8 @@ PhaseFormats::PhaseFormats(int drawSize, bool thirdPlace, const QJsonObject &rou
 }
 
 void PhaseFormats::switchOn(const QString &phase, const QJsonObject &generalSets) {
-  const QJsonObject standard{{QStringLiteral("best_of"), 3},
-                             {QStringLiteral("tiebreak"), true},
-                             {QStringLiteral("super_tiebreak"), true}};
-  formats_.insert(phase, generalSets.isEmpty() ? standard : generalSets);
+  formats_.insert(phase, generalSets.isEmpty() ? SetsConfig::bestOfThreePhase().startingJson()
+                                               : generalSets);
 }
 
 void PhaseFormats::switchOff(const QString &phase) {

@@ -4,15 +4,24 @@
 
 #include <QStringList>
 
-SetsConfig SetsConfig::read(const QJsonObject &sets) {
+SetsConfig SetsConfig::oneSetPhase() {
+  return {.bestOf = 1, .superTiebreak = false};
+}
+
+SetsConfig SetsConfig::bestOfThreePhase() {
+  return {};
+}
+
+SetsConfig SetsConfig::read(const QJsonObject &sets, const SetsConfig &defaults) {
   using namespace settings_values;
   SetsConfig config;
   const std::optional<int> bestOf = integer(sets, QStringLiteral("best_of"));
-  config.bestOf = bestOf && *bestOf >= 1 && *bestOf <= 5 ? *bestOf : 3;
-  config.tiebreak = flag(sets, QStringLiteral("tiebreak")).value_or(true);
-  config.superTiebreak = flag(sets, QStringLiteral("super_tiebreak")).value_or(true);
-  config.setGames = integer(sets, QStringLiteral("set_games")).value_or(6);
-  config.playAllSets = flag(sets, QStringLiteral("play_all_sets")).value_or(false);
+  config.bestOf = bestOf && *bestOf >= 1 && *bestOf <= 5 ? *bestOf : defaults.bestOf;
+  config.tiebreak = flag(sets, QStringLiteral("tiebreak")).value_or(defaults.tiebreak);
+  config.superTiebreak =
+      flag(sets, QStringLiteral("super_tiebreak")).value_or(defaults.superTiebreak);
+  config.setGames = integer(sets, QStringLiteral("set_games")).value_or(defaults.setGames);
+  config.playAllSets = flag(sets, QStringLiteral("play_all_sets")).value_or(defaults.playAllSets);
   return config;
 }
 
@@ -22,6 +31,12 @@ QJsonObject SetsConfig::toJson(bool allowPlayAllSets) const {
           {QStringLiteral("super_tiebreak"), bestOf >= 3 && superTiebreak},
           {QStringLiteral("set_games"), setGames},
           {QStringLiteral("play_all_sets"), allowPlayAllSets && playAllSets}};
+}
+
+QJsonObject SetsConfig::startingJson() const {
+  return {{QStringLiteral("best_of"), bestOf},
+          {QStringLiteral("tiebreak"), tiebreak},
+          {QStringLiteral("super_tiebreak"), superTiebreak}};
 }
 
 QString SetsConfig::summary(bool allowPlayAllSets) const {

@@ -16,11 +16,21 @@ struct SetsConfig {
   int setGames = 6;
   bool playAllSets = false;
 
-  // Values missing, of another type or (for "best_of") outside 1 to 5 read as the defaults.
-  static SetsConfig read(const QJsonObject &sets);
+  // What a phase plays where its sets object leaves a key out, the same in the form, the result
+  // sheet and a new tournament's settings: one set, without a super tie-break, in a group phase
+  // and a super N; the best of 3 with a super tie-break to 10 in every other phase.
+  static SetsConfig oneSetPhase();
+  static SetsConfig bestOfThreePhase();
+
+  // Values missing, of another type or (for "best_of") outside 1 to 5 read as the phase's
+  // `defaults`.
+  static SetsConfig read(const QJsonObject &sets, const SetsConfig &defaults);
   // The five keys; the super tie-break is off below three sets, and every set is played only
   // where the caller offers that option.
   QJsonObject toJson(bool allowPlayAllSets) const;
+  // The three keys a phase of a new tournament starts with: "best_of", "tiebreak" and
+  // "super_tiebreak".
+  QJsonObject startingJson() const;
   // "Al mejor de 3 sets, cada uno a 6 games, último set como super tie-break a 10."
   QString summary(bool allowPlayAllSets) const;
 

@@ -29,8 +29,10 @@ QString playAllSubtitle(int bestOf) {
 
 } // namespace
 
-SetsConfigEditor::SetsConfigEditor(const QJsonObject &value, bool allowPlayAllSets, QWidget *parent)
-    : QWidget(parent), config_(SetsConfig::read(value)), allowPlayAllSets_(allowPlayAllSets) {
+SetsConfigEditor::SetsConfigEditor(const QJsonObject &value, const SetsConfig &defaults,
+                                   bool allowPlayAllSets, QWidget *parent)
+    : QWidget(parent), config_(SetsConfig::read(value, defaults)),
+      allowPlayAllSets_(allowPlayAllSets) {
   setObjectName(QStringLiteral("setsConfigEditor"));
   auto *column = setup_parts::column(this, theme::spacing::sm);
 

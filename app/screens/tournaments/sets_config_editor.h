@@ -15,8 +15,10 @@ class ValueDropDown;
 class SetsConfigEditor : public QWidget {
   Q_OBJECT
 public:
-  // `allowPlayAllSets` offers the switch that has every set played.
-  SetsConfigEditor(const QJsonObject &value, bool allowPlayAllSets, QWidget *parent = nullptr);
+  // `defaults` are the phase's, for the keys the object leaves out (SetsConfig::oneSetPhase or
+  // bestOfThreePhase); `allowPlayAllSets` offers the switch that has every set played.
+  SetsConfigEditor(const QJsonObject &value, const SetsConfig &defaults, bool allowPlayAllSets,
+                   QWidget *parent = nullptr);
 
   // The object as the editor would write it now.
   QJsonObject value() const;

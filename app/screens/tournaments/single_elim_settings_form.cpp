@@ -62,7 +62,7 @@ SingleElimSettingsForm::SingleElimSettingsForm(const QJsonObject &value, QWidget
 
   column->addWidget(
       heading(QStringLiteral("Formato del partido"), QStringLiteral("setsHeadingLabel")));
-  sets_ = new SetsConfigEditor(working_.sets, false);
+  sets_ = new SetsConfigEditor(working_.sets, SetsConfig::bestOfThreePhase(), false);
   connect(sets_, &SetsConfigEditor::changed, this, [this](const QJsonObject &sets) {
     working_.sets = sets;
     phases_->setGeneralSets(sets);

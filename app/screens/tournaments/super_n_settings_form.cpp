@@ -92,7 +92,7 @@ SuperNSettingsForm::SuperNSettingsForm(const QJsonObject &value, QWidget *parent
                });
   gamePoints_->setValue(working_.gamePoints);
   column->addWidget(gamePoints_);
-  sets_ = new SetsConfigEditor(working_.sets, true);
+  sets_ = new SetsConfigEditor(working_.sets, SetsConfig::oneSetPhase(), true);
   connect(sets_, &SetsConfigEditor::changed, this, [this](const QJsonObject &sets) {
     working_.sets = sets;
     emitChange();

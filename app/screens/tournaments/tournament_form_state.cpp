@@ -3,6 +3,7 @@
 #include "core/format/money_format.h"
 #include "core/format/money_input.h"
 #include "repositories/tournaments_repository.h"
+#include "screens/tournaments/elimination_settings.h"
 #include "screens/tournaments/tournament_kinds.h"
 #include "screens/tournaments/tournament_settings.h"
 
@@ -157,7 +158,12 @@ bool cupoDerived(const QString &kind) {
 
 std::optional<int> resolveMaxPairs(const TournamentFormState &state) {
   if (state.kind == QStringLiteral("single_elimination")) {
-    if (const std::optional<int> draw = wholeNumber(state.settings.value("draw_size"))) {
+    // Missing, it is the draw the elimination editor shows (a copied tournament may lack it).
+    const QJsonValue drawValue = state.settings.value("draw_size");
+    if (drawValue.isUndefined()) {
+      return SingleElimSettings::read(state.settings).drawSize;
+    }
+    if (const std::optional<int> draw = wholeNumber(drawValue)) {
       return draw;
     }
   } else if (state.kind == QStringLiteral("groups_playoff")) {

@@ -1,16 +1,11 @@
 #include "screens/tournaments/tournament_settings.h"
 
+#include "screens/tournaments/sets_config.h"
 #include "screens/tournaments/tiebreakers.h"
 
 #include <QJsonArray>
 
 namespace {
-
-QJsonObject sets(int bestOf, bool superTiebreak) {
-  return {{QStringLiteral("best_of"), bestOf},
-          {QStringLiteral("tiebreak"), true},
-          {QStringLiteral("super_tiebreak"), superTiebreak}};
-}
 
 QJsonObject matchPoints() {
   return {{QStringLiteral("win"), 2}, {QStringLiteral("loss"), 0}, {QStringLiteral("bonus"), 0}};
@@ -28,7 +23,7 @@ QJsonObject defaultSettingsFor(const QString &kind) {
             {QStringLiteral("third_place"), false},
             {QStringLiteral("golden_point"), true},
             {QStringLiteral("seeding"), QStringLiteral("ranking")},
-            {QStringLiteral("sets"), sets(3, true)},
+            {QStringLiteral("sets"), SetsConfig::bestOfThreePhase().startingJson()},
             {QStringLiteral("byes_auto"), true}};
   }
   if (kind == QStringLiteral("groups_playoff")) {
@@ -37,11 +32,12 @@ QJsonObject defaultSettingsFor(const QString &kind) {
             {QStringLiteral("points"), matchPoints()},
             {QStringLiteral("tiebreakers"), tiebreakers()},
             {QStringLiteral("golden_point"), true},
-            {QStringLiteral("group_sets"), sets(1, false)},
-            {QStringLiteral("playoff"), QJsonObject{{QStringLiteral("draw_size"), 8},
-                                                    {QStringLiteral("auto_crossings"), true},
-                                                    {QStringLiteral("third_place"), false},
-                                                    {QStringLiteral("sets"), sets(3, true)}}}};
+            {QStringLiteral("group_sets"), SetsConfig::oneSetPhase().startingJson()},
+            {QStringLiteral("playoff"),
+             QJsonObject{{QStringLiteral("draw_size"), 8},
+                         {QStringLiteral("auto_crossings"), true},
+                         {QStringLiteral("third_place"), false},
+                         {QStringLiteral("sets"), SetsConfig::bestOfThreePhase().startingJson()}}}};
   }
   if (kind == QStringLiteral("americano")) {
     return {{QStringLiteral("rounds"), 7},
@@ -60,7 +56,7 @@ QJsonObject defaultSettingsFor(const QString &kind) {
             {QStringLiteral("points"), matchPoints()},
             {QStringLiteral("tiebreakers"), tiebreakers()},
             {QStringLiteral("golden_point"), true},
-            {QStringLiteral("sets"), sets(3, true)}};
+            {QStringLiteral("sets"), SetsConfig::bestOfThreePhase().startingJson()}};
   }
   if (kind == QStringLiteral("super_n")) {
     return {{QStringLiteral("pairs_count"), 8},
@@ -68,7 +64,7 @@ QJsonObject defaultSettingsFor(const QString &kind) {
             {QStringLiteral("game_points"), 4},
             {QStringLiteral("set_games"), 6},
             {QStringLiteral("golden_point"), true},
-            {QStringLiteral("sets"), sets(1, false)},
+            {QStringLiteral("sets"), SetsConfig::oneSetPhase().startingJson()},
             {QStringLiteral("points"), matchPoints()},
             {QStringLiteral("tiebreakers"), tiebreakers()}};
   }

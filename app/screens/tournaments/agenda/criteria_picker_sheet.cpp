@@ -267,8 +267,13 @@ CriteriaPickerSheet::CriteriaPickerSheet(
         chip->setAccessibleName(phase.label + QLatin1Char(' ') + phaseDayText(day));
         chip->setProperty("phaseKey", phase.key);
         chip->setProperty("day", day);
-        connect(chip, &Chip::clicked, this,
-                [this, key = phase.key, day] { togglePhaseDay(key, day); });
+        // Whatever turns it (a click, a key, an assistive tool's toggle); the sheet's own redraw
+        // sets it to what is chosen already and changes nothing.
+        connect(chip, &Chip::toggled, this, [this, key = phase.key, day](bool on) {
+          if (on != phaseDays_.value(key).contains(day)) {
+            togglePhaseDay(key, day);
+          }
+        });
         flow->addWidget(chip);
         dayChips << chip;
       }

@@ -158,6 +158,9 @@ void BracketView::update(const BracketOut &bracket) {
     }
     stack->addStretch(1);
     columns_->addWidget(column, 0, Qt::AlignTop);
+    // A widget added to a shown strip stays out of its size until Qt shows it, after this
+    // update: shown now, the column counts in the height measured below.
+    column->show();
     titles_ << title;
   };
   for (const QList<BracketSlotOut> &round : bracket.rounds) {

@@ -111,8 +111,11 @@ FixtureStage fixtureStage(const TournamentOut &tournament,
   stage.registeredPairs = int(pairs.size());
   stage.regroup = tournament.status == u"scheduled";
   stage.hasWindows = !GroupWindow::listFromSettings(tournament.settings).isEmpty();
-  stage.generateAmericano =
-      tournament.kind == u"americano" && stage.registeredPlayers >= 4 && !stage.regroup;
+  const bool drawnByTheService = tournament.kind == u"league" || tournament.kind == u"super_n" ||
+                                 tournament.kind == u"single_elimination";
+  stage.generateMatches = !stage.regroup && !isTournamentClosed(tournament.status) &&
+                          ((tournament.kind == u"americano" && stage.registeredPlayers >= 4) ||
+                           (drawnByTheService && stage.registeredPairs >= 2));
   const QJsonValue bracket =
       tournament.settings.value_or(QJsonObject()).value(QStringLiteral("bracket"));
   stage.buildGroups = tournament.kind == u"groups_playoff" && stage.registeredPairs >= 2 &&

@@ -34,8 +34,9 @@ struct FixtureStage {
   // Players registered with an account, and distinct pairs registered.
   int registeredPlayers = 0;
   int registeredPairs = 0;
-  // "Generar partidos" of an americano.
-  bool generateAmericano = false;
+  // "Generar partidos": an americano of four players, or a league, a super N or an elimination
+  // of two pairs, whose matches the service draws.
+  bool generateMatches = false;
   // "Armar grupos" of a groups and playoff tournament, or "Rearmar grupos" when `regroup`.
   bool buildGroups = false;
   bool regroup = false;

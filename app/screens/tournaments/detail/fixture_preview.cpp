@@ -23,8 +23,8 @@ QLabel *mutedText(const QString &objectName, QWidget *parent) {
 FixturePreview::FixturePreview(QWidget *parent)
     : QWidget(parent), emptyText_(mutedText(QStringLiteral("fixtureEmptyLabel"), this)),
       stage_(new QWidget(this)), hint_(mutedText(QStringLiteral("fixtureHintLabel"), stage_)),
-      americano_(filledButton(QStringLiteral("Generar partidos"),
-                              QStringLiteral("generateAmericanoButton"), stage_)),
+      generateMatches_(filledButton(QStringLiteral("Generar partidos"),
+                                    QStringLiteral("generateMatchesButton"), stage_)),
       buildGroups_(filledButton(QString(), QStringLiteral("buildGroupsButton"), stage_)),
       groupsExplanation_(mutedText(QStringLiteral("buildGroupsExplanationLabel"), stage_)),
       groupsBox_(new QWidget(this)),
@@ -52,13 +52,13 @@ FixturePreview::FixturePreview(QWidget *parent)
   stage->setContentsMargins(0, 0, 0, 0);
   stage->setSpacing(theme::spacing::sm);
   stage->addWidget(hint_);
-  americano_->setIconName(QStringLiteral("shuffle"));
-  connect(americano_, &QPushButton::clicked, this, [this] {
-    if (onGenerateAmericano_) {
-      onGenerateAmericano_();
+  generateMatches_->setIconName(QStringLiteral("shuffle"));
+  connect(generateMatches_, &QPushButton::clicked, this, [this] {
+    if (onGenerateMatches_) {
+      onGenerateMatches_();
     }
   });
-  stage->addWidget(americano_, 0, Qt::AlignLeft);
+  stage->addWidget(generateMatches_, 0, Qt::AlignLeft);
   connect(buildGroups_, &QPushButton::clicked, this, [this] {
     if (onBuildGroups_) {
       onBuildGroups_(regroup_);
@@ -95,8 +95,8 @@ void FixturePreview::update(const FixturePreviewInput &input) {
   hint_->setText(input.tournament.kind == u"americano"
                      ? QStringLiteral("Las parejas se arman al generar los partidos")
                      : QStringLiteral("Esperando inscripción de parejas"));
-  americano_->setVisible(stage.generateAmericano);
-  americano_->setEnabled(!input.busy);
+  generateMatches_->setVisible(stage.generateMatches);
+  generateMatches_->setEnabled(!input.busy);
   buildGroups_->setVisible(stage.buildGroups);
   groupsExplanation_->setVisible(stage.buildGroups);
   buildGroups_->setEnabled(!input.busy);

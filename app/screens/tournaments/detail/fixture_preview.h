@@ -41,8 +41,8 @@ public:
   void update(const FixturePreviewInput &input);
   // `regroup`: the groups are built again.
   void setOnBuildGroups(std::function<void(bool)> build) { onBuildGroups_ = std::move(build); }
-  void setOnGenerateAmericano(std::function<void()> generate) {
-    onGenerateAmericano_ = std::move(generate);
+  void setOnGenerateMatches(std::function<void()> generate) {
+    onGenerateMatches_ = std::move(generate);
   }
   QList<FixtureGroupView *> groups() const;
 
@@ -58,12 +58,12 @@ private:
   QLabel *emptyText_;
   QWidget *stage_;
   QLabel *hint_;
-  MaterialButton *americano_;
+  MaterialButton *generateMatches_;
   MaterialButton *buildGroups_;
   QLabel *groupsExplanation_;
   QWidget *groupsBox_;
   KeyedList<GroupItem, FixtureGroupView> groups_;
   bool regroup_ = false;
   std::function<void(bool)> onBuildGroups_;
-  std::function<void()> onGenerateAmericano_;
+  std::function<void()> onGenerateMatches_;
 };

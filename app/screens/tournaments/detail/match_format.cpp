@@ -1,33 +1,28 @@
 #include "screens/tournaments/detail/match_format.h"
 
-#include "models/round_labels.h"
 #include "models/tournament_match_records.h"
 #include "models/tournament_records.h"
 #include "screens/tournaments/americano_settings.h"
+#include "screens/tournaments/elimination_settings.h"
+#include "screens/tournaments/round_robin_settings.h"
+#include "screens/tournaments/sets_config.h"
 #include "screens/tournaments/settings_values.h"
 #include "screens/tournaments/tournament_phases.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <optional>
 
 namespace {
 
-// A number of the settings cut to an integer; a value of another type reads as absent.
-std::optional<int> wholeNumber(const QJsonObject &format, const QString &key) {
-  const QJsonValue value = format.value(key);
-  if (!value.isDouble()) {
-    return std::nullopt;
-  }
-  return int(std::clamp(value.toDouble(), -1e6, 1e6));
-}
-
 // The entry for a match's round in a "round_sets" map: the label itself when the map is keyed
 // by labels, else its phase name, which is how the tournament form keys it.
-std::optional<QJsonObject> roundEntry(const QJsonObject &owner, const TournamentMatchOut &match) {
+std::optional<QJsonObject> roundEntry(const QJsonObject &owner, const TournamentMatchOut &match,
+                                      int drawSize) {
   const std::optional<QJsonObject> rounds =
       settings_values::object(owner, QStringLiteral("round_sets"));
   if (!rounds || !match.roundLabel) {
@@ -36,50 +31,72 @@ std::optional<QJsonObject> roundEntry(const QJsonObject &owner, const Tournament
   if (const auto exact = settings_values::object(*rounds, *match.roundLabel)) {
     return exact;
   }
-  const QString phase = phaseNameOfLabel(*match.roundLabel);
+  const QString phase = phaseNameOfLabel(*match.roundLabel, drawSize);
   if (phase.isEmpty()) {
     return std::nullopt;
   }
   return settings_values::object(*rounds, phase);
 }
 
-QJsonObject phaseFormat(const QJsonObject &settings, const TournamentOut &tournament,
-                        const TournamentMatchOut &match) {
+// The sets of the match's phase as the tournament form reads and shows them: the same object,
+// with the same phase defaults for what it leaves out.
+SetsConfig phaseSets(const QJsonObject &settings, const TournamentOut &tournament,
+                     const TournamentMatchOut &match) {
   using settings_values::object;
   if (tournament.kind == u"groups_playoff") {
     if (match.group) {
-      return object(settings, QStringLiteral("group_sets")).value_or(QJsonObject());
+      return SetsConfig::read(GroupsPlayoffSettings::read(settings).groupSets,
+                              SetsConfig::oneSetPhase());
     }
-    const std::optional<QJsonObject> playoff = object(settings, QStringLiteral("playoff"));
-    if (!playoff) {
-      return {};
-    }
-    return roundEntry(*playoff, match)
-        .value_or(object(*playoff, QStringLiteral("sets")).value_or(QJsonObject()));
+    const QJsonObject playoff = object(settings, QStringLiteral("playoff")).value_or(QJsonObject());
+    const GroupsPlayoffSettings read = GroupsPlayoffSettings::read(settings);
+    return SetsConfig::read(roundEntry(playoff, match, read.drawSize).value_or(read.playoffSets),
+                            SetsConfig::bestOfThreePhase());
   }
-  return roundEntry(settings, match)
-      .value_or(object(settings, QStringLiteral("sets")).value_or(QJsonObject()));
+  const int drawSize = SingleElimSettings::read(settings).drawSize;
+  if (tournament.kind == u"super_n") {
+    return SetsConfig::read(
+        roundEntry(settings, match, drawSize).value_or(SuperNSettings::read(settings).sets),
+        SetsConfig::oneSetPhase());
+  }
+  return SetsConfig::read(
+      roundEntry(settings, match, drawSize)
+          .value_or(object(settings, QStringLiteral("sets")).value_or(QJsonObject())),
+      SetsConfig::bestOfThreePhase());
 }
 
 } // namespace
 
-QString phaseNameOfLabel(const QString &label) {
+QString phaseNameOfLabel(const QString &label, int drawSize) {
   static const QRegularExpression shape(
-      QStringLiteral("^(?:PO-)?(final|semi|4tos|8vos|16vos|32vos|r64|3p)(?:-\\d+)?$"),
+      QStringLiteral("^(?:PO-)?(final|semi|4tos|8vos|16vos|32vos|3p|r(\\d+))(?:-\\d+)?$"),
       QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch found = shape.match(label.trimmed());
   if (!found.hasMatch()) {
     return {};
   }
-  // The form names the third place and the round of 64 otherwise than the labels' texts do.
   const QString round = found.captured(1).toLower();
   if (round == u"3p") {
     return thirdPlacePhase;
   }
-  if (round == u"32vos" || round == u"r64") {
-    return QStringLiteral("Treintaidosavos");
+  // How many rounds are left from this one to the final, the final's included.
+  static const QStringList named{QStringLiteral("final"), QStringLiteral("semi"),
+                                 QStringLiteral("4tos"),  QStringLiteral("8vos"),
+                                 QStringLiteral("16vos"), QStringLiteral("32vos")};
+  int roundsToPlay = int(named.indexOf(round)) + 1;
+  if (roundsToPlay == 0) {
+    // "R64", "R128": the pairs of a full round, a power of two.
+    const qint64 pairs = found.captured(2).toLongLong();
+    if (pairs < 2 || pairs > (qint64(1) << 20) || (pairs & (pairs - 1)) != 0) {
+      return {};
+    }
+    while ((qint64(1) << roundsToPlay) < pairs) {
+      ++roundsToPlay;
+    }
   }
-  return roundDisplayName(round);
+  // A draw smaller than the round (its settings changed after the draw) counts from that round.
+  const QStringList phases = playoffPhaseNames(std::max(drawSize, 1 << roundsToPlay), false);
+  return phases.value(phases.size() - roundsToPlay);
 }
 
 MatchFormat resolveMatchFormat(const TournamentOut &tournament, const TournamentMatchOut &match) {
@@ -93,14 +110,14 @@ MatchFormat resolveMatchFormat(const TournamentOut &tournament, const Tournament
         americano.scoringMode == u"time" || americano.tieBreakPolicy == u"leave_tied";
     return format;
   }
-  const QJsonObject sets = phaseFormat(settings, tournament, match);
-  const int bestOf = wholeNumber(sets, QStringLiteral("best_of")).value_or(3);
-  format.bestOf = bestOf == 1 || bestOf == 5 ? bestOf : 3;
-  format.superTiebreak =
-      settings_values::flag(sets, QStringLiteral("super_tiebreak")).value_or(false);
-  format.setGames = std::clamp(wholeNumber(sets, QStringLiteral("set_games")).value_or(6), 2, 20);
-  format.playAllSets = settings_values::flag(sets, QStringLiteral("play_all_sets")).value_or(false);
-  format.tiebreak = settings_values::flag(sets, QStringLiteral("tiebreak")).value_or(true);
+  const SetsConfig sets = phaseSets(settings, tournament, match);
+  // A best of 2 or 4 is played as the best of 3.
+  format.bestOf = sets.bestOf == 1 || sets.bestOf == 5 ? sets.bestOf : 3;
+  // The form writes no super tie-break below three sets, whatever its hidden switch holds.
+  format.superTiebreak = sets.superTiebreak && format.bestOf >= 3;
+  format.setGames = std::clamp(sets.setGames, 2, 20);
+  format.playAllSets = sets.playAllSets;
+  format.tiebreak = sets.tiebreak;
   return format;
 }
 

@@ -34,7 +34,8 @@ struct MatchFormat {
 // the playoff's or the tournament's "round_sets" entry for its round, or their "sets").
 MatchFormat resolveMatchFormat(const TournamentOut &tournament, const TournamentMatchOut &match);
 
-// The phase name that keys a per-round format for a match label: "Semi-1" and "PO-Semi-2"
-// "Semifinal", "PO-Final" "Final", "4tos-3" "Cuartos", "R64-1" "Treintaidosavos", "3P" and
-// "PO-3P" "Tercer puesto". Empty for a label of no elimination round.
-QString phaseNameOfLabel(const QString &label);
+// The phase name that keys a per-round format for a match label, as the form names the rounds
+// of a draw of `drawSize`: "Semi-1" and "PO-Semi-2" "Semifinal", "PO-Final" "Final", "4tos-3"
+// "Cuartos", "R64-1" "Treintaidosavos", "R128-1" in a draw of 128 "Ronda 1" (of 256 "Ronda 2"),
+// "3P" and "PO-3P" "Tercer puesto". Empty for a label of no elimination round.
+QString phaseNameOfLabel(const QString &label, int drawSize);

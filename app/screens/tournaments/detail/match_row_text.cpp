@@ -33,7 +33,9 @@ QString matchCourtText(const TournamentMatchOut &match,
 QString matchSetsText(const TournamentMatchOut &match) {
   QStringList sets;
   for (const SetScore &set : match.sets.value_or(QList<SetScore>())) {
-    sets << QStringLiteral("%1-%2").arg(set.a).arg(set.b);
+    // A set the service sent without one of its sides reads "-" rather than half a score.
+    sets << (set.a && set.b ? QStringLiteral("%1-%2").arg(*set.a).arg(*set.b)
+                            : QStringLiteral("-"));
   }
   return sets.join(QStringLiteral("  "));
 }

@@ -18,7 +18,7 @@ QString matchTimeText(const TournamentMatchOut &match,
 QString matchCourtText(const TournamentMatchOut &match,
                        const std::optional<TournamentSlotOut> &slot,
                        const QHash<QString, QString> &courtNames);
-// "6-4  3-6  10-8"; empty without sets.
+// "6-4  3-6  10-8"; a set without one of its sides is "-"; empty without sets.
 QString matchSetsText(const TournamentMatchOut &match);
 // "Ronda 2".
 QString roundTitle(int round);

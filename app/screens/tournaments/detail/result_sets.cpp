@@ -113,7 +113,11 @@ QList<SetRowText> initialSetRows(const MatchFormat &format,
   QList<SetRowText> rows;
   if (stored && !stored->isEmpty()) {
     for (const SetScore &set : *stored) {
-      rows.append(SetRowText{.a = QString::number(set.a), .b = QString::number(set.b)});
+      // A side the service did not give leaves its box empty.
+      const auto box = [](std::optional<int> side) {
+        return side ? QString::number(*side) : QString();
+      };
+      rows.append(SetRowText{.a = box(set.a), .b = box(set.b)});
     }
     if (!format.isFreeForm()) {
       while (rows.size() < format.bestOf) {

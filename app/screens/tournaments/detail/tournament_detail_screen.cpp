@@ -93,7 +93,7 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
   matches_->content()->setOnRetry(
       [this] { ref().invalidate(tournamentMatchesProvider(tournamentId_)); });
   matches_->fixture()->setOnBuildGroups([this](bool regroup) { buildGroups(regroup); });
-  matches_->fixture()->setOnGenerateAmericano([this] { generateAmericano(); });
+  matches_->fixture()->setOnGenerateMatches([this] { generateMatches(); });
   matches_->setOnOpenResult([this](const TournamentMatchOut &match) { openResultSheet(match); });
   matches_->setOnReschedule([this] { reschedule(); });
   bracket_ =
@@ -342,7 +342,7 @@ void TournamentDetailScreen::buildGroups(bool regroup) {
   scheduleRender();
 }
 
-void TournamentDetailScreen::generateAmericano() {
+void TournamentDetailScreen::generateMatches() {
   const auto repository = ref().read(tournamentsRepositoryProvider);
   const QString clubId = ref().read(selectedClubIdProvider).value_or(QString());
   const WeakContainer container(ref().container());

@@ -67,7 +67,7 @@ private:
   void renderTournament(const TournamentOut &tournament);
   void publish(const TournamentOut &tournament);
   void buildGroups(bool regroup);
-  void generateAmericano();
+  void generateMatches();
   void reschedule();
   void generatePlayoff();
   void openBracketMatch(const BracketSlotOut &slot);
