@@ -56,7 +56,7 @@ ClassSessionDetailScreen::ClassSessionDetailScreen(QString sessionId, QWidget *p
   auto *appBar = new AppBar(QStringLiteral("Detalle de clase"));
   appBar->setObjectName(QStringLiteral("sessionDetailAppBar"));
   appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                     QStringLiteral("backButton"), [this] { Router::of(this).pop(); });
+                     QStringLiteral("backButton"), [this] { Router::of(this).back(); });
 
   auto *page = new QWidget();
   auto *column = new QVBoxLayout(page);

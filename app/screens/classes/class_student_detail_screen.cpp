@@ -19,7 +19,7 @@ ClassStudentDetailScreen::ClassStudentDetailScreen(QString userId, QWidget *pare
   auto *appBar = new AppBar(QStringLiteral("Detalle de alumno"));
   appBar->setObjectName(QStringLiteral("studentDetailAppBar"));
   appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                     QStringLiteral("backButton"), [this] { Router::of(this).pop(); });
+                     QStringLiteral("backButton"), [this] { Router::of(this).back(); });
 
   auto *page = new QWidget();
   auto *column = new QVBoxLayout(page);

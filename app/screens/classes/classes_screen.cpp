@@ -50,8 +50,7 @@ ClassesScreen::ClassesScreen(QWidget *parent) : Screen(parent) {
   appBar_ = new AppBar(QStringLiteral("Clases"));
   appBar_->setObjectName(QStringLiteral("classesAppBar"));
   appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"),
-                      [this] { Router::of(this).go(routes::settings()); });
+                      QStringLiteral("backButton"), [this] { Router::of(this).back(); });
   appBar_->addAction(QStringLiteral("people"), QStringLiteral("Alumnos"),
                      QStringLiteral("studentsButton"), [this] { open(routes::classStudents()); });
 

@@ -63,7 +63,7 @@ WhatsappConversationDetailScreen::WhatsappConversationDetailScreen(QString conve
   appBar_ = new AppBar(untitled);
   appBar_->setObjectName(QStringLiteral("conversationAppBar"));
   appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), [this] { goBack(); });
+                      QStringLiteral("backButton"), [this] { Router::of(this).back(); });
   archive_ = appBar_->addAction(QStringLiteral("archive"), QStringLiteral("Archivar conversación"),
                                 QStringLiteral("archiveButton"), [this] { askToArchive(); });
   chip_ = new StatusChip(QString());
@@ -92,15 +92,6 @@ WhatsappConversationDetailScreen::WhatsappConversationDetailScreen(QString conve
   timer_->start(pollIntervalMs, [this] { onTick(); });
   QTimer::singleShot(0, this, [this] { load(false); });
   scheduleRender();
-}
-
-void WhatsappConversationDetailScreen::goBack() {
-  Router &router = Router::of(this);
-  if (router.canPop()) {
-    router.pop();
-  } else {
-    router.go(routes::whatsappConversations());
-  }
 }
 
 bool WhatsappConversationDetailScreen::mayPoll() const {

@@ -119,8 +119,7 @@ TournamentAgendaScreen::TournamentAgendaScreen(QString tournamentId, QWidget *pa
   appBar_ = new AppBar(QStringLiteral("Programar partidos"), body());
   appBar_->setObjectName(QStringLiteral("agendaAppBar"));
   appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("agendaBackButton"),
-                      [this] { Router::of(this).go(routes::tournamentDetail(tournamentId_)); });
+                      QStringLiteral("agendaBackButton"), [this] { Router::of(this).back(); });
   column->addWidget(appBar_);
 
   auto *agenda = new QWidget();
