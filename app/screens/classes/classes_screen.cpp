@@ -144,7 +144,7 @@ void ClassesScreen::render() {
   case plansIndex: {
     const auto plans = ref().watch(classMembershipPlansProvider);
     refresh_->setBusy(plans.isLoading());
-    plans_->update(plans, loadedClub(ref().read(clubDetailProvider)), savingPolicy_.isBusy());
+    plans_->update(plans, loadedClub(ref().watch(clubDetailProvider)), savingPolicy_.isBusy());
     break;
   }
   default:
@@ -237,7 +237,7 @@ void ClassesScreen::deleteTemplate(const ClassSlotTemplateOut &slot) {
 
 void ClassesScreen::savePolicy() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId) {
+  if (!clubId || !plans_->showsClubPolicy()) {
     return;
   }
   const std::optional<int> hours = parseCancellationHours(plans_->hoursField()->text());

@@ -88,11 +88,12 @@ PlansTab::PlansTab(std::function<void(const QString &)> onOpen, std::function<vo
   hours_->setObjectName(QStringLiteral("cancellationHoursTextField"));
   hours_->setHint(QStringLiteral("Ej: 24"));
   hours_->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
-  hours_->setText(QStringLiteral("24"));
+  hours_->setEnabled(false);
   column->addWidget(hours_);
   column->addSpacing(theme::spacing::md);
   savePolicy_ =
       filledButton(QStringLiteral("Guardar política"), QStringLiteral("savePolicyButton"));
+  savePolicy_->setEnabled(false);
   connect(savePolicy_, &QPushButton::clicked, this, std::move(onSavePolicy));
   column->addWidget(savePolicy_, 0, Qt::AlignLeft);
   column->addStretch(1);
@@ -111,6 +112,8 @@ void PlansTab::update(const AsyncValue<QList<ClassMembershipPlanOut>> &plans,
   if (!hoursFilled_ && club) {
     hoursFilled_ = true;
     hours_->setText(QString::number(club->classCancellationHours));
+    hours_->setEnabled(true);
+    savePolicy_->setEnabled(true);
   }
   savePolicy_->setBusy(savingPolicy);
   content_->render(

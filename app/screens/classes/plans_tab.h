@@ -25,9 +25,11 @@ public:
            std::function<void()> onRetry, std::function<void()> onSavePolicy,
            QWidget *parent = nullptr);
 
-  // The club's hours fill the field once, the first time the club is at hand.
+  // The club's hours fill the field once, the first time the club is at hand; until then the
+  // field is empty and nothing can be saved, so a guess never overwrites the club's policy.
   void update(const AsyncValue<QList<ClassMembershipPlanOut>> &plans,
               const std::optional<ClubOut> &club, bool savingPolicy);
+  bool showsClubPolicy() const { return hoursFilled_; }
 
   AsyncContent *plansContent() const { return content_; }
   TextField *hoursField() const { return hours_; }
