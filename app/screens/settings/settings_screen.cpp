@@ -22,6 +22,7 @@
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/page_header.h"
+#include "widgets/refresh_action.h"
 #include "widgets/responsive_page.h"
 #include "widgets/screen_size.h"
 #include "widgets/snack_bar.h"
@@ -73,6 +74,7 @@ QCoro::Task<> deleteThenLeave(std::shared_ptr<ClubsRepository> repository, QStri
 
 SettingsScreen::SettingsScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("settingsScreen"));
+  new RefreshAction(this, [this] { ref().invalidate(clubDetailProvider); });
   width_ = new WindowWidthTracker(this);
   connect(width_, &WindowWidthTracker::windowWidthChanged, this, [this] { scheduleRender(); });
 

@@ -15,6 +15,7 @@
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
+#include "widgets/refresh_action.h"
 #include "widgets/snack_bar.h"
 
 #include <QSpacerItem>
@@ -56,6 +57,7 @@ WhatsappConversationDetailScreen::WhatsappConversationDetailScreen(QString conve
     : Screen(parent), conversationId_(std::move(conversationId)),
       timer_(new SingleShotTimer(this)) {
   setObjectName(QStringLiteral("whatsappConversationDetailScreen"));
+  new RefreshAction(this, [this] { load(false); });
   auto *layout = new QVBoxLayout(body());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
