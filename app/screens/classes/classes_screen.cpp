@@ -144,7 +144,7 @@ void ClassesScreen::render() {
   case plansIndex: {
     const auto plans = ref().watch(classMembershipPlansProvider);
     refresh_->setBusy(plans.isLoading());
-    plans_->update(plans, loadedClub(ref().watch(clubDetailProvider)), savingPolicy_.isBusy());
+    plans_->update(plans, ref().watch(clubDetailProvider), savingPolicy_.isBusy());
     break;
   }
   default:
@@ -165,6 +165,8 @@ void ClassesScreen::reloadShownTab() {
     break;
   case plansIndex:
     ref().invalidate(classMembershipPlansProvider);
+    plans_->refillUntouched();
+    ref().invalidate(clubDetailProvider);
     break;
   default:
     // The coaches are asked for again only after an add or a remove.

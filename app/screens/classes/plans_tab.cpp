@@ -2,6 +2,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
+#include "providers/club_providers.h"
 #include "screens/classes/class_list_row.h"
 #include "screens/classes/class_list_texts.h"
 #include "screens/classes/classes_style.h"
@@ -108,17 +109,26 @@ PlansTab::PlansTab(std::function<void(const QString &)> onOpen, std::function<vo
 }
 
 void PlansTab::update(const AsyncValue<QList<ClassMembershipPlanOut>> &plans,
-                      const std::optional<ClubOut> &club, bool savingPolicy) {
-  if (!hoursFilled_ && club) {
-    hoursFilled_ = true;
-    hours_->setText(QString::number(club->classCancellationHours));
-    hours_->setEnabled(true);
-    savePolicy_->setEnabled(true);
+                      const AsyncValue<std::optional<ClubOut>> &club, bool savingPolicy) {
+  // A record being read again is not yet the club's policy.
+  if (!club.isLoading() && loadedClub(club)) {
+    fill_.apply(club, [this](const std::optional<ClubOut> &loaded) {
+      filledHours_ = QString::number(loaded->classCancellationHours);
+      hours_->setText(filledHours_);
+    });
   }
+  hours_->setEnabled(fill_.isDone());
+  savePolicy_->setEnabled(fill_.isDone());
   savePolicy_->setBusy(savingPolicy);
   content_->render(
       plans, [this](const QList<ClassMembershipPlanOut> &list) { rows_->setItems(list); },
       [](const QList<ClassMembershipPlanOut> &list) { return list.isEmpty(); });
+}
+
+void PlansTab::refillUntouched() {
+  if (fill_.isDone() && hours_->text() == filledHours_) {
+    fill_.reset();
+  }
 }
 
 QList<ClassListRow *> PlansTab::shownRows() const {
