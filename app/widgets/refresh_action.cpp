@@ -23,6 +23,19 @@ RefreshAction::RefreshAction(QWidget *scope, std::function<void()> onRefresh) : 
   });
 }
 
+RefreshAction *RefreshAction::of(const QWidget *page) {
+  if (!page) {
+    return nullptr;
+  }
+  for (RefreshAction *action : page->findChildren<RefreshAction *>()) {
+    const auto *scope = qobject_cast<const QWidget *>(action->parent());
+    if (scope && scope->isVisible()) {
+      return action;
+    }
+  }
+  return nullptr;
+}
+
 MaterialButton *RefreshAction::makeHeaderButton(const QString &objectName, QWidget *parent) {
   MaterialButton *button = outlinedButton(text(), objectName, parent);
   button->setIconName(QStringLiteral("refresh"));

@@ -20,4 +20,8 @@ public:
   // its tooltip. It follows the action: disabled while a reload runs.
   MaterialButton *makeHeaderButton(const QString &objectName, QWidget *parent = nullptr);
   void setBusy(bool busy) { setEnabled(!busy); }
+
+  // The reload a page offers: that of the first of its parts on screen that has one; null for
+  // a page with none.
+  static RefreshAction *of(const QWidget *page);
 };

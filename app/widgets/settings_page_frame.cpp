@@ -41,8 +41,10 @@ SettingsPageFrame::SettingsPageFrame(QWidget *body, const SettingsPageSpec &spec
                                      SettingsPageScroll scroll)
     : QObject(body) {
   appBar_ = new AppBar(spec.title);
+  // Back leaves the way the page was reached, which the router knows and the page does not.
+  const auto goBack = [body] { Router::of(body).back(); };
   appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), spec.onBack);
+                      QStringLiteral("backButton"), goBack);
 
   auto *page = new QWidget();
   column_ = new QVBoxLayout(page);
@@ -50,7 +52,7 @@ SettingsPageFrame::SettingsPageFrame(QWidget *body, const SettingsPageSpec &spec
   column_->setSpacing(theme::spacing::xl);
   auto *back = outlinedButton(QStringLiteral("Volver"), QStringLiteral("headerBackButton"));
   back->setIconName(QStringLiteral("arrow_back"));
-  connect(back, &QPushButton::clicked, this, spec.onBack);
+  connect(back, &QPushButton::clicked, this, goBack);
   action_ = filledButton(spec.actionLabel, spec.actionName);
   action_->setIconName(spec.actionIcon);
   connect(action_, &QPushButton::clicked, this, spec.onAction);
@@ -101,11 +103,9 @@ SettingsPageFrame::SettingsPageFrame(QWidget *body, const SettingsPageSpec &spec
 }
 
 SettingsPageSpec settingsPageWithoutAction(const QString &title, std::optional<int> maxWidth,
-                                           std::function<void()> onBack,
                                            std::function<void()> onReload) {
   return SettingsPageSpec{.title = title,
                           .maxWidth = maxWidth,
-                          .onBack = std::move(onBack),
                           .actionLabel = QString(),
                           .actionIcon = QString(),
                           .actionName = QStringLiteral("unusedHeaderAction"),
@@ -145,7 +145,7 @@ AppBar *formAppBar(QWidget *screen, const QString &title, const QString &objectN
   auto *appBar = new AppBar(title);
   appBar->setObjectName(objectName);
   appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                     QStringLiteral("backButton"), [screen] { Router::of(screen).pop(); });
+                     QStringLiteral("backButton"), [screen] { Router::of(screen).back(); });
   return appBar;
 }
 

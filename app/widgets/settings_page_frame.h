@@ -33,7 +33,6 @@ struct SettingsPageSpec {
   QString title;
   // The page's widest, its padding included; nothing for the width class's own.
   std::optional<int> maxWidth = 960;
-  std::function<void()> onBack;
   // The header's filled button beside "Volver".
   QString actionLabel;
   QString actionIcon;
@@ -51,7 +50,6 @@ struct SettingsPageSpec {
 
 // A page with no action of its own beside "Volver", its refresh offered.
 SettingsPageSpec settingsPageWithoutAction(const QString &title, std::optional<int> maxWidth,
-                                           std::function<void()> onBack,
                                            std::function<void()> onReload);
 
 // How the page under the header moves: as one scrolling column, or fixed with its last part

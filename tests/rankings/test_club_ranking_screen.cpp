@@ -1,4 +1,5 @@
 // The club ranking on the real panel against the stand-in's demo club.
+#include "rankings/ranking_samples.h"
 #include "screens/players/player_detail_screen.h"
 #include "screens/rankings/club_ranking_screen.h"
 #include "screens/rankings/ranking_filters.h"
@@ -27,17 +28,6 @@
 namespace {
 
 const QString rankingPath = QStringLiteral("/api/clubs/club-demo/rankings/players");
-
-QJsonArray entries(int count) {
-  QJsonArray list;
-  for (int i = 0; i < count; ++i) {
-    list.append(QJsonObject{{"user_id", QStringLiteral("player-%1").arg(i + 1)},
-                            {"display_name", QStringLiteral("Jugador %1").arg(i + 1)},
-                            {"avg_score", 1500.5 - i},
-                            {"events", i}});
-  }
-  return list;
-}
 
 // The queries of the ranking's requests, oldest first.
 QList<QUrlQuery> rankingQueries(StandinProcess &standin) {
@@ -139,7 +129,7 @@ private slots:
   }
 
   void thePodiumOnlyWithoutFilters() {
-    QVERIFY(standin_->fail(rankingPath, 200, entries(5), QStringLiteral("GET")));
+    QVERIFY(standin_->fail(rankingPath, 200, rankingEntries(5), QStringLiteral("GET")));
     OpenedScreen opened = openScreen(*standin_, routes::ranking());
     QVERIFY(opened);
     ClubRankingScreen *screen = openRanking(opened);
@@ -213,7 +203,7 @@ private slots:
   }
 
   void aFullPageAsksForTheNextNearTheEnd() {
-    QVERIFY(standin_->fail(rankingPath, 200, entries(50), QStringLiteral("GET"), 1));
+    QVERIFY(standin_->fail(rankingPath, 200, rankingEntries(50), QStringLiteral("GET"), 1));
     OpenedScreen opened = openScreen(*standin_, routes::ranking(), DemoUser::admin, 1280, 720);
     QVERIFY(opened);
     ClubRankingScreen *screen = openRanking(opened);

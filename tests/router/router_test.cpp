@@ -77,8 +77,12 @@ std::vector<RouteEntry> routeTable() {
                          leaf(QStringLiteral(":tournamentId"), {leaf(QStringLiteral("edit"))})}),
                    leaf(QStringLiteral("/players"), {leaf(QStringLiteral(":userId"))})},
                   QStringLiteral("/tournaments")});
-  shell.branches.push_back(
-      ShellBranch{{leaf(QStringLiteral("/stats"), {leaf(QStringLiteral("reviews"))})}, {}});
+  shell.branches.push_back(ShellBranch{
+      {leaf(QStringLiteral("/stats"), {leaf(QStringLiteral("reviews"))}),
+       // Addresses under "/stats" that are not its children: no page lies below.
+       leaf(QStringLiteral("/stats/month")),
+       Route{QStringLiteral("/stats/groups"), nullptr, nullptr, {leaf(QStringLiteral("weekly"))}}},
+      {}});
   shell.branches.push_back(
       ShellBranch{{leaf(QStringLiteral("/settings"),
                         {leaf(QStringLiteral("courts"),
@@ -233,6 +237,66 @@ private slots:
     QVERIFY(!fixture.router->canPop());
     fixture.router->pop();
     QCOMPARE(fixture.router->location(), QStringLiteral("/settings"));
+  }
+
+  void backReturnsWhereThePageWasOpened_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("landing");
+    QTest::addColumn<bool>("sameOpener");
+    QTest::newRow("a child reached by go") << "/today"
+                                           << "go"
+                                           << "/settings/courts/new"
+                                           << "/settings/courts" << false;
+    QTest::newRow("pushed in its own section") << "/tournaments"
+                                               << "push"
+                                               << "/players/7"
+                                               << "/tournaments" << true;
+    QTest::newRow("pushed over another section") << "/today"
+                                                 << "pushOnShown"
+                                                 << "/settings/shop/orders"
+                                                 << "/today" << true;
+    QTest::newRow("alone at its address") << "/today"
+                                          << "go"
+                                          << "/stats/month"
+                                          << "/stats" << false;
+    QTest::newRow("under an address without a page") << "/today"
+                                                     << "go"
+                                                     << "/stats/groups/weekly"
+                                                     << "/stats" << false;
+    QTest::newRow("the error page of a section") << "/today"
+                                                 << "go"
+                                                 << "/settings/nowhere"
+                                                 << "/settings" << false;
+    QTest::newRow("a section's first page") << "/stats"
+                                            << "go"
+                                            << "/today"
+                                            << "/today" << false;
+  }
+  void backReturnsWhereThePageWasOpened() {
+    QFETCH(QString, from);
+    QFETCH(QString, way);
+    QFETCH(QString, opened);
+    QFETCH(QString, landing);
+    QFETCH(bool, sameOpener);
+    Fixture fixture(from);
+    QPointer<QWidget> opener = fixture.top();
+    const int openerBranch = fixture.router->currentBranch();
+    if (way == QLatin1String("push")) {
+      (void)fixture.router->push(opened);
+    } else if (way == QLatin1String("pushOnShown")) {
+      (void)fixture.router->pushOnShown(opened);
+    } else {
+      fixture.router->go(opened);
+    }
+    QCOMPARE(fixture.router->matchedLocation(), opened);
+    fixture.router->back();
+    QCOMPARE(fixture.router->location(), landing);
+    if (sameOpener) {
+      QCOMPARE(fixture.router->currentBranch(), openerBranch);
+      QCOMPARE(fixture.top(), opener.data());
+    }
   }
 
   void goKeepsThePagesThatStay() {

@@ -24,10 +24,9 @@ ShellFixture::ShellFixture(Options options) : options_(options) {
   answerAccount(fake, user, QJsonArray{clubRoleJson(clubId, QStringLiteral("admin_club"))});
   FakeAnswer &club = fake.on(QStringLiteral("GET"), QStringLiteral("/api/clubs/") + clubId);
   if (options.holdClub) {
-    club.stall();
-  } else {
-    club.reply(200, clubJson(options.verificationStatus));
+    club.hold();
   }
+  club.reply(200, clubJson(options.verificationStatus, options.clubFields));
   storage->values.insert(QStringLiteral("club_auth_token"), goodToken);
   storage->values.insert(QStringLiteral("club_refresh_token"), QStringLiteral("refresh-token"));
   const QString address = fake.url(QStringLiteral("/api"));
@@ -46,11 +45,15 @@ ShellFixture::~ShellFixture() {
   container.reset();
 }
 
-QJsonObject ShellFixture::clubJson(const QString &verificationStatus) {
-  return ::clubJson({{QStringLiteral("id"), clubId},
-                     {QStringLiteral("name"), clubName},
-                     {QStringLiteral("onboarding_completed"), true},
-                     {QStringLiteral("verification_status"), verificationStatus}});
+QJsonObject ShellFixture::clubJson(const QString &verificationStatus, const QJsonObject &fields) {
+  QJsonObject extra{{QStringLiteral("id"), clubId},
+                    {QStringLiteral("name"), clubName},
+                    {QStringLiteral("onboarding_completed"), true},
+                    {QStringLiteral("verification_status"), verificationStatus}};
+  for (auto field = fields.begin(); field != fields.end(); ++field) {
+    extra.insert(field.key(), field.value());
+  }
+  return ::clubJson(extra);
 }
 
 bool ShellFixture::start(int width) {
@@ -64,8 +67,8 @@ bool ShellFixture::start(int width) {
   if (!QTest::qWaitForWindowExposed(window_.get())) {
     return false;
   }
-  return waitUntil(
-      [this] { return router_->location() == QLatin1String("/today") && shell(); }, 5000);
+  return waitUntil([this] { return router_->location() == QLatin1String("/today") && shell(); },
+                   5000);
 }
 
 MainShell *ShellFixture::shell() const {

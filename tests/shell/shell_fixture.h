@@ -22,6 +22,8 @@ public:
     QString verificationStatus = QStringLiteral("verified");
     // The club record stays unanswered until release() when true.
     bool holdClub = false;
+    // Fields of the club record besides the fixture's own.
+    QJsonObject clubFields{};
   };
 
   static inline const QString clubId = QStringLiteral("c-1");
@@ -43,7 +45,8 @@ public:
   std::shared_ptr<InMemorySecureStorage> storage = std::make_shared<InMemorySecureStorage>();
   std::unique_ptr<ProviderContainer> container;
 
-  static QJsonObject clubJson(const QString &verificationStatus);
+  static QJsonObject clubJson(const QString &verificationStatus,
+                              const QJsonObject &fields = QJsonObject());
 
 private:
   Options options_;

@@ -448,6 +448,29 @@ bool Router::canPop() const {
   return shownStack().size() > 1;
 }
 
+void Router::back() {
+  if (busy([this] { back(); })) {
+    return;
+  }
+  if (canPop()) {
+    pop();
+    return;
+  }
+  if (const std::optional<QString> above = shownAncestor(matchedLocation())) {
+    go(*above);
+  }
+}
+
+std::optional<QString> Router::shownAncestor(const QString &path) const {
+  // An address above that only groups its children ("/settings/classes/types") has no page
+  // to go back to: the search goes on above it.
+  std::optional<QString> above = table_.nearestAncestor(path);
+  while (above && resolve(*above).error) {
+    above = table_.nearestAncestor(*above);
+  }
+  return above;
+}
+
 void Router::goBranch(int index, bool initialLocation) {
   if (busy([this, index, initialLocation] { goBranch(index, initialLocation); })) {
     return;

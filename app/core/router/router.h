@@ -66,6 +66,10 @@ public:
   QCoro::Task<QVariant> pushPage(std::function<QWidget *()> builder);
   void pop(const QVariant &result = {});
   bool canPop() const;
+  // Leaves the page on top the way a person expects "Volver" to: to the page below it when it
+  // was opened over another (or over its ancestors), otherwise to the nearest address above its
+  // own. A page never needs to know where it was opened from.
+  void back();
   // Switches the shell to a branch, keeping every branch's stack; initialLocation asks for the
   // branch's first location.
   void goBranch(int index, bool initialLocation = false);
@@ -113,6 +117,7 @@ private:
   using Stack = std::vector<PageEntry>;
 
   Resolution resolve(QString location) const;
+  std::optional<QString> shownAncestor(const QString &path) const;
   QCoro::Task<QVariant> pushTo(const QString &location, bool ownBranch);
   void apply(const Resolution &resolution);
   Stack chainFor(Stack &existing, const Resolution &resolution) const;

@@ -15,6 +15,7 @@
 #include "screens/classes/waitlist_section.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
+#include "widgets/refresh_action.h"
 #include "widgets/responsive_page.h"
 #include "widgets/snack_bar.h"
 
@@ -53,10 +54,15 @@ QList<ClassBookingOut> enrolledOf(const QList<ClassBookingOut> &bookings) {
 ClassSessionDetailScreen::ClassSessionDetailScreen(QString sessionId, QWidget *parent)
     : Screen(parent), sessionId_(std::move(sessionId)) {
   setObjectName(QStringLiteral("classSessionDetailScreen"));
+  new RefreshAction(this, [this] {
+    ref().invalidate(upcomingClassSessionsProvider);
+    ref().invalidate(classSessionBookingsProvider(sessionId_));
+    ref().invalidate(classSessionWaitlistProvider(sessionId_));
+  });
   auto *appBar = new AppBar(QStringLiteral("Detalle de clase"));
   appBar->setObjectName(QStringLiteral("sessionDetailAppBar"));
   appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                     QStringLiteral("backButton"), [this] { Router::of(this).pop(); });
+                     QStringLiteral("backButton"), [this] { Router::of(this).back(); });
 
   auto *page = new QWidget();
   auto *column = new QVBoxLayout(page);

@@ -8,6 +8,7 @@
 #include "screens/classes/student_detail_parts.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
+#include "widgets/refresh_action.h"
 #include "widgets/responsive_page.h"
 
 #include <QScrollArea>
@@ -16,10 +17,11 @@
 ClassStudentDetailScreen::ClassStudentDetailScreen(QString userId, QWidget *parent)
     : Screen(parent), userId_(std::move(userId)) {
   setObjectName(QStringLiteral("classStudentDetailScreen"));
+  new RefreshAction(this, [this] { ref().invalidate(classStudentDetailProvider(userId_)); });
   auto *appBar = new AppBar(QStringLiteral("Detalle de alumno"));
   appBar->setObjectName(QStringLiteral("studentDetailAppBar"));
   appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                     QStringLiteral("backButton"), [this] { Router::of(this).pop(); });
+                     QStringLiteral("backButton"), [this] { Router::of(this).back(); });
 
   auto *page = new QWidget();
   auto *column = new QVBoxLayout(page);

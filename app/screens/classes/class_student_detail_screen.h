@@ -9,7 +9,7 @@ class StudentHeaderCard;
 class StudentRecordSection;
 
 // One class student: the contact line, the monthly subscriptions, the classes to come and the
-// recent history. It is fetched at each visit and offers no refresh; nothing here writes.
+// recent history. It is fetched at each visit and again by F5; nothing here writes.
 class ClassStudentDetailScreen : public Screen {
   Q_OBJECT
 

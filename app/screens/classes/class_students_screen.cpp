@@ -23,8 +23,7 @@ ClassStudentsScreen::ClassStudentsScreen(QWidget *parent) : Screen(parent) {
   auto *appBar = new AppBar(QStringLiteral("Alumnos"));
   appBar->setObjectName(QStringLiteral("studentsAppBar"));
   appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                     QStringLiteral("backButton"),
-                     [this] { Router::of(this).go(routes::classes()); });
+                     QStringLiteral("backButton"), [this] { Router::of(this).back(); });
   // F5 stands for pulling the list down: the shown query's answer is fetched again.
   refresh_ = new RefreshAction(this, [this] { ref().invalidate(classStudentsProvider(query())); });
   appBar->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),

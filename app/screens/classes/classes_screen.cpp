@@ -50,8 +50,7 @@ ClassesScreen::ClassesScreen(QWidget *parent) : Screen(parent) {
   appBar_ = new AppBar(QStringLiteral("Clases"));
   appBar_->setObjectName(QStringLiteral("classesAppBar"));
   appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"),
-                      [this] { Router::of(this).go(routes::settings()); });
+                      QStringLiteral("backButton"), [this] { Router::of(this).back(); });
   appBar_->addAction(QStringLiteral("people"), QStringLiteral("Alumnos"),
                      QStringLiteral("studentsButton"), [this] { open(routes::classStudents()); });
 
@@ -145,7 +144,7 @@ void ClassesScreen::render() {
   case plansIndex: {
     const auto plans = ref().watch(classMembershipPlansProvider);
     refresh_->setBusy(plans.isLoading());
-    plans_->update(plans, loadedClub(ref().read(clubDetailProvider)), savingPolicy_.isBusy());
+    plans_->update(plans, ref().watch(clubDetailProvider), savingPolicy_.isBusy());
     break;
   }
   default:
@@ -166,6 +165,8 @@ void ClassesScreen::reloadShownTab() {
     break;
   case plansIndex:
     ref().invalidate(classMembershipPlansProvider);
+    plans_->refillUntouched();
+    ref().invalidate(clubDetailProvider);
     break;
   default:
     // The coaches are asked for again only after an add or a remove.
@@ -238,7 +239,7 @@ void ClassesScreen::deleteTemplate(const ClassSlotTemplateOut &slot) {
 
 void ClassesScreen::savePolicy() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId) {
+  if (!clubId || !plans_->showsClubPolicy()) {
     return;
   }
   const std::optional<int> hours = parseCancellationHours(plans_->hoursField()->text());

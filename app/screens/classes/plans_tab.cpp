@@ -2,6 +2,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
+#include "providers/club_providers.h"
 #include "screens/classes/class_list_row.h"
 #include "screens/classes/class_list_texts.h"
 #include "screens/classes/classes_style.h"
@@ -88,11 +89,12 @@ PlansTab::PlansTab(std::function<void(const QString &)> onOpen, std::function<vo
   hours_->setObjectName(QStringLiteral("cancellationHoursTextField"));
   hours_->setHint(QStringLiteral("Ej: 24"));
   hours_->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
-  hours_->setText(QStringLiteral("24"));
+  hours_->setEnabled(false);
   column->addWidget(hours_);
   column->addSpacing(theme::spacing::md);
   savePolicy_ =
       filledButton(QStringLiteral("Guardar política"), QStringLiteral("savePolicyButton"));
+  savePolicy_->setEnabled(false);
   connect(savePolicy_, &QPushButton::clicked, this, std::move(onSavePolicy));
   column->addWidget(savePolicy_, 0, Qt::AlignLeft);
   column->addStretch(1);
@@ -107,15 +109,26 @@ PlansTab::PlansTab(std::function<void(const QString &)> onOpen, std::function<vo
 }
 
 void PlansTab::update(const AsyncValue<QList<ClassMembershipPlanOut>> &plans,
-                      const std::optional<ClubOut> &club, bool savingPolicy) {
-  if (!hoursFilled_ && club) {
-    hoursFilled_ = true;
-    hours_->setText(QString::number(club->classCancellationHours));
+                      const AsyncValue<std::optional<ClubOut>> &club, bool savingPolicy) {
+  // A record being read again is not yet the club's policy.
+  if (!club.isLoading() && loadedClub(club)) {
+    fill_.apply(club, [this](const std::optional<ClubOut> &loaded) {
+      filledHours_ = QString::number(loaded->classCancellationHours);
+      hours_->setText(filledHours_);
+    });
   }
+  hours_->setEnabled(fill_.isDone());
+  savePolicy_->setEnabled(fill_.isDone());
   savePolicy_->setBusy(savingPolicy);
   content_->render(
       plans, [this](const QList<ClassMembershipPlanOut> &list) { rows_->setItems(list); },
       [](const QList<ClassMembershipPlanOut> &list) { return list.isEmpty(); });
+}
+
+void PlansTab::refillUntouched() {
+  if (fill_.isDone() && hours_->text() == filledHours_) {
+    fill_.reset();
+  }
 }
 
 QList<ClassListRow *> PlansTab::shownRows() const {

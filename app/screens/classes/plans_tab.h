@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/async_value.h"
+#include "core/ui/fill_once.h"
 #include "core/ui/keyed_list.h"
 #include "models/class_records.h"
 #include "models/club_records.h"
@@ -25,9 +26,14 @@ public:
            std::function<void()> onRetry, std::function<void()> onSavePolicy,
            QWidget *parent = nullptr);
 
-  // The club's hours fill the field once, the first time the club is at hand.
+  // The club's hours fill the field once, the first time the club is at hand; until then the
+  // field is empty and nothing can be saved, so a guess never overwrites the club's policy.
   void update(const AsyncValue<QList<ClassMembershipPlanOut>> &plans,
-              const std::optional<ClubOut> &club, bool savingPolicy);
+              const AsyncValue<std::optional<ClubOut>> &club, bool savingPolicy);
+  bool showsClubPolicy() const { return fill_.isDone(); }
+  // Before the club is read again: a field the person has not changed takes the new hours, and
+  // nothing can be saved until they are there; hours being typed stay.
+  void refillUntouched();
 
   AsyncContent *plansContent() const { return content_; }
   TextField *hoursField() const { return hours_; }
@@ -39,5 +45,6 @@ private:
   std::unique_ptr<KeyedList<ClassMembershipPlanOut, ClassListRow>> rows_;
   TextField *hours_;
   MaterialButton *savePolicy_;
-  bool hoursFilled_ = false;
+  FillOnce fill_;
+  QString filledHours_;
 };

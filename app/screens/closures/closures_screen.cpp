@@ -51,7 +51,6 @@ ClosuresScreen::ClosuresScreen(QWidget *parent) : Screen(parent) {
   frame_ = new SettingsPageFrame(
       body(), SettingsPageSpec{.title = QStringLiteral("Cierres temporales"),
                                .maxWidth = closures_style::pageMaxWidth,
-                               .onBack = [goTo] { goTo(routes::settings()); },
                                .actionLabel = QStringLiteral("Nuevo cierre"),
                                .actionIcon = QStringLiteral("add"),
                                .actionName = QStringLiteral("newClosureButton"),

@@ -1,5 +1,6 @@
 #include "screens/common/card_list_page.h"
 
+#include "core/router/router.h"
 #include "core/theme/theme_tokens.h"
 #include "widgets/app_bar.h"
 #include "widgets/material_button.h"
@@ -15,8 +16,10 @@ CardListPage::CardListPage(QWidget *screen, QWidget *body, const CardListPageSpe
     : refresh_(new RefreshAction(screen, spec.onReload)) {
   appBar_ = new AppBar(spec.barTitle);
   appBar_->setObjectName(spec.barName);
+  // Back leaves the way the page was reached, which the router knows and the page does not.
+  const auto goBack = [screen] { Router::of(screen).back(); };
   appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), spec.onBack);
+                      QStringLiteral("backButton"), goBack);
   appBar_->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
                      QStringLiteral("refreshButton"), [refresh = refresh_] {
                        if (refresh->isEnabled()) {
@@ -26,7 +29,7 @@ CardListPage::CardListPage(QWidget *screen, QWidget *body, const CardListPageSpe
 
   auto *backButton = outlinedButton(QStringLiteral("Volver"), QStringLiteral("headerBackButton"));
   backButton->setIconName(QStringLiteral("arrow_back"));
-  QObject::connect(backButton, &QPushButton::clicked, screen, spec.onBack);
+  QObject::connect(backButton, &QPushButton::clicked, screen, goBack);
   header_ = new PageHeader(
       spec.title, spec.subtitle,
       {backButton, refresh_->makeHeaderButton(QStringLiteral("headerRefreshButton"))});

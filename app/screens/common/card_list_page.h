@@ -20,7 +20,6 @@ struct CardListPageSpec {
   // The column that holds the header and the filters, as wide as the list at the most.
   QString topName;
   int maxWidth = 0;
-  std::function<void()> onBack;
   // Loads the list again: F5, the bar's refresh button and the header's "Actualizar".
   std::function<void()> onReload;
 };

@@ -33,7 +33,6 @@ CourtsScreen::CourtsScreen(QWidget *parent) : Screen(parent) {
   frame_ = new SettingsPageFrame(
       body(), SettingsPageSpec{.title = QStringLiteral("Canchas"),
                                .maxWidth = std::nullopt,
-                               .onBack = [goTo] { goTo(routes::settings()); },
                                .actionLabel = QStringLiteral("Nueva cancha"),
                                .actionIcon = QStringLiteral("add"),
                                .actionName = QStringLiteral("newCourtButton"),

@@ -98,7 +98,6 @@ EventHallBookingsScreen::EventHallBookingsScreen(QWidget *parent) : Screen(paren
                        .headerName = QStringLiteral("hallBookingsHeader"),
                        .topName = QStringLiteral("hallBookingsTop"),
                        .maxWidth = hall_bookings_style::maxWidth,
-                       .onBack = [this] { Router::of(this).go(routes::eventHalls()); },
                        .onReload = [this] { ref().invalidate(hallBookingsProvider); }},
       chips_, content_);
 }

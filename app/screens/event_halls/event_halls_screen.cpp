@@ -25,7 +25,6 @@ EventHallsScreen::EventHallsScreen(QWidget *parent) : Screen(parent) {
   frame_ = new SettingsPageFrame(
       body(), SettingsPageSpec{.title = QStringLiteral("Salones de eventos"),
                                .maxWidth = 960,
-                               .onBack = [goTo] { goTo(routes::settings()); },
                                .actionLabel = QStringLiteral("Nuevo salón"),
                                .actionIcon = QStringLiteral("add"),
                                .actionName = QStringLiteral("newHallButton"),

@@ -77,9 +77,8 @@ FiscalDocumentsScreen::FiscalDocumentsScreen(QWidget *parent)
     : Screen(parent), month_(YearMonth::of(Clock::today())) {
   setObjectName(QStringLiteral("fiscalDocumentsScreen"));
   moreMenu_ = buildMoreMenu();
-  SettingsPageSpec spec = settingsPageWithoutAction(
-      QStringLiteral("Comprobantes"), 960, [this] { Router::of(this).go(routes::settings()); },
-      [this] { reload(); });
+  SettingsPageSpec spec =
+      settingsPageWithoutAction(QStringLiteral("Comprobantes"), 960, [this] { reload(); });
   spec.links.append(SettingsPageLink{.label = QStringLiteral("Más acciones"),
                                      .icon = QStringLiteral("more_vert"),
                                      .headerName = QStringLiteral("moreActionsButton"),

@@ -43,7 +43,7 @@ PlayerDetailScreen::PlayerDetailScreen(QString userId, QWidget *parent)
   setObjectName(QStringLiteral("playerDetailScreen"));
   appBar_->setObjectName(QStringLiteral("playerAppBar"));
   appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), [this] { goBack(); });
+                      QStringLiteral("backButton"), [this] { Router::of(this).back(); });
   appBar_->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
                      QStringLiteral("refreshButton"), [this] { refresh(); });
 
@@ -83,15 +83,6 @@ PlayerDetailScreen::PlayerDetailScreen(QString userId, QWidget *parent)
 
 void PlayerDetailScreen::refresh() {
   ref().invalidate(playerDetailProvider(userId_));
-}
-
-void PlayerDetailScreen::goBack() {
-  Router &router = Router::of(this);
-  if (router.canPop()) {
-    router.pop();
-  } else {
-    router.go(routes::players());
-  }
 }
 
 void PlayerDetailScreen::render() {

@@ -35,8 +35,6 @@ protected:
   void render() override;
 
 private:
-  void goBack();
-
   QString userId_;
   AppBar *appBar_;
   RefreshAction *refresh_;

@@ -51,7 +51,6 @@ PricingScreen::PricingScreen(QWidget *parent) : Screen(parent) {
   frame_ = new SettingsPageFrame(
       body(), SettingsPageSpec{.title = QStringLiteral("Reglas de precios"),
                                .maxWidth = pricing_style::pageMaxWidth,
-                               .onBack = [goTo] { goTo(routes::settings()); },
                                .actionLabel = QStringLiteral("Nueva regla"),
                                .actionIcon = QStringLiteral("add"),
                                .actionName = QStringLiteral("newRuleButton"),

@@ -15,6 +15,7 @@
 #include "widgets/kit_list_model.h"
 #include "widgets/kit_list_view.h"
 #include "widgets/refresh_action.h"
+#include "widgets/snack_bar.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -167,7 +168,12 @@ void ClubRankingScreen::open(const QString &key) {
     userId = state->items.at(place - 1).userId;
   }
   pressX_ = -1;
-  Router::of(this).go(routes::playerDetail(userId));
+  // Over the ranking, so that back finds its filters, its scroll and the pages it loaded.
+  Router *router = &Router::of(this);
+  const QString location = routes::playerDetail(userId);
+  runAction(
+      this, [router, location] { return router->push(location); }, [](const QVariant &) {},
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void ClubRankingScreen::onScroll() {

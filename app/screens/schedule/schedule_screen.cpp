@@ -30,7 +30,6 @@ ScheduleScreen::ScheduleScreen(QWidget *parent) : Screen(parent) {
   frame_ = new SettingsPageFrame(
       body(), SettingsPageSpec{.title = QStringLiteral("Horarios de apertura"),
                                .maxWidth = schedule_style::pageMaxWidth,
-                               .onBack = [this] { Router::of(this).go(routes::settings()); },
                                .actionLabel = saveLabel,
                                .actionIcon = QStringLiteral("save"),
                                .actionName = QStringLiteral("saveScheduleButton"),

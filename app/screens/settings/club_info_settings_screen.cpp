@@ -24,7 +24,7 @@
 ClubInfoSettingsScreen::ClubInfoSettingsScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("clubInfoSettingsScreen"));
   frame_ = clubSettingsFrame(
-      this, body(), QStringLiteral("Información del club"),
+      body(), QStringLiteral("Información del club"),
       [this] { ref().invalidate(clubDetailProvider); }, QStringLiteral("clubInfoContent"));
   connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
 

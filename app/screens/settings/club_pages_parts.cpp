@@ -21,12 +21,11 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-SettingsPageFrame *clubSettingsFrame(QWidget *screen, QWidget *body, const QString &title,
+SettingsPageFrame *clubSettingsFrame(QWidget *body, const QString &title,
                                      std::function<void()> onReload, const QString &contentName) {
   auto *frame = new SettingsPageFrame(
       body, SettingsPageSpec{.title = title,
                              .maxWidth = club_pages_style::pageMaxWidth,
-                             .onBack = [screen] { Router::of(screen).go(routes::settings()); },
                              .actionLabel = QString(),
                              .actionIcon = QString(),
                              .actionName = QStringLiteral("unusedHeaderAction"),

@@ -15,10 +15,10 @@ class TextField;
 
 // The small pieces the club's settings pages are built of.
 
-// The frame of such a page in the screen's body: its title, "Volver" to the hub, the pages'
+// The frame of such a page in the screen's body: its title, "Volver", the pages'
 // width cap and "Reintentar" running `onReload`. Each card saves with its own buttons, so the
 // header holds no action of its own.
-SettingsPageFrame *clubSettingsFrame(QWidget *screen, QWidget *body, const QString &title,
+SettingsPageFrame *clubSettingsFrame(QWidget *body, const QString &title,
                                      std::function<void()> onReload, const QString &contentName);
 
 // A section card headed by an icon and a title; its column is handed back in `column`.

@@ -48,7 +48,7 @@ QString errorText(const ActionFailure &failure) {
 FiscalConfigScreen::FiscalConfigScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("fiscalConfigScreen"));
   frame_ = clubSettingsFrame(
-      this, body(), QStringLiteral("Facturación ARCA"), [this] { start(); },
+      body(), QStringLiteral("Facturación ARCA"), [this] { start(); },
       QStringLiteral("fiscalConfigContent"));
   connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
   QVBoxLayout *column = frame_->column();

@@ -44,8 +44,8 @@ QString errorText(const ActionFailure &failure) {
 PaymentsSettingsScreen::PaymentsSettingsScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("paymentsSettingsScreen"));
   frame_ = clubSettingsFrame(
-      this, body(), QStringLiteral("Pagos y cobros"),
-      [this] { ref().invalidate(clubPolicyProvider); }, QStringLiteral("paymentsContent"));
+      body(), QStringLiteral("Pagos y cobros"), [this] { ref().invalidate(clubPolicyProvider); },
+      QStringLiteral("paymentsContent"));
   connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
 
   payments_ = new PaymentsCard();

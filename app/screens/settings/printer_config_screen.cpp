@@ -64,7 +64,6 @@ PrinterConfigScreen::PrinterConfigScreen(QWidget *parent) : Screen(parent) {
   frame_ = new SettingsPageFrame(
       body(), SettingsPageSpec{.title = QStringLiteral("Impresora de comandas"),
                                .maxWidth = 720,
-                               .onBack = [this] { Router::of(this).go(routes::settings()); },
                                .actionLabel = QString(),
                                .actionIcon = QString(),
                                .actionName = QStringLiteral("unusedHeaderAction"),

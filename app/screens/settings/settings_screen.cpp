@@ -17,10 +17,12 @@
 #include "screens/settings/delete_account_dialog.h"
 #include "screens/settings/deletion_facts.h"
 #include "screens/settings/management_section.h"
+#include "screens/settings/settings_routes.h"
 #include "screens/settings/visibility_card.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/page_header.h"
+#include "widgets/refresh_action.h"
 #include "widgets/responsive_page.h"
 #include "widgets/screen_size.h"
 #include "widgets/snack_bar.h"
@@ -72,6 +74,7 @@ QCoro::Task<> deleteThenLeave(std::shared_ptr<ClubsRepository> repository, QStri
 
 SettingsScreen::SettingsScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("settingsScreen"));
+  new RefreshAction(this, [this] { ref().invalidate(clubDetailProvider); });
   width_ = new WindowWidthTracker(this);
   connect(width_, &WindowWidthTracker::windowWidthChanged, this, [this] { scheduleRender(); });
 
@@ -100,7 +103,7 @@ SettingsScreen::SettingsScreen(QWidget *parent) : Screen(parent) {
   visibilityContent_->setObjectName(QStringLiteral("visibilityContent"));
   visibilityContent_->setOnRetry([this] { ref().invalidate(clubDetailProvider); });
   column->addWidget(visibilityContent_);
-  management_ = new ManagementSection([this](const QString &route) { Router::of(this).go(route); });
+  management_ = new ManagementSection([this](const QString &route) { open(route); });
   column->addWidget(management_);
   danger_ = new DangerZoneCard([this] { deleteAccount(); });
   danger_->hide();
@@ -216,6 +219,19 @@ void SettingsScreen::deleteAccount() {
         scheduleRender();
       });
   scheduleRender();
+}
+
+void SettingsScreen::open(const QString &route) {
+  Router *router = &Router::of(this);
+  if (route.count(u'/') <= routes::settings().count(u'/') + 1) {
+    router->go(route);
+    return;
+  }
+  // A page that lives below another one ("/settings/whatsapp/conversations") is put over the
+  // hub, so that its back returns here and not to the page it lives below.
+  runAction(
+      this, [router, route] { return router->push(route); }, [](const QVariant &) {},
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void SettingsScreen::askToDelete(const QString &clubId, const DeletionFacts &facts) {

@@ -36,6 +36,7 @@ protected:
 private:
   bool writing() const;
   void setVisibility(bool visible);
+  void open(const QString &route);
   void logout();
   void deleteAccount();
   void askToDelete(const QString &clubId, const DeletionFacts &facts);

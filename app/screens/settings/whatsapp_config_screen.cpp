@@ -64,7 +64,7 @@ QCoro::Task<bool> launch(std::shared_ptr<LinkLauncher> launcher, QUrl address) {
 WhatsappConfigScreen::WhatsappConfigScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("whatsappConfigScreen"));
   frame_ = clubSettingsFrame(
-      this, body(), QStringLiteral("Asistente de WhatsApp"), [this] { load(); },
+      body(), QStringLiteral("Asistente de WhatsApp"), [this] { load(); },
       QStringLiteral("whatsappConfigContent"));
   connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
   QVBoxLayout *column = frame_->column();

@@ -15,6 +15,7 @@
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
+#include "widgets/refresh_action.h"
 #include "widgets/snack_bar.h"
 
 #include <QSpacerItem>
@@ -56,6 +57,7 @@ WhatsappConversationDetailScreen::WhatsappConversationDetailScreen(QString conve
     : Screen(parent), conversationId_(std::move(conversationId)),
       timer_(new SingleShotTimer(this)) {
   setObjectName(QStringLiteral("whatsappConversationDetailScreen"));
+  new RefreshAction(this, [this] { load(false); });
   auto *layout = new QVBoxLayout(body());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -63,7 +65,7 @@ WhatsappConversationDetailScreen::WhatsappConversationDetailScreen(QString conve
   appBar_ = new AppBar(untitled);
   appBar_->setObjectName(QStringLiteral("conversationAppBar"));
   appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), [this] { goBack(); });
+                      QStringLiteral("backButton"), [this] { Router::of(this).back(); });
   archive_ = appBar_->addAction(QStringLiteral("archive"), QStringLiteral("Archivar conversación"),
                                 QStringLiteral("archiveButton"), [this] { askToArchive(); });
   chip_ = new StatusChip(QString());
@@ -92,15 +94,6 @@ WhatsappConversationDetailScreen::WhatsappConversationDetailScreen(QString conve
   timer_->start(pollIntervalMs, [this] { onTick(); });
   QTimer::singleShot(0, this, [this] { load(false); });
   scheduleRender();
-}
-
-void WhatsappConversationDetailScreen::goBack() {
-  Router &router = Router::of(this);
-  if (router.canPop()) {
-    router.pop();
-  } else {
-    router.go(routes::whatsappConversations());
-  }
 }
 
 bool WhatsappConversationDetailScreen::mayPoll() const {

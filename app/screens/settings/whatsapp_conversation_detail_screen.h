@@ -70,7 +70,6 @@ private:
   void askToArchive();
   void onMoved(const WhatsappConversationOut &moved, const QString &text);
   void onMoveFailed(const ActionFailure &failure);
-  void goBack();
 
   QString conversationId_;
   AppBar *appBar_;

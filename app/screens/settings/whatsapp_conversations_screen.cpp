@@ -33,12 +33,10 @@ AsyncContentFaces listFaces() {
 
 WhatsappConversationsScreen::WhatsappConversationsScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("whatsappConversationsScreen"));
-  frame_ = new SettingsPageFrame(body(),
-                                 settingsPageWithoutAction(
-                                     QStringLiteral("Conversaciones"), 720,
-                                     [this] { Router::of(this).go(routes::settings()); },
-                                     [this] { load(false); }),
-                                 SettingsPageScroll::list);
+  frame_ = new SettingsPageFrame(
+      body(),
+      settingsPageWithoutAction(QStringLiteral("Conversaciones"), 720, [this] { load(false); }),
+      SettingsPageScroll::list);
   frame_->header()->setSubtitle(
       QStringLiteral("Chats de tus clientes con el asistente de WhatsApp"));
   frame_->content()->showFace(AsyncContent::Phase::data);

@@ -73,10 +73,8 @@ struct WhatsappInboxScreen::Answer {
 WhatsappInboxScreen::WhatsappInboxScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("whatsappInboxScreen"));
   frame_ =
-      new SettingsPageFrame(body(), settingsPageWithoutAction(
-                                        QStringLiteral("Bandeja de WhatsApp"), 720,
-                                        [this] { Router::of(this).go(routes::whatsappSettings()); },
-                                        [this] { load(false); }));
+      new SettingsPageFrame(body(), settingsPageWithoutAction(QStringLiteral("Bandeja de WhatsApp"),
+                                                              720, [this] { load(false); }));
   frame_->content()->setObjectName(QStringLiteral("inboxContent"));
 
   frame_->column()->addWidget(new SectionTitle(QStringLiteral("receipt_long"),

@@ -16,6 +16,7 @@
 #include "screens/players/players_routes.h"
 #include "screens/shell/report_problem_dialog.h"
 #include "screens/shell/shell_destinations.h"
+#include "screens/shell/shell_refresh_key.h"
 #include "screens/shell/verify_club_banner.h"
 #include "screens/shell/verify_email_banner.h"
 #include "screens/tournaments/tournaments_routes.h"
@@ -96,6 +97,7 @@ MainShell::MainShell(ShellNavigation &navigation, QWidget *parent)
 
   connect(widthTracker_, &WindowWidthTracker::windowWidthChanged, this,
           [this] { scheduleRender(); });
+  new ShellRefreshKey(this, [this] { return navigation_.currentPage(); });
   connect(&navigation.router(), &Router::locationChanged, this, [this] { scheduleRender(); });
   connect(&navigation, &ShellNavigation::currentIndexChanged, this, [this] { scheduleRender(); });
   scheduleRender();

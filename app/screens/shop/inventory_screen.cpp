@@ -51,7 +51,6 @@ InventoryScreen::InventoryScreen(QWidget *parent) : Screen(parent) {
       new SettingsPageFrame(body(),
                             SettingsPageSpec{.title = QStringLiteral("Inventario"),
                                              .maxWidth = 960,
-                                             .onBack = [goTo] { goTo(routes::shop()); },
                                              .actionLabel = QStringLiteral("Cargar stock"),
                                              .actionIcon = QStringLiteral("inbox"),
                                              .actionName = QStringLiteral("receiveStockButton"),

@@ -105,7 +105,7 @@ ProductImportScreen::ProductImportScreen(QWidget *parent) : Screen(parent) {
   auto *appBar = new AppBar(QStringLiteral("Importar productos"));
   appBar->setObjectName(QStringLiteral("productImportAppBar"));
   appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                     QStringLiteral("backButton"), [this] { Router::of(this).go(routes::shop()); });
+                     QStringLiteral("backButton"), [this] { Router::of(this).back(); });
 
   auto *page = new QWidget();
   page->setObjectName(QStringLiteral("productImportPage"));

@@ -94,7 +94,6 @@ ShopOrdersScreen::ShopOrdersScreen(QWidget *parent) : Screen(parent) {
                        .headerName = QStringLiteral("shopOrdersHeader"),
                        .topName = QStringLiteral("shopOrdersTop"),
                        .maxWidth = shop_orders_style::maxWidth,
-                       .onBack = [this] { Router::of(this).go(routes::shop()); },
                        .onReload = [this] { ref().invalidate(storeOrdersProvider); }},
       chipsBox, content_);
 }

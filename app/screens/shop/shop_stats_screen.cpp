@@ -24,7 +24,7 @@ ShopStatsScreen::ShopStatsScreen(QWidget *parent) : Screen(parent) {
   auto *appBar = new AppBar(QStringLiteral("Stats de la tienda"));
   appBar->setObjectName(QStringLiteral("shopStatsAppBar"));
   appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                     QStringLiteral("backButton"), [this] { Router::of(this).go(routes::shop()); });
+                     QStringLiteral("backButton"), [this] { Router::of(this).back(); });
   appBar->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
                     QStringLiteral("refreshButton"), [refresh = refresh_] {
                       if (refresh->isEnabled()) {

@@ -66,8 +66,7 @@ ReviewsScreen::ReviewsScreen(QWidget *parent)
   setObjectName(QStringLiteral("reviewsScreen"));
   appBar_->setObjectName(QStringLiteral("reviewsAppBar"));
   appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"),
-                      [this] { Router::of(this).go(routes::stats()); });
+                      QStringLiteral("backButton"), [this] { Router::of(this).back(); });
   appBar_->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
                      QStringLiteral("refreshButton"), [this] { refresh(); });
   tabs_->setObjectName(QStringLiteral("reviewsTabs"));

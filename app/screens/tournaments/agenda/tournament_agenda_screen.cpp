@@ -28,6 +28,7 @@
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
+#include "widgets/refresh_action.h"
 #include "widgets/screen_size.h"
 #include "widgets/snack_bar.h"
 #include "widgets/window_width_tracker.h"
@@ -113,14 +114,19 @@ QList<QDate> tournamentDays(const QDateTime &startsAt, const QDateTime &endsAt) 
 TournamentAgendaScreen::TournamentAgendaScreen(QString tournamentId, QWidget *parent)
     : Screen(parent), tournamentId_(std::move(tournamentId)) {
   setObjectName(QStringLiteral("tournamentAgendaScreen"));
+  new RefreshAction(this, [this] {
+    ref().invalidate(tournamentsListProvider);
+    ref().invalidate(tournamentSlotsProvider(tournamentId_));
+    ref().invalidate(tournamentRegistrationsProvider(tournamentId_));
+    ref().invalidate(courtsListProvider);
+  });
   auto *column = new QVBoxLayout(body());
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   appBar_ = new AppBar(QStringLiteral("Programar partidos"), body());
   appBar_->setObjectName(QStringLiteral("agendaAppBar"));
   appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("agendaBackButton"),
-                      [this] { Router::of(this).go(routes::tournamentDetail(tournamentId_)); });
+                      QStringLiteral("agendaBackButton"), [this] { Router::of(this).back(); });
   column->addWidget(appBar_);
 
   auto *agenda = new QWidget();

@@ -31,6 +31,7 @@
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
+#include "widgets/refresh_action.h"
 #include "widgets/snack_bar.h"
 
 #include <QScrollArea>
@@ -61,6 +62,18 @@ TournamentUpdateInput publishedCopy(const TournamentOut &tournament) {
 TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *parent)
     : Screen(parent), tournamentId_(std::move(tournamentId)) {
   setObjectName(QStringLiteral("tournamentDetailScreen"));
+  new RefreshAction(this, [this] {
+    const QString &id = tournamentId_;
+    ref().invalidate(tournamentsListProvider);
+    ref().invalidate(tournamentMatchesProvider(id));
+    ref().invalidate(tournamentBracketProvider(id));
+    ref().invalidate(tournamentSlotsProvider(id));
+    ref().invalidate(tournamentGroupsProvider(id));
+    ref().invalidate(tournamentLeagueStandingsProvider(id));
+    ref().invalidate(tournamentAmericanoStandingsProvider(id));
+    ref().invalidate(tournamentRegistrationsProvider(id));
+    ref().invalidate(courtsListProvider);
+  });
   auto *column = new QVBoxLayout(body());
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);

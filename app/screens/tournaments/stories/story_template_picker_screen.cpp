@@ -36,7 +36,7 @@ StoryTemplatePickerScreen::StoryTemplatePickerScreen(TournamentOut tournament,
   appBar_ = new AppBar(QStringLiteral("Generar promoción"));
   appBar_->setObjectName(QStringLiteral("storyPickerAppBar"));
   appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), [this] { Router::of(this).pop(); });
+                      QStringLiteral("backButton"), [this] { Router::of(this).back(); });
   backgroundAction_ = appBar_->addAction(
       QStringLiteral("wallpaper"), QStringLiteral("Cambiar fondo"),
       QStringLiteral("changeBackgroundButton"), [this] { openBackgroundPicker(); });

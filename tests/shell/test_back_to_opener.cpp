@@ -1,0 +1,269 @@
+// Every page that another page opens, left by its own back control on the real panel against
+// the stand-in: the page it was opened from is on top again, the same widget, in the same
+// section, with what the person had done on it.
+#include "core/router/router.h"
+#include "rankings/ranking_samples.h"
+#include "screens/classes/classes_routes.h"
+#include "screens/classes/classes_screen.h"
+#include "screens/classes/upcoming_sessions_list.h"
+#include "screens/fiscal/fiscal_routes.h"
+#include "screens/rankings/club_ranking_screen.h"
+#include "screens/rankings/ranking_filters.h"
+#include "screens/rankings/ranking_row_delegate.h"
+#include "screens/rankings/rankings_routes.h"
+#include "screens/settings/fiscal_config_screen.h"
+#include "screens/today/today_screen.h"
+#include "screens/today/today_transfer_row.h"
+#include "screens/today/today_transfers_section.h"
+#include "support/demo_standin.h"
+#include "support/find_child.h"
+#include "support/opened_screen.h"
+#include "support/test_waits.h"
+#include "support/typing.h"
+#include "widgets/async_content.h"
+#include "widgets/chip.h"
+#include "widgets/kit_list_model.h"
+#include "widgets/kit_list_view.h"
+#include "widgets/material_button.h"
+#include "widgets/text_field.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QString api = QStringLiteral("/api/clubs/club-demo");
+
+// A transfer whose proof came in and waits to be checked in the inbox.
+QJsonArray transferWithProof() {
+  return QJsonArray{QJsonObject{
+      {"id", "pay-proof-1"},
+      {"purpose", "booking_balance"},
+      {"purpose_label", "Saldo de reserva"},
+      {"amount_cents", 1200000},
+      {"currency", "ARS"},
+      {"status", "pending"},
+      {"created_at", QDateTime::currentDateTimeUtc().addSecs(-600).toString(Qt::ISODate)},
+      {"payer_name", "Ana Pérez"},
+      {"has_proof", true}}};
+}
+
+// The back control the page shows now: the header's "Volver" on wide windows, the top bar's
+// arrow on narrow ones.
+QAbstractButton *shownBackControl(QWidget *page) {
+  for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+    const QString name = button->objectName();
+    if ((name == u"headerBackButton" || name == u"backButton" || name == u"agendaBackButton") &&
+        button->isVisible()) {
+      return button;
+    }
+  }
+  return nullptr;
+}
+
+// One way a page is opened: where from, what the person does there first, the control that
+// opens the page, and what must still be as they left it when they come back.
+struct Trip {
+  const char *name;
+  QString from;
+  const char *openedClass;
+  std::function<void(DemoStandin &)> plant = [](DemoStandin &) {};
+  std::function<void(QWidget *opener)> arrange;
+  std::function<void(QWidget *opener)> open;
+  std::function<void(QWidget *opener)> kept = [](QWidget *) {};
+};
+
+// Each of these lambdas checks with QVERIFY; the caller stops when one failed.
+struct RankingMarks {
+  int scroll = -1;
+  int rows = -1;
+};
+RankingMarks rankingMarks;
+QString typedName;
+
+std::vector<Trip> trips() {
+  std::vector<Trip> all;
+  all.push_back(Trip{.name = "the conversations from the day view",
+                     .from = QStringLiteral("/today"),
+                     .openedClass = "WhatsappConversationsScreen",
+                     .arrange = [](QWidget *) {},
+                     .open =
+                         [](QWidget *opener) {
+                           FIND_CHILD(QAbstractButton, whatsapp, opener, "todayWhatsappButton");
+                           QTRY_VERIFY(whatsapp->isVisible());
+                           QTest::mouseClick(whatsapp, Qt::LeftButton);
+                         }});
+  all.push_back(Trip{.name = "the inbox from the day view's transfers",
+                     .from = QStringLiteral("/today"),
+                     .openedClass = "WhatsappInboxScreen",
+                     .plant =
+                         [](DemoStandin &standin) {
+                           QVERIFY(standin->fail(api + QStringLiteral("/transfer-activity"), 200,
+                                                 transferWithProof(), QStringLiteral("GET")));
+                         },
+                     .arrange = [](QWidget *) {},
+                     .open =
+                         [](QWidget *opener) {
+                           FIND_CHILD(TodayTransfersSection, transfers, opener);
+                           QTRY_VERIFY(transfers->isVisible() && transfers->isExpanded() &&
+                                       !transfers->rows().isEmpty());
+                           TodayTransferRow *row = transfers->rows().first();
+                           QVERIFY(row->line().opensInbox);
+                           QTRY_VERIFY(row->isVisible());
+                           QTest::mouseClick(row, Qt::LeftButton);
+                         }});
+  all.push_back(Trip{.name = "the documents from the fiscal page",
+                     .from = routes::fiscalConfig(),
+                     .openedClass = "FiscalDocumentsScreen",
+                     .arrange =
+                         [](QWidget *opener) {
+                           auto *screen = qobject_cast<FiscalConfigScreen *>(opener);
+                           QVERIFY(screen);
+                           QTRY_VERIFY(screen->isLoaded() && !screen->isWorking());
+                           FIND_CHILD(TextField, razon, screen, "razonSocialTextField");
+                           typedName = QStringLiteral("Pádel del Sur SRL");
+                           razon->lineEdit()->selectAll();
+                           type(razon->lineEdit(), typedName);
+                           QCOMPARE(razon->text(), typedName);
+                         },
+                     .open =
+                         [](QWidget *opener) {
+                           FIND_CHILD(MaterialButton, documents, opener, "documentsButton");
+                           opener->findChild<QScrollArea *>()->ensureWidgetVisible(documents);
+                           QTRY_VERIFY(documents->isVisible());
+                           QTest::mouseClick(documents, Qt::LeftButton);
+                         },
+                     .kept =
+                         [](QWidget *opener) {
+                           FIND_CHILD(TextField, razon, opener, "razonSocialTextField");
+                           QCOMPARE(razon->text(), typedName);
+                         }});
+  all.push_back(Trip{
+      .name = "a player from the club ranking",
+      .from = routes::ranking(),
+      .openedClass = "PlayerDetailScreen",
+      .plant =
+          [](DemoStandin &standin) {
+            QVERIFY(standin->fail(api + QStringLiteral("/rankings/players"), 200,
+                                  rankingEntries(50), QStringLiteral("GET")));
+          },
+      .arrange =
+          [](QWidget *opener) {
+            auto *screen = qobject_cast<ClubRankingScreen *>(opener);
+            QVERIFY(screen);
+            QTRY_COMPARE(screen->content()->phase(), AsyncContent::Phase::data);
+            Chip *women = screen->filters()->genderChips().at(2);
+            QTest::mouseClick(women, Qt::LeftButton);
+            QTRY_COMPARE(screen->key().gender, std::optional<QString>("femenino"));
+            KitListView *list = screen->list();
+            QTRY_COMPARE(list->rows()->rowCount(), 51); // the fifty and the row asking for more
+            QScrollBar *bar = list->verticalScrollBar();
+            QTRY_VERIFY(bar->maximum() > 3 * ClubRankingScreen::loadAheadPx);
+            bar->setValue(bar->maximum() / 3);
+            rankingMarks = {bar->value(), list->rows()->rowCount()};
+          },
+      .open =
+          [](QWidget *opener) {
+            KitListView *list = qobject_cast<ClubRankingScreen *>(opener)->list();
+            const QPoint middle = list->viewport()->rect().center();
+            const QModelIndex under = list->indexAt(middle);
+            QVERIFY(under.isValid());
+            QVERIFY(under.data(KitListModel::keyRole).toString() !=
+                    RankingRowDelegate::loadingKey());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(under).center());
+          },
+      .kept =
+          [](QWidget *opener) {
+            auto *screen = qobject_cast<ClubRankingScreen *>(opener);
+            QVERIFY(screen->filters()->genderChips().at(2)->isChecked());
+            QCOMPARE(screen->key().gender, std::optional<QString>("femenino"));
+            QCOMPARE(screen->list()->rows()->rowCount(), rankingMarks.rows);
+            QCOMPARE(screen->list()->verticalScrollBar()->value(), rankingMarks.scroll);
+          }});
+  all.push_back(
+      Trip{.name = "a session from the classes page",
+           .from = routes::classes(),
+           .openedClass = "ClassSessionDetailScreen",
+           .arrange = [](QWidget *) {},
+           .open =
+               [](QWidget *opener) {
+                 FIND_CHILD(UpcomingSessionsList, sessions, opener, "upcomingSessionsList");
+                 QTRY_VERIFY(sessions->rows()->rowCount() > 0 && sessions->isVisible());
+                 const QRect card = sessions->visualRect(sessions->rows()->index(0, 0));
+                 QTest::mouseClick(sessions->viewport(), Qt::LeftButton, {}, card.center());
+               },
+           .kept =
+               [](QWidget *opener) {
+                 auto *screen = qobject_cast<ClassesScreen *>(opener);
+                 QVERIFY(screen);
+                 QCOMPARE(screen->tabs()->currentIndex(), 0);
+               }});
+  return all;
+}
+
+} // namespace
+
+class TestBackToOpener : public QObject {
+  Q_OBJECT
+
+  DemoStandin standin_;
+
+private slots:
+  void init() { QVERIFY(standin_.start()); }
+  void cleanup() { standin_.stop(); }
+
+  void backFindsThePageItWasOpenedFrom_data() {
+    QTest::addColumn<int>("trip");
+    const std::vector<Trip> all = trips();
+    for (std::size_t at = 0; at < all.size(); ++at) {
+      QTest::newRow(all[at].name) << int(at);
+    }
+  }
+  void backFindsThePageItWasOpenedFrom() {
+    QFETCH(int, trip);
+    const Trip way = trips().at(std::size_t(trip));
+    way.plant(standin_);
+    if (QTest::currentTestFailed()) {
+      return;
+    }
+    OpenedScreen opened = openScreen(*standin_, way.from);
+    QVERIFY(opened);
+    QPointer<QWidget> opener = opened.screen();
+    QVERIFY(opener);
+    const int section = opened.router().currentBranch();
+    const QStringList below = opened.router().stackLocations();
+    way.arrange(opener);
+    if (QTest::currentTestFailed()) {
+      return;
+    }
+
+    way.open(opener);
+    if (QTest::currentTestFailed()) {
+      return;
+    }
+    QTRY_VERIFY(opened.topPage() && opened.topPage()->inherits(way.openedClass));
+    QWidget *page = opened.topPage();
+    QAbstractButton *back = nullptr;
+    QTRY_VERIFY((back = shownBackControl(page)) != nullptr);
+    QTest::mouseClick(back, Qt::LeftButton);
+
+    QTRY_COMPARE(opened.topPage(), opener.data());
+    QCOMPARE(opened.router().currentBranch(), section);
+    QCOMPARE(opened.router().stackLocations(), below);
+    QVERIFY(opener->isVisible());
+    way.kept(opener);
+  }
+};
+
+QTEST_MAIN(TestBackToOpener)
+#include "test_back_to_opener.moc"

@@ -1,0 +1,134 @@
+// F5 on the real panel against the stand-in: each page reloads what it shows, whether the focus
+// is on the page or was left on the navigation beside it.
+#include "core/router/router.h"
+#include "core/ui/single_shot_timer.h"
+#include "screens/classes/classes_routes.h"
+#include "screens/settings/settings_routes.h"
+#include "screens/shell/main_shell.h"
+#include "screens/tournaments/tournaments_routes.h"
+#include "support/demo_standin.h"
+#include "support/opened_screen.h"
+#include "support/test_waits.h"
+#include "support/tournament_page_opening.h"
+#include "widgets/async_content.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <functional>
+
+// The page's address, once the stand-in's demo gives the ids it needs.
+using Address = std::function<QString(DemoStandin &)>;
+Q_DECLARE_METATYPE(Address)
+
+namespace {
+
+const QString club = QStringLiteral("/api/clubs/club-demo");
+
+QString firstUpcomingSession(DemoStandin &standin) {
+  const QJsonArray sessions =
+      standin.send("GET", club + QStringLiteral("/class-sessions/upcoming?horizon_days=30"))
+          .json()
+          .toArray();
+  return sessions.isEmpty() ? QString()
+                            : sessions.first().toObject().value(QStringLiteral("id")).toString();
+}
+
+// How many reads of `path` the panel sent.
+int readsOf(StandinProcess &standin, const QString &path) {
+  int count = 0;
+  for (const QJsonValue &request : standin.requests()) {
+    const QJsonObject logged = request.toObject();
+    const QString at = logged.value(QStringLiteral("path")).toString();
+    if (logged.value(QStringLiteral("method")).toString() == u"GET" && at == path) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+bool settled(QWidget *page) {
+  for (const AsyncContent *content : page->findChildren<AsyncContent *>()) {
+    if (content->isVisible() && content->phase() == AsyncContent::Phase::loading) {
+      return false;
+    }
+  }
+  return true;
+}
+
+} // namespace
+
+class TestShellRefresh : public QObject {
+  Q_OBJECT
+
+  DemoStandin standin_;
+
+  // Once the page has read `path` and shows what it read, presses F5 on `focus` and waits for
+  // the page to read it again.
+  bool reloadsFrom(QWidget *focus, QWidget *page, const QString &path) {
+    if (!waitUntil([&] { return readsOf(*standin_, path) > 0 && settled(page); }, 10000) ||
+        !standin_->clearRequests()) {
+      return false;
+    }
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_F5);
+    return waitUntil([&] { return readsOf(*standin_, path) > 0; }, 10000);
+  }
+
+private slots:
+  void init() { QVERIFY(standin_.start()); }
+  void cleanup() { standin_.stop(); }
+
+  void f5ReloadsWhatThePageShows_data() {
+    QTest::addColumn<Address>("address");
+    QTest::addColumn<QString>("reads");
+    const auto tournament = [](DemoStandin &standin) {
+      return demoTournamentId(standin, QStringLiteral("Torneo Apertura de Otoño"));
+    };
+    QTest::newRow("the tournament page") << Address([tournament](DemoStandin &standin) {
+      return routes::tournamentDetail(tournament(standin));
+    }) << club + QStringLiteral("/tournaments");
+    QTest::newRow("the tournament's agenda") << Address([tournament](DemoStandin &standin) {
+      return routes::tournamentAgenda(tournament(standin));
+    }) << club + QStringLiteral("/tournaments");
+    QTest::newRow("a class session") << Address([](DemoStandin &standin) {
+      return routes::classSession(firstUpcomingSession(standin));
+    }) << club + QStringLiteral("/class-sessions/upcoming");
+    QTest::newRow("a class student")
+        << Address([](DemoStandin &) { return routes::classStudent(QStringLiteral("player-1")); })
+        << club + QStringLiteral("/class-students/player-1");
+    QTest::newRow("a WhatsApp conversation") << Address([](DemoStandin &) {
+      return routes::whatsappConversation(QStringLiteral("club-demo-wa-1"));
+    }) << club + QStringLiteral("/whatsapp/conversations/club-demo-wa-1/messages");
+    QTest::newRow("the settings hub")
+        << Address([](DemoStandin &) { return routes::settings(); }) << club;
+  }
+  void f5ReloadsWhatThePageShows() {
+    QFETCH(Address, address);
+    QFETCH(QString, reads);
+    // No page reads again by itself while the test looks: only F5 does.
+    FakeTimers timers;
+    const QString location = address(standin_);
+    QVERIFY(!location.endsWith(QLatin1Char('/')));
+    OpenedScreen opened = openScreen(*standin_, location);
+    QVERIFY(opened);
+    QWidget *page = opened.screen();
+    QVERIFY(page);
+    auto *shell = opened.window()->findChild<MainShell *>();
+    QVERIFY(shell);
+    QTRY_VERIFY(shell->sideNavigation()->isVisible());
+
+    // The focus on the page: its own F5.
+    auto *inPage = page->findChild<QAbstractButton *>();
+    QVERIFY(inPage);
+    QVERIFY2(reloadsFrom(inPage, page, reads), "F5 on the page read nothing again");
+    // The focus left on the navigation: the shell hands F5 to the page shown.
+    QVERIFY2(reloadsFrom(shell->sideNavigation(), page, reads),
+             "F5 on the navigation read nothing again");
+    QCOMPARE(opened.topPage(), page);
+  }
+};
+
+QTEST_MAIN(TestShellRefresh)
+#include "test_shell_refresh.moc"
