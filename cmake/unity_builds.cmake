@@ -58,8 +58,10 @@ function(unity_batches target)
   target_sources(${target} PRIVATE ${batches})
   # g++ takes a type of an anonymous namespace in an included file for one of a header, and
   # warns that a coroutine frame or a class of the file uses it; in a batch it is the file's own.
-  set_source_files_properties(${batches} TARGET_DIRECTORY ${target} PROPERTIES
-    COMPILE_OPTIONS -Wno-subobject-linkage)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set_source_files_properties(${batches} TARGET_DIRECTORY ${target} PROPERTIES
+      COMPILE_OPTIONS -Wno-subobject-linkage)
+  endif()
   # A new file configures again by itself (the globs); a new name at file scope that meets
   # the same name in its batch is a redefinition, which configuring again sorts out.
   set_property(DIRECTORY "${CMAKE_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
