@@ -63,6 +63,17 @@ class TestProductForm : public QObject {
                : nullptr;
   }
 
+  // Presses "Guardar" as a person does; the products posted once the shop shows again.
+  QList<QJsonObject> postedOnSave(OpenedScreen &opened, ProductFormScreen *form) {
+    if (!standin_->clearRequests()) {
+      return {};
+    }
+    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
+                      Qt::LeftButton);
+    return opened.waitAt(routes::shop()) ? bodiesOf(*standin_, QStringLiteral("POST"), productsPath)
+                                         : QList<QJsonObject>();
+  }
+
   static void typeInto(QLineEdit *edit, const QString &text) {
     edit->selectAll();
     QTest::keyClicks(edit, text);
@@ -155,11 +166,7 @@ private slots:
     FIND_CHILD(MoneyField, price, form, "productPriceMoneyField");
     typeInto(name->lineEdit(), QStringLiteral(" Agua saborizada "));
     typeInto(price->lineEdit(), QStringLiteral("1500"));
-    QVERIFY(standin_->clearRequests());
-    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
-    QVERIFY(opened.waitAt(routes::shop()));
-    const QList<QJsonObject> sent = bodiesOf(*standin_, QStringLiteral("POST"), productsPath);
+    const QList<QJsonObject> sent = postedOnSave(opened, form);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.first(), (QJsonObject{{"name", "Agua saborizada"},
                                         {"description", QJsonValue::Null},
@@ -212,11 +219,7 @@ private slots:
     typeInto(cost->lineEdit(), QStringLiteral("999,9"));
     QCOMPARE(price->text(), QStringLiteral("1.500,50"));
     QCOMPARE(cost->text(), QStringLiteral("999,9"));
-    QVERIFY(standin_->clearRequests());
-    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
-    QVERIFY(opened.waitAt(routes::shop()));
-    const QList<QJsonObject> sent = bodiesOf(*standin_, QStringLiteral("POST"), productsPath);
+    const QList<QJsonObject> sent = postedOnSave(opened, form);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.first().value("price_cents").toInteger(), 150050);
     QCOMPARE(sent.first().value("cost_cents").toInteger(), 99990);
