@@ -223,13 +223,15 @@ private slots:
     QList<DailyRevenue> week;
     // Monday 14 December 2026 to Sunday the 20th.
     for (int i = 0; i < 7; ++i) {
-      week.append({qint64(i) * 10000, local(2026, 12, 14 + i)});
+      week.append({{{"ARS", qint64(i) * 10000}, {"USD", 99900}}, local(2026, 12, 14 + i)});
     }
     QCOMPARE(sparklineLabels(week), (QStringList{"Lun", "Mar", "Mié", "Jue", "Vie", "Sáb", "Dom"}));
-    QCOMPARE(sparklineValues(week), (QList<double>{0, 100, 200, 300, 400, 500, 600}));
+    // Each currency apart: the dollars of the week are neither drawn nor added to the pesos.
+    QCOMPARE(sparklineValues(week, "ARS"), (QList<double>{0, 100, 200, 300, 400, 500, 600}));
     QCOMPARE(sparklineTotal(week, "ARS"), QStringLiteral("$2k"));
+    QCOMPARE(sparklineTotal(week, "USD"), QStringLiteral("US$7k"));
     QCOMPARE(sparklineLabels({}), QStringList());
-    QCOMPARE(sparklineValues({}), QList<double>(7, 0.0));
+    QCOMPARE(sparklineValues({}, "ARS"), QList<double>(7, 0.0));
   }
 
   void occupancyCountsTheCourtsHours_data() {

@@ -88,13 +88,13 @@ QString averageRatingText(const std::optional<ReviewSummary> &summary) {
   return formatDecimal(*summary->averageRating, 1);
 }
 
-QList<double> sparklineValues(const QList<DailyRevenue> &days) {
+QList<double> sparklineValues(const QList<DailyRevenue> &days, const QString &currency) {
   if (days.isEmpty()) {
     return QList<double>(weekDays, 0.0);
   }
   QList<double> values;
   for (const DailyRevenue &day : days) {
-    values.append(double(day.amountCents) / 100.0);
+    values.append(double(day.amounts.value(currency)) / 100.0);
   }
   return values;
 }
@@ -113,7 +113,7 @@ QString sparklineTotal(const QList<DailyRevenue> &days, const QString &currency)
   MoneySums sums;
   sums.add(all, 0);
   for (const DailyRevenue &day : days) {
-    sums.add(all, day.amountCents);
+    sums.add(all, day.amounts.value(currency));
   }
   return sums.overflowed() ? sums.text() : formatMoneyShort(sums.totals().value(all), currency);
 }

@@ -33,9 +33,10 @@ std::optional<QString> revenueBreakdown(const QList<RevenueByPurposeOut> &totals
 // The average rating with one decimal and a comma ("4,3"), "—" without one.
 QString averageRatingText(const std::optional<ReviewSummary> &summary);
 
-// The week's amounts in whole units, oldest first; seven zeros for an empty week.
-QList<double> sparklineValues(const QList<DailyRevenue> &days);
+// The week's amounts in that currency in whole units, oldest first; seven zeros for an empty
+// week.
+QList<double> sparklineValues(const QList<DailyRevenue> &days, const QString &currency);
 // The week's days as "Lun", "Mar"…; none for an empty week.
 QStringList sparklineLabels(const QList<DailyRevenue> &days);
-// The week's total in the short format.
+// The week's total in that currency, in the short format.
 QString sparklineTotal(const QList<DailyRevenue> &days, const QString &currency);

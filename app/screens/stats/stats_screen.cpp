@@ -351,7 +351,7 @@ void StatsScreen::renderFigures(const DateRange &current, const DateRange &previ
     sparkline_->setValues({{}, {}, noValue + QStringLiteral(" · ") + notLoaded});
   } else {
     sparkline_->setValues(
-        {sparklineValues(days), sparklineLabels(days), sparklineTotal(days, currency)});
+        {sparklineValues(days, currency), sparklineLabels(days), sparklineTotal(days, currency)});
   }
 
   const auto courts = ref().watch(courtsListProvider);
