@@ -10,12 +10,19 @@ namespace {
 // The text an edit leaves, written the field's way: the whole pesos regrouped by thousands and
 // the centavos after the comma as typed. A text that cannot become an amount is left as it is,
 // for the person to see and mend, rather than dropping what makes it wrong (a "-" or a letter)
-// and so showing some other amount.
-QString written(const QString &edited) {
+// and so showing some other amount. `pasted` is an edit of more than one key.
+QString written(const QString &edited, bool pasted) {
   QString cleaned = edited;
   cleaned.remove(QLatin1Char(' '));
   cleaned.remove(QChar(0x00A0));
   cleaned.remove(QLatin1Char('$'));
+  // A pasted "1234.56" has its centavos after a dot, as the front desk's dialogs read it; the
+  // dot is no thousands separator there, and regrouping it would show a hundred times more.
+  // A key at a time, "1.50" is "1.500" losing a digit: regrouped.
+  static const QRegularExpression dotCentavos(QStringLiteral("^([0-9]+)\\.([0-9]{1,2})$"));
+  if (const QRegularExpressionMatch dot = dotCentavos.match(cleaned); pasted && dot.hasMatch()) {
+    cleaned = dot.captured(1) + QLatin1Char(',') + dot.captured(2);
+  }
   static const QRegularExpression inProgress(QStringLiteral("^([0-9.]*)(,[0-9]{0,2})?$"));
   const QRegularExpressionMatch match = inProgress.match(cleaned);
   if (!match.hasMatch()) {
@@ -72,7 +79,7 @@ QString MoneyField::problem() const {
 // edited.
 void MoneyField::reformat(const QString &edited) {
   const QString before = shown_;
-  const QString formatted = written(edited);
+  const QString formatted = written(edited, qAbs(edited.size() - before.size()) > 1);
   if (formatted != edited) {
     lineEdit()->setText(formatted);
   }

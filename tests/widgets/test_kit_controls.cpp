@@ -302,6 +302,12 @@ private slots:
     QCOMPARE(field->text(), QStringLiteral("12,5"));
     QCOMPARE(field->lineEdit()->cursorPosition(), 4);
     QCOMPARE(field->cents(), std::optional<qint64>(1250));
+    // Centavos after a dot, as a calculator writes them, are centavos too.
+    field->lineEdit()->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1234.56"));
+    field->lineEdit()->paste();
+    QCOMPARE(field->text(), QStringLiteral("1.234,56"));
+    QCOMPARE(field->cents(), std::optional<qint64>(123456));
 
     field->setCents(150000);
     QCOMPARE(field->text(), QStringLiteral("1.500"));
@@ -311,6 +317,11 @@ private slots:
     QCOMPARE(field->lineEdit()->cursorPosition(), 6);
     QCOMPARE(field->cents(), std::optional<qint64>(1250000));
     QCOMPARE(parseMoneyField(*field), std::optional<qint64>(1250000));
+    // A digit deleted leaves the thousands regrouped, never a dot read as centavos.
+    field->setCents(150000);
+    field->lineEdit()->end(false);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
+    QCOMPARE(field->text(), QStringLiteral("150"));
   }
 
   void moneyFieldRefusesAmountsPastTheCeiling_data() {
