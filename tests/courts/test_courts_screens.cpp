@@ -135,7 +135,7 @@ private slots:
     QVERIFY(card);
     QCOMPARE(card->subtitleLabel()->text(),
              QStringLiteral("Polvo de ladrillo · Techada · Inactiva"));
-    QCOMPARE(card->priceLabel()->text(), QStringLiteral("$5501"));
+    QCOMPARE(card->priceLabel()->text(), QStringLiteral("$5.501"));
   }
 
   void anEmptyClubOffersItsFirstCourt() {
@@ -243,9 +243,9 @@ private slots:
     QTest::addColumn<QJsonObject>("sent");
     QTest::newRow("centavos kept")
         << QJsonObject{{QStringLiteral("price_per_slot_cents"), 550070}} << QString()
-        << QStringLiteral("5.500") << QStringLiteral("08:00")
+        << QStringLiteral("5.500,70") << QStringLiteral("08:00")
         << QJsonObject{{QStringLiteral("price_per_slot_cents"), 550070}};
-    QTest::newRow("price edited") << QJsonObject{{QStringLiteral("price_per_slot_cents"), 550070}}
+    QTest::newRow("price edited") << QJsonObject{{QStringLiteral("price_per_slot_cents"), 550000}}
                                   << QStringLiteral("1") << QStringLiteral("5.500")
                                   << QStringLiteral("08:00")
                                   << QJsonObject{{QStringLiteral("price_per_slot_cents"), 5500100}};

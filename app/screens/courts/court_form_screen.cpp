@@ -147,8 +147,7 @@ CourtInput CourtFormScreen::draft() const {
   court.hasBlindex = blindexSwitch_->isChecked();
   court.surfaceType = chosenCourtSurface(*surfaceBox_);
   if (priceEdited_ || !fill_.isDone()) {
-    const std::optional<qint64> pesos = parseMoneyField(*priceField_);
-    court.pricePerSlotCents = pesos ? std::optional<qint64>(*pesos * 100) : std::nullopt;
+    court.pricePerSlotCents = priceField_->cents();
   } else {
     court.pricePerSlotCents = storedPriceCents_;
   }
@@ -195,7 +194,7 @@ void CourtFormScreen::fillFrom(const CourtOut &court) {
   nameField_->setText(court.name);
   storedPriceCents_ = court.pricePerSlotCents;
   if (court.pricePerSlotCents) {
-    priceField_->setPesos(*court.pricePerSlotCents / 100);
+    priceField_->setCents(*court.pricePerSlotCents);
   } else {
     priceField_->setText(QString());
   }
@@ -214,8 +213,8 @@ void CourtFormScreen::save() {
   if (removing_.isBusy()) {
     return;
   }
-  // The field says why; an amount past the ceiling must not be read as "no price".
-  if (priceField_->aboveCeiling()) {
+  // The field says why; an amount it refuses must not be read as "no price".
+  if (priceField_->refuses()) {
     return;
   }
   const CourtInput court = draft();

@@ -200,6 +200,14 @@ void FiscalConfigScreen::save(std::optional<bool> enabled, std::function<void(bo
     done(false);
     return;
   }
+  // The caps go only with the monotributo, and then only as the amounts they read as.
+  if (const std::optional<QString> problem =
+          draft_.condicionIva == monotributo ? capsProblem(draft_.topePesos, draft_.externaPesos)
+                                             : std::nullopt) {
+    showSnackBar(this, *problem);
+    done(false);
+    return;
+  }
   const std::shared_ptr<ClubsRepository> clubs = ref().read(clubsRepositoryProvider);
   const QJsonObject body = fiscalConfigPayload(draft_, enabled);
   const WeakContainer container(ref().container());

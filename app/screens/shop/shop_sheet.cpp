@@ -1,5 +1,6 @@
 #include "screens/shop/shop_sheet.h"
 
+#include "core/format/number_input.h"
 #include "screens/shop/shop_style.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/snack_bar.h"
@@ -31,9 +32,8 @@ void ShopSheetContent::reportFailure(const ActionFailure &failure) {
 }
 
 std::optional<int> unitsTyped(const QString &text, int minimum) {
-  bool ok = false;
-  const int units = text.trimmed().toInt(&ok);
-  if (!ok || units < minimum) {
+  const std::optional<int> units = parseWholeNumber(text);
+  if (!units || *units < minimum) {
     return std::nullopt;
   }
   return units;
