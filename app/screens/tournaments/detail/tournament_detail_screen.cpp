@@ -32,6 +32,7 @@
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/refresh_action.h"
+#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 
 #include <QScrollArea>
@@ -77,8 +78,7 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
   auto *column = new QVBoxLayout(body());
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  appBar_ = new AppBar(QString(), body());
-  appBar_->setObjectName(QStringLiteral("tournamentAppBar"));
+  appBar_ = formAppBar(this, QString(), QStringLiteral("tournamentAppBar"));
   appBar_->addAction(QStringLiteral("tv"), QStringLiteral("Mostrar en TV"),
                      QStringLiteral("showOnTvButton"), [this] { openTvSheet(); });
   appBar_->addAction(QStringLiteral("edit"), QStringLiteral("Editar torneo"),
