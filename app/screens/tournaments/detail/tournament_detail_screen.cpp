@@ -63,7 +63,7 @@ TournamentUpdateInput publishedCopy(const TournamentOut &tournament) {
 TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *parent)
     : Screen(parent), tournamentId_(std::move(tournamentId)) {
   setObjectName(QStringLiteral("tournamentDetailScreen"));
-  new RefreshAction(this, [this] {
+  auto *refresh = new RefreshAction(this, [this] {
     const QString &id = tournamentId_;
     ref().invalidate(tournamentsListProvider);
     ref().invalidate(tournamentMatchesProvider(id));
@@ -84,6 +84,7 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
   appBar_->addAction(QStringLiteral("edit"), QStringLiteral("Editar torneo"),
                      QStringLiteral("editTournamentButton"),
                      [this] { Router::of(this).go(routes::tournamentEdit(tournamentId_)); });
+  refresh->addToBar(appBar_);
   column->addWidget(appBar_);
 
   auto *page = new QWidget();
