@@ -28,6 +28,7 @@
 #include "widgets/stepper.h"
 #include "widgets/text_field.h"
 
+#include <QAbstractButton>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -103,8 +104,18 @@ class TestStockReceipt : public QObject {
   DemoStandin standin_;
   std::shared_ptr<ScriptedImagePicker> picker_;
 
+  // The receipt as a person opens it: from the inventory's "Cargar stock".
   StockReceiptScreen *openedReceipt(OpenedScreen &opened) {
-    if (!opened.go(routes::stockReceipt())) {
+    if (!opened.go(routes::inventory())) {
+      return nullptr;
+    }
+    auto *receive =
+        opened.screen()->findChild<QAbstractButton *>(QStringLiteral("receiveStockButton"));
+    if (!receive || !waitUntil([&] { return receive->isVisible(); })) {
+      return nullptr;
+    }
+    QTest::mouseClick(receive, Qt::LeftButton);
+    if (!opened.waitAt(routes::stockReceipt())) {
       return nullptr;
     }
     auto *screen = opened.screenAs<StockReceiptScreen>();

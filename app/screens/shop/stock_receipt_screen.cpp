@@ -312,5 +312,5 @@ void StockReceiptScreen::confirm() {
 }
 
 void StockReceiptScreen::leave() {
-  Router::of(this).go(routes::inventory());
+  Router::of(this).back();
 }

@@ -114,7 +114,7 @@ QList<QDate> tournamentDays(const QDateTime &startsAt, const QDateTime &endsAt) 
 TournamentAgendaScreen::TournamentAgendaScreen(QString tournamentId, QWidget *parent)
     : Screen(parent), tournamentId_(std::move(tournamentId)) {
   setObjectName(QStringLiteral("tournamentAgendaScreen"));
-  new RefreshAction(this, [this] {
+  auto *refresh = new RefreshAction(this, [this] {
     ref().invalidate(tournamentsListProvider);
     ref().invalidate(tournamentSlotsProvider(tournamentId_));
     ref().invalidate(tournamentRegistrationsProvider(tournamentId_));
@@ -127,6 +127,7 @@ TournamentAgendaScreen::TournamentAgendaScreen(QString tournamentId, QWidget *pa
   appBar_->setObjectName(QStringLiteral("agendaAppBar"));
   appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
                       QStringLiteral("agendaBackButton"), [this] { Router::of(this).back(); });
+  refresh->addToBar(appBar_);
   column->addWidget(appBar_);
 
   auto *agenda = new QWidget();
