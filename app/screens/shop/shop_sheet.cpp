@@ -27,6 +27,13 @@ QCoro::Task<> showShopSheet(QWidget *anchor, QString objectName, QString title,
 }
 
 void ShopSheetContent::reportFailure(const ActionFailure &failure) {
+  if (failure.mayHaveBeenTaken) {
+    // What it may have changed was read again before this: the sheet closes over the list that
+    // shows it, rather than offer the write again over what it showed before.
+    showSnackBar(this, writeMayHaveBeenTakenText());
+    emit closeRequested();
+    return;
+  }
   showSnackBar(this, QStringLiteral("Error: ") + failure.message);
   scheduleRender();
 }
