@@ -78,6 +78,10 @@ std::optional<qint64> pesosToCents(const QString &text);
 QString pesosFieldText(const std::optional<qint64> &cents);
 // The trimmed text as a whole number, when it is one.
 std::optional<int> wholeNumberIn(const QString &text);
+// Why a pasted certificate, or a pasted unencrypted private key, is not one in PEM, or none;
+// nothing pasted is none.
+std::optional<QString> certificatePemProblem(const QString &text);
+std::optional<QString> privateKeyPemProblem(const QString &text);
 // Exactly one of the certificate and the key pasted: neither can be stored alone.
 bool isHalfOfCredentials(const QString &certPem, const QString &keyPem);
 

@@ -90,6 +90,13 @@ ClubPolicyOut policyOf(const PolicyFields &fields) {
   return policy;
 }
 
+std::optional<QString> cutoffProblem(const QString &cutoffText) {
+  if (typedInteger(cutoffText).value_or(-1) < 0) {
+    return QStringLiteral("Ingresá los minutos con números enteros, por ejemplo 240");
+  }
+  return std::nullopt;
+}
+
 std::optional<QString> depositProblem(const PolicyFields &fields) {
   if (fields.mode != depositMode || fields.depositType != QStringLiteral("fixed")) {
     return std::nullopt;

@@ -43,6 +43,8 @@ PolicyFields policyFieldsOf(const ClubPolicyOut &policy);
 QString depositPesosText(qint64 cents);
 // The policy the fields stand for, all seven keys whatever the mode.
 ClubPolicyOut policyOf(const PolicyFields &fields);
+// Why the typed cancellation minutes cannot be stored, or none.
+std::optional<QString> cutoffProblem(const QString &cutoffText);
 // Why "Guardar seña" may not store the policy, or none.
 std::optional<QString> depositProblem(const PolicyFields &fields);
 
