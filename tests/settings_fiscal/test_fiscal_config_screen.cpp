@@ -107,8 +107,8 @@ private slots:
     FIND_CHILD(IconLabel, certIcon, screen, "certificateIcon");
     FIND_CHILD(QWidget, howTo, screen, "certificateHowToLabel");
     QCOMPARE(cuit->text(), QStringLiteral("20301234567"));
-    // 6828760000 cents are shown as the whole pesos, and go back unchanged.
-    QCOMPARE(cap->text(), QStringLiteral("68287600"));
+    // 6828760000 cents are shown as the whole pesos in the money notation, and go back unchanged.
+    QCOMPARE(cap->text(), QStringLiteral("68.287.600"));
     QTRY_COMPARE(status->text(), QStringLiteral("Conectado"));
     // The tag is never squeezed below its words.
     QTRY_VERIFY(status->width() >= status->sizeHint().width());
@@ -499,7 +499,7 @@ private slots:
     condition->comboBox()->setCurrentIndex(0);
     emit condition->comboBox()->activated(0);
     QTRY_VERIFY(cap->isVisible());
-    QCOMPARE(cap->text(), QStringLiteral("68287600"));
+    QCOMPARE(cap->text(), QStringLiteral("68.287.600"));
   }
 
   void theStartDayIsPickedWithinItsYearsAndCleared() {

@@ -153,7 +153,7 @@ private slots:
         << QByteArray(R"({"monotributo_tope_anual_cents":150000099,"punto_venta":7,
              "invoice_payment_methods":{"cash":true},"enabled_purposes":["class_pack"],
              "fiscal_start_date":"2024-03-05","fiscal_status":"active"})")
-        << "1500000"
+        << "1.500.000"
         << "7" << true << QStringList{QStringLiteral("class_pack")} << QDate(2024, 3, 5)
         << "active";
     QTest::newRow("nothing stored") << QByteArray("{}") << QString() << QString() << false
@@ -318,7 +318,7 @@ private slots:
                   "has_certificate":true,"enabled":false})"));
     const FiscalEmitterDraft draft = emitterDraftOf(stored);
     QCOMPARE(draft.label, QStringLiteral("Ana"));
-    QCOMPARE(draft.topePesos, QStringLiteral("1500000"));
+    QCOMPARE(draft.topePesos, QStringLiteral("1.500.000"));
     QVERIFY(draft.certPem.isEmpty() && draft.keyPem.isEmpty());
     QVERIFY(!draft.enabled);
     QCOMPARE(missingEmitterLabelText(),

@@ -1,5 +1,6 @@
 #include "screens/settings/fiscal_config_rules.h"
 
+#include "core/format/money_format.h"
 #include "core/theme/shared_shades.h"
 #include "core/theme/theme_tokens.h"
 #include "repositories/clubs_repository.h"
@@ -122,7 +123,7 @@ std::optional<qint64> pesosToCents(const QString &text) {
 }
 
 QString pesosFieldText(const std::optional<qint64> &cents) {
-  return cents ? QString::number(*cents / 100) : QString();
+  return cents ? formatMoneyInput(*cents / 100) : QString();
 }
 
 std::optional<int> wholeNumberIn(const QString &text) {

@@ -74,7 +74,8 @@ void setPurposeGroup(QStringList &purposes, const PurposeGroup &group, bool on);
 // Whole pesos as typed ("1.500.000", "1500000,75": the centavos are dropped) in cents; nothing
 // when no whole number is left, or one too large to hold in cents.
 std::optional<qint64> pesosToCents(const QString &text);
-// Cents as the whole pesos a field shows: plain digits, cut toward zero; empty for none.
+// Cents as the whole pesos a field shows, cut toward zero, in the panel's notation of a
+// whole-peso field ("68.287.600"); empty for none.
 QString pesosFieldText(const std::optional<qint64> &cents);
 // The trimmed text as a whole number, when it is one.
 std::optional<int> wholeNumberIn(const QString &text);
