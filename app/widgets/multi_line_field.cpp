@@ -1,6 +1,7 @@
 #include "widgets/multi_line_field.h"
 
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
@@ -42,6 +43,14 @@ MultiLineField::MultiLineField(const QString &placeholder, const MultiLineFieldM
   counter_->setVisible(metrics_.maxLength > 0);
   column->addWidget(counter_);
 
+  errorLabel_ = new QLabel(this);
+  errorLabel_->setObjectName(QStringLiteral("multiLineErrorLabel"));
+  errorLabel_->setTextFormat(Qt::PlainText);
+  errorLabel_->setWordWrap(true);
+  setStyleRole(errorLabel_, theme::StyleRole::error);
+  errorLabel_->hide();
+  column->addWidget(errorLabel_);
+
   connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
     limitLength();
     updateCounter();
@@ -65,6 +74,17 @@ bool MultiLineField::eventFilter(QObject *object, QEvent *event) {
 
 QString MultiLineField::text() const {
   return edit_->toPlainText();
+}
+
+void MultiLineField::setErrorText(const QString &error) {
+  if (error_ == error) {
+    return;
+  }
+  error_ = error;
+  errorLabel_->setText(error_);
+  errorLabel_->setVisible(!error_.isEmpty());
+  edit_->setAccessibleDescription(error_);
+  emit heightChanged();
 }
 
 void MultiLineField::updateCounter() {

@@ -26,6 +26,11 @@ public:
   QPlainTextEdit *edit() const { return edit_; }
   QLabel *counter() const { return counter_; }
   QString text() const;
+  // A non-empty error shows under the field in the error colour; empty clears it.
+  void setErrorText(const QString &error);
+  QString errorText() const { return error_; }
+  bool hasError() const { return !error_.isEmpty(); }
+  QLabel *errorLabel() const { return errorLabel_; }
   const MultiLineFieldMetrics &metrics() const { return metrics_; }
 
 signals:
@@ -44,5 +49,7 @@ private:
   MultiLineFieldMetrics metrics_;
   QPlainTextEdit *edit_;
   QLabel *counter_;
+  QLabel *errorLabel_;
+  QString error_;
   bool limiting_ = false;
 };

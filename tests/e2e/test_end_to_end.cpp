@@ -307,9 +307,11 @@ private slots:
       QTest::mouseClick(panel.shell()->sideNavigation()->entry(QStringLiteral("signOut")),
                         Qt::LeftButton);
     } else {
-      QVERIFY(standin_.expireAccessTokens());
+      // Renewal is refused before the tokens expire: a load of the day view that meets the
+      // expired token in between would otherwise renew the session, which then never ends.
       QVERIFY(standin_.fail(QStringLiteral("/api/auth/refresh"), 401, QJsonObject{},
                             QStringLiteral("POST")));
+      QVERIFY(standin_.expireAccessTokens());
       ProviderContainer::current().invalidate(clubDetailProvider);
     }
     QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/login"), 10000);

@@ -28,6 +28,48 @@ class TestClubSettingsRules : public QObject {
   Q_OBJECT
 
 private slots:
+  // What the account and policy fields take as typed, spaces around them ignored; an optional
+  // field left empty is no problem of its own.
+  void theTypedAccountAndMinutesAreChecked_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a CBU") << "cbu"
+                           << " 0170000000000000000001 " << true;
+    QTest::newRow("a CVU") << "cbu"
+                           << "0000003100000000000001" << true;
+    QTest::newRow("no CBU") << "cbu"
+                            << "  " << true;
+    QTest::newRow("a CBU of 21 digits") << "cbu"
+                                        << "017000000000000000000" << false;
+    QTest::newRow("a CBU of 23 digits") << "cbu"
+                                        << "01700000000000000000012" << false;
+    QTest::newRow("an alias as CBU") << "cbu"
+                                     << "club.demo.padel" << false;
+    QTest::newRow("a CBU with spaces inside") << "cbu"
+                                              << "0170000000 000000000001" << false;
+    QTest::newRow("four hours") << "cutoff"
+                                << " 240 " << true;
+    QTest::newRow("no notice") << "cutoff"
+                               << "0" << true;
+    QTest::newRow("no minutes") << "cutoff"
+                                << "" << false;
+    QTest::newRow("hours") << "cutoff"
+                           << "4 h" << false;
+    QTest::newRow("a fraction") << "cutoff"
+                                << "90,5" << false;
+    QTest::newRow("too many to hold") << "cutoff"
+                                      << "99999999999" << false;
+  }
+  void theTypedAccountAndMinutesAreChecked() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    const std::optional<QString> problem =
+        field == QStringLiteral("cbu") ? cbuProblem(text) : cutoffProblem(text);
+    QCOMPARE(!problem.has_value(), taken);
+  }
+
   void cutoffLabels_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("label");

@@ -282,7 +282,7 @@ private slots:
     QTRY_COMPARE(transfers->content()->phase(), AsyncContent::Phase::data);
 
     QTest::mouseClick(transfers->enabledSwitch()->toggle(), Qt::LeftButton);
-    replaceText(transfers->cbuField(), QStringLiteral(" 0000003100 "));
+    replaceText(transfers->cbuField(), QStringLiteral(" 0000003100000000000001 "));
     replaceText(transfers->holderField(), QStringLiteral("Club Demo SA"));
     QVERIFY(standin_->clearRequests());
     QTest::mouseClick(transfers->saveButton(), Qt::LeftButton);
@@ -292,7 +292,7 @@ private slots:
     const QJsonObject expected{{"enabled", true},
                                {"proof_verification", "manual"},
                                {"alias", QJsonValue::Null},
-                               {"cbu", "0000003100"},
+                               {"cbu", "0000003100000000000001"},
                                {"account_holder", "Club Demo SA"},
                                {"bank_name", QJsonValue::Null},
                                {"instructions", QJsonValue::Null}};

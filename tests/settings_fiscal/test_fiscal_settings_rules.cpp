@@ -39,6 +39,68 @@ class TestFiscalSettingsRules : public QObject {
   Q_OBJECT
 
 private slots:
+  // What a club pastes from its certificate files is taken as it comes: line breaks of either
+  // kind, blank lines around it, a certificate with its chain, the key in any unencrypted form.
+  void aPastedCredentialIsTakenOnlyWhenItIsOne_data() {
+    QTest::addColumn<bool>("isCertificate");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    const QString cert = QStringLiteral(
+        "-----BEGIN CERTIFICATE-----\nMIIBszCCAVmg\nAwIBAgIU==\n-----END CERTIFICATE-----");
+    QTest::newRow("a certificate") << true << cert << true;
+    QTest::newRow("with Windows line breaks")
+        << true << QString(cert).replace(QStringLiteral("\n"), QStringLiteral("\r\n")) << true;
+    QTest::newRow("with blank lines around")
+        << true << QStringLiteral("\n\n") + cert + "\n " << true;
+    QTest::newRow("with its chain") << true << cert + QStringLiteral("\n") + cert << true;
+    QTest::newRow("nothing pasted") << true << QStringLiteral("  \n") << true;
+    QTest::newRow("words") << true << QStringLiteral("mi certificado") << false;
+    QTest::newRow("no end") << true << QStringLiteral("-----BEGIN CERTIFICATE-----\nMIIB") << false;
+    QTest::newRow("no body") << true
+                             << QStringLiteral(
+                                    "-----BEGIN CERTIFICATE-----\n-----END CERTIFICATE-----")
+                             << false;
+    QTest::newRow("text after it") << true << cert + QStringLiteral("\nlisto") << false;
+    QTest::newRow("a key") << true
+                           << QStringLiteral(
+                                  "-----BEGIN PRIVATE KEY-----\nMIGH\n-----END PRIVATE KEY-----")
+                           << false;
+    QTest::newRow("an unencrypted key")
+        << false << QStringLiteral("-----BEGIN PRIVATE KEY-----\nMIGH\n-----END PRIVATE KEY-----")
+        << true;
+    QTest::newRow("an RSA key") << false
+                                << QStringLiteral(
+                                       "-----BEGIN RSA PRIVATE KEY-----\nMIIE\n-----END RSA "
+                                       "PRIVATE KEY-----")
+                                << true;
+    QTest::newRow("an EC key")
+        << false
+        << QStringLiteral("-----BEGIN EC PRIVATE KEY-----\nMHcC\n-----END EC PRIVATE KEY-----")
+        << true;
+    QTest::newRow("an encrypted key")
+        << false
+        << QStringLiteral("-----BEGIN ENCRYPTED PRIVATE KEY-----\nMIIF\n"
+                          "-----END ENCRYPTED PRIVATE KEY-----")
+        << false;
+    QTest::newRow("a certificate as the key") << false << cert << false;
+    QTest::newRow("ends of two kinds")
+        << false
+        << QStringLiteral("-----BEGIN PRIVATE KEY-----\nMIGH\n-----END RSA PRIVATE KEY-----")
+        << false;
+  }
+  void aPastedCredentialIsTakenOnlyWhenItIsOne() {
+    QFETCH(bool, isCertificate);
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    const std::optional<QString> problem =
+        isCertificate ? certificatePemProblem(text) : privateKeyPemProblem(text);
+    QCOMPARE(!problem.has_value(), taken);
+    if (problem) {
+      QVERIFY(problem->contains(isCertificate ? QStringLiteral("-----BEGIN CERTIFICATE-----")
+                                              : QStringLiteral("-----BEGIN PRIVATE KEY-----")));
+    }
+  }
+
   // A cap is read as every amount of the panel, and one that cannot be read stops the save.
   void capsReadAsEveryAmount_data() {
     QTest::addColumn<QString>("typed");

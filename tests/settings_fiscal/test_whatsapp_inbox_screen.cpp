@@ -12,6 +12,7 @@
 #include "support/window_messages.h"
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
+#include "widgets/dialog_shell.h"
 #include "widgets/material_button.h"
 #include "widgets/snack_bar.h"
 
@@ -186,6 +187,40 @@ private slots:
     QTest::mouseClick(card->rejectButton(), Qt::LeftButton);
     QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Cobro confirmado")));
     QCOMPARE(countOf(*standin_, QStringLiteral("GET"), paymentsPath), 0);
+    QCOMPARE(
+        countOf(*standin_, QStringLiteral("POST"),
+                QStringLiteral("/api/payments/") + paymentId + QStringLiteral("/reject-transfer")),
+        0);
+  }
+
+  // Either question, dismissed with "Volver", leaves the card as it was: both decisions can be
+  // taken again at once and nothing was sent.
+  void aDismissedQuestionGivesTheCardBackAtOnce_data() {
+    QTest::addColumn<bool>("confirming");
+    QTest::newRow("Confirmar cobro") << true;
+    QTest::newRow("Rechazar transferencia") << false;
+  }
+  void aDismissedQuestionGivesTheCardBackAtOnce() {
+    QFETCH(bool, confirming);
+    OpenedScreen panel = openScreen(*standin_, routes::whatsappInbox());
+    WhatsappInboxScreen *inbox = openInbox(panel);
+    QVERIFY(inbox);
+    ProofCard *card = nullptr;
+    QTRY_VERIFY((card = cardOf(inbox)) != nullptr);
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(confirming ? card->confirmButton() : card->rejectButton(), Qt::LeftButton);
+    DialogShell *dialog = nullptr;
+    QTRY_VERIFY((dialog = panel.window()->findChild<DialogShell *>(
+                     QStringLiteral("confirmDestructiveDialog"))) != nullptr);
+    QTRY_VERIFY(dialog->isVisible());
+    QTRY_VERIFY(!card->confirmButton()->isEnabled() || card->confirmButton()->isBusy());
+    FIND_CHILD(MaterialButton, back, dialog, "backButton");
+    QTest::mouseClick(back, Qt::LeftButton);
+    QTRY_VERIFY(card->confirmButton()->isEnabled() && card->rejectButton()->isEnabled());
+    QVERIFY(!card->confirmButton()->isBusy());
+    QVERIFY(!card->rejectButton()->isBusy());
+    QVERIFY(lists(inbox, paymentId));
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), confirmPath), 0);
     QCOMPARE(
         countOf(*standin_, QStringLiteral("POST"),
                 QStringLiteral("/api/payments/") + paymentId + QStringLiteral("/reject-transfer")),

@@ -22,6 +22,20 @@ class TestWhatsappRules : public QObject {
   Q_OBJECT
 
 private slots:
+  void theNumberIdIsDigitsOnly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("an id") << " 109876543210987 " << true;
+    QTest::newRow("none") << "" << true;
+    QTest::newRow("letters") << "10987abc6543" << false;
+    QTest::newRow("the phone number instead") << "+54 9 11 2345-6789" << false;
+  }
+  void theNumberIdIsDigitsOnly() {
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    QCOMPARE(!phoneNumberIdProblem(text).has_value(), taken);
+  }
+
   void aStatusDecidesBandComposerAndArchive_data() {
     QTest::addColumn<bool>("listed");
     QTest::addColumn<QString>("status");

@@ -116,7 +116,7 @@ QString formatTime(const QTime &time, const QString &pattern, const QString &loc
 }
 
 QString formatInteger(qint64 value) {
-  return formatMoneyInput(value);
+  return formatWholeNumber(value);
 }
 
 QString formatDecimal(double value, int decimals) {

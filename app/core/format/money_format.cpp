@@ -96,6 +96,11 @@ std::optional<qint64> parseMoneyField(const QString &text) {
   return readMoneyText(text).value;
 }
 
+QString formatWholeNumber(qint64 value) {
+  return (value < 0 ? QStringLiteral("-") : QString()) +
+         groupThousands(QString::number(magnitude(value)));
+}
+
 QString formatMoneyInput(qint64 cents) {
   const quint64 abs = magnitude(cents);
   QString text =

@@ -30,6 +30,9 @@ std::optional<qint64> parsePriceCents(const QString &text);
 // (readMoneyText of core/format/money_input.h).
 std::optional<qint64> parseMoneyField(const QString &text);
 
+// A whole number with its thousands grouped as every figure of the panel is ("1.234").
+QString formatWholeNumber(qint64 value);
+
 // The text an amount field shows for a stored amount in cents, as parseMoneyField reads it back:
 // 500000 gives "5.000", 150050 gives "1.500,50", -500000 gives "-5.000".
 QString formatMoneyInput(qint64 cents);

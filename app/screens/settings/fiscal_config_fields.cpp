@@ -188,9 +188,15 @@ QWidget *FiscalConfigFields::buildCredentialsCard() {
   column->addWidget(howTo_);
 
   column->addWidget(pemField(PemPart::certificate, QStringLiteral("certificatePemField"), cert_));
-  connect(cert_, &MultiLineField::textChanged, this, [this] { draft_.certPem = cert_->text(); });
+  connect(cert_, &MultiLineField::textChanged, this, [this] {
+    draft_.certPem = cert_->text();
+    cert_->setErrorText(QString());
+  });
   column->addWidget(pemField(PemPart::privateKey, QStringLiteral("privateKeyPemField"), key_));
-  connect(key_, &MultiLineField::textChanged, this, [this] { draft_.keyPem = key_->text(); });
+  connect(key_, &MultiLineField::textChanged, this, [this] {
+    draft_.keyPem = key_->text();
+    key_->setErrorText(QString());
+  });
   column->addWidget(noteLabel(QStringLiteral("Se guardan cifradas y no se vuelven a mostrar. Se "
                                              "aplican al tocar Guardar."),
                               QStringLiteral("privateKeyHintLabel")));

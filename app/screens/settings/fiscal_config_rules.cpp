@@ -8,6 +8,7 @@
 #include "repositories/clubs_repository.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 
 namespace {
 
@@ -82,6 +83,51 @@ std::optional<QString> capsProblem(const QString &tope, const QString &externa) 
     }
   }
   return std::nullopt;
+}
+
+namespace {
+
+// The text holds only whole PEM blocks of the given labels (a certificate may come with its
+// chain), whitespace around them, each body of base64 characters.
+bool isPemOf(const QString &text, const QStringList &labels) {
+  static const QRegularExpression block(
+      QStringLiteral("-----BEGIN ([A-Z0-9 ]+)-----([A-Za-z0-9+/=\\s]+)-----END \\1-----"));
+  qsizetype at = 0;
+  int blocks = 0;
+  for (QRegularExpressionMatchIterator found = block.globalMatch(text); found.hasNext();) {
+    const QRegularExpressionMatch match = found.next();
+    if (!text.sliced(at, match.capturedStart() - at).trimmed().isEmpty() ||
+        !labels.contains(match.captured(1))) {
+      return false;
+    }
+    if (match.captured(2).trimmed().isEmpty()) {
+      return false;
+    }
+    at = match.capturedEnd();
+    ++blocks;
+  }
+  return blocks > 0 && text.sliced(at).trimmed().isEmpty();
+}
+
+} // namespace
+
+std::optional<QString> certificatePemProblem(const QString &text) {
+  if (text.trimmed().isEmpty() || isPemOf(text, {QStringLiteral("CERTIFICATE")})) {
+    return std::nullopt;
+  }
+  return QStringLiteral("Esto no es un certificado en PEM: pegalo completo, desde "
+                        "\"-----BEGIN CERTIFICATE-----\" hasta \"-----END CERTIFICATE-----\"");
+}
+
+std::optional<QString> privateKeyPemProblem(const QString &text) {
+  if (text.trimmed().isEmpty() ||
+      isPemOf(text, {QStringLiteral("PRIVATE KEY"), QStringLiteral("RSA PRIVATE KEY"),
+                     QStringLiteral("EC PRIVATE KEY")})) {
+    return std::nullopt;
+  }
+  return QStringLiteral(
+      "Esto no es una clave privada en PEM sin contraseña: pegala completa, "
+      "desde \"-----BEGIN PRIVATE KEY-----\" hasta \"-----END PRIVATE KEY-----\"");
 }
 
 bool isHalfOfCredentials(const QString &certPem, const QString &keyPem) {

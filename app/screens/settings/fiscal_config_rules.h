@@ -72,6 +72,10 @@ QJsonValue capCentsOrNull(const QString &typed);
 QString capFieldText(const std::optional<qint64> &cents);
 // Why the caps typed may not be sent (one is not an amount, or passes the ceiling), or none.
 std::optional<QString> capsProblem(const QString &tope, const QString &externa);
+// Why a pasted certificate, or a pasted unencrypted private key, is not one in PEM, or none;
+// nothing pasted is none.
+std::optional<QString> certificatePemProblem(const QString &text);
+std::optional<QString> privateKeyPemProblem(const QString &text);
 // Exactly one of the certificate and the key pasted: neither can be stored alone.
 bool isHalfOfCredentials(const QString &certPem, const QString &keyPem);
 

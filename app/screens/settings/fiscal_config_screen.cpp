@@ -22,6 +22,7 @@
 #include "widgets/confirm_destructive.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/material_button.h"
+#include "widgets/multi_line_field.h"
 #include "widgets/section_card.h"
 #include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
@@ -194,6 +195,16 @@ void FiscalConfigScreen::save(std::optional<bool> enabled, std::function<void(bo
       showSnackBar(this, loaded ? fiscal_texts::loadedInstead : fiscal_texts::notLoaded);
       done(false);
     });
+    return;
+  }
+  const std::optional<QString> certProblem = certificatePemProblem(draft_.certPem);
+  const std::optional<QString> keyProblem = privateKeyPemProblem(draft_.keyPem);
+  fields_->certField()->setErrorText(certProblem.value_or(QString()));
+  fields_->keyField()->setErrorText(keyProblem.value_or(QString()));
+  if (certProblem || keyProblem) {
+    // The stored certificate stays: only support replaces one, and never with this.
+    scheduleRender();
+    done(false);
     return;
   }
   if (isHalfOfCredentials(draft_.certPem, draft_.keyPem)) {

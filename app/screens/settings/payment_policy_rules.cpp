@@ -83,6 +83,13 @@ std::optional<QString> depositTextProblem(const PolicyFields &fields) {
   return problem.isEmpty() ? std::nullopt : std::optional<QString>(problem);
 }
 
+std::optional<QString> cutoffProblem(const QString &cutoffText) {
+  if (parseWholeNumber(cutoffText).value_or(-1) < 0) {
+    return QStringLiteral("Ingresá los minutos con números enteros, por ejemplo 240");
+  }
+  return std::nullopt;
+}
+
 std::optional<QString> depositProblem(const PolicyFields &fields) {
   if (std::optional<QString> problem = depositTextProblem(fields)) {
     return problem;

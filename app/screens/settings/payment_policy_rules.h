@@ -41,6 +41,8 @@ ClubPolicyOut policyOf(const PolicyFields &fields);
 // Why the policy may not be stored with the deposit typed (it is not an amount, or passes the
 // ceiling), or none: such a deposit is never stored as another amount.
 std::optional<QString> depositTextProblem(const PolicyFields &fields);
+// Why the typed cancellation minutes cannot be stored, or none.
+std::optional<QString> cutoffProblem(const QString &cutoffText);
 // Why "Guardar seña" may not store the policy, or none.
 std::optional<QString> depositProblem(const PolicyFields &fields);
 

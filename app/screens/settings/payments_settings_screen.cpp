@@ -28,12 +28,20 @@
 
 namespace {
 
-// Keeps what the person types in `target` and redraws.
+// Keeps what the person types in `target` and redraws; an edit clears the field's refusal.
 void bind(Screen *screen, TextField *field, QString &target) {
-  QObject::connect(field, &TextField::textEdited, screen, [screen, &target](const QString &text) {
-    target = text;
-    screen->scheduleRender();
-  });
+  QObject::connect(field, &TextField::textEdited, screen,
+                   [screen, field, &target](const QString &text) {
+                     target = text;
+                     field->setErrorText(QString());
+                     screen->scheduleRender();
+                   });
+}
+
+// Shows the field's problem at the field, or clears it; true when there is one.
+bool refuses(TextField *field, const std::optional<QString> &problem) {
+  field->setErrorText(problem.value_or(QString()));
+  return problem.has_value();
 }
 
 // The same for an amount, kept as the money field writes it.
@@ -179,6 +187,10 @@ void PaymentsSettingsScreen::savePolicy(bool checkDeposit) {
   if (!clubId || !fill_.isDone()) {
     return;
   }
+  if (refuses(policy_->cutoffField(), cutoffProblem(fields_.cutoff))) {
+    scheduleRender();
+    return;
+  }
   if (const std::optional<QString> problem =
           checkDeposit ? depositProblem(fields_) : depositTextProblem(fields_)) {
     showSnackBar(this, *problem);
@@ -281,6 +293,9 @@ void PaymentsSettingsScreen::unlinkAccount() {
 void PaymentsSettingsScreen::saveTransfers() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
   if (!clubId || !transferRead_) {
+    return;
+  }
+  if (refuses(transfers_->cbuField(), cbuProblem(transfer_.cbu))) {
     return;
   }
   if (const std::optional<QString> problem = transferProblem(transfer_)) {

@@ -1,5 +1,7 @@
 #include "screens/settings/transfer_settings_rules.h"
 
+#include "screens/settings/typed_text_check.h"
+
 namespace {
 
 std::optional<QString> filledOrNone(const QString &text) {
@@ -31,6 +33,13 @@ TransferFields transferFieldsOf(const ClubTransferConfigOut &config) {
           .accountHolder = config.accountHolder.value_or(QString()),
           .bankName = config.bankName.value_or(QString()),
           .instructions = config.instructions.value_or(QString())};
+}
+
+std::optional<QString> cbuProblem(const QString &text) {
+  static const QRegularExpression account(QStringLiteral("^[0-9]{22}$"));
+  return unlessWhollyMatching(
+      text, account,
+      QStringLiteral("El CBU o CVU tiene 22 números, sin letras, espacios ni guiones"));
 }
 
 std::optional<QString> transferProblem(const TransferFields &fields) {

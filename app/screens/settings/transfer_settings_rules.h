@@ -27,6 +27,8 @@ struct TransferFields {
 };
 
 TransferFields transferFieldsOf(const ClubTransferConfigOut &config);
+// Why the typed CBU (or CVU) cannot be an account's, or none; nothing typed is no CBU.
+std::optional<QString> cbuProblem(const QString &text);
 // Why the fields may not be stored, or none.
 std::optional<QString> transferProblem(const TransferFields &fields);
 // The settings the fields stand for: each text trimmed, none when that leaves it empty.

@@ -1,5 +1,7 @@
 #include "screens/settings/whatsapp_config_rules.h"
 
+#include "screens/settings/typed_text_check.h"
+
 #include <QJsonValue>
 
 namespace {
@@ -16,6 +18,13 @@ QString textOf(const QJsonObject &answer, const char *key) {
 }
 
 } // namespace
+
+std::optional<QString> phoneNumberIdProblem(const QString &text) {
+  static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+  return unlessWhollyMatching(
+      text, digits,
+      QStringLiteral("El phone_number_id tiene solo números: copialo tal cual de Meta"));
+}
 
 std::variant<WhatsappConfigInput, QString> whatsappConfigToSave(const WhatsappConfigForm &form) {
   const std::optional<QString> phoneNumberId = filledOrNull(form.phoneNumberId);

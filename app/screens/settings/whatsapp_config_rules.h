@@ -19,6 +19,9 @@ struct WhatsappConfigForm {
   QString greeting;
 };
 
+// Why the typed phone_number_id cannot be one Meta gave, or none; nothing typed is no id.
+std::optional<QString> phoneNumberIdProblem(const QString &text);
+
 // What is sent for the form: each text trimmed, and null when nothing is left of it; or, when
 // the form may not be stored, why. The assistant and the WhatsApp waitlist notices both need
 // the number's id, checked in that order.

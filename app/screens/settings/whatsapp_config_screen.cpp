@@ -98,6 +98,8 @@ WhatsappConfigScreen::WhatsappConfigScreen(QWidget *parent) : Screen(parent) {
   phoneNumberId_->setHelperText(
       QStringLiteral("Id del número de WhatsApp Business (lo da Meta). Obligatorio para activar."));
   phoneNumberId_->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
+  connect(phoneNumberId_, &TextField::textEdited, this,
+          [this] { phoneNumberId_->setErrorText(QString()); });
   manual->addWidget(phoneNumberId_);
   displayPhoneNumber_ = labelledField(QStringLiteral("Número visible (opcional)"),
                                       QStringLiteral("displayPhoneNumberTextField"),
@@ -210,6 +212,14 @@ void WhatsappConfigScreen::save(std::optional<bool> enabled, std::optional<bool>
   }
   // A number connected through the sign-up is not on screen: it goes back as it was read.
   const bool hidden = embedded();
+  if (!hidden) {
+    const std::optional<QString> problem = phoneNumberIdProblem(phoneNumberId_->text());
+    phoneNumberId_->setErrorText(problem.value_or(QString()));
+    if (problem) {
+      scheduleRender();
+      return;
+    }
+  }
   const WhatsappConfigForm form{
       .enabled = enabled.value_or(stored_->enabled),
       .waitlistNotices = waitlistNotices.value_or(stored_->waitlistNoticesEnabled),

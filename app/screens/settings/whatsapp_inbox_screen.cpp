@@ -251,12 +251,33 @@ void WhatsappInboxScreen::decide(const PaymentOut &payment, bool confirming) {
                                       "WhatsApp para que revise el comprobante.");
   const QString label = confirming ? QStringLiteral("Confirmar") : QStringLiteral("Rechazar");
   const QStringList notices = unreadProofNotices(payment.id, notifications_);
-  askThenAct(
-      this, confirming ? confirming_[payment.id] : rejecting_[payment.id],
+  // The question and the request hold the same flag, so the card spins from the click on; a
+  // dismissed question ends with an answer like any other, and the card is given back at once.
+  ActionBusy &busyFlag = confirming ? confirming_[payment.id] : rejecting_[payment.id];
+  askThen(
+      this, busyFlag,
       [title, message, label](QWidget *anchor) {
         return confirmDestructive(anchor, title, message, label);
       },
-      [payments, notifications, id = payment.id, notices, confirming]() -> QCoro::Task<PaymentOut> {
+      [this, payments, notifications, id = payment.id, notices, confirming](bool agreed) {
+        if (agreed) {
+          settle(payments, notifications, id, notices, confirming);
+        }
+        scheduleRender();
+      },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
+void WhatsappInboxScreen::settle(const std::shared_ptr<PaymentsRepository> &payments,
+                                 const std::shared_ptr<NotificationsRepository> &notifications,
+                                 const QString &id, const QStringList &notices, bool confirming) {
+  runAction(
+      this, confirming ? confirming_[id] : rejecting_[id],
+      [payments, notifications, id, notices, confirming]() -> QCoro::Task<PaymentOut> {
         QCoro::Task<PaymentOut> deciding =
             confirming ? payments->confirmPayment(id) : payments->rejectTransfer(id);
         PaymentOut settled = co_await std::move(deciding);
@@ -270,7 +291,7 @@ void WhatsappInboxScreen::decide(const PaymentOut &payment, bool confirming) {
         }
         co_return settled;
       },
-      [this, id = payment.id, confirming](const PaymentOut &) {
+      [this, id, confirming](const PaymentOut &) {
         ++decisions_;
         pending_.removeIf([&id](const PaymentOut &shown) { return shown.id == id; });
         showSnackBar(this, confirming
@@ -282,7 +303,6 @@ void WhatsappInboxScreen::decide(const PaymentOut &payment, bool confirming) {
         showSnackBar(this, QStringLiteral("Error: ") + failure.message);
         scheduleRender();
       });
-  scheduleRender();
 }
 
 void WhatsappInboxScreen::dismissHandoff(const ClubNotificationOut &notification) {

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -16,6 +17,8 @@
 
 class AsyncContent;
 class HandoffCard;
+class NotificationsRepository;
+class PaymentsRepository;
 class ProofCard;
 class QTimer;
 class SettingsPageFrame;
@@ -48,6 +51,10 @@ private:
   void apply(const Answer &answer, bool silent);
   bool deciding() const;
   void decide(const PaymentOut &payment, bool confirming);
+  // The decision the person agreed to, under the card's flag.
+  void settle(const std::shared_ptr<PaymentsRepository> &payments,
+              const std::shared_ptr<NotificationsRepository> &notifications, const QString &id,
+              const QStringList &notices, bool confirming);
   void dismissHandoff(const ClubNotificationOut &notification);
   void openWhatsapp(const QString &phone);
   void openProof(const PaymentOut &payment);
