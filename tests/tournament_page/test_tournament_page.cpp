@@ -20,12 +20,14 @@
 #include "screens/tournaments/detail/tournament_progress_card.h"
 #include "screens/tournaments/detail/tournament_standings_sections.h"
 #include "screens/tournaments/tournaments_routes.h"
+#include "screens/tournaments/tournaments_screen.h"
 #include "support/demo_standin.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
 #include "support/tournament_page_opening.h"
 #include "widgets/async_content.h"
 #include "widgets/bottom_sheet.h"
+#include "widgets/chip.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/material_button.h"
@@ -95,6 +97,22 @@ void typeSets(MatchResultSheet *sheet, const QString &sets) {
   }
 }
 
+// Opens result entry from a match's card as a person does, types the sets and saves them;
+// false when no sheet came.
+bool saveResultFrom(QWidget *card, QWidget *window, const QString &sets) {
+  QTest::mouseClick(card, Qt::LeftButton);
+  BottomSheet *sheet = waitForSheet(window);
+  auto *content = sheet ? sheet->findChild<MatchResultSheet *>() : nullptr;
+  auto *save =
+      content ? content->findChild<MaterialButton *>(QStringLiteral("saveButton")) : nullptr;
+  if (!save) {
+    return false;
+  }
+  typeSets(content, sets);
+  QTest::mouseClick(save, Qt::LeftButton);
+  return true;
+}
+
 } // namespace
 
 class TestTournamentPage : public QObject {
@@ -122,6 +140,33 @@ class TestTournamentPage : public QObject {
   std::optional<TournamentMatchOut> matchToPlay(const QString &id) {
     for (const TournamentMatchOut &match : matchesOf(id)) {
       if (!match.hasResult() && match.pairAId && match.pairBId) {
+        return match;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Plays every match of an elimination but its final on the service, as the desk would have,
+  // and gives the final once it has both pairs; none when a result was refused.
+  std::optional<TournamentMatchOut> playAllButTheFinal(const QString &id) {
+    const QJsonArray won{QJsonObject{{"a", 6}, {"b", 1}}, QJsonObject{{"a", 6}, {"b", 2}}};
+    for (bool played = true; played;) {
+      played = false;
+      for (const TournamentMatchOut &match : matchesOf(id)) {
+        if (match.roundLabel == QStringLiteral("Final") || match.hasResult() || !match.pairAId ||
+            !match.pairBId) {
+          continue;
+        }
+        const QString path =
+            tournamentPath(id, QStringLiteral("matches/") + match.id + QStringLiteral("/result"));
+        if (standin_.send("POST", path, QJsonObject{{"sets", won}}).status != 200) {
+          return std::nullopt;
+        }
+        played = true;
+      }
+    }
+    for (const TournamentMatchOut &match : matchesOf(id)) {
+      if (match.roundLabel == QStringLiteral("Final") && match.pairAId && match.pairBId) {
         return match;
       }
     }
@@ -463,14 +508,7 @@ private slots:
     }());
     const int before = view->minimumHeight();
     QVERIFY(before > 200);
-    QTest::mouseClick(playable, Qt::LeftButton);
-    BottomSheet *sheet = waitForSheet(opened.window());
-    QVERIFY(sheet);
-    auto *content = sheet->findChild<MatchResultSheet *>();
-    QVERIFY(content);
-    typeSets(content, QStringLiteral("6-4,6-3"));
-    FIND_CHILD(MaterialButton, save, content, "saveButton");
-    QTest::mouseClick(save, Qt::LeftButton);
+    QVERIFY(saveResultFrom(playable, opened.window(), QStringLiteral("6-4,6-3")));
     QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
                  QStringLiteral("Resultado guardado"));
     // The reloaded bracket replaced its cards.
@@ -555,24 +593,7 @@ private slots:
     QCOMPARE(standin_.send("PUT", tournamentPath(id), QJsonObject{{"settings", settings}}).status,
              200);
     // The other rounds are played, as the desk would have, until the final has its pairs.
-    std::optional<TournamentMatchOut> decider;
-    for (int round = 0; round < 4 && !decider; ++round) {
-      for (const TournamentMatchOut &match : matchesOf(id)) {
-        if (match.roundLabel == QStringLiteral("Final") && match.pairAId && match.pairBId) {
-          decider = match;
-        } else if (!match.hasResult() && match.pairAId && match.pairBId &&
-                   match.roundLabel != QStringLiteral("Final")) {
-          const QJsonArray won{QJsonObject{{"a", 6}, {"b", 1}}, QJsonObject{{"a", 6}, {"b", 2}}};
-          QCOMPARE(standin_
-                       .send("POST",
-                             tournamentPath(id, QStringLiteral("matches/") + match.id +
-                                                    QStringLiteral("/result")),
-                             QJsonObject{{"sets", won}})
-                       .status,
-                   200);
-        }
-      }
-    }
+    const std::optional<TournamentMatchOut> decider = playAllButTheFinal(id);
     QVERIFY(decider);
 
     OpenedScreen opened;
@@ -605,6 +626,42 @@ private slots:
         tournamentPath(id, QStringLiteral("matches/") + decider->id + QStringLiteral("/result")));
     QCOMPARE(posts.size(), 1);
     QCOMPARE(posts[0].value(QStringLiteral("sets")).toArray().size(), 4);
+  }
+
+  // The final's result, entered on its card of the bracket, closes the tournament: the page
+  // names its champion and the list counts it as finished.
+  void theFinalsResultFinishesTheTournament() {
+    const QString id = tournamentNamed(QStringLiteral("Copa Primavera"));
+    const std::optional<TournamentMatchOut> final = playAllButTheFinal(id);
+    QVERIFY(final);
+
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Copa Primavera"));
+    QVERIFY(page);
+    QCOMPARE(page->hero()->statusBadge()->label(), QStringLiteral("En curso"));
+    QVERIFY(page->hero()->championPill()->isHidden());
+    BracketView *view = page->bracketSection()->bracketView();
+    QPointer<BracketMatchCard> finalCard;
+    QTRY_VERIFY([&] {
+      for (BracketMatchCard *card : view->findChildren<BracketMatchCard *>()) {
+        if (card->opensResult() && card->sideText(true).contains(*final->pairALabel) &&
+            card->sideText(false).contains(*final->pairBLabel)) {
+          finalCard = card;
+        }
+      }
+      return !finalCard.isNull();
+    }());
+    QVERIFY(saveResultFrom(finalCard, opened.window(), QStringLiteral("6-4,6-3")));
+    QTRY_COMPARE(page->hero()->statusBadge()->label(), QStringLiteral("Finalizado"));
+    QTRY_VERIFY(page->hero()->championPill()->isVisible());
+    QCOMPARE(page->hero()->championPill()->text(),
+             QStringLiteral("Campeón: ") + *final->pairALabel);
+
+    QVERIFY(opened.go(routes::tournaments()));
+    auto *list = opened.screenAs<TournamentsScreen>();
+    QVERIFY(list);
+    QTRY_COMPARE(list->chips().size(), 4);
+    QTRY_COMPARE(list->chips().last()->text(), QStringLiteral("Finalizados (1)"));
   }
 
   // The service keeps a result whose sheet was closed while it waited: the page still

@@ -15,6 +15,7 @@
 #include "screens/tournaments/detail/match_progress.h"
 #include "screens/tournaments/detail/match_result_sheet.h"
 #include "screens/tournaments/detail/scheduling_card.h"
+#include "screens/tournaments/detail/tournament_champion.h"
 #include "screens/tournaments/detail/tournament_hero.h"
 #include "screens/tournaments/detail/tournament_info_card.h"
 #include "screens/tournaments/detail/tournament_matches_section.h"
@@ -212,7 +213,11 @@ void TournamentDetailScreen::renderTournament(const TournamentOut &tournament) {
   for (auto it = sections_.cbegin(); it != sections_.cend(); ++it) {
     it.value()->setVisible(present.contains(it.key()));
   }
-  renderSection(hero_, [&] { hero_->update(tournament); });
+  const AsyncValue<std::optional<BracketOut>> bracket =
+      ref().watch(tournamentBracketProvider(tournamentId_));
+  const std::optional<BracketOut> drawn = bracketOrNone(bracket);
+  renderSection(hero_,
+                [&] { hero_->update(tournament, drawn ? bracketChampion(*drawn) : std::nullopt); });
 
   const AsyncValue<QList<TournamentMatchOut>> matches =
       ref().watch(tournamentMatchesProvider(tournamentId_));
@@ -231,8 +236,6 @@ void TournamentDetailScreen::renderTournament(const TournamentOut &tournament) {
     story_->setTournament(tournament);
   }
 
-  const AsyncValue<std::optional<BracketOut>> bracket =
-      ref().watch(tournamentBracketProvider(tournamentId_));
   renderSection(matches_, [&] {
     const QList<TournamentSlotOut> slotList =
         ref().watch(tournamentSlotsProvider(tournamentId_)).valueOr(QList<TournamentSlotOut>());
@@ -246,7 +249,7 @@ void TournamentDetailScreen::renderTournament(const TournamentOut &tournament) {
     for (const CourtOut &court : ref().watch(courtsListProvider).valueOr(QList<CourtOut>())) {
       list.courtNames.insert(court.id, court.name);
     }
-    FixturePreviewInput fixture{.bracket = bracketOrNone(bracket),
+    FixturePreviewInput fixture{.bracket = drawn,
                                 .courtNames = list.courtNames,
                                 .courtSlots = slotList,
                                 .registrations = {},
