@@ -25,6 +25,7 @@
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
 #include "support/tournament_page_opening.h"
+#include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/chip.h"
@@ -40,6 +41,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 
 namespace {
 
@@ -662,6 +666,93 @@ private slots:
     QVERIFY(list);
     QTRY_COMPARE(list->chips().size(), 4);
     QTRY_COMPARE(list->chips().last()->text(), QStringLiteral("Finalizados (1)"));
+  }
+
+  // An action on the page leaves it where the person was, with the action's button in view,
+  // whatever control the focus falls to while the button is busy or once it is gone.
+  void anActionKeepsThePageWhereItWas_data() {
+    QTest::addColumn<QString>("tournament");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("Publicar") << "Super 8 de Verano"
+                              << "publishButton" << false;
+    QTest::newRow("Armar grupos") << "Torneo Apertura de Otoño"
+                                  << "buildGroupsButton" << false;
+    QTest::newRow("Generar fase eliminatoria") << "Torneo Apertura de Otoño"
+                                               << "generatePlayoffButton" << true;
+  }
+  void anActionKeepsThePageWhereItWas() {
+    QFETCH(QString, tournament);
+    QFETCH(QString, button);
+    QFETCH(bool, drawn);
+    if (drawn) {
+      QCOMPARE(
+          standin_
+              .send("POST", tournamentPath(tournamentNamed(tournament), QStringLiteral("schedule")))
+              .status,
+          200);
+    }
+    OpenedScreen opened;
+    TournamentDetailScreen *page =
+        openTournamentPage(opened, standin_, tournamentNamed(tournament), 560);
+    QVERIFY(page);
+    FIND_CHILD(QScrollArea, scroll, page, "tournamentScroll");
+    MaterialButton *action = nullptr;
+    QTRY_VERIFY((action = page->findChild<MaterialButton *>(button)) && action->isVisible() &&
+                action->isEnabled());
+    scroll->ensureWidgetVisible(action);
+    const int where = scroll->verticalScrollBar()->value();
+    QVERIFY(standin_->clearRequests());
+
+    QTest::mouseClick(action, Qt::LeftButton);
+    if (button == u"buildGroupsButton") {
+      DialogShell *dialog = waitForDialog(opened.window(), QStringLiteral("buildGroupsDialog"));
+      QVERIFY(dialog);
+      FIND_CHILD(MaterialButton, confirm, dialog, "confirmButton");
+      QTest::mouseClick(confirm, Qt::LeftButton);
+    }
+    // What the action ends with, published or refused, is on the page.
+    QTRY_VERIFY(!page->isBusy());
+    QTRY_VERIFY(!SnackBarHost::of(opened.window())->currentText().isEmpty() ||
+                page->hero()->statusBadge()->label() == u"Abierto");
+    page->flushRender();
+    QCOMPARE(scroll->verticalScrollBar()->value(), where);
+  }
+
+  // The page's arrow, Escape and Alt+Left all go back to where the page was opened from.
+  void thePageGoesBack_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("arrow") << "arrow";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("Alt+Left") << "altLeft";
+  }
+  void thePageGoesBack() {
+    QFETCH(QString, way);
+    OpenedScreen opened = openScreen(*standin_, routes::tournaments());
+    QVERIFY(opened);
+    QVERIFY(opened.go(routes::tournamentDetail(tournamentNamed(QStringLiteral("Copa Primavera")))));
+    auto *page = opened.screenAs<TournamentDetailScreen>();
+    QVERIFY(page);
+    QTRY_COMPARE(page->content()->phase(), AsyncContent::Phase::data);
+    if (way == u"arrow") {
+      QToolButton *arrow = page->appBar()->leading();
+      QVERIFY(arrow);
+      QTRY_VERIFY(arrow->isVisible());
+      QTest::mouseClick(arrow, Qt::LeftButton);
+    } else {
+      // The person is on the page: the focus is on one of its controls.
+      MaterialButton *control = page->hero()->showOnTvButton();
+      QTRY_VERIFY(control->isVisible());
+      control->setFocus();
+      QTRY_VERIFY(control->hasFocus());
+      if (way == u"escape") {
+        QTest::keyClick(control, Qt::Key_Escape);
+      } else {
+        QTest::keyClick(control, Qt::Key_Left, Qt::AltModifier);
+      }
+    }
+    QVERIFY(opened.waitAt(routes::tournaments()));
+    QVERIFY(opened.screenAs<TournamentsScreen>());
   }
 
   // The service keeps a result whose sheet was closed while it waited: the page still

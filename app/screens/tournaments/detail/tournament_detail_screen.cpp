@@ -15,6 +15,7 @@
 #include "screens/tournaments/detail/match_progress.h"
 #include "screens/tournaments/detail/match_result_sheet.h"
 #include "screens/tournaments/detail/scheduling_card.h"
+#include "screens/tournaments/detail/steady_scroll_area.h"
 #include "screens/tournaments/detail/tournament_champion.h"
 #include "screens/tournaments/detail/tournament_hero.h"
 #include "screens/tournaments/detail/tournament_info_card.h"
@@ -35,7 +36,7 @@
 #include "widgets/refresh_action.h"
 #include "widgets/snack_bar.h"
 
-#include <QScrollArea>
+#include <QAction>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,6 +81,14 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
   column->setSpacing(0);
   appBar_ = new AppBar(QString(), body());
   appBar_->setObjectName(QStringLiteral("tournamentAppBar"));
+  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
+                      QStringLiteral("backButton"), [this] { Router::of(this).back(); });
+  // The keys a desktop's people go back with do what the arrow does.
+  auto *back = new QAction(QStringLiteral("Volver"), this);
+  back->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence::Back});
+  back->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(back, &QAction::triggered, this, [this] { Router::of(this).back(); });
+  addAction(back);
   appBar_->addAction(QStringLiteral("tv"), QStringLiteral("Mostrar en TV"),
                      QStringLiteral("showOnTvButton"), [this] { openTvSheet(); });
   appBar_->addAction(QStringLiteral("edit"), QStringLiteral("Editar torneo"),
@@ -151,7 +160,7 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
   }
   sections->addStretch(1);
 
-  auto *scroll = new QScrollArea();
+  auto *scroll = new SteadyScrollArea();
   scroll->setObjectName(QStringLiteral("tournamentScroll"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
