@@ -322,10 +322,7 @@ void TournamentDetailScreen::publish(const TournamentOut &tournament) {
       [repository, clubId, id = tournamentId_, change] {
         return repository->updateTournament(clubId, id, change);
       },
-      LastingEffects<TournamentOut>{
-          .succeeded =
-              [container](const TournamentOut &) { container.invalidate(tournamentsListProvider); },
-          .failed = nullptr},
+      tournamentChangeEffects(container),
       // The badge turning "Abierto" says it went through.
       [this](const TournamentOut &) { scheduleRender(); },
       [this](const ActionFailure &failure) {
