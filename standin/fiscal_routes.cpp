@@ -121,6 +121,55 @@ QJsonObject issue(StandinState &state, const QString &clubId, const QString &kin
   return state.store.insert(documentsOf(clubId), document, clubId + QStringLiteral("-doc"));
 }
 
+// What a document adds to what the club billed: a credit note takes away what it credits.
+qint64 signedCents(const QJsonObject &document) {
+  const qint64 cents = document.value(QStringLiteral("total_cents")).toInteger();
+  return document.value(QStringLiteral("doc_kind")).toString() == u"nota_credito" ? -cents : cents;
+}
+
+// The documents related to `documentId` of one kind (the credit notes of an invoice, the debit
+// note that reverted a credit note), left out those ARCA refused.
+QList<QJsonObject> relatedDocuments(const StandinState &state, const QString &clubId,
+                                    const QString &documentId, const QString &kind) {
+  QList<QJsonObject> related;
+  for (const QJsonObject &document : state.store.list(documentsOf(clubId))) {
+    const QString status = document.value(QStringLiteral("status")).toString();
+    if (document.value(QStringLiteral("related_document_id")).toString() == documentId &&
+        document.value(QStringLiteral("doc_kind")).toString() == kind && status != u"error" &&
+        status != u"dead_letter") {
+      related.append(document);
+    }
+  }
+  return related;
+}
+
+// What the invoice's credit notes took back so far; a reverted one no longer counts.
+qint64 creditedCents(const StandinState &state, const QString &clubId, const QString &invoiceId) {
+  qint64 credited = 0;
+  for (const QJsonObject &note :
+       relatedDocuments(state, clubId, invoiceId, QStringLiteral("nota_credito"))) {
+    const QString noteId = note.value(QStringLiteral("id")).toString();
+    if (relatedDocuments(state, clubId, noteId, QStringLiteral("nota_debito")).isEmpty()) {
+      credited += note.value(QStringLiteral("total_cents")).toInteger();
+    }
+  }
+  return credited;
+}
+
+// The invoice a payment already has, unless ARCA refused it or it was voided.
+std::optional<QJsonObject> invoiceOfPayment(const StandinState &state, const QString &clubId,
+                                            const QString &paymentId) {
+  for (const QJsonObject &document : state.store.list(documentsOf(clubId))) {
+    const QString status = document.value(QStringLiteral("status")).toString();
+    if (document.value(QStringLiteral("payment_id")).toString() == paymentId &&
+        document.value(QStringLiteral("doc_kind")).toString() == u"factura" && status != u"error" &&
+        status != u"dead_letter" && document.value(QStringLiteral("voided_at")).isNull()) {
+      return document;
+    }
+  }
+  return std::nullopt;
+}
+
 QJsonObject requireDocument(const StandinState &state, const QString &clubId,
                             const QString &documentId) {
   const std::optional<QJsonObject> document = fiscalDocument(state, clubId, documentId);
@@ -149,7 +198,7 @@ QJsonObject documentList(const StandinState &state, const QString &clubId,
     const QString day = document.value(QStringLiteral("cbte_fch")).toString();
     counts[status] += 1;
     if (status == u"authorized") {
-      authorizedCents += document.value(QStringLiteral("total_cents")).toInteger();
+      authorizedCents += signedCents(document);
     }
     if ((!statuses.isEmpty() && !statuses.contains(status)) || (!from.isEmpty() && day < from) ||
         (!to.isEmpty() && day > to)) {
@@ -436,10 +485,19 @@ void addFiscalRoutes(ServiceRouteTable &routes, StandinState &state) {
        if (!payment) {
          throw HttpError(404, QStringLiteral("No existe ese pago"));
        }
+       const QString paymentId = context.param(QStringLiteral("paymentId"));
+       if (const std::optional<QJsonObject> issued = invoiceOfPayment(state, clubId, paymentId)) {
+         throw HttpError(409, QStringLiteral("Este pago ya tiene la factura ") +
+                                  issued->value(QStringLiteral("numero_label")).toString() +
+                                  QStringLiteral(": no se emite otra."));
+       }
        const BodyReader body(context.body);
        const bool identified = body.has(QStringLiteral("doc_nro"));
        QJsonObject document = issue(state, clubId, QStringLiteral("factura"),
-                                    payment->value(QStringLiteral("amount_cents")).toInteger());
+                                    payment->value(QStringLiteral("amount_cents")).toInteger(),
+                                    {{QStringLiteral("payment_id"), paymentId}});
+       state.store.merge(clubPath(clubId, QStringLiteral("payments")), paymentId,
+                         {{QStringLiteral("invoiced"), true}});
        if (!identified && !body.optionalBool(QStringLiteral("consumidor_final")).value_or(false)) {
          document = *state.store.merge(
              documentsOf(clubId), document.value(QStringLiteral("id")).toString(),
@@ -558,18 +616,27 @@ void addFiscalRoutes(ServiceRouteTable &routes, StandinState &state) {
            original.value(QStringLiteral("status")).toString() != u"authorized") {
          throw HttpError(409, QStringLiteral("Solo se anula una factura autorizada"));
        }
+       if (!original.value(QStringLiteral("voided_at")).isNull()) {
+         throw HttpError(409, QStringLiteral("Esta factura ya está anulada: no se emite otra nota "
+                                             "de crédito."));
+       }
+       const QString originalId = original.value(QStringLiteral("id")).toString();
        const qint64 total = original.value(QStringLiteral("total_cents")).toInteger();
+       const qint64 left = total - creditedCents(state, clubId, originalId);
        const qint64 amount =
-           BodyReader(context.body).optionalInteger(QStringLiteral("amount_cents")).value_or(total);
+           BodyReader(context.body).optionalInteger(QStringLiteral("amount_cents")).value_or(left);
        if (amount <= 0 || amount > total) {
          throw HttpError(422, QStringLiteral("El importe a anular supera el de la factura"));
        }
-       const QString originalId = original.value(QStringLiteral("id")).toString();
+       if (amount > left) {
+         throw HttpError(409, QStringLiteral("Ese importe supera lo que queda por acreditar de "
+                                             "la factura: ya tiene notas de crédito."));
+       }
        const QJsonObject note = issue(state, clubId, QStringLiteral("nota_credito"), amount,
                                       {{QStringLiteral("related_document_id"), originalId},
                                        {QStringLiteral("related_numero_label"),
                                         original.value(QStringLiteral("numero_label"))}});
-       if (amount == total) {
+       if (amount == left) {
          state.store.merge(documentsOf(clubId), originalId,
                            {{QStringLiteral("voided_at"), nowIso()}});
        }
@@ -582,6 +649,17 @@ void addFiscalRoutes(ServiceRouteTable &routes, StandinState &state) {
            requireDocument(state, clubId, context.param(QStringLiteral("documentId")));
        if (note.value(QStringLiteral("doc_kind")).toString() != u"nota_credito") {
          throw HttpError(409, QStringLiteral("Solo se revierte una nota de crédito"));
+       }
+       const QString noteId = note.value(QStringLiteral("id")).toString();
+       if (!relatedDocuments(state, clubId, noteId, QStringLiteral("nota_debito")).isEmpty()) {
+         throw HttpError(409, QStringLiteral("Esta nota de crédito ya fue revertida: no se emite "
+                                             "otra nota de débito."));
+       }
+       // The invoice it voided is in force again.
+       const QString invoiceId = note.value(QStringLiteral("related_document_id")).toString();
+       if (fiscalDocument(state, clubId, invoiceId)) {
+         state.store.merge(documentsOf(clubId), invoiceId,
+                           {{QStringLiteral("voided_at"), QJsonValue::Null}});
        }
        return StandinResponse::json(
            200, issue(state, clubId, QStringLiteral("nota_debito"),

@@ -1,5 +1,6 @@
 #include "providers/club_providers.h"
 
+#include "core/format/money_sum.h"
 #include "core/platform/clock.h"
 #include "providers/club_scoped.h"
 #include "providers/http_client_providers.h"
@@ -14,12 +15,12 @@ namespace {
 constexpr int daysInWeek = 7;
 constexpr qint64 secondsPerDay = 24 * 60 * 60;
 
-qint64 totalCents(const RevenueOut &revenue) {
-  qint64 cents = 0;
+QMap<QString, qint64> totalsByCurrency(const RevenueOut &revenue) {
+  MoneySums sums;
   for (const RevenueByPurposeOut &total : revenue.totals) {
-    cents += total.amountCents;
+    sums.add(total.currency, total.amountCents);
   }
-  return cents;
+  return sums.totals();
 }
 
 } // namespace
@@ -48,7 +49,7 @@ QCoro::Task<QList<DailyRevenue>> lastSevenDaysRevenue(Ref &ref) {
   for (int i = 0; i < daysInWeek; ++i) {
     try {
       const RevenueOut revenue = co_await std::move(answers[std::size_t(i)]);
-      days.append(DailyRevenue{.amountCents = totalCents(revenue), .day = starts.at(i)});
+      days.append(DailyRevenue{.amounts = totalsByCurrency(revenue), .day = starts.at(i)});
     } catch (...) {
       if (!firstFailure) {
         firstFailure = std::current_exception();

@@ -11,6 +11,7 @@
 #include <QCoroTask>
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <memory>
@@ -63,7 +64,8 @@ extern const FutureProviderFamily<std::optional<OccupancyOut>, DateRange> occupa
 // One day of the last week's revenue: every total of the day, whatever its purpose or
 // currency, from the day's start.
 struct DailyRevenue {
-  qint64 amountCents = 0;
+  // The day's totals added up in each currency apart: dollars never count as pesos.
+  QMap<QString, qint64> amounts{};
   QDateTime day{};
 
   friend bool operator==(const DailyRevenue &, const DailyRevenue &) = default;

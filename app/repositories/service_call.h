@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/http/http_client.h"
+#include "core/json/format_error.h"
 #include "core/json/json_answer.h"
 #include "core/json/json_value.h"
 #include "repositories/update_value.h"
@@ -141,8 +142,21 @@ private:
 
   template <class T, class Read>
   static QCoro::Task<T> send(std::shared_ptr<HttpClient> client, HttpRequest request, Read read) {
-    const HttpResponse response = co_await client->send(std::move(request));
-    co_return read(response.data);
+    const bool writes = request.method != u"GET" && request.method != u"HEAD";
+    std::optional<T> value;
+    try {
+      const HttpResponse response = co_await client->send(std::move(request));
+      value.emplace(read(response.data));
+    } catch (const UnreadableWriteAnswer &) {
+      throw;
+    } catch (const FormatError &unread) {
+      // A write the service answered with a success: it was taken, whatever the body says.
+      if (writes) {
+        throw UnreadableWriteAnswer(unread);
+      }
+      throw;
+    }
+    co_return std::move(*value);
   }
 
   std::shared_ptr<HttpClient> client_;

@@ -3,6 +3,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
+#include "widgets/app_bar.h"
 #include "widgets/material_button.h"
 
 #include <QToolButton>
@@ -56,4 +57,12 @@ QToolButton *RefreshAction::makeButton(QWidget *parent) {
   button->setIconSize(QSize(22, 22));
   button->setCursor(Qt::PointingHandCursor);
   return button;
+}
+
+QToolButton *RefreshAction::addToBar(AppBar *bar, const QString &objectName) {
+  return bar->addAction(QStringLiteral("refresh"), text(), objectName, [this] {
+    if (isEnabled()) {
+      trigger();
+    }
+  });
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class AppBar;
 class MaterialButton;
 class QToolButton;
 
@@ -19,6 +20,8 @@ public:
   // The page header's "Actualizar" with its icon, for windows wide enough to show it; F5 is in
   // its tooltip. It follows the action: disabled while a reload runs.
   MaterialButton *makeHeaderButton(const QString &objectName, QWidget *parent = nullptr);
+  // The top bar's "Actualizar" icon at the end of `bar`; a press while a reload runs is let go.
+  QToolButton *addToBar(AppBar *bar, const QString &objectName = QStringLiteral("refreshButton"));
   void setBusy(bool busy) { setEnabled(!busy); }
 
   // The reload a page offers: that of the first of its parts on screen that has one; null for

@@ -89,12 +89,7 @@ SettingsPageFrame::SettingsPageFrame(QWidget *body, const SettingsPageSpec &spec
   if (spec.offerRefresh) {
     // F5 takes the place of pulling the page down; the data reloads behind what is shown.
     refresh_ = new RefreshAction(body, spec.onReload);
-    appBar_->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
-                       QStringLiteral("refreshButton"), [refresh = refresh_] {
-                         if (refresh->isEnabled()) {
-                           refresh->trigger();
-                         }
-                       });
+    refresh_->addToBar(appBar_);
   }
 
   width_ = new WindowWidthTracker(body);

@@ -123,7 +123,7 @@ private slots:
     QTest::addColumn<QString>("label");
     QTest::addColumn<QRgb>("color");
     const std::optional<qint64> none;
-    QTest::newRow("paid") << "paid" << std::optional<qint64>(150000) << "Seña pagada $1500"
+    QTest::newRow("paid") << "paid" << std::optional<qint64>(150000) << "Seña pagada $1.500"
                           << depositPaid;
     QTest::newRow("paid, no amount") << "paid" << none << "Seña pagada" << depositPaid;
     QTest::newRow("pending") << "pending" << std::optional<qint64>(50000) << "Seña pendiente $500"
@@ -131,11 +131,11 @@ private slots:
     QTest::newRow("refunded") << "refunded" << std::optional<qint64>(0) << "Seña devuelta $0"
                               << depositRefunded;
     QTest::newRow("forfeited") << "forfeited" << std::optional<qint64>(250000)
-                               << "Seña retenida $2500" << depositForfeited;
+                               << "Seña retenida $2.500" << depositForfeited;
     QTest::newRow("rounded, no separators")
-        << "paid" << std::optional<qint64>(1234567) << "Seña pagada $12346" << depositPaid;
+        << "paid" << std::optional<qint64>(1234567) << "Seña pagada $12.346" << depositPaid;
     QTest::newRow("half a peso rounds up")
-        << "paid" << std::optional<qint64>(150050) << "Seña pagada $1501" << depositPaid;
+        << "paid" << std::optional<qint64>(150050) << "Seña pagada $1.501" << depositPaid;
     QTest::newRow("unknown") << "held" << std::optional<qint64>(100) << "Seña $1" << unknown;
   }
   void depositBadge() {

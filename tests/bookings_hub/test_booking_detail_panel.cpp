@@ -154,32 +154,32 @@ private slots:
     const QStringList invoice{QStringLiteral("invoiceDepositButton")};
     QTest::newRow("paid in the app")
         << withDeposit("paid", QStringLiteral("mercadopago"), true)
-        << "Seña de $1500 pagada por la app. El resto se cobra en la cancha." << invoice;
+        << "Seña de $1.500 pagada por la app. El resto se cobra en la cancha." << invoice;
     QTest::newRow("paid otherwise")
-        << withDeposit("paid", std::nullopt, true) << "Pago de $1500 confirmado." << invoice;
+        << withDeposit("paid", std::nullopt, true) << "Pago de $1.500 confirmado." << invoice;
     QTest::newRow("paid, no payment id: the hub gives no invoice")
-        << withDeposit("paid", QStringLiteral("cash"), false) << "Pago de $1500 confirmado."
+        << withDeposit("paid", QStringLiteral("cash"), false) << "Pago de $1.500 confirmado."
         << none;
     QTest::newRow("pending transfer")
         << withDeposit("pending", QStringLiteral("transfer"), true)
-        << "Transferencia de $1500 pendiente: confirmala cuando recibas la plata." << confirm;
+        << "Transferencia de $1.500 pendiente: confirmala cuando recibas la plata." << confirm;
     QTest::newRow("pending transfer without payment id")
         << withDeposit("pending", QStringLiteral("transfer"), false)
-        << "Transferencia de $1500 pendiente: confirmala cuando recibas la plata." << none;
+        << "Transferencia de $1.500 pendiente: confirmala cuando recibas la plata." << none;
     QTest::newRow("pending cash") << withDeposit("pending", QStringLiteral("cash"), true)
-                                  << "Pago de $1500 pendiente: se cobra en la cancha." << confirm;
+                                  << "Pago de $1.500 pendiente: se cobra en la cancha." << confirm;
     QTest::newRow("pending in Mercado Pago")
         << withDeposit("pending", QStringLiteral("mercadopago"), true)
-        << "Seña de $1500 pendiente de pago en Mercado Pago." << none;
+        << "Seña de $1.500 pendiente de pago en Mercado Pago." << none;
     QTest::newRow("refunded")
         << withDeposit("refunded", QStringLiteral("cash"), true)
-        << "Seña de $1500 devuelta al jugador (cancelación dentro del plazo o por el club)."
+        << "Seña de $1.500 devuelta al jugador (cancelación dentro del plazo o por el club)."
         << none;
     QTest::newRow("forfeited") << withDeposit("forfeited", std::nullopt, true, 250000)
-                               << "Seña de $2500 retenida: el jugador canceló fuera del plazo."
+                               << "Seña de $2.500 retenida: el jugador canceló fuera del plazo."
                                << none;
     QTest::newRow("unknown status")
-        << withDeposit("held", std::nullopt, true, 1234567) << "Seña de $12346." << none;
+        << withDeposit("held", std::nullopt, true, 1234567) << "Seña de $12.346." << none;
   }
   void deposit() {
     QFETCH(BookingOut, booking);

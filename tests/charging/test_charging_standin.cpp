@@ -154,12 +154,27 @@ private slots:
   // tab's total with the warning. A walk-in's first line finds the tab the service opened.
   void aChargeWhoseAnswerWasLostIsReadAgainNotChargedTwice_data() {
     QTest::addColumn<bool>("tabKnown");
+    QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<QString>("total");
-    QTest::newRow("a tab of its own") << true << "$2.510";
-    QTest::newRow("a walk-in's first line") << false << "$2.500";
+    QTest::newRow("a tab of its own") << true << QByteArray() << "$2.510";
+    QTest::newRow("a walk-in's first line") << false << QByteArray() << "$2.500";
+    // The service took the line, then it or a gateway answered a failure or an unreadable body.
+    QTest::newRow("answered 500") << true
+                                  << FaultProxy::httpAnswer(500, "Internal Server Error",
+                                                            "Internal Server Error", "text/plain")
+                                  << "$2.510";
+    QTest::newRow("answered 502") << true
+                                  << FaultProxy::httpAnswer(502, "Bad Gateway",
+                                                            "<html>Bad Gateway</html>", "text/html")
+                                  << "$2.510";
+    QTest::newRow("answered 504") << true << FaultProxy::httpAnswer(504, "Gateway Timeout", "")
+                                  << "$2.510";
+    QTest::newRow("a success cut short")
+        << false << FaultProxy::httpAnswer(200, "OK", "{\"id\": \"ta") << "$2.500";
   }
   void aChargeWhoseAnswerWasLostIsReadAgainNotChargedTwice() {
     QFETCH(bool, tabKnown);
+    QFETCH(QByteArray, answer);
     QFETCH(QString, total);
     ConsumoTarget target{.customerName = QString("Mesa 7"), .label = "Mesa 7"};
     if (tabKnown) {
@@ -175,7 +190,11 @@ private slots:
     standin_->forgetRequests();
     FaultProxy proxy(standin_->server->port());
     QVERIFY(proxy.listenOnLoopback());
-    proxy.cutAnswers("POST", api + "/tabs/charge");
+    if (answer.isEmpty()) {
+      proxy.cutAnswers("POST", api + "/tabs/charge");
+    } else {
+      proxy.replaceAnswers("POST", api + "/tabs/charge", answer);
+    }
     ChargingDesk charging(proxy.rootUrl() + QStringLiteral("/api"), token_, demo::demoClubId);
     AddConsumoSheet *sheet = charging.openSheet(target);
     ProductRow *row = madeProductRow(sheet);

@@ -29,7 +29,7 @@ CoachLineDraft draftLine(int key, std::optional<QString> coach, std::optional<QS
 ClassTemplateDraft completeDraft() {
   ClassTemplateDraft draft;
   draft.classTypeId = QStringLiteral("k1");
-  draft.pricePesos = 5000;
+  draft.priceCents = 500000;
   draft.lines = {draftLine(0, QStringLiteral("coach-1"), QStringLiteral("court-1"))};
   return draft;
 }
@@ -50,16 +50,16 @@ private slots:
     QTest::newRow("both, one coach on a known court")
         << QList<TemplateCoachLineOut>{line(QStringLiteral("c1"), QStringLiteral("Diego"))}
         << QStringLiteral("both") << true
-        << QStringLiteral("Grupal · Diego (Cancha 1) · $12000 p/p");
+        << QStringLiteral("Grupal · Diego (Cancha 1) · $12.000 p/p");
     QTest::newRow("monthly, a court gone and a coach without a name")
         << QList<TemplateCoachLineOut>{line(QStringLiteral("c1"), QStringLiteral("Diego")),
                                        line(QStringLiteral("c9"), std::nullopt)}
         << QStringLiteral("monthly") << true
-        << QStringLiteral("Grupal · Diego (Cancha 1) · Profesor (Sin cancha) · $12000 p/p · Solo "
+        << QStringLiteral("Grupal · Diego (Cancha 1) · Profesor (Sin cancha) · $12.000 p/p · Solo "
                           "mensual");
     QTest::newRow("single, a type deleted, no coach")
         << QList<TemplateCoachLineOut>{} << QStringLiteral("single") << false
-        << QStringLiteral("Tipo eliminado · Sin profesor · $12000 p/p · Solo suelta");
+        << QStringLiteral("Tipo eliminado · Sin profesor · $12.000 p/p · Solo suelta");
   }
   void templateSubtitle() {
     QFETCH(QList<TemplateCoachLineOut>, coaches);
@@ -128,21 +128,21 @@ private slots:
     ClassTemplateDraft noType = completeDraft();
     noType.classTypeId.reset();
     noType.lines = {};
-    noType.pricePesos.reset();
+    noType.priceCents.reset();
     QTest::newRow("the type first") << noType << QStringLiteral("Elegí el tipo de clase");
     ClassTemplateDraft noLine = completeDraft();
     noLine.lines = {draftLine(0, QStringLiteral("coach-1"), std::nullopt)};
-    noLine.pricePesos.reset();
+    noLine.priceCents.reset();
     QTest::newRow("then a complete line")
         << noLine << QStringLiteral("Asigná al menos un profesor con su cancha");
     ClassTemplateDraft sameCourt = completeDraft();
     sameCourt.lines = {draftLine(0, QStringLiteral("coach-1"), QStringLiteral("court-1")),
                        draftLine(1, QStringLiteral("coach-2"), QStringLiteral("court-1"))};
-    sameCourt.pricePesos.reset();
+    sameCourt.priceCents.reset();
     QTest::newRow("then no court twice")
         << sameCourt << QStringLiteral("No repitas la misma cancha en este horario");
     ClassTemplateDraft noPrice = completeDraft();
-    noPrice.pricePesos.reset();
+    noPrice.priceCents.reset();
     QTest::newRow("then a price") << noPrice << QStringLiteral("Ingresá un precio válido");
   }
   void aDraftIsRefusedInOrder() {
@@ -175,7 +175,7 @@ private slots:
   void theStartKeepsItsLeadingZero() {
     ClassTemplateDraft draft = completeDraft();
     draft.start = QTime(7, 5);
-    draft.pricePesos = 0;
+    draft.priceCents = 0;
     const auto slot = std::get<NewClassTemplateInput>(templateInputOf(draft));
     QCOMPARE(slot.startTime, QStringLiteral("07:05"));
     QCOMPARE(slot.pricePerPersonCents, qint64(0));

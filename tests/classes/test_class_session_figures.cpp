@@ -102,12 +102,12 @@ private slots:
     QTest::addColumn<QString>("revenueText");
     QTest::newRow("rounded up") << qint64(1550) << qint64(150000) << qint64(300000)
                                 << QStringLiteral("$16 por persona")
-                                << QStringLiteral("$1500 / $3000");
+                                << QStringLiteral("$1.500 / $3.000");
     QTest::newRow("nothing yet") << qint64(0) << qint64(0) << qint64(0)
                                  << QStringLiteral("$0 por persona") << QStringLiteral("$0 / $0");
     QTest::newRow("a million pesos")
         << qint64(100000000) << qint64(100000000) << qint64(400000000)
-        << QStringLiteral("$1000000 por persona") << QStringLiteral("$1000000 / $4000000");
+        << QStringLiteral("$1.000.000 por persona") << QStringLiteral("$1.000.000 / $4.000.000");
   }
   void moneyIsWholePesosWithoutSeparators() {
     ClassSessionWithStatsOut shown = session(1, 4);
@@ -130,7 +130,7 @@ private slots:
     shown.maxRevenueCents = 200000;
     QCOMPARE(sessionEnrolledText(shown), FETCHED(QString, enrolled));
     QCOMPARE(sessionCollectedText(shown),
-             QStringLiteral("Recaudado: $1500 · Máximo posible: $2000"));
+             QStringLiteral("Recaudado: $1.500 · Máximo posible: $2.000"));
   }
 
   void datesInLocalTime() {

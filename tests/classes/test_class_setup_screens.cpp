@@ -104,7 +104,7 @@ private slots:
     ClassListRow *row = rowTitled(tab->shownRows(), QStringLiteral("Martes 19:00"));
     QVERIFY(row);
     QTRY_COMPARE(row->subtitleLabel()->text(),
-                 QStringLiteral("Clase grupal · Diego Fernández (Cancha 1) · $12000 p/p"));
+                 QStringLiteral("Clase grupal · Diego Fernández (Cancha 1) · $12.000 p/p"));
     QCOMPARE(row->badgeText(), QStringLiteral("Mar"));
     ClassListRow *inactive = rowTitled(tab->shownRows(), QStringLiteral("Domingo 11:00"));
     QVERIFY(inactive);
@@ -192,7 +192,7 @@ private slots:
     PlansTab *plans = screen->plansTab();
     QTRY_COMPARE(plans->shownRows().size(), 2);
     QCOMPARE(plans->shownRows().first()->subtitleLabel()->text(),
-             QStringLiteral("1x monthly · $42000"));
+             QStringLiteral("1x monthly · $42.000"));
     QCOMPARE(plans->hoursField()->text(), QStringLiteral("24"));
     QVERIFY(standin_->clearRequests());
     typeInto(plans->hoursField(), typed);
@@ -265,7 +265,7 @@ private slots:
     QCOMPARE(name->text(), QStringLiteral("Clase individual"));
     QCOMPARE(form->capacity(), 1);
     FIND_CHILD(MoneyField, price, form, "priceMoneyField");
-    QCOMPARE(parseMoneyField(*price), std::optional<qint64>(25000));
+    QCOMPARE(parseMoneyField(*price), std::optional<qint64>(2500000));
 
     OpenedScreen missing = openScreen(*standin_, routes::classType(QStringLiteral("gone")));
     QVERIFY(missing);
@@ -455,7 +455,7 @@ private slots:
     FIND_CHILD(ValueDropDown, type, form, "classTypeDropDown");
     QTRY_VERIFY(pick(type, QStringLiteral("Clase grupal (hasta 4)")));
     FIND_CHILD(MoneyField, price, form, "priceMoneyField");
-    QCOMPARE(parseMoneyField(*price), std::optional<qint64>(12000));
+    QCOMPARE(parseMoneyField(*price), std::optional<qint64>(1200000));
     // A first line with a coach and no court, and a complete second one.
     CoachLineRow *first = form->lineRows().at(0);
     CoachLineRow *second = form->lineRows().at(1);

@@ -137,9 +137,9 @@ private slots:
     QTRY_VERIFY(list->isVisible());
 
     QCOMPARE(descriptionOf(list, QStringLiteral("full")),
-             QStringLiteral("8/8, 3 en lista de espera, $12000 por persona, $96000 / $96000"));
+             QStringLiteral("8/8, 3 en lista de espera, $12.000 por persona, $96.000 / $96.000"));
     QCOMPARE(descriptionOf(list, QStringLiteral("free")),
-             QStringLiteral("7/8, $12000 por persona, $84000 / $96000"));
+             QStringLiteral("7/8, $12.000 por persona, $84.000 / $96.000"));
     // A full ring is green, one with places free amber, a ring without places empty.
     QVERIFY(distance(ringTopOf(list, QStringLiteral("full")),
                      theme::color(classes_style::fullSession)) < 40);
@@ -164,7 +164,7 @@ private slots:
     FIND_CHILD(QLabel, enrolledLine, opened.screen(), "sessionEnrolledLabel");
     QTRY_COMPARE(enrolledLine->text(), QStringLiteral("8/8 inscriptos · 3 en lista de espera"));
     FIND_CHILD(QLabel, price, opened.screen(), "sessionPriceLabel");
-    QCOMPARE(price->text(), QStringLiteral("$12000 por persona"));
+    QCOMPARE(price->text(), QStringLiteral("$12.000 por persona"));
   }
 
   void anEmptyListReloadsOnRequest() {

@@ -86,7 +86,7 @@ private slots:
     booking.status = QStringLiteral("no_show");
     booking.priceCents = 499950;
     booking.startsAt = QDateTime(QDate(2026, 3, 11), QTime(18, 30));
-    QCOMPARE(studentBookingSubtitle(booking), QStringLiteral("No vino · $5000"));
+    QCOMPARE(studentBookingSubtitle(booking), QStringLiteral("No vino · $5.000"));
     QVERIFY(studentBookingTitle(booking.startsAt).endsWith(QStringLiteral(" 11/3 18:30")));
     QCOMPARE(studentNextClassText(std::nullopt), QStringLiteral("Sin próximas clases"));
     QVERIFY(studentNextClassText(booking.startsAt).startsWith(QStringLiteral("Próxima: 11 ")));

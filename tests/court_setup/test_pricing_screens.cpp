@@ -171,7 +171,7 @@ private slots:
     QVERIFY(card);
     QCOMPARE(shown(card), (QStringList{QStringLiteral("18:00 - 23:00"),
                                        QStringLiteral("Lun a Vie · Todas las canchas"),
-                                       QStringLiteral("$30000")}));
+                                       QStringLiteral("$30.000")}));
     FIND_CHILD(PageHeader, header, screen);
     QCOMPARE(header->subtitleLabel()->text(), QStringLiteral("1 regla activa"));
   }
@@ -205,23 +205,23 @@ private slots:
     }
     const QList<QStringList> expected{
         {QStringLiteral("00:00 - 01:00"), QStringLiteral("Todos los días · Todas las canchas"),
-         QStringLiteral("$1000")},
+         QStringLiteral("$1.000")},
         {QStringLiteral("08:00 - 12:00"), QStringLiteral("Lun, Lun · Todas las canchas"),
-         QStringLiteral("$5000")},
+         QStringLiteral("$5.000")},
         {QStringLiteral("12:00 - 14:00"), QStringLiteral("Lun, Mié, Vie · Todas las canchas"),
-         QStringLiteral("$6000")},
+         QStringLiteral("$6.000")},
         {QStringLiteral("18:00 - 23:00"), QStringLiteral("Lun a Vie · Todas las canchas"),
-         QStringLiteral("$30000")},
+         QStringLiteral("$30.000")},
         {QStringLiteral("12:00 - 14:00"), QStringLiteral("Mié · Todas las canchas"),
-         QStringLiteral("$6500")},
+         QStringLiteral("$6.500")},
         {QStringLiteral("12:00 - 15:00"), QStringLiteral("Jue · Todas las canchas"),
-         QStringLiteral("$6000")},
+         QStringLiteral("$6.000")},
         {QStringLiteral("10:00 - 12:00"), QStringLiteral("Sáb · Cancha específica"),
-         QStringLiteral("$12500")},
+         QStringLiteral("$12.500")},
         {QStringLiteral("18:00 - 23:00"), QStringLiteral("Fin de semana · Cancha específica"),
-         QStringLiteral("$30000")},
+         QStringLiteral("$30.000")},
         {QStringLiteral("18:00 - 23:00"), QStringLiteral("Sáb · Cancha específica"),
-         QStringLiteral("$30000")}};
+         QStringLiteral("$30.000")}};
     QCOMPARE(cards, expected);
     // The layout holds the cards in the same order.
     for (int index = 1; index < screen->groups().size(); ++index) {
@@ -429,8 +429,10 @@ private slots:
                        QStringLiteral("dayChip1"),    QStringLiteral("dayChip2"),
                        QStringLiteral("dayChip3"),    QStringLiteral("dayChip4")}
         << QStringLiteral("8000") << QTime(23, 0) << QStringLiteral("Elegí al menos un día.");
-    QTest::newRow("no price") << QStringList{} << QStringLiteral("$ -") << QTime(23, 0)
+    QTest::newRow("no price") << QStringList{} << QString() << QTime(23, 0)
                               << QStringLiteral("Ingresá un precio válido.");
+    QTest::newRow("not an amount") << QStringList{} << QStringLiteral("$ -") << QTime(23, 0)
+                                   << QStringLiteral("Ingresá un monto válido (ej: 1.500,50)");
     QTest::newRow("empty band") << QStringList{} << QStringLiteral("8000") << QTime(8, 0)
                                 << QStringLiteral(
                                        "La hora de fin debe ser mayor que la de inicio.");

@@ -7,6 +7,7 @@
 #include "screens/courts/courts_routes.h"
 #include "screens/courts/courts_screen.h"
 #include "support/demo_standin.h"
+#include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
 #include "widgets/app_bar.h"
@@ -135,7 +136,7 @@ private slots:
     QVERIFY(card);
     QCOMPARE(card->subtitleLabel()->text(),
              QStringLiteral("Polvo de ladrillo · Techada · Inactiva"));
-    QCOMPARE(card->priceLabel()->text(), QStringLiteral("$5501"));
+    QCOMPARE(card->priceLabel()->text(), QStringLiteral("$5.501"));
   }
 
   void anEmptyClubOffersItsFirstCourt() {
@@ -205,6 +206,38 @@ private slots:
     QTRY_COMPARE(grid->cards().size(), 5);
   }
 
+  // The form is left while the service creates the court: once the service answered, the
+  // courts page shows the new court without a reload by hand.
+  void aCourtSavedAfterItsFormWasLeftReachesTheList() {
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    auto panel =
+        openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"), routes::courts());
+    QVERIFY(panel);
+    auto *screen = waitForLoadedPage<CourtsScreen>(*panel);
+    QVERIFY(screen);
+    FIND_CHILD(CourtsGrid, grid, screen);
+    QTRY_COMPARE(grid->cards().size(), 4);
+    QVERIFY(panel.go(routes::newCourt()));
+    CourtFormScreen *form = openForm(*panel);
+    QVERIFY(form);
+    FIND_CHILD(TextField, name, form, "courtNameTextField");
+    FIND_CHILD(QWidget, back, form, "backButton");
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("Cancha 5"));
+    proxy.holdRequests("POST", courtsPath);
+    clickSave(form);
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    QTest::mouseClick(back, Qt::LeftButton);
+    QTRY_COMPARE(panel->router().location(), routes::courts());
+    proxy.release();
+
+    QTRY_COMPARE(countOf(*standin_, QStringLiteral("POST"), courtsPath), 1);
+    auto *courts = waitForPage<CourtsScreen>(*panel);
+    QVERIFY(courts);
+    FIND_CHILD(CourtsGrid, shown, courts);
+    QTRY_COMPARE(shown->cards().size(), 5);
+  }
+
   void aPricePastTheCeilingIsRefused_data() {
     QTest::addColumn<QString>("typed");
     QTest::newRow("a peso past it") << QStringLiteral("1000000000");
@@ -243,9 +276,9 @@ private slots:
     QTest::addColumn<QJsonObject>("sent");
     QTest::newRow("centavos kept")
         << QJsonObject{{QStringLiteral("price_per_slot_cents"), 550070}} << QString()
-        << QStringLiteral("5.500") << QStringLiteral("08:00")
+        << QStringLiteral("5.500,70") << QStringLiteral("08:00")
         << QJsonObject{{QStringLiteral("price_per_slot_cents"), 550070}};
-    QTest::newRow("price edited") << QJsonObject{{QStringLiteral("price_per_slot_cents"), 550070}}
+    QTest::newRow("price edited") << QJsonObject{{QStringLiteral("price_per_slot_cents"), 550000}}
                                   << QStringLiteral("1") << QStringLiteral("5.500")
                                   << QStringLiteral("08:00")
                                   << QJsonObject{{QStringLiteral("price_per_slot_cents"), 5500100}};

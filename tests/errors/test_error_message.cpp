@@ -3,6 +3,7 @@
 #include "core/http/http_client.h"
 #include "core/http/log_redaction.h"
 #include "core/json/format_error.h"
+#include "repositories/service_call.h"
 #include "support/fake_service.h"
 #include "support/task_runner.h"
 #include "support/test_waits.h"
@@ -180,23 +181,36 @@ private slots:
     QCOMPARE(messageOf(failure, fallback), expected);
   }
 
-  // Only a write that went out and whose answer never came may have been carried out.
+  // A write that went out and whose answer never came, or came as a 5xx, may have been carried
+  // out; a read, a refused connection and an answer below 500 were not.
   void aWriteWithoutItsAnswerMayHaveBeenTaken_data() {
     QTest::addColumn<QString>("method");
     QTest::addColumn<QString>("service");
+    QTest::addColumn<int>("status");
     QTest::addColumn<bool>("taken");
     QTest::newRow("write, no answer in time") << "POST"
-                                              << "stalls" << true;
+                                              << "stalls" << 0 << true;
     QTest::newRow("read, no answer in time") << "GET"
-                                             << "stalls" << false;
+                                             << "stalls" << 0 << false;
     QTest::newRow("write, connection refused") << "POST"
-                                               << "refuses" << false;
+                                               << "refuses" << 0 << false;
     QTest::newRow("write, answered 500") << "POST"
-                                         << "fails" << false;
+                                         << "fails" << 500 << true;
+    QTest::newRow("write, a gateway's 502") << "POST"
+                                            << "fails" << 502 << true;
+    QTest::newRow("write, a gateway's 504") << "POST"
+                                            << "fails" << 504 << true;
+    QTest::newRow("read, answered 500") << "GET"
+                                        << "fails" << 500 << false;
+    QTest::newRow("write, refused 409") << "POST"
+                                        << "fails" << 409 << false;
+    QTest::newRow("write, refused 422") << "POST"
+                                        << "fails" << 422 << false;
   }
   void aWriteWithoutItsAnswerMayHaveBeenTaken() {
     QFETCH(QString, method);
     QFETCH(QString, service);
+    QFETCH(int, status);
     QFETCH(bool, taken);
     HttpClient::Options options;
     options.baseUrl = service == u"refuses"
@@ -206,13 +220,43 @@ private slots:
     if (service == u"stalls") {
       fake_->next().stall();
     } else {
-      fake_->next().reply(500, QJsonObject{});
+      fake_->next().reply(status, QJsonObject{});
     }
     const auto client = HttpClient::create(options);
     const auto failure = failureOf<RequestFailure>(
         method == u"GET" ? client->get("/clubs/c1/tabs/t1")
                          : client->post("/clubs/c1/tabs/t1/settle", QJsonObject{}));
-    QCOMPARE(answerMayHaveBeenTaken(std::make_exception_ptr(failure)), taken);
+    const std::exception_ptr error = std::make_exception_ptr(failure);
+    QCOMPARE(answerMayHaveBeenTaken(error), taken);
+    QCOMPARE(writeOutcomeOf(error), taken ? WriteOutcome::maybeTaken : WriteOutcome::notTaken);
+  }
+
+  // A success whose body cannot be read was taken by the service when it answers a write, and
+  // is only a failed read when it answers a read.
+  void anUnreadableSuccessOfAWriteMayHaveBeenTaken_data() {
+    QTest::addColumn<bool>("write");
+    QTest::newRow("write") << true;
+    QTest::newRow("read") << false;
+  }
+  void anUnreadableSuccessOfAWriteMayHaveBeenTaken() {
+    QFETCH(bool, write);
+    HttpClient::Options options;
+    options.baseUrl = fake_->baseUrl();
+    fake_->next().reply(200, QByteArray("{\"id\": \"t"), "application/json");
+    const auto client = HttpClient::create(options);
+    ServiceCall call = write ? ServiceCall::post(client, QStringLiteral("/clubs/c1/tabs/t1/settle"))
+                             : ServiceCall::get(client, QStringLiteral("/clubs/c1/tabs/t1"));
+    std::exception_ptr error;
+    try {
+      (void)runTask(std::move(call).object());
+    } catch (...) {
+      error = std::current_exception();
+    }
+    QVERIFY(error);
+    QCOMPARE(answerMayHaveBeenTaken(error), write);
+    QCOMPARE(
+        extractErrorMessage(error),
+        QStringLiteral("El servicio respondió algo que el panel no pudo leer. Probá de nuevo."));
   }
 
   void otherFailures_data() {

@@ -13,6 +13,7 @@
 #include "support/opened_screen.h"
 #include "support/scripted_image_picker.h"
 #include "support/test_waits.h"
+#include "support/typed_amounts.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/material_button.h"
@@ -321,6 +322,50 @@ private slots:
     QCOMPARE(deposit->text(), QString());
     QCOMPARE(form->draft().minBookingMinutes, 90);
     QCOMPARE(form->draft().cancellationCutoffHours, 36);
+  }
+
+  // The price and the deposit read an amount as every money field does, or the save stops with
+  // the field's reason and nothing is sent: an unreadable deposit is never sent as none.
+  void theHallsAmountsAreReadOrRefused_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<qint64>("cents");
+    for (const char *field : {"hallPriceMoneyField", "hallDepositMoneyField"}) {
+      for (const TypedAmount &amount : typedAmounts()) {
+        QTest::addRow("%s: %s", field, amount.name) << QString::fromLatin1(field) << amount.typed
+                                                    << amount.refusal << amount.cents.value_or(-1);
+      }
+    }
+  }
+  void theHallsAmountsAreReadOrRefused() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(qint64, cents);
+    OpenedScreen opened = openScreen(*standin_, routes::eventHallEdit(quincho));
+    QVERIFY(opened);
+    EventHallFormScreen *form = filledForm(opened);
+    QVERIFY(form);
+    auto *amount = form->findChild<MoneyField *>(field);
+    QVERIFY(amount);
+    typeInto(amount->lineEdit(), typed);
+    QVERIFY(standin_->clearRequests());
+    FIND_CHILD(MaterialButton, save, form, "saveHallButton");
+    QTest::mouseClick(save, Qt::LeftButton);
+    if (cents < 0) {
+      QTRY_COMPARE(snackText(opened), message);
+      QCOMPARE(amount->errorText(), message);
+      QCOMPARE(requestLines(*standin_, hallsPath).filter(QRegularExpression("^(POST|PUT|PATCH) ")),
+               QStringList());
+      return;
+    }
+    QVERIFY(waitForPage<EventHallsScreen>(*opened));
+    const QList<QJsonObject> patches = bodiesOf(*standin_, "PATCH", hallsPath + "/" + quincho);
+    QCOMPARE(patches.size(), 1);
+    const char *key =
+        field == QLatin1String("hallPriceMoneyField") ? "price_per_hour_cents" : "deposit_cents";
+    QCOMPARE(patches.first().value(key).toInteger(), cents);
   }
 
   void emptiedFieldsAreSentAsNull() {

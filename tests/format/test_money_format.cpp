@@ -71,12 +71,13 @@ private slots:
     QTest::addColumn<qint64>("cents");
     QTest::addColumn<QString>("expected");
     QTest::newRow("zero") << qint64(0) << "$0";
-    QTest::newRow("no thousands separator") << qint64(150000) << "$1500";
-    QTest::newRow("rounded, not cut") << qint64(1234567) << "$12346";
+    QTest::newRow("thousands separated as every amount") << qint64(150000) << "$1.500";
+    QTest::newRow("rounded, not cut") << qint64(1234567) << "$12.346";
     QTest::newRow("half a peso rounds up") << qint64(150) << "$2";
     QTest::newRow("just under half rounds down") << qint64(149) << "$1";
     QTest::newRow("negative") << qint64(-150) << "$-2";
-    QTest::newRow("most negative") << std::numeric_limits<qint64>::min() << "$-92233720368547758";
+    QTest::newRow("most negative")
+        << std::numeric_limits<qint64>::min() << "$-92.233.720.368.547.758";
   }
   void formatsWholePesos() {
     QFETCH(qint64, cents);
@@ -134,13 +135,23 @@ private slots:
   void parsesMoneyFields_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<std::optional<qint64>>("expected");
-    QTest::newRow("grouped") << "5.000" << std::optional<qint64>(5000);
-    QTest::newRow("signs and letters dropped") << "-$ 1a2,3" << std::optional<qint64>(123);
+    QTest::newRow("grouped") << "5.000" << std::optional<qint64>(500000);
+    QTest::newRow("plain digits") << "5000" << std::optional<qint64>(500000);
+    QTest::newRow("centavos") << "1.500,50" << std::optional<qint64>(150050);
+    QTest::newRow("one centavo digit") << "1500,5" << std::optional<qint64>(150050);
+    QTest::newRow("a comma still being typed") << "1.500," << std::optional<qint64>(150000);
+    QTest::newRow("symbol and blanks") << " $ 1.500 " << std::optional<qint64>(150000);
+    QTest::newRow("zero") << "0" << std::optional<qint64>(0);
+    // Never read as another amount: a sign, a letter or a misplaced separator is no amount.
+    QTest::newRow("a sign") << "-5" << std::optional<qint64>();
+    QTest::newRow("signs and letters") << "-$ 1a2,3" << std::optional<qint64>();
+    QTest::newRow("three decimals") << "1,505" << std::optional<qint64>();
+    QTest::newRow("a misplaced separator") << "15.00" << std::optional<qint64>();
     QTest::newRow("empty") << "" << std::optional<qint64>();
     QTest::newRow("no digit") << "abc" << std::optional<qint64>();
-    // Whole pesos stop at the ceiling: times 100 they would no longer fit.
-    QTest::newRow("at the ceiling") << "999.999.999" << std::optional<qint64>(999999999);
+    QTest::newRow("at the ceiling") << "999.999.999,99" << std::optional<qint64>(99999999999);
     QTest::newRow("past the ceiling") << "1.000.000.000" << std::optional<qint64>();
+    QTest::newRow("past 32 bits") << "2147483648" << std::optional<qint64>();
     QTest::newRow("largest 64-bit") << "9223372036854775807" << std::optional<qint64>();
     QTest::newRow("more than 64 bits") << "99999999999999999999" << std::optional<qint64>();
   }
@@ -151,19 +162,27 @@ private slots:
   }
 
   void formatsMoneyInput_data() {
-    QTest::addColumn<qint64>("pesos");
+    QTest::addColumn<qint64>("cents");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("thousands") << qint64(5000) << "5.000";
-    QTest::newRow("millions") << qint64(1234567) << "1.234.567";
-    QTest::newRow("three digits") << qint64(999) << "999";
+    QTest::newRow("thousands") << qint64(500000) << "5.000";
+    QTest::newRow("millions") << qint64(123456700) << "1.234.567";
+    QTest::newRow("three digits") << qint64(99900) << "999";
     QTest::newRow("zero") << qint64(0) << "0";
-    QTest::newRow("negative") << qint64(-5000) << "-5.000";
+    QTest::newRow("centavos") << qint64(150050) << "1.500,50";
+    QTest::newRow("one centavo") << qint64(1) << "0,01";
+    QTest::newRow("the ceiling") << qint64(99999999999) << "999.999.999,99";
   }
   void formatsMoneyInput() {
-    QFETCH(qint64, pesos);
+    QFETCH(qint64, cents);
     QFETCH(QString, expected);
-    QCOMPARE(formatMoneyInput(pesos), expected);
-    QCOMPARE(parseMoneyField(formatMoneyInput(pesos)), std::optional<qint64>(qAbs(pesos)));
+    QCOMPARE(formatMoneyInput(cents), expected);
+    // What a field is filled with reads back as the amount it came from.
+    QCOMPARE(parseMoneyField(formatMoneyInput(cents)), std::optional<qint64>(cents));
+  }
+
+  void writesNegativeInputs() {
+    QCOMPARE(formatMoneyInput(-500000), QStringLiteral("-5.000"));
+    QCOMPARE(formatMoneyInput(-150), QStringLiteral("-1,50"));
   }
 };
 

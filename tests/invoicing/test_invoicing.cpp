@@ -299,28 +299,35 @@ private slots:
     QCOMPARE(posts.first().jsonObject(), expected);
   }
 
+  // A refusal without a detail says its status; a 5xx may come after the service issued the
+  // invoice, so it is told as maybe issued, never as a failure to try again.
   void failureWithoutDetailShowsItsStatus_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QString>("shown");
+    const QString maybeIssued = QStringLiteral(
+        "Puede que la factura se haya emitido: revisá Comprobantes antes de volver a intentarlo.");
     QTest::newRow("empty detail") << 500 << QByteArray(R"({"detail":""})")
-                                  << QByteArray("application/json");
-    QTest::newRow("not an object") << 502 << QByteArray("Bad gateway") << QByteArray("text/plain");
-    QTest::newRow("detail not a text")
-        << 400 << QByteArray(R"({"detail":["a"]})") << QByteArray("application/json");
+                                  << QByteArray("application/json") << maybeIssued;
+    QTest::newRow("not an object")
+        << 502 << QByteArray("Bad gateway") << QByteArray("text/plain") << maybeIssued;
+    QTest::newRow("detail not a text") << 400 << QByteArray(R"({"detail":["a"]})")
+                                       << QByteArray("application/json") << "Error 400";
   }
   void failureWithoutDetailShowsItsStatus() {
     QFETCH(int, status);
     QFETCH(QByteArray, answer);
     QFETCH(QByteArray, contentType);
+    QFETCH(QString, shown);
     Panel panel;
     panel.fake.on("POST", paymentPath).reply(status, answer, contentType);
     PendingTask<bool> flow(runFlow(panel.screen, *panel.ref, QStringLiteral("p/7")));
     click(panel.window, QStringLiteral("finalConsumerButton"));
     QTRY_VERIFY(flow.isDone());
     QTRY_VERIFY(!panel.snack().isEmpty());
-    // The status, in Spanish; the request's technical text stays in the log.
-    QCOMPARE(panel.snack(), QStringLiteral("Error ") + QString::number(status));
+    // In Spanish; the request's technical text stays in the log.
+    QCOMPARE(panel.snack(), shown);
   }
 
   void cancellingSendsNothing_data() {

@@ -336,7 +336,8 @@ private slots:
                                  << QStringLiteral("Turno ocupado");
     QTest::newRow("detail list") << 422 << QByteArray(R"({"detail":[{"msg":"falta"}]})")
                                  << QStringLiteral(R"([{"msg":"falta"}])");
-    QTest::newRow("no body") << 500 << QByteArray() << QStringLiteral("Error al crear la reserva");
+    // A refusal; a 5xx may have been taken, and is read again instead.
+    QTest::newRow("no body") << 400 << QByteArray() << QStringLiteral("Error al crear la reserva");
   }
   void aRefusedBookingSaysWhy() {
     QFETCH(int, status);

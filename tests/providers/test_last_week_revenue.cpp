@@ -81,7 +81,7 @@ private slots:
 
   // All seven are asked together (the HTTP layer keeps six connections to one host, so six
   // are on the wire at once and the seventh follows as soon as one is free); each day sums
-  // every total, whatever its purpose or currency; a day without totals counts 0.
+  // every total whatever its purpose, each currency apart; a day without totals has none.
   void sevenDaysAskedAtOnce() {
     f_->fake.on("GET", revenuePath)
         .hold()
@@ -118,9 +118,11 @@ private slots:
     QTRY_VERIFY(week().hasValue() && !week().isLoading());
     const Week result = *week().valueOrNull();
     QCOMPARE(result.size(), 7);
-    const QList<qint64> amounts{0, 123550, 0, 0, 0, 0, 90000};
+    using Amounts = QMap<QString, qint64>;
+    const QList<Amounts> amounts{
+        {}, {{"ARS", 123050}, {"USD", 500}}, {}, {}, {}, {}, {{"ARS", 90000}}};
     for (int i = 0; i < 7; ++i) {
-      QCOMPARE(result.at(i).amountCents, amounts.at(i));
+      QCOMPARE(result.at(i).amounts, amounts.at(i));
       QCOMPARE(result.at(i).day, QDateTime(QDate(2025, 3, 5), QTime(0, 0)).addDays(i - 6));
     }
   }

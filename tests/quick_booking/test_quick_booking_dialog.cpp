@@ -318,7 +318,8 @@ private slots:
     QTest::newRow("a detail that is a number") << 409 << QByteArray(R"({"detail":42})") << "42";
     QTest::newRow("no detail") << 409 << QByteArray(R"({"message":"x"})")
                                << "Error al crear la reserva";
-    QTest::newRow("no object") << 500 << QByteArray("caído") << "Error al crear la reserva";
+    // A refusal; a 5xx may have been taken, and is read again instead.
+    QTest::newRow("no object") << 400 << QByteArray("caído") << "Error al crear la reserva";
   }
   void aRefusedBookingKeepsTheDialogOpen() {
     QFETCH(int, status);

@@ -102,7 +102,7 @@ private slots:
     QFETCH(QJsonObject, sent);
     PolicyFields fields{.cutoff = cutoff,
                         .allowLateCancel = true,
-                        .depositPesos = deposit,
+                        .depositText = deposit,
                         .currency = currency,
                         .mode = QStringLiteral("mp_only"),
                         .depositType = QStringLiteral("percent"),
@@ -116,11 +116,11 @@ private slots:
     ClubPolicyOut stored;
     stored.bookingDepositCents = 5050;
     PolicyFields fields = policyFieldsOf(stored);
-    QCOMPARE(fields.depositPesos, QStringLiteral("50"));
+    QCOMPARE(fields.depositText, QStringLiteral("50,50"));
     QCOMPARE(policyOf(fields).bookingDepositCents, 5050);
-    fields.depositPesos = QStringLiteral("60");
+    fields.depositText = QStringLiteral("60");
     QCOMPARE(policyOf(fields).bookingDepositCents, 6000);
-    fields.depositPesos = QStringLiteral("50");
+    fields.depositText = QStringLiteral("50,50");
     QCOMPARE(policyOf(fields).bookingDepositCents, 5050);
   }
 
@@ -152,7 +152,7 @@ private slots:
     QFETCH(QString, type);
     QFETCH(QString, amount);
     QFETCH(bool, refused);
-    const PolicyFields fields{.depositPesos = amount, .mode = mode, .depositType = type};
+    const PolicyFields fields{.depositText = amount, .mode = mode, .depositType = type};
     const std::optional<QString> problem = depositProblem(fields);
     QCOMPARE(problem.has_value(), refused);
     if (refused) {

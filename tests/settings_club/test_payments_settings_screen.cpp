@@ -12,9 +12,11 @@
 #include "support/find_child.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
+#include "support/typed_amounts.h"
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/material_button.h"
+#include "widgets/money_field.h"
 #include "widgets/segmented_button.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
@@ -108,7 +110,7 @@ private slots:
     QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Políticas actualizadas")));
     const QList<QJsonObject> puts = bodiesOf(*standin_, QStringLiteral("PUT"), policyPath);
     QCOMPARE(puts.size(), 1);
-    // The deposit the field shows as 50 pesos keeps its 50 centavos.
+    // The deposit the field shows as 50,50 is sent as it was stored.
     QCOMPARE(puts.first(), storedPolicy(QStringLiteral("cash_with_deposit")));
   }
 
@@ -131,10 +133,52 @@ private slots:
     QVERIFY(screen);
     FIND_CHILD(DepositSection, deposit, screen, "depositSection");
     QTRY_VERIFY(deposit->isVisible());
-    QCOMPARE(deposit->amountField()->text(), QStringLiteral("50"));
+    QCOMPARE(deposit->amountField()->text(), QStringLiteral("50,50"));
     replaceText(deposit->amountField(), amount);
     QVERIFY(standin_->clearRequests());
     QTest::mouseClick(deposit->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(snackShows(panel.window(), message));
+    const QList<QJsonObject> puts = bodiesOf(*standin_, QStringLiteral("PUT"), policyPath);
+    QCOMPARE(puts.size(), cents < 0 ? 0 : 1);
+    if (cents >= 0) {
+      QCOMPARE(puts.first().value("booking_deposit_cents").toInteger(), cents);
+    }
+  }
+
+  // Both deposit fields read an amount as every money field does, or refuse it with the
+  // field's reason and send nothing: never a deposit of 0 reported as saved.
+  void aDepositIsReadAsAnAmountOrRefused_data() {
+    QTest::addColumn<bool>("inDepositSection");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<qint64>("cents");
+    for (const bool section : {true, false}) {
+      for (const TypedAmount &amount : typedAmounts()) {
+        QTest::addRow("%s: %s", section ? "seña" : "depósito", amount.name)
+            << section << amount.typed
+            << (amount.cents ? QStringLiteral("Políticas actualizadas") : amount.refusal)
+            << amount.cents.value_or(-1);
+      }
+    }
+  }
+  void aDepositIsReadAsAnAmountOrRefused() {
+    QFETCH(bool, inDepositSection);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(qint64, cents);
+    store(policyPath, storedPolicy(inDepositSection ? QStringLiteral("cash_with_deposit")
+                                                    : QStringLiteral("cash_only")));
+    auto panel = startSignedIn(*standin_);
+    PaymentsSettingsScreen *screen = openLoaded(panel);
+    QVERIFY(screen);
+    FIND_CHILD(DepositSection, deposit, screen, "depositSection");
+    FIND_CHILD(PolicyCard, policy, screen, "policyCard");
+    TextField *field = inDepositSection ? deposit->amountField() : policy->depositField();
+    MaterialButton *save = inDepositSection ? deposit->saveButton() : policy->saveButton();
+    QTRY_VERIFY(field->isVisible());
+    replaceText(field, typed);
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(save, Qt::LeftButton);
     QTRY_VERIFY(snackShows(panel.window(), message));
     const QList<QJsonObject> puts = bodiesOf(*standin_, QStringLiteral("PUT"), policyPath);
     QCOMPARE(puts.size(), cents < 0 ? 0 : 1);

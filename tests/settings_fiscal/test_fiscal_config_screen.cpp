@@ -13,6 +13,7 @@
 #include "support/fake_link_launcher.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
+#include "support/typed_amounts.h"
 #include "support/window_messages.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/dialog_shell.h"
@@ -107,8 +108,8 @@ private slots:
     FIND_CHILD(IconLabel, certIcon, screen, "certificateIcon");
     FIND_CHILD(QWidget, howTo, screen, "certificateHowToLabel");
     QCOMPARE(cuit->text(), QStringLiteral("20301234567"));
-    // 6828760000 cents are shown as the whole pesos, and go back unchanged.
-    QCOMPARE(cap->text(), QStringLiteral("68287600"));
+    // 6828760000 cents are shown as every amount is written, and go back unchanged.
+    QCOMPARE(cap->text(), QStringLiteral("68.287.600"));
     QTRY_COMPARE(status->text(), QStringLiteral("Conectado"));
     // The tag is never squeezed below its words.
     QTRY_VERIFY(status->width() >= status->sizeHint().width());
@@ -135,6 +136,46 @@ private slots:
                  QJsonArray{QStringLiteral("booking_deposit"), QStringLiteral("booking_balance")}));
     QVERIFY(!sent.first().contains(QStringLiteral("enabled")));
     QVERIFY(!sent.first().contains(QStringLiteral("cert_pem")));
+  }
+
+  // Each cap reads an amount as every money field does, or the save stops with the field's
+  // reason and nothing is sent: no negative cap, no centavos dropped.
+  void theCapsAreReadOrRefused_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<qint64>("cents");
+    for (const char *field : {"topeTextField", "externaTextField"}) {
+      for (const TypedAmount &amount : typedAmounts()) {
+        QTest::addRow("%s: %s", field, amount.name)
+            << QString::fromLatin1(field) << amount.typed
+            << (amount.cents ? fiscal_texts::saved : amount.refusal) << amount.cents.value_or(-1);
+      }
+    }
+  }
+  void theCapsAreReadOrRefused() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(qint64, cents);
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    auto *cap = screen->findChild<TextField *>(field);
+    QVERIFY(cap);
+    type(cap, typed);
+    QVERIFY(standin_->clearRequests());
+    FIND_CHILD(MaterialButton, save, screen, "saveButton");
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_VERIFY(snackShows(panel.window(), message));
+    const QList<QJsonObject> sent = puts();
+    QCOMPARE(sent.size(), cents < 0 ? 0 : 1);
+    if (cents >= 0) {
+      const QString key = field == QLatin1String("topeTextField")
+                              ? QStringLiteral("monotributo_tope_anual_cents")
+                              : QStringLiteral("facturacion_externa_12m_cents");
+      QCOMPARE(sent.first().value(key), QJsonValue(cents));
+    }
   }
 
   void halfTheCredentialsAreRefused_data() {
@@ -499,7 +540,7 @@ private slots:
     condition->comboBox()->setCurrentIndex(0);
     emit condition->comboBox()->activated(0);
     QTRY_VERIFY(cap->isVisible());
-    QCOMPARE(cap->text(), QStringLiteral("68287600"));
+    QCOMPARE(cap->text(), QStringLiteral("68.287.600"));
   }
 
   void theStartDayIsPickedWithinItsYearsAndCleared() {

@@ -1,5 +1,6 @@
 // The fiscal documents page on the real panel against the stand-in's demo club: its periods
-// and pages, sharing a PDF and what a document allows, one action at a time.
+// and pages, sharing a PDF and what a document allows, one action at a time, and a note whose
+// answer never came read again before anything more is offered.
 #include "core/platform/clock.h"
 #include "core/platform/platform_registry.h"
 #include "core/state/provider_container.h"
@@ -9,10 +10,12 @@
 #include "screens/fiscal/fiscal_routes.h"
 #include "support/demo_standin.h"
 #include "support/fake_document_sharer.h"
+#include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
 #include "support/window_messages.h"
 #include "widgets/async_content.h"
+#include "widgets/confirm_destructive.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/kit_list_model.h"
 #include "widgets/material_button.h"
@@ -35,6 +38,8 @@ const QString documentsPath = QStringLiteral("/api/clubs/club-demo/fiscal-docume
 // Two authorized invoices of $ 24.000, one waiting for its buyer and one refused by ARCA.
 const QString invoiceId = QStringLiteral("club-demo-doc-2");
 const QString otherInvoiceId = QStringLiteral("club-demo-doc-1");
+const QString mayHaveBeenIssued = QStringLiteral(
+    "Puede que el comprobante se haya emitido: revisá la lista antes de volver a intentarlo.");
 
 QAction *menuItem(FiscalDocumentList *list, DocumentAction action) {
   QMenu *menu = list->menu();
@@ -96,8 +101,43 @@ private slots:
     platform::registry().set<DocumentSharer>(sharer_);
   }
   void cleanup() {
+    confirm_destructive_seam::reset();
     platform::registry().reset<DocumentSharer>();
     standin_.stop();
+  }
+
+  // How the note's answer is lost after the stand-in issued it: the connection drops, or a
+  // gateway answers for the service.
+  static void lostAnswers() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("the connection drops") << QByteArray();
+    QTest::newRow("a gateway's 502")
+        << FaultProxy::httpAnswer(502, "Bad Gateway", "Bad Gateway\n", "text/plain");
+    QTest::newRow("a 504") << FaultProxy::httpAnswer(504, "Gateway Timeout", "");
+    QTest::newRow("a success cut short") << FaultProxy::httpAnswer(200, "OK", "{\"id\":");
+  }
+  // Chooses the action again as a person would while the first is on its way: the menu offers
+  // it disabled, or not at all; false when it was offered enabled.
+  static bool triedAgainWhileBusy(FiscalDocumentsScreen *screen, const QString &documentId,
+                                  DocumentAction action) {
+    screen->flushRender();
+    screen->list()->openMenu(documentId);
+    bool offered = false;
+    if (QAction *again = menuItem(screen->list(), action)) {
+      offered = again->isEnabled();
+      again->trigger();
+    }
+    if (screen->list()->menu()) {
+      screen->list()->menu()->close();
+    }
+    return !offered;
+  }
+  static void loseNextAnswer(FaultProxy &proxy, const QString &path, const QByteArray &answer) {
+    if (answer.isEmpty()) {
+      proxy.cutAnswers("POST", path);
+    } else {
+      proxy.replaceAnswers("POST", path, answer);
+    }
   }
 
   void onlyTheLastPeriodAskedForIsShown() {
@@ -154,11 +194,11 @@ private slots:
   }
 
   void aLongHistoryComesFiftyAtATime() {
-    // 4 documents of the demo and 116 more, all in the history.
+    // 4 documents of the demo and 116 more, all in the history; a payment takes one invoice,
+    // so the club issues test invoices.
     for (int i = 0; i < 116; ++i) {
       const StandinReply issued = standin_.send(
-          "POST", QStringLiteral("/api/clubs/club-demo/payments/club-demo-payment-102/invoice"),
-          QJsonObject{{QStringLiteral("consumidor_final"), true}});
+          "POST", QStringLiteral("/api/clubs/club-demo/fiscal-config/test-invoice"), QJsonObject{});
       QCOMPARE(issued.status, 200);
     }
     OpenedScreen panel = openScreen(*standin_, routes::fiscalDocuments());
@@ -290,6 +330,88 @@ private slots:
     QTRY_VERIFY(documentQueries(*standin_).size() >= 1);
     QTRY_VERIFY(!screen->isDocumentBusy(invoiceId));
     QTRY_VERIFY(screen->list()->rowOf(invoiceId) && !screen->list()->rowOf(invoiceId)->busy);
+  }
+
+  // "Anular" whose answer is lost: the invoice stays busy while the list is read again (a
+  // second try meanwhile offers nothing), then the page shows the invoice voided and says the
+  // note may have been issued. The stand-in holds one credit note.
+  void aVoidWhoseAnswerWasLostIssuesOneCreditNote_data() { lostAnswers(); }
+  void aVoidWhoseAnswerWasLostIssuesOneCreditNote() {
+    QFETCH(QByteArray, answer);
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    const QString voidPath =
+        documentsPath + QStringLiteral("/") + invoiceId + QStringLiteral("/void");
+    loseNextAnswer(proxy, voidPath, answer);
+    OpenedScreen panel = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                           routes::fiscalDocuments());
+    FiscalDocumentsScreen *screen = openDocuments(panel);
+    QVERIFY(screen);
+    QVERIFY(askToVoid(screen));
+    DialogShell *dialog = openDialog(panel.window(), QStringLiteral("voidDialogShell"));
+    QVERIFY(dialog);
+    FIND_CHILD(MaterialButton, confirm, dialog, "confirmVoidButton");
+    proxy.holdRequests("GET", documentsPath);
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+
+    QVERIFY(screen->isDocumentBusy(invoiceId));
+    QVERIFY(triedAgainWhileBusy(screen, invoiceId, DocumentAction::voidInvoice));
+    proxy.release();
+
+    QTRY_VERIFY(snackShows(panel.window(), mayHaveBeenIssued));
+    QTRY_VERIFY(screen->list()->rowOf(invoiceId) &&
+                screen->list()->rowOf(invoiceId)->document.isVoided());
+    QVERIFY(!screen->isDocumentBusy(invoiceId));
+    QCOMPARE(bodiesOf(*standin_, QStringLiteral("POST"), voidPath).size(), 1);
+    // The stand-in refuses a second note for the voided invoice, as the service does.
+    const StandinReply again = standin_.send("POST", voidPath, QJsonObject{});
+    QCOMPARE(again.status, 409);
+  }
+
+  // "Revertir NC" whose answer is lost: the same, and the stand-in holds one debit note.
+  void aRevertWhoseAnswerWasLostIssuesOneDebitNote_data() { lostAnswers(); }
+  void aRevertWhoseAnswerWasLostIssuesOneDebitNote() {
+    QFETCH(QByteArray, answer);
+    const StandinReply voided = standin_.send(
+        "POST", documentsPath + QStringLiteral("/") + otherInvoiceId + QStringLiteral("/void"),
+        QJsonObject{});
+    QCOMPARE(voided.status, 200);
+    const QString noteId = voided.object().value(QStringLiteral("id")).toString();
+    const QString revertPath =
+        documentsPath + QStringLiteral("/") + noteId + QStringLiteral("/debit-note");
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    loseNextAnswer(proxy, revertPath, answer);
+    OpenedScreen panel = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                           routes::fiscalDocuments());
+    FiscalDocumentsScreen *screen = openDocuments(panel);
+    QVERIFY(screen);
+    QTRY_VERIFY(screen->list()->rowOf(noteId) != nullptr);
+    const int shown = screen->list()->rows()->rowCount();
+    QVERIFY(standin_->clearRequests());
+    proxy.holdRequests("GET", documentsPath);
+    confirm_destructive_seam::setNextAnswer(true);
+    screen->list()->openMenu(noteId);
+    QAction *revert = menuItem(screen->list(), DocumentAction::revertCreditNote);
+    QVERIFY(revert);
+    revert->trigger();
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+
+    QVERIFY(screen->isDocumentBusy(noteId));
+    confirm_destructive_seam::setNextAnswer(true);
+    QVERIFY(triedAgainWhileBusy(screen, noteId, DocumentAction::revertCreditNote));
+    proxy.release();
+
+    QTRY_VERIFY(snackShows(panel.window(), mayHaveBeenIssued));
+    // The debit note the stand-in issued is in the list that was read again.
+    QTRY_COMPARE(screen->list()->rows()->rowCount(), shown + 1);
+    QVERIFY(!screen->isDocumentBusy(noteId));
+    QCOMPARE(bodiesOf(*standin_, QStringLiteral("POST"), revertPath).size(), 1);
+    const StandinReply again = standin_.send("POST", revertPath, QJsonObject{});
+    QCOMPARE(again.status, 409);
   }
 
   void anAmountOutOfBoundsIsNotSent_data() {

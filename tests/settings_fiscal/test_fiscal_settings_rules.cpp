@@ -39,23 +39,31 @@ class TestFiscalSettingsRules : public QObject {
   Q_OBJECT
 
 private slots:
-  void pesosAreWholeNumbersInCents_data() {
+  // A cap is read as every amount of the panel, and one that cannot be read stops the save.
+  void capsReadAsEveryAmount_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<std::optional<qint64>>("cents");
-    const std::optional<qint64> none;
-    QTest::newRow("thousands points") << "1.500.000" << std::optional<qint64>(150000000);
-    QTest::newRow("centavos dropped") << "1500000,75" << std::optional<qint64>(150000000);
-    QTest::newRow("blanks") << " 1 500 " << std::optional<qint64>(150000);
-    QTest::newRow("zero") << "0" << std::optional<qint64>(0);
-    QTest::newRow("letters") << "abc" << none;
-    QTest::newRow("empty") << "" << none;
-    QTest::newRow("only centavos") << ",50" << none;
-    QTest::newRow("too large for cents") << "999999999999999999" << none;
+    QTest::addColumn<QJsonValue>("sent");
+    QTest::addColumn<QString>("problem");
+    const QJsonValue none(QJsonValue::Null);
+    const QString unreadable = QStringLiteral("Ingresá un monto válido (ej: 1.500,50)");
+    const QString ceiling = QStringLiteral("El monto máximo es $ 999.999.999,99");
+    QTest::newRow("thousands points") << "1.500.000" << QJsonValue(qint64(150000000)) << "";
+    QTest::newRow("centavos kept") << "1.500,50" << QJsonValue(qint64(150050)) << "";
+    QTest::newRow("at the ceiling") << "999.999.999,99" << QJsonValue(qint64(99999999999)) << "";
+    QTest::newRow("a peso past it") << "1.000.000.000" << none << ceiling;
+    QTest::newRow("past 32 bits") << "2147483648" << none << ceiling;
+    QTest::newRow("negative") << "-5" << none << unreadable;
+    QTest::newRow("letters") << "abc" << none << unreadable;
+    QTest::newRow("zero") << "0" << QJsonValue(qint64(0)) << "";
+    QTest::newRow("empty") << "" << none << "";
   }
-  void pesosAreWholeNumbersInCents() {
+  void capsReadAsEveryAmount() {
     QFETCH(QString, typed);
-    QFETCH(std::optional<qint64>, cents);
-    QCOMPARE(pesosToCents(typed), cents);
+    QFETCH(QJsonValue, sent);
+    QFETCH(QString, problem);
+    QCOMPARE(capCentsOrNull(typed), sent);
+    QCOMPARE(capsProblem(typed, QString()).value_or(QString()), problem);
+    QCOMPARE(capsProblem(QStringLiteral("1.000"), typed).value_or(QString()), problem);
   }
 
   void theBodyCarriesWhatTheConditionAllows_data() {
@@ -153,7 +161,7 @@ private slots:
         << QByteArray(R"({"monotributo_tope_anual_cents":150000099,"punto_venta":7,
              "invoice_payment_methods":{"cash":true},"enabled_purposes":["class_pack"],
              "fiscal_start_date":"2024-03-05","fiscal_status":"active"})")
-        << "1500000"
+        << "1.500.000,99"
         << "7" << true << QStringList{QStringLiteral("class_pack")} << QDate(2024, 3, 5)
         << "active";
     QTest::newRow("nothing stored") << QByteArray("{}") << QString() << QString() << false
@@ -187,11 +195,11 @@ private slots:
     QCOMPARE(shown.fiscalStatus.value_or(QString()), status);
     // The credentials being pasted are never touched by a load.
     QCOMPARE(draft.certPem, certificate);
-    // The stored cap goes back as it came.
+    // The stored cap goes back as it came, centavos included.
     if (!cap.isEmpty()) {
       QCOMPARE(fiscalConfigPayload(draft, std::nullopt)
                    .value(QStringLiteral("monotributo_tope_anual_cents")),
-               QJsonValue(qint64(150000000)));
+               QJsonValue(qint64(150000099)));
     }
   }
 
@@ -318,7 +326,7 @@ private slots:
                   "has_certificate":true,"enabled":false})"));
     const FiscalEmitterDraft draft = emitterDraftOf(stored);
     QCOMPARE(draft.label, QStringLiteral("Ana"));
-    QCOMPARE(draft.topePesos, QStringLiteral("1500000"));
+    QCOMPARE(draft.topePesos, QStringLiteral("1.500.000,99"));
     QVERIFY(draft.certPem.isEmpty() && draft.keyPem.isEmpty());
     QVERIFY(!draft.enabled);
     QCOMPARE(missingEmitterLabelText(),

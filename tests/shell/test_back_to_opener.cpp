@@ -12,6 +12,11 @@
 #include "screens/rankings/ranking_row_delegate.h"
 #include "screens/rankings/rankings_routes.h"
 #include "screens/settings/fiscal_config_screen.h"
+#include "screens/shop/inventory_list.h"
+#include "screens/shop/inventory_screen.h"
+#include "screens/shop/shop_routes.h"
+#include "screens/today/today_live_tournament_card.h"
+#include "screens/today/today_live_tournaments_section.h"
 #include "screens/today/today_screen.h"
 #include "screens/today/today_transfer_row.h"
 #include "screens/today/today_transfers_section.h"
@@ -57,6 +62,34 @@ QJsonArray transferWithProof() {
       {"has_proof", true}}};
 }
 
+// The demo club's tournaments as the service lists them, with the first one being played now.
+QJsonArray tournamentsWithOneLive(DemoStandin &standin) {
+  QJsonArray list = standin.send("GET", api + QStringLiteral("/tournaments")).json().toArray();
+  if (!list.isEmpty()) {
+    QJsonObject live = list.first().toObject();
+    live.insert(QStringLiteral("status"), QStringLiteral("in_progress"));
+    live.remove(QStringLiteral("starts_at"));
+    live.remove(QStringLiteral("ends_at"));
+    list.replace(0, live);
+  }
+  return list;
+}
+
+// The inventory once it shows its products, filtered to the second chip by the person.
+void filterTheInventory(QWidget *opener) {
+  auto *screen = qobject_cast<InventoryScreen *>(opener);
+  QVERIFY(screen);
+  QTRY_VERIFY(!screen->list()->productIds().isEmpty());
+  Chip *chip = screen->filterChips().at(1);
+  QTest::mouseClick(chip, Qt::LeftButton);
+  QTRY_VERIFY(chip->isChecked());
+}
+
+void inventoryStillFiltered(QWidget *opener) {
+  auto *screen = qobject_cast<InventoryScreen *>(opener);
+  QVERIFY(screen->filterChips().at(1)->isChecked());
+}
+
 // The back control the page shows now: the header's "Volver" on wide windows, the top bar's
 // arrow on narrow ones.
 QAbstractButton *shownBackControl(QWidget *page) {
@@ -90,8 +123,63 @@ struct RankingMarks {
 RankingMarks rankingMarks;
 QString typedName;
 
+int todayScroll = -1;
+
 std::vector<Trip> trips() {
   std::vector<Trip> all;
+  all.push_back(Trip{.name = "the stock receipt from the inventory",
+                     .from = routes::inventory(),
+                     .openedClass = "StockReceiptScreen",
+                     .arrange = filterTheInventory,
+                     .open =
+                         [](QWidget *opener) {
+                           FIND_CHILD(MaterialButton, receive, opener, "receiveStockButton");
+                           QTRY_VERIFY(receive->isVisible());
+                           QTest::mouseClick(receive, Qt::LeftButton);
+                         },
+                     .kept = inventoryStillFiltered});
+  all.push_back(Trip{.name = "a product from the inventory",
+                     .from = routes::inventory(),
+                     .openedClass = "ProductFormScreen",
+                     .arrange = filterTheInventory,
+                     .open =
+                         [](QWidget *opener) {
+                           InventoryList *list = qobject_cast<InventoryScreen *>(opener)->list();
+                           QTRY_VERIFY(!list->productIds().isEmpty());
+                           const QRect row = list->rowRectOf(list->productIds().first());
+                           QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                             row.topLeft() + QPoint(30, 30));
+                         },
+                     .kept = inventoryStillFiltered});
+  all.push_back(Trip{
+      .name = "a tournament from the day view",
+      .from = QStringLiteral("/today"),
+      .openedClass = "TournamentDetailScreen",
+      .plant =
+          [](DemoStandin &standin) {
+            const QJsonArray tournaments = tournamentsWithOneLive(standin);
+            QVERIFY(!tournaments.isEmpty());
+            QVERIFY(standin->fail(api + QStringLiteral("/tournaments"), 200, tournaments,
+                                  QStringLiteral("GET")));
+          },
+      .arrange = [](QWidget *) {},
+      .open =
+          [](QWidget *opener) {
+            FIND_CHILD(TodayLiveTournamentsSection, live, opener);
+            QTRY_VERIFY(live->isVisible() && !live->cards().isEmpty());
+            FIND_CHILD(QAbstractButton, view, live->cards().first(),
+                       "todayLiveTournamentViewButton");
+            auto *scroll = opener->findChild<QScrollArea *>();
+            QVERIFY(scroll && scroll->isAncestorOf(view));
+            scroll->ensureWidgetVisible(view);
+            todayScroll = scroll->verticalScrollBar()->value();
+            QTRY_VERIFY(view->isVisible());
+            QTest::mouseClick(view, Qt::LeftButton);
+          },
+      .kept =
+          [](QWidget *opener) {
+            QCOMPARE(opener->findChild<QScrollArea *>()->verticalScrollBar()->value(), todayScroll);
+          }});
   all.push_back(Trip{.name = "the conversations from the day view",
                      .from = QStringLiteral("/today"),
                      .openedClass = "WhatsappConversationsScreen",

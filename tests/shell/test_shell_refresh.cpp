@@ -1,5 +1,6 @@
 // F5 on the real panel against the stand-in: each page reloads what it shows, whether the focus
-// is on the page or was left on the navigation beside it.
+// is on the page or was left on the navigation beside it, and so does the page's own refresh
+// button.
 #include "core/router/router.h"
 #include "core/ui/single_shot_timer.h"
 #include "screens/classes/classes_routes.h"
@@ -48,6 +49,18 @@ int readsOf(StandinProcess &standin, const QString &path) {
   return count;
 }
 
+// The refresh control the page shows now: the top bar's icon on narrow windows, the header's
+// "Actualizar" on wide ones.
+QAbstractButton *shownRefreshControl(QWidget *page) {
+  for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+    const QString name = button->objectName();
+    if ((name == u"refreshButton" || name == u"headerRefreshButton") && button->isVisible()) {
+      return button;
+    }
+  }
+  return nullptr;
+}
+
 bool settled(QWidget *page) {
   for (const AsyncContent *content : page->findChildren<AsyncContent *>()) {
     if (content->isVisible() && content->phase() == AsyncContent::Phase::loading) {
@@ -64,16 +77,24 @@ class TestShellRefresh : public QObject {
 
   DemoStandin standin_;
 
-  // Once the page has read `path` and shows what it read, presses F5 on `focus` and waits for
+  // Once the page has read `path` and shows what it read, does what `press` does and waits for
   // the page to read it again.
-  bool reloadsFrom(QWidget *focus, QWidget *page, const QString &path) {
+  bool reloadsOn(const std::function<void()> &press, QWidget *page, const QString &path) {
     if (!waitUntil([&] { return readsOf(*standin_, path) > 0 && settled(page); }, 10000) ||
         !standin_->clearRequests()) {
       return false;
     }
-    focus->setFocus();
-    QTest::keyClick(focus, Qt::Key_F5);
+    press();
     return waitUntil([&] { return readsOf(*standin_, path) > 0; }, 10000);
+  }
+  // The same with F5 pressed on `focus`.
+  bool reloadsFrom(QWidget *focus, QWidget *page, const QString &path) {
+    return reloadsOn(
+        [focus] {
+          focus->setFocus();
+          QTest::keyClick(focus, Qt::Key_F5);
+        },
+        page, path);
   }
 
 private slots:
@@ -127,6 +148,28 @@ private slots:
     QVERIFY2(reloadsFrom(shell->sideNavigation(), page, reads),
              "F5 on the navigation read nothing again");
     QCOMPARE(opened.topPage(), page);
+  }
+
+  void theRefreshButtonReloadsWhatThePageShows_data() { f5ReloadsWhatThePageShows_data(); }
+  void theRefreshButtonReloadsWhatThePageShows() {
+    QFETCH(Address, address);
+    QFETCH(QString, reads);
+    FakeTimers timers;
+    const QString location = address(standin_);
+    // A wide window shows the header's button where the page has a header, a narrow one the top
+    // bar's.
+    for (const int width : {1280, 480}) {
+      OpenedScreen opened = openScreen(*standin_, location, DemoUser::admin, width);
+      QVERIFY(opened);
+      QWidget *page = opened.screen();
+      QVERIFY(page);
+      QAbstractButton *refresh = nullptr;
+      QTRY_VERIFY((refresh = shownRefreshControl(page)) != nullptr);
+      QVERIFY2(reloadsOn([refresh] { QTest::mouseClick(refresh, Qt::LeftButton); }, page, reads),
+               qPrintable(
+                   QStringLiteral("the refresh button read nothing again at %1 wide").arg(width)));
+      QCOMPARE(opened.topPage(), page);
+    }
   }
 };
 

@@ -63,6 +63,17 @@ class TestProductForm : public QObject {
                : nullptr;
   }
 
+  // Presses "Guardar" as a person does; the products posted once the shop shows again.
+  QList<QJsonObject> postedOnSave(OpenedScreen &opened, ProductFormScreen *form) {
+    if (!standin_->clearRequests()) {
+      return {};
+    }
+    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
+                      Qt::LeftButton);
+    return opened.waitAt(routes::shop()) ? bodiesOf(*standin_, QStringLiteral("POST"), productsPath)
+                                         : QList<QJsonObject>();
+  }
+
   static void typeInto(QLineEdit *edit, const QString &text) {
     edit->selectAll();
     QTest::keyClicks(edit, text);
@@ -155,11 +166,7 @@ private slots:
     FIND_CHILD(MoneyField, price, form, "productPriceMoneyField");
     typeInto(name->lineEdit(), QStringLiteral(" Agua saborizada "));
     typeInto(price->lineEdit(), QStringLiteral("1500"));
-    QVERIFY(standin_->clearRequests());
-    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
-    QVERIFY(opened.waitAt(routes::shop()));
-    const QList<QJsonObject> sent = bodiesOf(*standin_, QStringLiteral("POST"), productsPath);
+    const QList<QJsonObject> sent = postedOnSave(opened, form);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.first(), (QJsonObject{{"name", "Agua saborizada"},
                                         {"description", QJsonValue::Null},
@@ -186,16 +193,60 @@ private slots:
     ProductFormScreen *form = openedForm(opened, routes::productEdit(productId(1)));
     QVERIFY(form);
     FIND_CHILD(MoneyField, price, form, "productPriceMoneyField");
-    QCOMPARE(price->text(), QStringLiteral("10"));
+    QCOMPARE(price->text(), QStringLiteral("10,50"));
     QVERIFY(standin_->clearRequests());
     form->save();
     QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("PATCH"), productPath(1)).size(), 1);
     const QJsonObject sent = bodiesOf(*standin_, QStringLiteral("PATCH"), productPath(1)).first();
     QCOMPARE(sent.value("price_cents").toInteger(), 1050);
-    // Untouched, the shown whole pesos are not what is stored: the amounts are left out.
+    // Untouched, the amounts are left out.
     QVERIFY(!sent.contains("cost_cents"));
     QVERIFY(!sent.contains("compare_at_price_cents"));
     QVERIFY(!sent.contains("currency"));
+  }
+
+  // Centavos typed the Argentine way are centavos: never a price a hundred times larger.
+  void aPriceTypedWithCentavosIsSavedToTheCent() {
+    OpenedScreen opened = openScreen(*standin_, routes::shop());
+    QVERIFY(opened);
+    ProductFormScreen *form = openedForm(opened, routes::newProduct());
+    QVERIFY(form);
+    FIND_CHILD(TextField, name, form, "productNameTextField");
+    FIND_CHILD(MoneyField, price, form, "productPriceMoneyField");
+    FIND_CHILD(MoneyField, cost, form, "productCostMoneyField");
+    typeInto(name->lineEdit(), QStringLiteral("Grip"));
+    typeInto(price->lineEdit(), QStringLiteral("1.500,50"));
+    typeInto(cost->lineEdit(), QStringLiteral("999,9"));
+    QCOMPARE(price->text(), QStringLiteral("1.500,50"));
+    QCOMPARE(cost->text(), QStringLiteral("999,9"));
+    const QList<QJsonObject> sent = postedOnSave(opened, form);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().value("price_cents").toInteger(), 150050);
+    QCOMPARE(sent.first().value("cost_cents").toInteger(), 99990);
+  }
+
+  // A product stored with centavos opens showing them, and a digit retyped keeps them.
+  void aStoredPriceWithCentavosKeepsThemWhenRetyped() {
+    const StandinReply changed =
+        standin_.send("PATCH", productPath(1), QJsonObject{{"price_cents", 150050}});
+    QVERIFY2(changed.status == 200, changed.body.constData());
+    OpenedScreen opened = openScreen(*standin_, routes::shop());
+    QVERIFY(opened);
+    ProductFormScreen *form = openedForm(opened, routes::productEdit(productId(1)));
+    QVERIFY(form);
+    FIND_CHILD(MoneyField, price, form, "productPriceMoneyField");
+    QCOMPARE(price->text(), QStringLiteral("1.500,50"));
+    price->lineEdit()->setFocus();
+    price->lineEdit()->end(false);
+    QTest::keyClick(price->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClicks(price->lineEdit(), QStringLiteral("0"));
+    QCOMPARE(price->text(), QStringLiteral("1.500,50"));
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
+                      Qt::LeftButton);
+    QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("PATCH"), productPath(1)).size(), 1);
+    const QJsonObject sent = bodiesOf(*standin_, QStringLiteral("PATCH"), productPath(1)).first();
+    QCOMPARE(sent.value("price_cents").toInteger(), 150050);
   }
 
   void anEditClearsWhatWasEmptied() {

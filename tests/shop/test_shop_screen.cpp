@@ -14,6 +14,7 @@
 #include "screens/shop/stock_movement_text.h"
 #include "shop_screen_helpers.h"
 #include "support/demo_standin.h"
+#include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/overlay_waits.h"
 #include "support/test_waits.h"
@@ -68,6 +69,15 @@ class TestShopScreen : public QObject {
   static bool choose(ShopScreen *screen, int number, const QString &text) {
     screen->openProductMenu(productId(number), screen->mapToGlobal(QPoint(400, 300)));
     return chooseIn(screen->productMenu(), text);
+  }
+
+  // The catalogue shown, then "Reponer stock" chosen for the water: its sheet, or null.
+  static RestockSheet *restockOfWater(const OpenedScreen &opened, ShopScreen *&screen) {
+    screen = opened ? openedShop(opened) : nullptr;
+    if (!screen || !choose(screen, agua, QStringLiteral("Reponer stock"))) {
+      return nullptr;
+    }
+    return sheetOf<RestockSheet>(opened);
   }
 
 private slots:
@@ -249,11 +259,8 @@ private slots:
 
   void restockAddsTheUnitsTyped() {
     OpenedScreen opened = openScreen(*standin_, routes::shop());
-    QVERIFY(opened);
-    ShopScreen *screen = openedShop(opened);
-    QVERIFY(screen);
-    QVERIFY(choose(screen, agua, QStringLiteral("Reponer stock")));
-    auto *sheet = sheetOf<RestockSheet>(opened);
+    ShopScreen *screen = nullptr;
+    RestockSheet *sheet = restockOfWater(opened, screen);
     QVERIFY(sheet);
     // A chip names the amount instead of adding to it.
     QTest::mouseClick(sheet->quickChips().at(3), Qt::LeftButton);
@@ -271,6 +278,49 @@ private slots:
     QTRY_COMPARE(screen->catalogue()->tileOf(productId(agua))->subtitle.section(" · ", 0, 0),
                  QStringLiteral("Stock: 48"));
     QTRY_VERIFY(!opened.window()->findChild<RestockSheet *>());
+  }
+
+  // The service added the units, then its answer was lost: the sheet stays busy while the
+  // products are read again (a second click meanwhile adds nothing), then closes over the
+  // catalogue with the stock the service holds and says it may have been registered.
+  void aRestockWhoseAnswerWasLostAddsOnce_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("the connection drops") << QByteArray();
+    QTest::newRow("answered 500") << FaultProxy::httpAnswer(500, "Internal Server Error",
+                                                            "Internal Server Error", "text/plain");
+  }
+  void aRestockWhoseAnswerWasLostAddsOnce() {
+    QFETCH(QByteArray, answer);
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    const QString restockPath = productPath(agua, QStringLiteral("restock"));
+    if (answer.isEmpty()) {
+      proxy.cutAnswers("POST", restockPath);
+    } else {
+      proxy.replaceAnswers("POST", restockPath, answer);
+    }
+    OpenedScreen opened =
+        openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"), routes::shop());
+    ShopScreen *screen = nullptr;
+    RestockSheet *sheet = restockOfWater(opened, screen);
+    QVERIFY(sheet);
+    sheet->quantityField()->lineEdit()->clear();
+    QTest::keyClicks(sheet->quantityField()->lineEdit(), QStringLiteral("12"));
+    QVERIFY(standin_->clearRequests());
+    proxy.holdRequests("GET", productsPath);
+
+    QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
+    proxy.release();
+
+    QTRY_COMPARE(snackText(opened), QStringLiteral("Puede que se haya registrado: revisá antes de "
+                                                   "volver a intentarlo."));
+    QTRY_VERIFY(!opened.window()->findChild<RestockSheet *>());
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), restockPath), 1);
+    QTRY_COMPARE(screen->catalogue()->tileOf(productId(agua))->subtitle.section(" · ", 0, 0),
+                 QStringLiteral("Stock: 48"));
   }
 
   void adjustSendsTheReasonChosenLast_data() {

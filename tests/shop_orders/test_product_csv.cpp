@@ -85,11 +85,15 @@ private slots:
         << QByteArray("nombre,precio\n,100\n\n   ,5\nE,5\n") << Items{item("E", 500)}
         << QStringList{};
     QTest::newRow("an unreadable price is warned by its row")
-        << QByteArray("nombre,precio\nSin precio,\nLetras,abc\nCero,0\nBueno,10\n")
+        << QByteArray("nombre,precio\nSin precio,\nLetras,abc\nNegativo,-5\nBueno,10\n")
         << Items{item("Bueno", 1000)}
         << QStringList{"Fila 2 (Sin precio): precio inválido, se omite.",
                        "Fila 3 (Letras): precio inválido, se omite.",
-                       "Fila 4 (Cero): precio inválido, se omite."};
+                       "Fila 4 (Negativo): precio inválido, se omite."};
+    // The product form takes a free product: so does the file.
+    QTest::newRow("a price of 0 is a free product")
+        << QByteArray("nombre,precio\nCortesía,0\nBueno,10\n")
+        << Items{item("Cortesía", 0), item("Bueno", 1000)} << QStringList{};
     QTest::newRow("a negative or broken stock is warned and left out")
         << QByteArray("nombre,precio,stock\nMenos,10,-3\nMedio,10,2.5\nVacío,10,\nBien,10, 4 \n")
         << Items{item("Vacío", 1000), item("Bien", 1000, std::nullopt, 4)}

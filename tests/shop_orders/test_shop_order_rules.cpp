@@ -93,9 +93,9 @@ private slots:
   void totalsShowWholePesosWithHalvesUp_data() {
     QTest::addColumn<qint64>("cents");
     QTest::addColumn<QString>("text");
-    QTest::newRow("fifty centavos go up") << qint64(150050) << "$1501";
-    QTest::newRow("forty-nine go down") << qint64(150049) << "$1500";
-    QTest::newRow("no separators") << qint64(1234567) << "$12346";
+    QTest::newRow("fifty centavos go up") << qint64(150050) << "$1.501";
+    QTest::newRow("forty-nine go down") << qint64(150049) << "$1.500";
+    QTest::newRow("thousands separated") << qint64(1234567) << "$12.346";
     QTest::newRow("half a peso") << qint64(50) << "$1";
   }
   void totalsShowWholePesosWithHalvesUp() {

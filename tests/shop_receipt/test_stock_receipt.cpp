@@ -16,6 +16,7 @@
 #include "screens/shop/stock_receipt_screen.h"
 #include "shop/shop_screen_helpers.h"
 #include "support/demo_standin.h"
+#include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/scripted_image_picker.h"
 #include "support/test_waits.h"
@@ -28,6 +29,7 @@
 #include "widgets/stepper.h"
 #include "widgets/text_field.h"
 
+#include <QAbstractButton>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -103,8 +105,18 @@ class TestStockReceipt : public QObject {
   DemoStandin standin_;
   std::shared_ptr<ScriptedImagePicker> picker_;
 
+  // The receipt as a person opens it: from the inventory's "Cargar stock".
   StockReceiptScreen *openedReceipt(OpenedScreen &opened) {
-    if (!opened.go(routes::stockReceipt())) {
+    if (!opened.go(routes::inventory())) {
+      return nullptr;
+    }
+    auto *receive =
+        opened.screen()->findChild<QAbstractButton *>(QStringLiteral("receiveStockButton"));
+    if (!receive || !waitUntil([&] { return receive->isVisible(); })) {
+      return nullptr;
+    }
+    QTest::mouseClick(receive, Qt::LeftButton);
+    if (!opened.waitAt(routes::stockReceipt())) {
       return nullptr;
     }
     auto *screen = opened.screenAs<StockReceiptScreen>();
@@ -386,6 +398,60 @@ private slots:
       QCOMPARE(opened.router().matchedLocation(), routes::stockReceipt());
       QCOMPARE(screen->lineCards().size(), 2);
     }
+  }
+
+  // The service took the receipt, then its answer was lost: the receipt stays busy while the
+  // products are read again (a second click meanwhile sends nothing), then shows the stock the
+  // service now holds, keeps what was gathered and says the receipt may have been registered.
+  void aReceiptWhoseAnswerWasLostIsReadAgainNotReceivedTwice_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("the connection drops") << QByteArray();
+    QTest::newRow("answered 502") << FaultProxy::httpAnswer(
+        502, "Bad Gateway", "<html>Bad Gateway</html>", "text/html");
+    QTest::newRow("a success cut short") << FaultProxy::httpAnswer(200, "OK", "{\"recei");
+  }
+  void aReceiptWhoseAnswerWasLostIsReadAgainNotReceivedTwice() {
+    QFETCH(QByteArray, answer);
+    QVERIFY(standin_->fail(
+        invoicePath, 200,
+        QJsonObject{{"lines", QJsonArray{invoiceLine("AGUA", 2, 50000, product(agua)),
+                                         invoiceLine("GATORADE", 4, 90000, product(gatorade))}}},
+        "POST", 1));
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    if (answer.isEmpty()) {
+      proxy.cutAnswers("POST", receiptsPath);
+    } else {
+      proxy.replaceAnswers("POST", receiptsPath, answer);
+    }
+    OpenedScreen opened = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                            routes::stockReceipt());
+    QVERIFY(opened);
+    auto *screen = opened.screenAs<StockReceiptScreen>();
+    QVERIFY(screen);
+    QTRY_VERIFY(!screen->products().isEmpty());
+    QVERIFY(
+        readInvoice(screen, opened, QStringLiteral("Factura leída: 2 cargados, 0 por asignar.")));
+    ReceiptLineCard *aguaCard = screen->lineCards().at(0);
+    QTRY_COMPARE(aguaCard->stockLabel()->text(), QStringLiteral("Stock 36 → 38"));
+    FIND_CHILD(MaterialButton, confirm, screen, "confirmReceiptButton");
+    QVERIFY(standin_->clearRequests());
+    proxy.holdRequests("GET", QStringLiteral("/api/clubs/club-demo/store-products"));
+
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    proxy.release();
+
+    QTRY_COMPARE(snackText(opened),
+                 QStringLiteral("Puede que el ingreso se haya registrado: revisá el stock en el "
+                                "inventario antes de confirmarlo de nuevo."));
+    QCOMPARE(bodiesOf(*standin_, QStringLiteral("POST"), receiptsPath).size(), 1);
+    QTRY_COMPARE(aguaCard->stockLabel()->text(), QStringLiteral("Stock 38 → 40"));
+    QCOMPARE(opened.router().matchedLocation(), routes::stockReceipt());
+    QCOMPARE(screen->lineCards().size(), 2);
+    QTRY_VERIFY(confirm->isEnabled());
   }
 
   void thePickerListsTrackedProductsByNameOrCode() {

@@ -4,7 +4,8 @@
 
 set(failures "")
 
-# plant(<case> <layers|shapes|waits|faces|captures> <pass|fail> <file> <content> [<expected text>])
+# plant(<case> <layers|shapes|waits|faces|captures|numbers> <pass|fail> <file> <content>
+#       [<expected text>])
 function(plant name check outcome file content)
   set(expected "${ARGV5}")
   set(tree "${WORK}/${name}")
@@ -14,6 +15,8 @@ function(plant name check outcome file content)
     set(command "${PERL}" "${SCRIPTS}/check-layers" "${MAP}" "${tree}")
   elseif(check STREQUAL "faces")
     set(command "${PERL}" "${SCRIPTS}/check-screen-faces" "${tree}")
+  elseif(check STREQUAL "numbers")
+    set(command "${PERL}" "${SCRIPTS}/check-typed-numbers" "${tree}")
   elseif(check STREQUAL "captures")
     set(command "${PERL}" "${SCRIPTS}/check-container-captures" "${tree}")
   elseif(check STREQUAL "waits")
@@ -210,6 +213,30 @@ void Thing::remove() {
              [this](const ActionFailure &failure) { showError(failure.message); });
 }
 ]=] "thing.cpp:2: the request of askThenAct captures the widget")
+
+# How the screens read typed numbers.
+plant(screen_reads_typed_numbers_through_the_helpers numbers pass screens/shop/thing_form.cpp [=[
+const std::optional<qint64> cents = priceField_->cents();
+const std::optional<int> stock = parseWholeNumber(stockField_->text());
+const int chosen = dayBox_->value().toInt();
+const double shown = animation_->currentValue().toDouble();
+]=])
+plant(screen_converts_a_fields_text numbers fail screens/event_halls/thing_form.cpp [=[
+void Thing::read() {
+  bool read = false;
+  const int capacity = capacityField_->text().trimmed().toInt(&read);
+}
+]=] "thing_form.cpp:3: a number read from typed text by hand")
+plant(screen_converts_typed_pesos numbers fail screens/settings/thing_rules.cpp [=[
+qint64 depositCents(const Fields &fields) {
+  bool ok = false;
+  const qint64 pesos = fields.depositPesos.trimmed().toLongLong(&ok);
+  return ok ? pesos * 100 : 0;
+}
+]=] "thing_rules.cpp:3: a number read from typed text by hand")
+plant(screen_converts_a_typed_text numbers fail screens/tabs/thing_dialog.cpp [=[
+const double amount = typed.toDouble(&ok);
+]=] "thing_dialog.cpp:1: a number read from typed text by hand")
 
 if(failures)
   list(JOIN failures "\n" text)

@@ -51,6 +51,7 @@ RevenueByPurposeOut entry(const QString &purpose, qint64 cents, const QString &c
 } // namespace
 
 Q_DECLARE_METATYPE(StatsPeriod)
+Q_DECLARE_METATYPE(RevenueByPurposeOut)
 
 class TestStatsFigures : public QObject {
   Q_OBJECT
@@ -154,27 +155,61 @@ private slots:
     QCOMPARE(formatMoneyShort(cents, currency), shortened);
   }
 
-  void theBreakdownNamesEachPurposeWithMoney() {
-    const QList<RevenueByPurposeOut> totals{entry("booking", 1290000), entry("deposit", 0),
-                                            entry("tournament", 95000), entry("store_tab", 150000),
-                                            entry("deposit", 200000)};
-    QCOMPARE(revenueBreakdown(totals, "ARS"),
-             std::optional<QString>("Reservas $13k · Torneos $950 · store_tab $2k · Señas $2k"));
-    QCOMPARE(revenueBreakdown({entry("booking", 0)}, "ARS"), std::nullopt);
-    QCOMPARE(revenueBreakdown({}, "ARS"), std::nullopt);
+  // The service's purpose codes are named as the invoicing page names their kinds, the codes of
+  // one kind added up; a code of no known kind stays as it came.
+  void theBreakdownNamesEachKindInSpanish_data() {
+    QTest::addColumn<QList<RevenueByPurposeOut>>("totals");
+    QTest::addColumn<std::optional<QString>>("breakdown");
+    QTest::newRow("every purpose of the service")
+        << QList<RevenueByPurposeOut>{entry("store_tab", 1700000),
+                                      entry("booking_balance", 3900000),
+                                      entry("booking_deposit", 3400000),
+                                      entry("class_session", 800000),
+                                      entry("class_pack", 3200000),
+                                      entry("tournament_registration", 95000),
+                                      entry("open_match_court", 100000),
+                                      entry("store_order", 300000),
+                                      entry("event_hall_deposit", 1000000),
+                                      entry("event_hall_balance", 2000000),
+                                      entry("credit_pack", 500000),
+                                      entry("membership", 1500000),
+                                      entry("class_subscription", 1000000),
+                                      entry("class_subscription_renewal", 0)}
+        << std::optional<QString>("Tienda y kiosco $20k · Reservas de cancha $74k · Clases $50k · "
+                                  "Torneos $950 · Salones de eventos $30k · Paquetes de créditos "
+                                  "$5k · Membresías $15k");
+    QTest::newRow("an unknown code as it came, dollars apart")
+        << QList<RevenueByPurposeOut>{entry("booking_deposit", 1290000),
+                                      entry("booking_balance", 4000, "USD"),
+                                      entry("gift_card", 150000)}
+        << std::optional<QString>("Reservas de cancha $13k · Reservas de cancha US$40 · "
+                                  "gift_card $2k");
+    QTest::newRow("nothing with money")
+        << QList<RevenueByPurposeOut>{entry("booking_deposit", 0)} << std::optional<QString>();
+    QTest::newRow("no entry") << QList<RevenueByPurposeOut>{} << std::optional<QString>();
+  }
+  void theBreakdownNamesEachKindInSpanish() {
+    QFETCH(QList<RevenueByPurposeOut>, totals);
+    QFETCH(std::optional<QString>, breakdown);
+    QCOMPARE(revenueBreakdown(totals), breakdown);
   }
 
-  void theRevenueIsInTheFirstTotalsCurrency() {
+  void theRevenueIsAddedUpPerCurrency() {
     RevenueOut revenue;
     QCOMPARE(revenueCurrency(std::nullopt), QStringLiteral("ARS"));
     QCOMPARE(revenueCurrency(revenue), QStringLiteral("ARS"));
-    revenue.totals = {entry("booking", 100, "USD"), entry("deposit", 250, "ARS")};
-    QCOMPARE(revenueCurrency(revenue), QStringLiteral("USD"));
-    QCOMPARE(revenueTotal(revenue), std::optional<qint64>(350));
-    QCOMPARE(revenueTotal(std::nullopt), std::optional<qint64>(0));
+    QCOMPARE(revenueTotalsText(*revenueTotals(std::nullopt)), QStringLiteral("$0"));
+    revenue.totals = {entry("booking_deposit", 10000000), entry("store_tab", 4000, "USD"),
+                      entry("booking_balance", 3000000)};
+    QCOMPARE(revenueCurrency(revenue), QStringLiteral("ARS"));
+    const QMap<QString, qint64> totals = *revenueTotals(revenue);
+    QCOMPARE(totals, (QMap<QString, qint64>{{"ARS", 13000000}, {"USD", 4000}}));
+    // Dollars are never added to pesos: both amounts, pesos first.
+    QCOMPARE(revenueTotalsText(totals), QStringLiteral("$130.000 + US$40"));
     // A sum that does not fit is no figure at all, never a wrapped negative one.
-    revenue.totals = {entry("booking", std::numeric_limits<qint64>::max()), entry("deposit", 1)};
-    QCOMPARE(revenueTotal(revenue), std::nullopt);
+    revenue.totals = {entry("booking_deposit", std::numeric_limits<qint64>::max()),
+                      entry("booking_balance", 1)};
+    QCOMPARE(revenueTotals(revenue), std::nullopt);
   }
 
   void theAverageRatingHasOneDecimal() {
@@ -188,13 +223,15 @@ private slots:
     QList<DailyRevenue> week;
     // Monday 14 December 2026 to Sunday the 20th.
     for (int i = 0; i < 7; ++i) {
-      week.append({qint64(i) * 10000, local(2026, 12, 14 + i)});
+      week.append({{{"ARS", qint64(i) * 10000}, {"USD", 99900}}, local(2026, 12, 14 + i)});
     }
     QCOMPARE(sparklineLabels(week), (QStringList{"Lun", "Mar", "Mié", "Jue", "Vie", "Sáb", "Dom"}));
-    QCOMPARE(sparklineValues(week), (QList<double>{0, 100, 200, 300, 400, 500, 600}));
+    // Each currency apart: the dollars of the week are neither drawn nor added to the pesos.
+    QCOMPARE(sparklineValues(week, "ARS"), (QList<double>{0, 100, 200, 300, 400, 500, 600}));
     QCOMPARE(sparklineTotal(week, "ARS"), QStringLiteral("$2k"));
+    QCOMPARE(sparklineTotal(week, "USD"), QStringLiteral("US$7k"));
     QCOMPARE(sparklineLabels({}), QStringList());
-    QCOMPARE(sparklineValues({}), QList<double>(7, 0.0));
+    QCOMPARE(sparklineValues({}, "ARS"), QList<double>(7, 0.0));
   }
 
   void occupancyCountsTheCourtsHours_data() {

@@ -109,6 +109,40 @@ private slots:
   void init() { QVERIFY(standin_.start()); }
   void cleanup() { standin_.stop(); }
 
+  // The demo club took pesos and a US$40 registration today: the hero shows both amounts, never
+  // their sum, and names each kind of charge in Spanish, never by the service's code.
+  void theHeroOfTheDemoClubReadsInSpanish() {
+    OpenedScreen opened = openScreen(*standin_, routes::stats());
+    QVERIFY(opened);
+    StatsScreen *screen = openStats(opened);
+    QVERIFY(screen);
+    FIND_CHILD(DashboardHero, hero, screen, "dashboardHero");
+    QJsonObject request;
+    QTRY_VERIFY(
+        !(request = requestFor(*standin_, revenuePath, rangeFor(StatsPeriod::today))).isEmpty());
+    qint64 pesos = 0;
+    qint64 dollars = 0;
+    for (const RevenueByPurposeOut &entry : RevenueOut::fromJson(answerTo(request)).totals) {
+      (entry.currency == u"USD" ? dollars : pesos) += entry.amountCents;
+    }
+    QCOMPARE(dollars, qint64(4000));
+    QVERIFY(pesos > 0);
+    QTRY_COMPARE(hero->revenueText(),
+                 formatMoney(pesos, QStringLiteral("ARS")) + QStringLiteral(" + US$40"));
+    const QString note = hero->values().note.value_or(QString());
+    QStringList labels;
+    for (const QString &part : note.split(QStringLiteral(" · "))) {
+      labels << part.section(u' ', 0, -2);
+    }
+    QCOMPARE(labels,
+             (QStringList{QStringLiteral("Tienda y kiosco"), QStringLiteral("Reservas de cancha"),
+                          QStringLiteral("Clases"), QStringLiteral("Torneos")}));
+    QVERIFY2(note.contains(QStringLiteral("Torneos US$40")), qPrintable(note));
+    if (const QString shots = qEnvironmentVariable("QUORVANE_SCREENSHOT_DIR"); !shots.isEmpty()) {
+      QVERIFY(opened.window()->grab().save(shots + QStringLiteral("/stats_hero_spanish.png")));
+    }
+  }
+
   void showsTheDemoClubsFigures() {
     // An inactive court has no place among the courts' occupancy.
     QJsonObject court = standin_.send("GET", courtsPath + "/club-demo-court-2").object();
@@ -132,10 +166,10 @@ private slots:
     QTRY_VERIFY(!(revenueRequest = requestFor(*standin_, revenuePath, today)).isEmpty());
     const RevenueOut revenue = RevenueOut::fromJson(answerTo(revenueRequest));
     QVERIFY(!revenue.totals.isEmpty());
-    const QString expected = formatMoney(*revenueTotal(revenue), revenueCurrency(revenue));
+    const QString expected = revenueTotalsText(*revenueTotals(revenue));
     QTRY_COMPARE(hero->revenueText(), expected);
     QCOMPARE(hero->values().periodLabel, QStringLiteral("hoy"));
-    QCOMPARE(hero->values().note, revenueBreakdown(revenue.totals, revenueCurrency(revenue)));
+    QCOMPARE(hero->values().note, revenueBreakdown(revenue.totals));
     // Thousands are separated by dots, never by commas.
     QVERIFY2(!hero->revenueText().contains(u','), qPrintable(hero->revenueText()));
 

@@ -15,6 +15,8 @@ struct FaultProxy::Link {
   QList<Request> held;
   // The request sent on last loses its answer: the service's first bytes end the link.
   bool cutting = false;
+  // What the panel gets in place of that answer, when it is replaced rather than cut.
+  QByteArray replacement;
 };
 
 FaultProxy::FaultProxy(quint16 servicePort, QObject *parent)
@@ -38,6 +40,19 @@ QString FaultProxy::rootUrl() const {
 
 void FaultProxy::cutAnswers(const QByteArray &method, const QString &pathPrefix, int times) {
   cuts_.push_back(Rule{method.toUpper(), pathPrefix, times});
+}
+
+void FaultProxy::replaceAnswers(const QByteArray &method, const QString &pathPrefix,
+                                QByteArray answer, int times) {
+  replacements_.push_back(Rule{method.toUpper(), pathPrefix, times, std::move(answer)});
+}
+
+QByteArray FaultProxy::httpAnswer(int status, const QByteArray &reason, const QByteArray &body,
+                                  const QByteArray &contentType) {
+  return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
+         "\r\nContent-Type: " + contentType +
+         "\r\nContent-Length: " + QByteArray::number(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
 }
 
 void FaultProxy::holdRequests(const QByteArray &method, const QString &pathPrefix) {
@@ -70,6 +85,7 @@ bool FaultProxy::matches(const Rule &rule, const QByteArray &head) {
 
 void FaultProxy::forward(Link &link, const Request &request) {
   link.cutting = request.cut;
+  link.replacement = request.replacement;
   link.service->write(request.bytes);
 }
 
@@ -98,6 +114,15 @@ void FaultProxy::readRequests(Link &link) {
         --rule.times;
         ++cut_;
         request.cut = true;
+        break;
+      }
+    }
+    for (Rule &rule : replacements_) {
+      if (!request.cut && rule.times > 0 && matches(rule, head)) {
+        --rule.times;
+        ++cut_;
+        request.cut = true;
+        request.replacement = rule.answer;
         break;
       }
     }
@@ -130,7 +155,15 @@ void FaultProxy::incomingConnection(qintptr descriptor) {
   connect(raw->service, &QTcpSocket::readyRead, this, [raw] {
     const QByteArray bytes = raw->service->readAll();
     if (raw->cutting) {
-      raw->panel->abort();
+      raw->cutting = false;
+      if (raw->replacement.isEmpty()) {
+        raw->panel->abort();
+        raw->service->abort();
+        return;
+      }
+      // Written before the service's side ends, which ends the panel's side once it is sent.
+      raw->panel->write(std::exchange(raw->replacement, {}));
+      raw->panel->disconnectFromHost();
       raw->service->abort();
       return;
     }

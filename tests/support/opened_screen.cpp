@@ -72,8 +72,11 @@ bool OpenedScreen::waitAt(const QString &location, int timeoutMs) {
   return true;
 }
 
-OpenedScreen startSignedIn(StandinProcess &standin, DemoUser user, int width, int height) {
-  auto panel = std::make_unique<StandinPanel>(standin);
+namespace {
+
+OpenedScreen startSignedInAt(StandinProcess &standin, const QString &apiBaseUrl, DemoUser user,
+                             int width, int height) {
+  auto panel = std::make_unique<StandinPanel>(standin, apiBaseUrl);
   if (!panel->signedInAs(demoUserEmail(user))) {
     return {};
   }
@@ -87,9 +90,24 @@ OpenedScreen startSignedIn(StandinProcess &standin, DemoUser user, int width, in
   return opened;
 }
 
+} // namespace
+
+OpenedScreen startSignedIn(StandinProcess &standin, DemoUser user, int width, int height) {
+  return startSignedInAt(standin, QString(), user, width, height);
+}
+
 OpenedScreen openScreen(StandinProcess &standin, const QString &location, DemoUser user, int width,
                         int height) {
   OpenedScreen opened = startSignedIn(standin, user, width, height);
+  if (!opened || !opened.go(location)) {
+    return {};
+  }
+  return opened;
+}
+
+OpenedScreen openScreenThrough(StandinProcess &standin, const QString &apiBaseUrl,
+                               const QString &location, DemoUser user) {
+  OpenedScreen opened = startSignedInAt(standin, apiBaseUrl, user, 1280, 720);
   if (!opened || !opened.go(location)) {
     return {};
   }

@@ -60,6 +60,10 @@ OpenedScreen startSignedIn(StandinProcess &standin, DemoUser user = DemoUser::ad
 // The same, then sent to `location`.
 OpenedScreen openScreen(StandinProcess &standin, const QString &location,
                         DemoUser user = DemoUser::admin, int width = 1280, int height = 720);
+// The same with the panel's requests sent to `apiBaseUrl` (a fault proxy in front of the
+// stand-in) rather than to the stand-in itself.
+OpenedScreen openScreenThrough(StandinProcess &standin, const QString &apiBaseUrl,
+                               const QString &location, DemoUser user = DemoUser::admin);
 
 // The page of that class once it is on top of the router's stack; null when it never came.
 template <class S> S *waitForPage(StandinPanel &panel) {

@@ -8,8 +8,10 @@
 #include "root_component.h"
 #include "support/standin_process.h"
 
-StandinPanel::StandinPanel(StandinProcess &standin) : standin_(standin) {
-  storage->values.insert(QStringLiteral("club_api_base_url"), standin.apiBaseUrl());
+StandinPanel::StandinPanel(StandinProcess &standin, QString apiBaseUrl)
+    : standin_(standin),
+      apiBaseUrl_(apiBaseUrl.isEmpty() ? standin.apiBaseUrl() : std::move(apiBaseUrl)) {
+  storage->values.insert(QStringLiteral("club_api_base_url"), apiBaseUrl_);
   platform::registry().set<SecureStorage>(storage);
 }
 
@@ -36,7 +38,7 @@ void StandinPanel::start(int width, int height) {
   window_->resize(width, height);
   StartupSettings settings;
   // The probe goes to the stand-in too: nothing leaves the machine.
-  settings.defaultApiBaseUrl = standin_.apiBaseUrl();
+  settings.defaultApiBaseUrl = apiBaseUrl_;
   settings.storage = storage;
   settings.runRoot = [this] { root_ = mountQuorvane(window_.get()); };
   runBootstrap(std::move(settings));

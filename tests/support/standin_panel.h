@@ -16,7 +16,9 @@ class StandinProcess;
 // stand-in.
 class StandinPanel {
 public:
-  explicit StandinPanel(StandinProcess &standin);
+  // `apiBaseUrl`, when given, is where the panel sends its requests instead of the stand-in
+  // itself (a fault proxy in front of it).
+  explicit StandinPanel(StandinProcess &standin, QString apiBaseUrl = {});
   ~StandinPanel();
 
   // Stores the tokens of a demo account, as a panel that signed in before would have them.
@@ -33,6 +35,7 @@ public:
 
 private:
   StandinProcess &standin_;
+  QString apiBaseUrl_;
   std::unique_ptr<QWidget> window_;
   Quorvane *root_ = nullptr;
 };

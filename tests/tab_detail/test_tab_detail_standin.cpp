@@ -206,22 +206,45 @@ private slots:
     QVERIFY(!*closed);
   }
 
-  // The connection drops after the service took the payment: the sheet reads the tab again
-  // before any payment can be made again, shows it as it now is with the warning, and the
-  // service has seen one payment. A settle that the read shows done prints its ticket once.
+  // The connection drops, or the service or a gateway answers a 5xx or an unreadable success,
+  // after the service took the payment: the sheet reads the tab again before any payment can be
+  // made again, shows it as it now is with the warning in Spanish, and the service has seen one
+  // payment. A settle that the read shows done prints its ticket once.
   void aPaymentWhoseAnswerWasLostIsReadAgainNotMadeTwice_data() {
     QTest::addColumn<QString>("action");
+    QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("paid");
     QTest::addColumn<int>("tickets");
-    QTest::newRow("settle") << "settle"
-                            << "$125" << QString() << 1;
-    QTest::newRow("payment on account") << "partial-payment"
-                                        << "$45"
-                                        << "Total $125 · ya pagó $80" << 0;
+    const QString settled = QStringLiteral("$125");
+    const QString partly = QStringLiteral("$45");
+    const QString partlyPaid = QStringLiteral("Total $125 · ya pagó $80");
+    QTest::newRow("settle") << "settle" << QByteArray() << settled << QString() << 1;
+    QTest::newRow("settle, 500") << "settle"
+                                 << FaultProxy::httpAnswer(500, "Internal Server Error",
+                                                           "Internal Server Error", "text/plain")
+                                 << settled << QString() << 1;
+    QTest::newRow("payment on account")
+        << "partial-payment" << QByteArray() << partly << partlyPaid << 0;
+    QTest::newRow("payment on account, 500")
+        << "partial-payment"
+        << FaultProxy::httpAnswer(500, "Internal Server Error", "Internal Server Error",
+                                  "text/plain")
+        << partly << partlyPaid << 0;
+    QTest::newRow("payment on account, 502")
+        << "partial-payment"
+        << FaultProxy::httpAnswer(502, "Bad Gateway", "<html>Bad Gateway</html>", "text/html")
+        << partly << partlyPaid << 0;
+    QTest::newRow("payment on account, 504")
+        << "partial-payment" << FaultProxy::httpAnswer(504, "Gateway Timeout", "") << partly
+        << partlyPaid << 0;
+    QTest::newRow("payment on account, malformed 200")
+        << "partial-payment" << FaultProxy::httpAnswer(200, "OK", "{\"id\": \"tab") << partly
+        << partlyPaid << 0;
   }
   void aPaymentWhoseAnswerWasLostIsReadAgainNotMadeTwice() {
     QFETCH(QString, action);
+    QFETCH(QByteArray, answer);
     QFETCH(QString, amount);
     QFETCH(QString, paid);
     QFETCH(int, tickets);
@@ -231,7 +254,11 @@ private slots:
     FaultProxy proxy(standin_->server->port());
     QVERIFY(proxy.listenOnLoopback());
     const QString tabPath = api + "/tabs/" + tabId_;
-    proxy.cutAnswers("POST", tabPath + "/" + action);
+    if (answer.isEmpty()) {
+      proxy.cutAnswers("POST", tabPath + "/" + action);
+    } else {
+      proxy.replaceAnswers("POST", tabPath + "/" + action, answer);
+    }
     ChargingDesk charging(proxy.rootUrl() + QStringLiteral("/api"), token_, demo::demoClubId);
     auto closed = std::make_shared<bool>(false);
     TabDetailSheet *sheet = openTabSheet(charging.anchor, tabId_, closed);

@@ -160,7 +160,7 @@ private slots:
     tournament.pricePerPlayerCents = 700075;
     TournamentFormState state = freshState(std::nullopt);
     copyExisting(state, tournament);
-    QCOMPARE(state.pairPriceText, QStringLiteral("12.345"));
+    QCOMPARE(state.pairPriceText, QStringLiteral("12.345,50"));
     QVERIFY(state.customIndividualPrice);
     TournamentUpdateInput change = updateInput(state);
     QCOMPARE(change.pricePerPairCents, std::optional<qint64>(1234550));

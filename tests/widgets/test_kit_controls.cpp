@@ -230,10 +230,16 @@ private slots:
                                << "1.500";
     QTest::newRow("millions") << "1234567"
                               << "1.234.567";
-    QTest::newRow("letters and signs dropped") << "-1a5,0"
-                                               << "150";
-    QTest::newRow("only letters") << "abc"
-                                  << "";
+    QTest::newRow("centavos after a comma") << "1500,5"
+                                            << "1.500,5";
+    QTest::newRow("typed separators regrouped") << "1.5000"
+                                                << "15.000";
+    QTest::newRow("a comma alone") << ","
+                                   << "0,";
+    QTest::newRow("a sign stays to be mended") << "-5"
+                                               << "-5";
+    QTest::newRow("letters stay to be mended") << "1a5"
+                                               << "1a5";
   }
   void moneyFieldFormatsWhatIsTyped() {
     QFETCH(QString, typed);
@@ -258,8 +264,8 @@ private slots:
     QTest::newRow("filled by the program") << qint64(5000) << QString() << QStringList();
     QTest::newRow("typed after filling")
         << qint64(5000) << QStringLiteral("1") << QStringList{QStringLiteral("50.001")};
-    QTest::newRow("a rejected character is no edit")
-        << qint64(5000) << QStringLiteral("x") << QStringList();
+    QTest::newRow("a separator that changes nothing is no edit")
+        << qint64(5000) << QStringLiteral(".") << QStringList();
     QTest::newRow("typed into an empty field")
         << qint64(-1) << QStringLiteral("150")
         << QStringList{QStringLiteral("1"), QStringLiteral("15"), QStringLiteral("150")};
@@ -274,9 +280,9 @@ private slots:
                                        [&heard](const QString &t) { heard << t; }));
     QVERIFY(w.show());
     if (stored >= 0) {
-      field->setPesos(stored);
-      field->setText(formatMoneyInput(stored));
-      QCOMPARE(field->text(), formatMoneyInput(stored));
+      field->setCents(stored * 100);
+      field->setText(formatMoneyInput(stored * 100));
+      QCOMPARE(field->text(), formatMoneyInput(stored * 100));
     }
     field->lineEdit()->setFocus();
     field->lineEdit()->end(false);
@@ -293,43 +299,101 @@ private slots:
     field->lineEdit()->setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral("$ 12,5"));
     field->lineEdit()->paste();
-    QCOMPARE(field->text(), QStringLiteral("125"));
-    QCOMPARE(field->lineEdit()->cursorPosition(), 3);
+    QCOMPARE(field->text(), QStringLiteral("12,5"));
+    QCOMPARE(field->lineEdit()->cursorPosition(), 4);
+    QCOMPARE(field->cents(), std::optional<qint64>(1250));
+    // Centavos after a dot, as a calculator writes them, are centavos too.
+    field->lineEdit()->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1234.56"));
+    field->lineEdit()->paste();
+    QCOMPARE(field->text(), QStringLiteral("1.234,56"));
+    QCOMPARE(field->cents(), std::optional<qint64>(123456));
 
-    field->setPesos(1500);
+    field->setCents(150000);
     QCOMPARE(field->text(), QStringLiteral("1.500"));
     field->lineEdit()->setCursorPosition(1);
     QTest::keyClick(field->lineEdit(), Qt::Key_2);
     QCOMPARE(field->text(), QStringLiteral("12.500"));
     QCOMPARE(field->lineEdit()->cursorPosition(), 6);
-    QCOMPARE(field->pesos(), std::optional<qint64>(12500));
-    QCOMPARE(parseMoneyField(*field), std::optional<qint64>(12500));
+    QCOMPARE(field->cents(), std::optional<qint64>(1250000));
+    QCOMPARE(parseMoneyField(*field), std::optional<qint64>(1250000));
+    // A digit deleted leaves the thousands regrouped, never a dot read as centavos.
+    field->setCents(150000);
+    field->lineEdit()->end(false);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
+    QCOMPARE(field->text(), QStringLiteral("150"));
   }
 
   void moneyFieldRefusesAmountsPastTheCeiling_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<std::optional<qint64>>("pesos");
-    QTest::newRow("at the ceiling") << "999999999" << std::optional<qint64>(999999999);
+    QTest::addColumn<std::optional<qint64>>("cents");
+    QTest::newRow("at the ceiling") << "999999999" << std::optional<qint64>(99999999900);
     QTest::newRow("a peso past it") << "1000000000" << std::optional<qint64>();
     QTest::newRow("wrapping the cents") << "922337203685477581" << std::optional<qint64>();
   }
   void moneyFieldRefusesAmountsPastTheCeiling() {
     QFETCH(QString, typed);
-    QFETCH(std::optional<qint64>, pesos);
+    QFETCH(std::optional<qint64>, cents);
     Window w;
     auto *field = w.add(new MoneyField(QStringLiteral("Precio")));
     QVERIFY(w.show());
     field->lineEdit()->setFocus();
     QTest::keyClicks(field->lineEdit(), typed);
-    QCOMPARE(field->pesos(), pesos);
-    QCOMPARE(field->aboveCeiling(), !pesos);
+    QCOMPARE(field->cents(), cents);
+    QCOMPARE(field->refuses(), !cents);
     QCOMPARE(field->errorText(),
-             pesos ? QString() : QStringLiteral("El monto máximo es $ 999.999.999,99"));
+             cents ? QString() : QStringLiteral("El monto máximo es $ 999.999.999,99"));
     // Typed back down to the ceiling, the message goes.
     field->lineEdit()->selectAll();
     QTest::keyClicks(field->lineEdit(), QStringLiteral("999999999"));
-    QCOMPARE(field->pesos(), std::optional<qint64>(999999999));
+    QCOMPARE(field->cents(), std::optional<qint64>(99999999900));
     QCOMPARE(field->errorText(), QString());
+  }
+
+  // What a person types is read as the amount it shows, or refused with the reason under the
+  // field: never read as another amount.
+  void moneyFieldReadsTheAmountOrSaysWhy_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<std::optional<qint64>>("cents");
+    QTest::addColumn<QString>("error");
+    const std::optional<qint64> none;
+    const QString unreadable = QStringLiteral("Ingresá un monto válido (ej: 1.500,50)");
+    const QString ceiling = QStringLiteral("El monto máximo es $ 999.999.999,99");
+    QTest::newRow("thousands") << "1.500"
+                               << "1.500" << std::optional<qint64>(150000) << "";
+    QTest::newRow("centavos") << "1.500,50"
+                              << "1.500,50" << std::optional<qint64>(150050) << "";
+    QTest::newRow("the ceiling") << "999.999.999,99"
+                                 << "999.999.999,99" << std::optional<qint64>(99999999999) << "";
+    QTest::newRow("a peso past it") << "1.000.000.000"
+                                    << "1.000.000.000" << none << ceiling;
+    QTest::newRow("past 32 bits") << "2147483648"
+                                  << "2.147.483.648" << none << ceiling;
+    QTest::newRow("negative") << "-5"
+                              << "-5" << none << unreadable;
+    QTest::newRow("letters") << "abc"
+                             << "abc" << none << unreadable;
+    QTest::newRow("three decimals") << "1,505"
+                                    << "1,505" << none << unreadable;
+    QTest::newRow("zero") << "0"
+                          << "0" << std::optional<qint64>(0) << "";
+  }
+  void moneyFieldReadsTheAmountOrSaysWhy() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(std::optional<qint64>, cents);
+    QFETCH(QString, error);
+    Window w;
+    auto *field = w.add(new MoneyField(QStringLiteral("Precio")));
+    QVERIFY(w.show());
+    field->lineEdit()->setFocus();
+    QTest::keyClicks(field->lineEdit(), typed);
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(field->cents(), cents);
+    QCOMPARE(parseMoneyField(*field), cents);
+    QCOMPARE(field->errorText(), error);
+    QCOMPARE(field->problem(), error);
   }
 
   void segmentedButtonKeepsOneSelected() {

@@ -199,7 +199,7 @@ private slots:
       password->setPasswordToggle();
       password->setErrorText(QStringLiteral("La contraseña debe tener al menos 8 caracteres."));
       auto *money = new MoneyField(QStringLiteral("Precio"));
-      money->setPesos(15000);
+      money->setCents(1500000);
       return column({name, password, money});
     }) << QSize(480, 320);
     QTest::newRow("selection") << Build([] {

@@ -214,9 +214,9 @@ private slots:
     QVERIFY(fixture.addBand(5, QTime(22, 0), QTime(0, 0), QStringLiteral("8000")));
     FIND_CHILD(DraftBandsList, list, fixture.sheet, "draftBandsList");
     QTRY_COMPARE(list->cards().size(), 2);
-    QCOMPARE(list->cards()[0]->titleLabel()->text(), QStringLiteral("Lunes · $5000"));
+    QCOMPARE(list->cards()[0]->titleLabel()->text(), QStringLiteral("Lunes · $5.000"));
     QCOMPARE(list->cards()[0]->subtitleLabel()->text(), QStringLiteral("08:00 - 18:00"));
-    QCOMPARE(list->cards()[1]->titleLabel()->text(), QStringLiteral("Sábado · $8000"));
+    QCOMPARE(list->cards()[1]->titleLabel()->text(), QStringLiteral("Sábado · $8.000"));
     QCOMPARE(list->cards()[1]->subtitleLabel()->text(), QStringLiteral("22:00 - 00:00"));
     // Removing one goes by its place in the list.
     QVERIFY(fixture.addBand(6, QTime(9, 0), QTime(13, 0), QStringLiteral("1")));

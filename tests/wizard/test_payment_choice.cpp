@@ -73,7 +73,7 @@ private slots:
     const PaymentChoice choice{.mode = mode,
                                .accessToken = token,
                                .publicKey = key,
-                               .depositPesos = parseMoneyField(deposit)};
+                               .depositCents = parseMoneyField(deposit)};
     QCOMPARE(mpStepValid(choice), valid);
     if (!valid) {
       return; // never sent: "Finalizar" stays disabled

@@ -1,6 +1,7 @@
 #include "core/errors/service_answer.h"
 
 #include "core/http/request_failure.h"
+#include "core/json/format_error.h"
 
 #include <QJsonObject>
 
@@ -72,29 +73,43 @@ std::optional<int> serviceStatus(const std::exception_ptr &failure) {
   return answer ? std::optional<int>(answer->status) : std::nullopt;
 }
 
-bool answerMayHaveBeenTaken(const std::exception_ptr &failure) {
+WriteOutcome writeOutcomeOf(const std::exception_ptr &failure) {
   if (!failure) {
-    return false;
+    return WriteOutcome::taken;
   }
   try {
     std::rethrow_exception(failure);
   } catch (const RequestFailure &request) {
     const QString method = request.request().method.toUpper();
-    if (request.response() || method == u"GET" || method == u"HEAD") {
-      return false;
+    if (method == u"GET" || method == u"HEAD") {
+      return WriteOutcome::notTaken;
+    }
+    if (request.kind() == RequestFailure::Kind::answerTooLarge) {
+      return WriteOutcome::maybeTaken;
+    }
+    if (const std::optional<HttpResponse> &response = request.response()) {
+      return response->statusCode >= 500 ? WriteOutcome::maybeTaken : WriteOutcome::notTaken;
     }
     switch (request.kind()) {
     case RequestFailure::Kind::sendTimeout:
     case RequestFailure::Kind::receiveTimeout:
-      return true;
+      return WriteOutcome::maybeTaken;
     case RequestFailure::Kind::connectionError:
       // Nothing reached a service that refused the connection or was never found.
       return request.message() != u"ConnectionRefusedError" &&
-             request.message() != u"HostNotFoundError";
+                     request.message() != u"HostNotFoundError"
+                 ? WriteOutcome::maybeTaken
+                 : WriteOutcome::notTaken;
     default:
-      return false;
+      return WriteOutcome::notTaken;
     }
+  } catch (const UnreadableWriteAnswer &) {
+    return WriteOutcome::maybeTaken;
   } catch (...) {
-    return false;
+    return WriteOutcome::notTaken;
   }
+}
+
+bool answerMayHaveBeenTaken(const std::exception_ptr &failure) {
+  return writeOutcomeOf(failure) == WriteOutcome::maybeTaken;
 }

@@ -26,9 +26,21 @@ std::optional<ServiceAnswer> serviceAnswerOf(const std::exception_ptr &failure);
 std::optional<QString> serviceDetailText(const std::exception_ptr &failure);
 // The status of the service's answer, when the failure carries one.
 std::optional<int> serviceStatus(const std::exception_ptr &failure);
-// Whether a failed write may still have been carried out: the request went out (or may have)
-// and its answer never came (a connection dropped after sending, a time-out while waiting).
-// The screen cannot tell from the failure whether the service took it, so it reads again what
-// the write touched before offering it again. A read, a refused connection, an unknown host
-// and any answer of the service are not this.
+// What a write came to, as far as the panel can tell from its failure.
+enum class WriteOutcome {
+  // It succeeded: the service answered and the answer was read.
+  taken,
+  // The service refused it, or it never reached the service.
+  notTaken,
+  // The service, or a gateway in front of it, may have carried it out: the request went out
+  // (or may have) and no usable answer came back. A connection dropped after sending, a
+  // time-out while waiting, any 5xx (a gateway's 502 or 504 comes after the service may have
+  // done the work), a success whose body could not be read, an answer over the size cap.
+  maybeTaken,
+};
+// The outcome of a write that ended with `failure` (none: it was taken). A read, a refused
+// connection, an unknown host and any answer below 500 are not taken.
+WriteOutcome writeOutcomeOf(const std::exception_ptr &failure);
+// Whether a failed write may still have been carried out, so that the screen reads again what
+// the write touched before offering it again.
 bool answerMayHaveBeenTaken(const std::exception_ptr &failure);

@@ -43,12 +43,7 @@ QString groupThousands(const QString &digits) {
 }
 
 QString formatMoneyCents(qint64 cents, const QString &currency) {
-  const quint64 abs = magnitude(cents);
-  QString number = groupThousands(QString::number(abs / 100));
-  if (abs % 100 != 0) {
-    number += QLatin1Char(',') + QStringLiteral("%1").arg(abs % 100, 2, 10, QLatin1Char('0'));
-  }
-  return currencySymbol(currency) + (cents < 0 ? QStringLiteral("-") : QString()) + number;
+  return currencySymbol(currency) + formatMoneyInput(cents);
 }
 
 QString formatArs(qint64 cents) {
@@ -61,25 +56,36 @@ QString formatArs(qint64 cents) {
 QString formatWholePesos(qint64 cents) {
   // Half a peso goes away from zero, in integers so that no amount loses a cent to rounding.
   const quint64 pesos = (magnitude(cents) + 50) / 100;
-  return (cents < 0 ? QStringLiteral("$-") : QStringLiteral("$")) + QString::number(pesos);
+  return (cents < 0 ? QStringLiteral("$-") : QStringLiteral("$")) +
+         groupThousands(QString::number(pesos));
 }
 
-QString formatMoneyByCurrency(const QMap<QString, qint64> &totals) {
+QString joinByCurrency(const QMap<QString, qint64> &totals,
+                       const std::function<QString(qint64, const QString &)> &format) {
   if (totals.isEmpty()) {
-    return formatMoneyCents(0);
+    return format(0, QStringLiteral("ARS"));
   }
   QStringList parts;
   const auto ars = totals.constFind(QStringLiteral("ARS"));
   if (ars != totals.cend()) {
-    parts << formatMoneyCents(*ars, ars.key());
+    parts << format(*ars, ars.key());
   }
   // QMap keeps its keys in ascending order of their text.
   for (auto it = totals.cbegin(); it != totals.cend(); ++it) {
     if (it.key() != QLatin1String("ARS")) {
-      parts << formatMoneyCents(it.value(), it.key());
+      parts << format(it.value(), it.key());
     }
   }
   return parts.join(QStringLiteral(" + "));
+}
+
+QString formatPesosDropped(qint64 cents) {
+  return formatWholePesos(cents / 100 * 100);
+}
+
+QString formatMoneyByCurrency(const QMap<QString, qint64> &totals) {
+  return joinByCurrency(
+      totals, [](qint64 cents, const QString &code) { return formatMoneyCents(cents, code); });
 }
 
 std::optional<qint64> parsePriceCents(const QString &text) {
@@ -87,10 +93,15 @@ std::optional<qint64> parsePriceCents(const QString &text) {
 }
 
 std::optional<qint64> parseMoneyField(const QString &text) {
-  return readWholePesos(text).value;
+  return readMoneyText(text).value;
 }
 
-QString formatMoneyInput(qint64 pesos) {
-  return (pesos < 0 ? QStringLiteral("-") : QString()) +
-         groupThousands(QString::number(magnitude(pesos)));
+QString formatMoneyInput(qint64 cents) {
+  const quint64 abs = magnitude(cents);
+  QString text =
+      (cents < 0 ? QStringLiteral("-") : QString()) + groupThousands(QString::number(abs / 100));
+  if (abs % 100 != 0) {
+    text += QLatin1Char(',') + QStringLiteral("%1").arg(abs % 100, 2, 10, QLatin1Char('0'));
+  }
+  return text;
 }

@@ -34,50 +34,59 @@ QString moneyCeilingText() {
   return QStringLiteral("El monto máximo es $ 999.999.999,99");
 }
 
-MoneyReading readPriceCents(const QString &text) {
+MoneyReading readTypedCents(const QString &text) {
+  const MoneyReading reading = readMoneyText(text);
+  if (reading.value || reading.aboveCeiling) {
+    return reading;
+  }
   QString cleaned = text.trimmed();
   cleaned.remove(QLatin1Char(' '));
   cleaned.remove(QLatin1Char('$'));
-  if (cleaned.isEmpty()) {
-    return {};
-  }
-  static const QRegularExpression grouped(
-      QStringLiteral("^([0-9]{1,3}(?:\\.[0-9]{3})+)(?:,([0-9]{1,2}))?$"));
-  static const QRegularExpression commaDecimal(QStringLiteral("^([0-9]+)(?:,([0-9]{1,2}))?$"));
   static const QRegularExpression dotDecimal(QStringLiteral("^([0-9]+)\\.([0-9]{1,2})$"));
-
-  QString whole;
-  QString fraction;
-  if (const auto m = grouped.match(cleaned); m.hasMatch()) {
-    whole = m.captured(1).remove(QLatin1Char('.'));
-    fraction = m.captured(2);
-  } else if (const auto m2 = commaDecimal.match(cleaned); m2.hasMatch()) {
-    whole = m2.captured(1);
-    fraction = m2.captured(2);
-  } else if (const auto m3 = dotDecimal.match(cleaned); m3.hasMatch()) {
-    whole = m3.captured(1);
-    fraction = m3.captured(2);
-  } else {
+  const QRegularExpressionMatch match = dotDecimal.match(cleaned);
+  if (!match.hasMatch()) {
     return {};
   }
   // At most two decimals are accepted, so the cents are exact and need no rounding.
-  const QString centsDigits = whole + fraction.leftJustified(2, QLatin1Char('0'));
-  MoneyReading reading = withinCeiling(centsDigits, quint64(maxMoneyCents));
+  return withinCeiling(match.captured(1) + match.captured(2).leftJustified(2, QLatin1Char('0')),
+                       quint64(maxMoneyCents));
+}
+
+MoneyReading readPriceCents(const QString &text) {
+  MoneyReading reading = readTypedCents(text);
   if (reading.value == 0) {
     reading.value.reset();
   }
   return reading;
 }
 
-MoneyReading readWholePesos(const QString &text) {
-  QString digits;
-  for (QChar ch : text) {
-    if (ch >= u'0' && ch <= u'9') {
-      digits += ch;
-    }
-  }
-  if (digits.isEmpty()) {
+MoneyReading readMoneyText(const QString &text) {
+  QString cleaned = text.trimmed();
+  cleaned.remove(QLatin1Char(' '));
+  cleaned.remove(QChar(0x00A0));
+  cleaned.remove(QLatin1Char('$'));
+  static const QRegularExpression amount(
+      QStringLiteral("^([0-9]{1,3}(?:\\.[0-9]{3})+|[0-9]+)(?:,([0-9]{0,2}))?$"));
+  const QRegularExpressionMatch match = amount.match(cleaned);
+  if (!match.hasMatch()) {
     return {};
   }
-  return withinCeiling(digits, quint64(maxMoneyPesos));
+  const QString whole = match.captured(1).remove(QLatin1Char('.'));
+  return withinCeiling(whole + match.captured(2).leftJustified(2, QLatin1Char('0')),
+                       quint64(maxMoneyCents));
+}
+
+QString unreadableMoneyText() {
+  return QStringLiteral("Ingresá un monto válido (ej: 1.500,50)");
+}
+
+QString moneyTextProblem(const QString &text) {
+  if (text.trimmed().isEmpty()) {
+    return {};
+  }
+  const MoneyReading reading = readMoneyText(text);
+  if (reading.aboveCeiling) {
+    return moneyCeilingText();
+  }
+  return reading.value ? QString() : unreadableMoneyText();
 }

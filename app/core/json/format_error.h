@@ -20,3 +20,10 @@ private:
   QString record_;
   QString key_;
 };
+
+// An answer to a write (anything but a read) that came back a success and could not be read:
+// the service took the write, so what it changed is read again rather than written twice.
+class UnreadableWriteAnswer : public FormatError {
+public:
+  explicit UnreadableWriteAnswer(const FormatError &unread) : FormatError(unread) {}
+};

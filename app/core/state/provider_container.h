@@ -87,6 +87,8 @@ public:
   std::weak_ptr<ContainerCore> core() const { return core_; }
 
 private:
+  friend class WeakContainer;
+
   template <class P>
   static QCoro::Task<typename P::Element::Value> awaitSettled(std::weak_ptr<ContainerCore> weak,
                                                               P provider) {

@@ -33,6 +33,13 @@ public:
     return locked()->obtain(provider).state();
   }
 
+  // The value of an asynchronous provider once it is not loading (ProviderContainer::future).
+  template <AsyncProvider P>
+  QCoro::Task<typename P::Element::Value> future(const P &provider) const {
+    locked();
+    return ProviderContainer::awaitSettled(core_, provider);
+  }
+
   template <NotifierExposing P, class Method, class... Args>
   auto call(const P &provider, Method method, Args &&...args) const {
     return callNotifier(locked()->obtain(provider).sharedNotifier(), method,

@@ -2,8 +2,13 @@
 
 #include "core/errors/error_message.h"
 #include "core/errors/exception_text.h"
+#include "core/errors/service_answer.h"
 
 #include <QDebug>
+
+QString writeMayHaveBeenTakenText() {
+  return QStringLiteral("Puede que se haya registrado: revisá antes de volver a intentarlo.");
+}
 
 namespace action_detail {
 
@@ -12,8 +17,8 @@ QString fallbackText() {
 }
 
 ActionFailure describeFailure(const char *ownerClass, std::exception_ptr error, bool ownerGone) {
-  ActionFailure failure{extractErrorMessage(error, fallbackText()), describeException(error),
-                        error};
+  ActionFailure failure{extractErrorMessage(error, fallbackText()), describeException(error), error,
+                        answerMayHaveBeenTaken(error)};
   qWarning().noquote() << "[Action]" << ownerClass
                        << (ownerGone ? "failed after its widget closed:" : "failed:")
                        << failure.details;

@@ -38,7 +38,14 @@ struct ActionFailure {
   // The technical text, as it was logged.
   QString details;
   std::exception_ptr error;
+  // A write that the service may have carried out all the same (see writeOutcomeOf): the person
+  // is told to check before repeating it, never to try again.
+  bool mayHaveBeenTaken = false;
 };
+
+// What a page says after a write that may have been carried out, once it read again what the
+// write changed; an area with words of its own says what to check.
+QString writeMayHaveBeenTakenText();
 
 // The running flag of one action of a widget (a member of it).
 class ActionBusy {

@@ -156,6 +156,17 @@ QCoro::Task<> askThenActTask(QWidget *owner, Ask ask, Act act, OnDone onDone, On
                             ask_detail::plainRequest<T>(), std::move(onDone), std::move(onFailure));
 }
 
+// The same with the request's lasting effects.
+template <class Ask, class Act, class T, class OnDone, class OnFailure>
+QCoro::Task<> askThenActTask(QWidget *owner, Ask ask, Act act, LastingEffects<T> effects,
+                             OnDone onDone, OnFailure onFailure) {
+  static_assert(std::is_same_v<T, ask_detail::ActedValue<Ask, Act>>,
+                "the effects take what the request gives");
+  return ask_detail::run<T>(owner, nullptr, std::move(ask), std::move(act),
+                            ask_detail::withLasting<T>(std::move(effects)), std::move(onDone),
+                            std::move(onFailure));
+}
+
 namespace ask_detail {
 
 template <class First, class Then>

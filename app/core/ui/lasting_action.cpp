@@ -11,4 +11,14 @@ void logEffectFailure(std::exception_ptr error) {
                        << describeException(error);
 }
 
+QCoro::Task<> readAgainQuietly(std::function<QCoro::Task<>()> read) {
+  try {
+    QCoro::Task<> reading = read();
+    co_await std::move(reading);
+  } catch (...) {
+    qWarning().noquote() << "[Action] the read after a write of unknown outcome failed:"
+                         << describeException(std::current_exception());
+  }
+}
+
 } // namespace lasting_detail

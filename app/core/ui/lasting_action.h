@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/errors/service_answer.h"
+#include "core/state/weak_container.h"
 #include "core/ui/action.h"
 
 #include <exception>
@@ -19,14 +21,31 @@
 //                                           .failed = [container](std::exception_ptr) { ... }},
 //                    [this](const TabOut &tab) { ... },                  // the widget, if alive
 //                    [this](const ActionFailure &failure) { ... });
+//
+// A write that may have been carried out although it failed (no answer, a 5xx, an unreadable
+// answer: see writeOutcomeOf) reads again, through `maybeTaken`, what it may have changed. The
+// action stays busy until that read ended, so its page offers it again only over what the
+// service now holds; then the failure reaches the widget with `mayHaveBeenTaken` set.
 template <class T> struct LastingEffects {
   std::function<void(const T &)> succeeded{};
   std::function<void(std::exception_ptr)> failed{};
+  std::function<QCoro::Task<>()> maybeTaken{};
 };
+
+// The read again of a write that may have been taken: the provider is thrown away and its next
+// value awaited (a failure of that read is the page's own to show).
+template <class P> std::function<QCoro::Task<>()> readAgain(WeakContainer container, P provider) {
+  return [container, provider]() -> QCoro::Task<> {
+    container.invalidate(provider);
+    co_await container.future(provider);
+  };
+}
 
 namespace lasting_detail {
 
 void logEffectFailure(std::exception_ptr error);
+// Runs the read again of a write that may have been taken; its failure is only logged.
+QCoro::Task<> readAgainQuietly(std::function<QCoro::Task<>()> read);
 
 template <class Effect, class... Args> void runEffect(const Effect &effect, Args &&...args) {
   if (!effect) {
@@ -50,6 +69,9 @@ template <class T> QCoro::Task<T> withEffects(QCoro::Task<T> running, LastingEff
   }
   if (error) {
     runEffect(effects.failed, error);
+    if (effects.maybeTaken && answerMayHaveBeenTaken(error)) {
+      co_await readAgainQuietly(effects.maybeTaken);
+    }
     std::rethrow_exception(error);
   }
   runEffect(effects.succeeded, std::as_const(*value));

@@ -1,6 +1,7 @@
 #include "screens/classes/class_list_texts.h"
 
 #include "core/format/money_format.h"
+#include "core/format/number_input.h"
 
 #include <QStringList>
 
@@ -68,9 +69,8 @@ QString coachRatingText(const ClubCoachOut &coach) {
 }
 
 std::optional<int> parseCancellationHours(const QString &text) {
-  bool ok = false;
-  const int hours = text.trimmed().toInt(&ok);
-  if (!ok || hours < 0 || hours > 168) {
+  const std::optional<int> hours = parseWholeNumber(text);
+  if (!hours || *hours < 0 || *hours > 168) {
     return std::nullopt;
   }
   return hours;

@@ -116,22 +116,21 @@ void ClassPlanFormScreen::fillFrom(const ClassMembershipPlanOut &plan) {
   for (int index = 0; index < counts_.size(); ++index) {
     counts_.at(index)->setChecked(index + 1 == perWeek_);
   }
-  priceField_->setPesos((plan.priceCents + 50) / 100);
+  priceField_->setCents(plan.priceCents);
 }
 
 void ClassPlanFormScreen::save() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || (isEditing() && !fill_.isDone()) || priceField_->aboveCeiling()) {
+  if (!clubId || (isEditing() && !fill_.isDone()) || priceField_->refuses()) {
     return;
   }
-  const std::optional<qint64> pesos = parseMoneyField(*priceField_);
-  if (!pesos) {
+  const std::optional<qint64> cents = priceField_->cents();
+  if (!cents) {
     showSnackBar(this, QStringLiteral("Ingresá un precio válido"));
     return;
   }
-  const MembershipPlanInput plan{.name = nameField_->text().trimmed(),
-                                 .priceCents = *pesos * 100,
-                                 .sessionsPerWeek = perWeek_};
+  const MembershipPlanInput plan{
+      .name = nameField_->text().trimmed(), .priceCents = *cents, .sessionsPerWeek = perWeek_};
   const auto repository = ref().read(classesRepositoryProvider);
   const std::optional<QString> planId = planId_;
   runAction(

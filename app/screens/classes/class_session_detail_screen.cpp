@@ -54,7 +54,7 @@ QList<ClassBookingOut> enrolledOf(const QList<ClassBookingOut> &bookings) {
 ClassSessionDetailScreen::ClassSessionDetailScreen(QString sessionId, QWidget *parent)
     : Screen(parent), sessionId_(std::move(sessionId)) {
   setObjectName(QStringLiteral("classSessionDetailScreen"));
-  new RefreshAction(this, [this] {
+  auto *refresh = new RefreshAction(this, [this] {
     ref().invalidate(upcomingClassSessionsProvider);
     ref().invalidate(classSessionBookingsProvider(sessionId_));
     ref().invalidate(classSessionWaitlistProvider(sessionId_));
@@ -63,6 +63,7 @@ ClassSessionDetailScreen::ClassSessionDetailScreen(QString sessionId, QWidget *p
   appBar->setObjectName(QStringLiteral("sessionDetailAppBar"));
   appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
                      QStringLiteral("backButton"), [this] { Router::of(this).back(); });
+  refresh->addToBar(appBar);
 
   auto *page = new QWidget();
   auto *column = new QVBoxLayout(page);

@@ -17,11 +17,13 @@
 ClassStudentDetailScreen::ClassStudentDetailScreen(QString userId, QWidget *parent)
     : Screen(parent), userId_(std::move(userId)) {
   setObjectName(QStringLiteral("classStudentDetailScreen"));
-  new RefreshAction(this, [this] { ref().invalidate(classStudentDetailProvider(userId_)); });
+  auto *refresh =
+      new RefreshAction(this, [this] { ref().invalidate(classStudentDetailProvider(userId_)); });
   auto *appBar = new AppBar(QStringLiteral("Detalle de alumno"));
   appBar->setObjectName(QStringLiteral("studentDetailAppBar"));
   appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
                      QStringLiteral("backButton"), [this] { Router::of(this).back(); });
+  refresh->addToBar(appBar);
 
   auto *page = new QWidget();
   auto *column = new QVBoxLayout(page);

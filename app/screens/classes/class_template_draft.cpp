@@ -23,14 +23,14 @@ std::variant<NewClassTemplateInput, QString> templateInputOf(const ClassTemplate
   if (repeated) {
     return QStringLiteral("No repitas la misma cancha en este horario");
   }
-  if (!draft.pricePesos) {
+  if (!draft.priceCents) {
     return QStringLiteral("Ingresá un precio válido");
   }
   return NewClassTemplateInput{.classTypeId = *draft.classTypeId,
                                .coachLines = lines,
                                .dayOfWeek = draft.dayOfWeek,
                                .durationMinutes = draft.durationMinutes,
-                               .pricePerPersonCents = *draft.pricePesos * 100,
+                               .pricePerPersonCents = *draft.priceCents,
                                .saleMode = draft.saleMode,
                                .startTime = draft.start.toString(QStringLiteral("HH:mm"))};
 }

@@ -25,8 +25,8 @@ struct ClassTemplateDraft {
   QTime start{18, 0};
   int durationMinutes = 90;
   std::optional<QString> classTypeId;
-  // The whole pesos typed; none when the field has no digit.
-  std::optional<qint64> pricePesos;
+  // The cents typed; none when the field holds no amount.
+  std::optional<qint64> priceCents;
   QString saleMode = QStringLiteral("both");
   QList<CoachLineDraft> lines{CoachLineDraft{}};
 };

@@ -163,7 +163,7 @@ ClassTemplateDraft ClassTemplateFormScreen::draft() const {
   draft.durationMinutes = durationBox_->value().isValid() ? durationBox_->value().toInt() : 90;
   const QString type = typeBox_->value().toString();
   draft.classTypeId = type.isEmpty() ? std::nullopt : std::optional<QString>(type);
-  draft.pricePesos = parseMoneyField(*priceField_);
+  draft.priceCents = priceField_->cents();
   draft.saleMode = saleModes.value(saleMode_->currentIndex(), saleModes.first());
   draft.lines = drafts_;
   return draft;
@@ -201,7 +201,7 @@ void ClassTemplateFormScreen::chooseType(const QVariant &typeId) {
   }
   for (const ClassTypeOut &type : types_) {
     if (type.id == typeId.toString()) {
-      priceField_->setPesos((type.priceCents + 50) / 100);
+      priceField_->setCents(type.priceCents);
     }
   }
 }
@@ -230,7 +230,7 @@ void ClassTemplateFormScreen::addLine() {
 
 void ClassTemplateFormScreen::save() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || priceField_->aboveCeiling()) {
+  if (!clubId || priceField_->refuses()) {
     return;
   }
   const auto checked = templateInputOf(draft());

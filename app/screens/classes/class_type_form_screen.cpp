@@ -126,12 +126,11 @@ void ClassTypeFormScreen::chooseCapacity(int capacity) {
 }
 
 ClassTypeInput ClassTypeFormScreen::draft() const {
-  const std::optional<qint64> pesos = parseMoneyField(*priceField_);
   return ClassTypeInput{.name = nameField_->text().trimmed(),
                         .durationMinutes = durationBox_->value().isValid()
                                                ? durationBox_->value().toInt()
                                                : defaultDuration,
-                        .priceCents = pesos.value_or(0) * 100,
+                        .priceCents = priceField_->cents().value_or(0),
                         .capacity = capacity_};
 }
 
@@ -162,7 +161,7 @@ void ClassTypeFormScreen::fillFrom(const ClassTypeOut &type) {
   note_->setText(classTypeFullNote(capacity_));
   // A length outside the six offered is kept and sent back unless another is chosen.
   durationBox_->setValue(type.durationMinutes, minutesText(type.durationMinutes));
-  priceField_->setPesos((type.priceCents + 50) / 100);
+  priceField_->setCents(type.priceCents);
 }
 
 void ClassTypeFormScreen::save() {
@@ -170,10 +169,10 @@ void ClassTypeFormScreen::save() {
   if (!clubId || (isEditing() && !fill_.isDone())) {
     return;
   }
-  if (priceField_->aboveCeiling()) {
+  if (priceField_->refuses()) {
     return;
   }
-  if (!parseMoneyField(*priceField_)) {
+  if (!priceField_->cents()) {
     showSnackBar(this, QStringLiteral("Ingresá un precio válido"));
     return;
   }

@@ -98,12 +98,7 @@ ClassesScreen::ClassesScreen(QWidget *parent) : Screen(parent) {
 
   // F5 takes the place of pulling the list down: it reloads the tab shown behind what it shows.
   refresh_ = new RefreshAction(this, [this] { reloadShownTab(); });
-  appBar_->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
-                     QStringLiteral("refreshButton"), [refresh = refresh_] {
-                       if (refresh->isEnabled()) {
-                         refresh->trigger();
-                       }
-                     });
+  refresh_->addToBar(appBar_);
 
   auto *layout = new QVBoxLayout(body());
   layout->setContentsMargins(0, 0, 0, 0);

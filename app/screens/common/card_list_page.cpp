@@ -20,12 +20,7 @@ CardListPage::CardListPage(QWidget *screen, QWidget *body, const CardListPageSpe
   const auto goBack = [screen] { Router::of(screen).back(); };
   appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
                       QStringLiteral("backButton"), goBack);
-  appBar_->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
-                     QStringLiteral("refreshButton"), [refresh = refresh_] {
-                       if (refresh->isEnabled()) {
-                         refresh->trigger();
-                       }
-                     });
+  refresh_->addToBar(appBar_);
 
   auto *backButton = outlinedButton(QStringLiteral("Volver"), QStringLiteral("headerBackButton"));
   backButton->setIconName(QStringLiteral("arrow_back"));

@@ -1,6 +1,7 @@
 #include "screens/courts/court_form_screen.h"
 
 #include "core/router/router.h"
+#include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
@@ -10,6 +11,7 @@
 #include "screens/common/court_surfaces.h"
 #include "screens/common/court_time.h"
 #include "screens/common/record_with_id.h"
+#include "screens/courts/courts_write_effects.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
@@ -147,8 +149,7 @@ CourtInput CourtFormScreen::draft() const {
   court.hasBlindex = blindexSwitch_->isChecked();
   court.surfaceType = chosenCourtSurface(*surfaceBox_);
   if (priceEdited_ || !fill_.isDone()) {
-    const std::optional<qint64> pesos = parseMoneyField(*priceField_);
-    court.pricePerSlotCents = pesos ? std::optional<qint64>(*pesos * 100) : std::nullopt;
+    court.pricePerSlotCents = priceField_->cents();
   } else {
     court.pricePerSlotCents = storedPriceCents_;
   }
@@ -195,7 +196,7 @@ void CourtFormScreen::fillFrom(const CourtOut &court) {
   nameField_->setText(court.name);
   storedPriceCents_ = court.pricePerSlotCents;
   if (court.pricePerSlotCents) {
-    priceField_->setPesos(*court.pricePerSlotCents / 100);
+    priceField_->setCents(*court.pricePerSlotCents);
   } else {
     priceField_->setText(QString());
   }
@@ -214,8 +215,8 @@ void CourtFormScreen::save() {
   if (removing_.isBusy()) {
     return;
   }
-  // The field says why; an amount past the ceiling must not be read as "no price".
-  if (priceField_->aboveCeiling()) {
+  // The field says why; an amount it refuses must not be read as "no price".
+  if (priceField_->refuses()) {
     return;
   }
   const CourtInput court = draft();
@@ -238,22 +239,15 @@ void CourtFormScreen::save() {
   }
   const auto repository = ref().read(courtsRepositoryProvider);
   const std::optional<QString> courtId = courtId_;
-  runAction(
+  runLastingAction(
       this, saving_,
-      [repository, clubId = *clubId, courtId, court]() -> QCoro::Task<> {
-        if (courtId) {
-          QCoro::Task<CourtOut> updating = repository->updateCourt(clubId, *courtId, court);
-          co_await std::move(updating);
-        } else {
-          QCoro::Task<CourtOut> creating = repository->createCourt(clubId, court);
-          co_await std::move(creating);
-        }
+      [repository, clubId = *clubId, courtId, court] {
+        return courtId ? repository->updateCourt(clubId, *courtId, court)
+                       : repository->createCourt(clubId, court);
       },
-      [this] {
-        ref().invalidate(courtsListProvider);
-        Router::of(this).pop();
-      },
-      [this](const ActionFailure &failure) { showError(failure.message); });
+      courtsReloadEffects<CourtOut>(WeakContainer(ref().container())),
+      [this](const CourtOut &) { Router::of(this).pop(); },
+      [this](const ActionFailure &failure) { showFailure(failure); });
   scheduleRender();
 }
 
@@ -271,15 +265,25 @@ void CourtFormScreen::askToDelete() {
         return confirmDestructive(anchor, QStringLiteral("Eliminar cancha"), deleteMessage,
                                   QStringLiteral("Eliminar"));
       },
-      [repository, clubId = *clubId, courtId = *courtId_] {
-        return repository->deleteCourt(clubId, courtId);
+      [repository, clubId = *clubId, courtId = *courtId_]() -> QCoro::Task<bool> {
+        QCoro::Task<> deleting = repository->deleteCourt(clubId, courtId);
+        co_await std::move(deleting);
+        co_return true;
       },
-      [this] {
-        ref().invalidate(courtsListProvider);
-        Router::of(this).pop();
-      },
-      [this](const ActionFailure &failure) { showError(failure.message); });
+      courtsReloadEffects<bool>(WeakContainer(ref().container())),
+      [this](bool) { Router::of(this).pop(); },
+      [this](const ActionFailure &failure) { showFailure(failure); });
   scheduleRender();
+}
+
+void CourtFormScreen::showFailure(const ActionFailure &failure) {
+  if (failure.mayHaveBeenTaken) {
+    // The courts were read again before this: the list behind the form shows what was kept.
+    showSnackBar(this, writeMayHaveBeenTakenText());
+    scheduleRender();
+    return;
+  }
+  showError(failure.message);
 }
 
 void CourtFormScreen::showError(const QString &text) {

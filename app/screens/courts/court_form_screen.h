@@ -41,6 +41,7 @@ private:
   void fillFrom(const CourtOut &court);
   void save();
   void askToDelete();
+  void showFailure(const ActionFailure &failure);
   void showError(const QString &text);
 
   std::optional<QString> courtId_;

@@ -1,6 +1,7 @@
 #include "screens/event_halls/event_hall_form_screen.h"
 
 #include "core/errors/error_message.h"
+#include "core/format/number_input.h"
 #include "core/platform/image_picker.h"
 #include "core/platform/platform_registry.h"
 #include "core/router/router.h"
@@ -295,13 +296,11 @@ std::optional<QString> EventHallFormScreen::hallId() const {
 }
 
 EventHallInput EventHallFormScreen::draft() const {
-  bool capacityRead = false;
-  const int capacity = capacityField_->text().trimmed().toInt(&capacityRead);
   return EventHallInput{.name = nameField_->text().trimmed(),
                         .description = filledOrNone(descriptionField_->text()),
-                        .capacity = capacityRead ? std::optional(capacity) : std::nullopt,
-                        .pricePerHourCents = parseMoneyField(*priceField_).value_or(0) * 100,
-                        .depositCents = parseMoneyField(*depositField_).value_or(0) * 100,
+                        .capacity = parseWholeNumber(capacityField_->text()),
+                        .pricePerHourCents = priceField_->cents().value_or(0),
+                        .depositCents = depositField_->cents().value_or(0),
                         .minBookingMinutes = chosen(*minimumBox_, defaultMinimum),
                         .bookingIncrementMinutes = chosen(*incrementBox_, defaultIncrement),
                         .cancellationCutoffHours = chosen(*cutoffBox_, defaultCutoff),
@@ -363,9 +362,9 @@ void EventHallFormScreen::fillFrom(const EventHallOut &hall) {
   nameField_->setText(hall.name);
   descriptionField_->edit()->setPlainText(hall.description.value_or(QString()));
   capacityField_->setText(hall.capacity ? QString::number(*hall.capacity) : QString());
-  priceField_->setPesos(hall.pricePerHourCents / 100);
+  priceField_->setCents(hall.pricePerHourCents);
   if (hall.depositCents > 0) {
-    depositField_->setPesos(hall.depositCents / 100);
+    depositField_->setCents(hall.depositCents);
   } else {
     depositField_->setText(QString());
   }
@@ -401,9 +400,15 @@ void EventHallFormScreen::save() {
     tell(QStringLiteral("Ingresá un nombre."));
     return;
   }
-  const std::optional<qint64> price = parseMoneyField(*priceField_);
+  const std::optional<qint64> price = priceField_->cents();
   if (!price || *price == 0) {
-    tell(QStringLiteral("Ingresá un precio por hora válido."));
+    tell(priceField_->refuses() ? priceField_->problem()
+                                : QStringLiteral("Ingresá un precio por hora válido."));
+    return;
+  }
+  // An empty deposit is none; one that cannot be read is never sent as none.
+  if (depositField_->refuses()) {
+    tell(depositField_->problem());
     return;
   }
   if (const std::optional<QString> problem = hallWeekProblem(days_)) {

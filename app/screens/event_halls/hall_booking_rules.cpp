@@ -99,7 +99,7 @@ QString hallBookingPlaceText(const EventHallBookingOut &booking) {
 }
 
 QString hallBookingTotalText(const EventHallBookingOut &booking) {
-  return QStringLiteral("$") + formatMoneyInput(booking.totalPriceCents / 100);
+  return formatPesosDropped(booking.totalPriceCents);
 }
 
 QString hallBookingNotesText(const EventHallBookingOut &booking) {

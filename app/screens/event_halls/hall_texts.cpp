@@ -6,14 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QString wholePesos(qint64 cents) {
-  return QStringLiteral("$") + formatMoneyInput(cents / 100);
-}
-
-} // namespace
-
 QString hallsCountText(int count) {
   if (count == 0) {
     return QStringLiteral("Alquilá tu salón o quincho para eventos por la app");
@@ -25,9 +17,9 @@ QString hallsCountText(int count) {
 }
 
 QString hallPriceLine(const EventHallOut &hall) {
-  QString line = wholePesos(hall.pricePerHourCents) + QStringLiteral(" por hora");
+  QString line = formatPesosDropped(hall.pricePerHourCents) + QStringLiteral(" por hora");
   if (hall.depositCents >= 1) {
-    line += QStringLiteral(" · Seña ") + wholePesos(hall.depositCents);
+    line += QStringLiteral(" · Seña ") + formatPesosDropped(hall.depositCents);
   }
   return line;
 }

@@ -1,5 +1,6 @@
 #include "screens/fiscal/fiscal_documents_screen.h"
 
+#include "core/errors/service_answer.h"
 #include "core/format/money_format.h"
 #include "core/platform/clock.h"
 #include "core/platform/document_sharer.h"
@@ -14,6 +15,7 @@
 #include "core/ui/ask_then_act.h"
 #include "providers/club_providers.h"
 #include "providers/selected_club_provider.h"
+#include "screens/common/fiscal_write_effects.h"
 #include "screens/fiscal/fiscal_document_list.h"
 #include "screens/fiscal/fiscal_pdf_actions.h"
 #include "screens/fiscal/fiscal_style.h"
@@ -262,6 +264,20 @@ void FiscalDocumentsScreen::failed(const QString &prefix, const ActionFailure &f
   scheduleRender();
 }
 
+void FiscalDocumentsScreen::issueFailed(const QString &documentId, const ActionFailure &failure) {
+  // What may have been issued was read again before this: the list shows what ARCA holds.
+  if (failure.mayHaveBeenTaken) {
+    settled(documentId, fiscalDocumentMayHaveBeenIssued);
+    return;
+  }
+  // Refused because the document changed elsewhere: the lasting effect reloads the list.
+  if (serviceStatus(failure.error) == 409) {
+    settled(documentId, failure.message);
+    return;
+  }
+  failed(QString(), failure);
+}
+
 void FiscalDocumentsScreen::runDocumentAction(const FiscalDocumentOut &document,
                                               DocumentAction action) {
   if (isDocumentBusy(document.id)) {
@@ -302,15 +318,12 @@ template <class Ask, class Act>
 void FiscalDocumentsScreen::askThenIssue(const QString &documentId, Ask ask, Act act,
                                          const QString &done) {
   using Issued = ask_detail::ActedValue<Ask, Act>;
-  const WeakContainer container(ref().container());
   askThenAct(
       this, busyOf(documentId), std::move(ask), std::move(act),
       // The note is issued whether or not the page waits for it: the list is read again anyway.
-      LastingEffects<Issued>{
-          .succeeded =
-              [container](const Issued &) { container.invalidate(fiscalDocumentsProvider); }},
+      fiscalDocumentEffects<Issued>(WeakContainer(ref().container()), key()),
       [this, documentId, done](const Issued &) { settled(documentId, done); },
-      [this](const ActionFailure &failure) { failed(QString(), failure); });
+      [this, documentId](const ActionFailure &failure) { issueFailed(documentId, failure); });
 }
 
 void FiscalDocumentsScreen::openPdf(const FiscalDocumentOut &document) {
@@ -414,7 +427,6 @@ void FiscalDocumentsScreen::retry(const FiscalDocumentOut &document) {
   if (!calls) {
     return;
   }
-  const WeakContainer container(ref().container());
   // No question first: asking ARCA again issues nothing new.
   runLastingAction(
       this, busyOf(document.id),
@@ -423,12 +435,13 @@ void FiscalDocumentsScreen::retry(const FiscalDocumentOut &document) {
         co_await std::move(retrying);
         co_return true;
       },
-      LastingEffects<bool>{
-          .succeeded = [container](bool) { container.invalidate(fiscalDocumentsProvider); }},
+      fiscalDocumentEffects<bool>(WeakContainer(ref().container()), key()),
       [this, documentId = document.id](bool) {
         settled(documentId, QStringLiteral("Reintento encolado"));
       },
-      [this](const ActionFailure &failure) { failed(QString(), failure); });
+      [this, documentId = document.id](const ActionFailure &failure) {
+        issueFailed(documentId, failure);
+      });
 }
 
 void FiscalDocumentsScreen::renderSummary(const AsyncValue<FiscalDocumentsState> &value) {

@@ -59,6 +59,9 @@ private:
   // offering nothing until it is back.
   void settled(const QString &documentId, const QString &message);
   void failed(const QString &prefix, const ActionFailure &failure);
+  // A note or a document that may have been issued, or was refused, is told once the list that
+  // shows it is back (or on its way, the document waiting for it).
+  void issueFailed(const QString &documentId, const ActionFailure &failure);
   // The club and the repository an action calls, read once as it starts; none without a club.
   struct Service {
     QString clubId;

@@ -10,6 +10,7 @@
 #include "providers/club_providers.h"
 #include "providers/fiscal_providers.h"
 #include "providers/selected_club_provider.h"
+#include "screens/common/fiscal_write_effects.h"
 #include "screens/fiscal/fiscal_backfill_question.h"
 #include "screens/fiscal/fiscal_documents_screen.h"
 #include "screens/fiscal/fiscal_export_rules.h"
@@ -111,23 +112,20 @@ void FiscalDocumentsScreen::backfill() {
     return;
   }
   const QDate today = Clock::now().toLocalTime().date();
-  const WeakContainer container(ref().container());
   askThenAct(
       this, backfilling_, [today](QWidget *anchor) { return askBackfillRange(anchor, today); },
       [clubs = calls->clubs, id = calls->clubId](const PickedDateRange &span) {
         return clubs->fiscalBackfill(id, backfillDay(span.first), backfillDay(span.last));
       },
       // The documents were queued whether or not the page waits: the list is read again.
-      LastingEffects<QHash<QString, qint64>>{.succeeded =
-                                                 [container](const QHash<QString, qint64> &) {
-                                                   container.invalidate(fiscalDocumentsProvider);
-                                                 }},
+      fiscalDocumentEffects<QHash<QString, qint64>>(WeakContainer(ref().container()), key()),
       [this](const QHash<QString, qint64> &counts) {
         showSnackBar(this, backfillOutcomeText(counts));
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, extractErrorMessage(failure.error));
+        showSnackBar(this, failure.mayHaveBeenTaken ? fiscalDocumentMayHaveBeenIssued
+                                                    : extractErrorMessage(failure.error));
         scheduleRender();
       });
   scheduleRender();

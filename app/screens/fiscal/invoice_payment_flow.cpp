@@ -6,6 +6,7 @@
 #include "models/fiscal_records.h"
 #include "providers/club_providers.h"
 #include "providers/selected_club_provider.h"
+#include "screens/common/fiscal_write_effects.h"
 #include "screens/fiscal/fiscal_routes.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/receptor_dialog.h"
@@ -16,6 +17,12 @@
 #include <optional>
 
 namespace {
+
+// A payment's invoice is not among the documents the page that started it shows: the person
+// is sent to look for it there.
+const QString invoiceMayHaveBeenIssued =
+    QStringLiteral("Puede que la factura se haya emitido: revisá Comprobantes antes de volver a "
+                   "intentarlo.");
 
 const QString finalConsumerChoice = QStringLiteral("consumidorFinal");
 const QString receptorChoice = QStringLiteral("receptor");
@@ -65,24 +72,57 @@ QString invoiceOutcomeText(const QString &status, const QString &numberLabel) {
   return QStringLiteral("Factura encolada: se emite en unos segundos");
 }
 
-QCoro::Task<> showInvoicePaymentFlow(QWidget *context, WidgetRef &ref, QString paymentId) {
+namespace {
+
+// The flow's question, request, effects and messages, handed to the way it runs; false without
+// a selected club (nothing asked).
+template <class Run>
+bool runInvoiceFlow(QWidget *context, WidgetRef &ref, QString paymentId, Run run) {
   const std::optional<QString> clubId = ref.read(selectedClubIdProvider);
   if (!clubId) {
-    co_return;
+    return false;
   }
   const std::shared_ptr<ClubsRepository> repository = ref.read(clubsRepositoryProvider);
-  QCoro::Task<> flow = askThenActTask(
-      context, askInTurn(askInvoiceChoice, invoiceBodyFor),
+  run(
+      askInTurn(askInvoiceChoice, invoiceBodyFor),
       [repository, clubId = *clubId, paymentId](const QJsonObject &body) {
         return repository->invoicePayment(clubId, paymentId, body);
       },
+      fiscalDocumentEffects<FiscalDocumentOut>(WeakContainer(ref.container()), std::nullopt),
       [context](const FiscalDocumentOut &document) {
         showSnackBar(context,
                      invoiceOutcomeText(document.status, document.numeroLabel.value_or(QString())));
       },
       [context](const ActionFailure &failure) {
-        showSnackBar(context, extractErrorMessage(
-                                  failure.error, {.detail = FailureWording::Detail::nonEmptyText}));
+        showSnackBar(context,
+                     failure.mayHaveBeenTaken
+                         ? invoiceMayHaveBeenIssued
+                         : extractErrorMessage(failure.error,
+                                               {.detail = FailureWording::Detail::nonEmptyText}));
       });
-  co_await std::move(flow);
+  return true;
+}
+
+} // namespace
+
+QCoro::Task<> showInvoicePaymentFlow(QWidget *context, WidgetRef &ref, QString paymentId) {
+  std::optional<QCoro::Task<>> flow;
+  runInvoiceFlow(context, ref, std::move(paymentId),
+                 [context, &flow](auto ask, auto act, auto effects, auto done, auto failed) {
+                   flow.emplace(askThenActTask(context, std::move(ask), std::move(act),
+                                               std::move(effects), std::move(done),
+                                               std::move(failed)));
+                 });
+  if (flow) {
+    co_await std::move(*flow);
+  }
+}
+
+void startInvoicePaymentFlow(QWidget *context, WidgetRef &ref, ActionBusy &busy,
+                             QString paymentId) {
+  runInvoiceFlow(context, ref, std::move(paymentId),
+                 [context, &busy](auto ask, auto act, auto effects, auto done, auto failed) {
+                   askThenAct(context, busy, std::move(ask), std::move(act), std::move(effects),
+                              std::move(done), std::move(failed));
+                 });
 }

@@ -136,7 +136,7 @@ bool CourtDraftSheet::canSubmit() const {
   if (nameField_->text().trimmed().isEmpty()) {
     return false;
   }
-  return singlePrice() ? parseMoneyField(*priceField_).has_value() : !bands_.isEmpty();
+  return singlePrice() ? priceField_->cents().has_value() : !bands_.isEmpty();
 }
 
 DraftCourt CourtDraftSheet::draft() const {
@@ -147,8 +147,7 @@ DraftCourt CourtDraftSheet::draft() const {
   court.blindex = blindexSwitch_->isChecked();
   court.surface = chosenCourtSurface(*surfaceBox_);
   if (singlePrice()) {
-    const std::optional<qint64> pesos = parseMoneyField(*priceField_);
-    court.singlePriceCents = pesos ? std::optional<qint64>(*pesos * 100) : std::nullopt;
+    court.singlePriceCents = priceField_->cents();
   } else {
     court.bands = bands_;
   }

@@ -1,5 +1,6 @@
 #include "screens/onboarding/draft_court.h"
 
+#include "core/format/money_format.h"
 #include "screens/common/court_time.h"
 #include "screens/common/schedule_days.h"
 
@@ -32,8 +33,7 @@ QString courtHoursText(const QString &firstSlot, const QString &closing, int slo
 }
 
 QString draftRuleTitle(const DraftRule &band) {
-  return scheduleDayName(band.day) + QStringLiteral(" · $") +
-         QString::number(band.priceCents / 100);
+  return scheduleDayName(band.day) + QStringLiteral(" · ") + formatMoneyCents(band.priceCents);
 }
 
 QString draftRuleTimes(const DraftRule &band) {

@@ -34,7 +34,7 @@ bool mpStepValid(const PaymentChoice &choice) {
     return mpAndCashFilled(choice);
   }
   if (choice.mode == withDeposit) {
-    return bothOrNeither(choice) && choice.depositPesos.value_or(0) > 0;
+    return bothOrNeither(choice) && choice.depositCents.value_or(0) > 0;
   }
   return bothOrNeither(choice);
 }
@@ -61,7 +61,7 @@ OnboardingInput onboardingInput(const PaymentChoice &choice, const QString &inst
                         .mpAccessToken = mpTokenForApi(choice),
                         .mpPublicKey = mpPublicForApi(choice)};
   if (choice.mode == withDeposit) {
-    input.bookingDepositCents = choice.depositPesos.value_or(0) * 100;
+    input.bookingDepositCents = choice.depositCents.value_or(0);
   }
   return input;
 }

@@ -11,8 +11,9 @@ struct PaymentChoice {
   QString mode = QStringLiteral("cash_only");
   QString accessToken{};
   QString publicKey{};
-  // The deposit as the money field reads it ("5.000" is 5000 pesos); none when it holds no digit.
-  std::optional<qint64> depositPesos{};
+  // The deposit in cents as the money field reads it ("5.000" is 5000 pesos); none when it holds
+  // no amount.
+  std::optional<qint64> depositCents{};
 };
 
 // Both Mercado Pago credentials hold text (blanks around them do not count).

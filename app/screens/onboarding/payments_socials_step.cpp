@@ -140,7 +140,7 @@ PaymentChoice PaymentsSocialsStep::choice() const {
   return PaymentChoice{.mode = mode_,
                        .accessToken = tokenField_->text(),
                        .publicKey = publicKeyField_->text(),
-                       .depositPesos = depositField_->pesos()};
+                       .depositCents = depositField_->cents()};
 }
 
 void PaymentsSocialsStep::render(const ClubOut &club) {

@@ -75,8 +75,8 @@ RuleDraftSheet::RuleDraftSheet(std::function<void(const DraftRule &)> onAdd, QWi
 }
 
 std::optional<DraftRule> RuleDraftSheet::draft() const {
-  const std::optional<qint64> pesos = parseMoneyField(*priceField_);
-  if (!pesos) {
+  const std::optional<qint64> cents = priceField_->cents();
+  if (!cents) {
     return std::nullopt;
   }
   bool whole = false;
@@ -84,7 +84,7 @@ std::optional<DraftRule> RuleDraftSheet::draft() const {
   return DraftRule{.day = whole ? day : 0,
                    .start = fromTile_->time(),
                    .end = toTile_->time(),
-                   .priceCents = *pesos * 100};
+                   .priceCents = *cents};
 }
 
 void RuleDraftSheet::add() {

@@ -1,9 +1,9 @@
 #include "screens/open_matches/open_matches_screen.h"
 
-#include "core/router/router.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
 #include "providers/match_providers.h"
+#include "screens/common/open_on_top.h"
 #include "screens/open_matches/add_players_sheet.h"
 #include "screens/open_matches/open_match_card_values.h"
 #include "screens/open_matches/open_matches_grid.h"
@@ -127,8 +127,5 @@ void OpenMatchesScreen::addPlayers(const QString &matchId) {
 }
 
 void OpenMatchesScreen::push(const QString &location) {
-  Router *router = &Router::of(this);
-  runAction(
-      this, [router, location] { return router->push(location); }, [](const QVariant &) {},
-      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
+  openOnTop(this, location);
 }

@@ -193,19 +193,19 @@ void PricingFormScreen::save() {
     say(QStringLiteral("Elegí al menos un día."));
     return;
   }
-  const std::optional<qint64> pesos = parseMoneyField(*priceField_);
-  if (priceField_->aboveCeiling()) {
-    say(moneyCeilingText());
+  const std::optional<qint64> cents = priceField_->cents();
+  if (priceField_->refuses()) {
+    say(priceField_->problem());
     return;
   }
-  if (!pesos) {
+  if (!cents) {
     say(QStringLiteral("Ingresá un precio válido."));
     return;
   }
   const Band band{.courtId = scope_->courtId(),
                   .startMinute = minuteOfDay(fromTile_->time()),
                   .endMinute = endMinuteOfDay(toTile_->time()),
-                  .priceCents = *pesos * 100};
+                  .priceCents = *cents};
   if (band.startMinute >= band.endMinute) {
     say(QStringLiteral("La hora de fin debe ser mayor que la de inicio."));
     return;

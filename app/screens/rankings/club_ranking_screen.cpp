@@ -1,9 +1,9 @@
 #include "screens/rankings/club_ranking_screen.h"
 
-#include "core/router/router.h"
 #include "core/state/weak_container.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/preferences_providers.h"
+#include "screens/common/open_on_top.h"
 #include "screens/players/players_routes.h"
 #include "screens/rankings/ranking_filters.h"
 #include "screens/rankings/ranking_info_card.h"
@@ -15,7 +15,6 @@
 #include "widgets/kit_list_model.h"
 #include "widgets/kit_list_view.h"
 #include "widgets/refresh_action.h"
-#include "widgets/snack_bar.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -169,11 +168,7 @@ void ClubRankingScreen::open(const QString &key) {
   }
   pressX_ = -1;
   // Over the ranking, so that back finds its filters, its scroll and the pages it loaded.
-  Router *router = &Router::of(this);
-  const QString location = routes::playerDetail(userId);
-  runAction(
-      this, [router, location] { return router->push(location); }, [](const QVariant &) {},
-      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
+  openOnTop(this, routes::playerDetail(userId));
 }
 
 void ClubRankingScreen::onScroll() {

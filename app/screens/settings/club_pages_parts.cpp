@@ -9,6 +9,7 @@
 #include "widgets/card_frame.h"
 #include "widgets/icon_label.h"
 #include "widgets/material_button.h"
+#include "widgets/money_field.h"
 #include "widgets/section_card.h"
 #include "widgets/section_title.h"
 #include "widgets/settings_page_frame.h"
@@ -73,6 +74,13 @@ TextField *labelledField(const QString &label, const QString &objectName, const 
   if (!icon.isEmpty()) {
     field->setLeadingIcon(icon);
   }
+  return field;
+}
+
+MoneyField *moneyField(const QString &label, const QString &objectName, const QString &hint) {
+  auto *field = new MoneyField(label, hint, QString(), QStringLiteral("$"));
+  field->setObjectName(objectName);
+  field->lineEdit()->setAccessibleName(label);
   return field;
 }
 

@@ -11,6 +11,7 @@ class QLayout;
 class QVBoxLayout;
 class QWidget;
 class SettingsPageFrame;
+class MoneyField;
 class TextField;
 
 // The small pieces the club's settings pages are built of.
@@ -29,6 +30,8 @@ QLabel *noteLabel(const QString &text, const QString &objectName = QString());
 // A one-line field with its label as accessible name, an optional hint and leading icon.
 TextField *labelledField(const QString &label, const QString &objectName,
                          const QString &hint = QString(), const QString &icon = QString());
+// An amount field the same way, labelled in pesos ("$ " before the amount).
+MoneyField *moneyField(const QString &label, const QString &objectName, const QString &hint);
 // Shows the text unless the field holds it already, so that a field being typed in keeps its
 // cursor.
 void showText(TextField *field, const QString &text);

@@ -8,6 +8,7 @@
 #include "widgets/card_frame.h"
 #include "widgets/icon_label.h"
 #include "widgets/material_button.h"
+#include "widgets/money_field.h"
 #include "widgets/segmented_button.h"
 #include "widgets/text_field.h"
 
@@ -47,9 +48,8 @@ DepositSection::DepositSection(QWidget *parent) : QWidget(parent) {
 
   auto *amounts = new QHBoxLayout();
   amounts->setSpacing(theme::spacing::md);
-  amount_ = labelledField(QStringLiteral("Seña ($)"), QStringLiteral("depositAmountTextField"),
-                          QStringLiteral("5000"));
-  acceptDigitsOnly(amount_);
+  amount_ = moneyField(QStringLiteral("Seña ($)"), QStringLiteral("depositAmountTextField"),
+                       QStringLiteral("5.000"));
   amounts->addWidget(amount_, 2);
   percentBlock_ = new QWidget();
   auto *percentColumn = new QVBoxLayout(percentBlock_);
@@ -104,7 +104,7 @@ void DepositSection::update(const PolicyFields &fields, bool mercadoPago, bool t
   type_->setCurrentIndex(fixed ? 0 : fields.depositType == QStringLiteral("percent") ? 1 : -1);
   amount_->setVisible(fixed);
   percentBlock_->setVisible(!fixed);
-  showText(amount_, fields.depositPesos);
+  showText(amount_, fields.depositText);
   showText(percent_, fields.percent);
   showText(currency_, fields.currency);
   refund_->setText(QStringLiteral("Devolución: si el jugador cancela ") +

@@ -6,6 +6,7 @@
 class MaterialButton;
 class QLabel;
 class SegmentedButton;
+class MoneyField;
 class TextField;
 struct PolicyFields;
 
@@ -22,7 +23,7 @@ public:
               bool saving);
 
   SegmentedButton *depositType() const { return type_; }
-  TextField *amountField() const { return amount_; }
+  MoneyField *amountField() const { return amount_; }
   TextField *percentField() const { return percent_; }
   TextField *currencyField() const { return currency_; }
   QLabel *refundLabel() const { return refund_; }
@@ -32,7 +33,7 @@ public:
 
 private:
   SegmentedButton *type_;
-  TextField *amount_;
+  MoneyField *amount_;
   QWidget *percentBlock_;
   TextField *percent_;
   TextField *currency_;

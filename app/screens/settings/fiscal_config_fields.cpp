@@ -10,6 +10,7 @@
 #include "screens/settings/fiscal_settings_style.h"
 #include "widgets/icon_label.h"
 #include "widgets/material_button.h"
+#include "widgets/money_field.h"
 #include "widgets/multi_line_field.h"
 #include "widgets/switch_tile.h"
 #include "widgets/text_field.h"
@@ -124,13 +125,13 @@ QWidget *FiscalConfigFields::buildDataCard() {
                      QStringLiteral("Te avisamos en el Hoy cuando te acercás al límite de tu "
                                     "categoría"),
                      QStringLiteral("topeTextField"));
-  connect(tope_, &TextField::textEdited, this,
+  connect(tope_, &MoneyField::amountEdited, this,
           [this](const QString &typed) { draft_.topePesos = typed; });
   externa_ = pesosField(QStringLiteral("Facturado fuera de la app (últimos 12 meses)"),
                         QStringLiteral("Lo que facturás por otro sistema (facturero, POS…): "
                                        "suma contra el tope"),
                         QStringLiteral("externaTextField"));
-  connect(externa_, &TextField::textEdited, this,
+  connect(externa_, &MoneyField::amountEdited, this,
           [this](const QString &typed) { draft_.externaPesos = typed; });
   caps->addWidget(tope_);
   caps->addWidget(externa_);

@@ -14,6 +14,7 @@ class QToolButton;
 class QVBoxLayout;
 class QWidget;
 class SwitchTile;
+class MoneyField;
 class TextField;
 class ValueDropDown;
 class ValueTile;
@@ -43,7 +44,7 @@ public:
   // Brings what depends on the draft and the status up to date.
   void update(const FiscalConfigStatus &status);
 
-  TextField *capField() const { return tope_; }
+  MoneyField *capField() const { return tope_; }
   MultiLineField *certField() const { return cert_; }
   MultiLineField *keyField() const { return key_; }
 
@@ -64,8 +65,8 @@ private:
   TextField *domicilio_;
   TextField *pointOfSale_;
   QWidget *capFields_;
-  TextField *tope_;
-  TextField *externa_;
+  MoneyField *tope_;
+  MoneyField *externa_;
   ValueDropDown *environment_;
   IconLabel *certIcon_;
   QLabel *certText_;

@@ -1,12 +1,13 @@
 #include "screens/settings/fiscal_config_rules.h"
 
+#include "core/format/money_format.h"
+#include "core/format/money_input.h"
+#include "core/format/number_input.h"
 #include "core/theme/shared_shades.h"
 #include "core/theme/theme_tokens.h"
 #include "repositories/clubs_repository.h"
 
 #include <QJsonArray>
-
-#include <limits>
 
 namespace {
 
@@ -17,11 +18,6 @@ QString choiceText(const char *text) {
 std::optional<QString> filled(const QString &text) {
   const QString trimmed = text.trimmed();
   return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
-}
-
-QJsonValue centsOrNull(const QString &pesos) {
-  const std::optional<qint64> cents = pesosToCents(pesos);
-  return cents ? QJsonValue(*cents) : QJsonValue(QJsonValue::Null);
 }
 
 } // namespace
@@ -41,42 +37,6 @@ const QList<FiscalChoice> &environmentChoices() {
   static const QList<FiscalChoice> choices{{homologacion, choiceText("Homologación (pruebas)")},
                                            {produccion, choiceText("Producción")}};
   return choices;
-}
-
-const QList<PurposeGroup> &purposeGroups() {
-  static const QList<PurposeGroup> groups{
-      {choiceText("Reservas de cancha"),
-       choiceText("Seña y resto cobrado en el mostrador"),
-       {QStringLiteral("booking_deposit"), QStringLiteral("booking_balance"),
-        QStringLiteral("open_match_court")},
-       QStringLiteral("bookingsPurposeSwitch")},
-      {choiceText("Torneos"),
-       QString(),
-       {QStringLiteral("tournament_registration")},
-       QStringLiteral("tournamentsPurposeSwitch")},
-      {choiceText("Tienda y kiosco"),
-       choiceText("Pedidos de la app y comandas del mostrador"),
-       {QStringLiteral("store_order"), QStringLiteral("store_tab")},
-       QStringLiteral("storePurposeSwitch")},
-      {choiceText("Membresías"),
-       QString(),
-       {QStringLiteral("membership")},
-       QStringLiteral("membershipsPurposeSwitch")},
-      {choiceText("Clases"),
-       choiceText("Apagado por defecto (si el profe factura aparte, dejalo así)"),
-       {QStringLiteral("class_subscription"), QStringLiteral("class_subscription_renewal"),
-        QStringLiteral("class_pack"), QStringLiteral("class_session")},
-       QStringLiteral("classesPurposeSwitch")},
-      {choiceText("Salones de eventos"),
-       choiceText("Seña y saldo del evento"),
-       {QStringLiteral("event_hall_deposit"), QStringLiteral("event_hall_balance")},
-       QStringLiteral("eventHallsPurposeSwitch")},
-      {choiceText("Paquetes de créditos"),
-       QString(),
-       {QStringLiteral("credit_pack")},
-       QStringLiteral("creditPacksPurposeSwitch")},
-  };
-  return groups;
 }
 
 QStringList defaultFiscalPurposes() {
@@ -106,28 +66,22 @@ void setPurposeGroup(QStringList &purposes, const PurposeGroup &group, bool on) 
   }
 }
 
-std::optional<qint64> pesosToCents(const QString &text) {
-  QString digits = text.trimmed();
-  digits.remove(u'.');
-  digits.remove(u' ');
-  digits = digits.section(u',', 0, 0);
-  bool whole = false;
-  const qint64 pesos = digits.toLongLong(&whole);
-  constexpr qint64 largest = std::numeric_limits<qint64>::max() / 100;
-  if (digits.isEmpty() || !whole || pesos > largest || pesos < -largest) {
-    return std::nullopt;
+QJsonValue capCentsOrNull(const QString &typed) {
+  const std::optional<qint64> cents = parseMoneyField(typed);
+  return cents ? QJsonValue(*cents) : QJsonValue(QJsonValue::Null);
+}
+
+QString capFieldText(const std::optional<qint64> &cents) {
+  return cents ? formatMoneyInput(*cents) : QString();
+}
+
+std::optional<QString> capsProblem(const QString &tope, const QString &externa) {
+  for (const QString &typed : {tope, externa}) {
+    if (const QString problem = moneyTextProblem(typed); !problem.isEmpty()) {
+      return problem;
+    }
   }
-  return pesos * 100;
-}
-
-QString pesosFieldText(const std::optional<qint64> &cents) {
-  return cents ? QString::number(*cents / 100) : QString();
-}
-
-std::optional<int> wholeNumberIn(const QString &text) {
-  bool whole = false;
-  const int number = text.trimmed().toInt(&whole);
-  return whole ? std::optional<int>(number) : std::nullopt;
+  return std::nullopt;
 }
 
 bool isHalfOfCredentials(const QString &certPem, const QString &keyPem) {
@@ -143,8 +97,8 @@ void applyStoredConfig(FiscalConfigDraft &draft, FiscalConfigStatus &status,
   draft.razonSocial = stored.razonSocial.value_or(QString());
   draft.domicilioFiscal = stored.domicilioFiscal.value_or(QString());
   draft.puntoVenta = stored.puntoVenta ? QString::number(*stored.puntoVenta) : QString();
-  draft.topePesos = pesosFieldText(stored.monotributoTopeAnualCents);
-  draft.externaPesos = pesosFieldText(stored.facturacionExterna12mCents);
+  draft.topePesos = capFieldText(stored.monotributoTopeAnualCents);
+  draft.externaPesos = capFieldText(stored.facturacionExterna12mCents);
   draft.emailDelivery = stored.emailDeliveryEnabled;
   // Without the map the switches keep what they show.
   if (const std::optional<QJsonObject> &methods = stored.invoicePaymentMethods) {
@@ -181,12 +135,13 @@ QJsonObject fiscalConfigPayload(const FiscalConfigDraft &draft, std::optional<bo
   insertFilled("cuit", draft.cuit);
   insertFilled("razon_social", draft.razonSocial);
   insertFilled("domicilio_fiscal", draft.domicilioFiscal);
-  if (const std::optional<int> pointOfSale = wholeNumberIn(draft.puntoVenta)) {
+  if (const std::optional<int> pointOfSale = parseWholeNumber(draft.puntoVenta)) {
     body.insert(QStringLiteral("punto_venta"), *pointOfSale);
   }
   if (draft.condicionIva == monotributo) {
-    body.insert(QStringLiteral("monotributo_tope_anual_cents"), centsOrNull(draft.topePesos));
-    body.insert(QStringLiteral("facturacion_externa_12m_cents"), centsOrNull(draft.externaPesos));
+    body.insert(QStringLiteral("monotributo_tope_anual_cents"), capCentsOrNull(draft.topePesos));
+    body.insert(QStringLiteral("facturacion_externa_12m_cents"),
+                capCentsOrNull(draft.externaPesos));
   }
   body.insert(QStringLiteral("invoice_payment_methods"),
               QJsonObject{{QStringLiteral("mercadopago"), draft.invoiceMercadoPago},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/fiscal_records.h"
+#include "screens/common/charge_purposes.h"
 
 #include <QDate>
 #include <QJsonObject>
@@ -57,27 +58,20 @@ inline const QString monotributo = QStringLiteral("monotributo");
 inline const QString homologacion = QStringLiteral("homologacion");
 inline const QString produccion = QStringLiteral("produccion");
 
-// One switch of "Por tipo de cobro" and the purpose codes it stands for.
-struct PurposeGroup {
-  QString title;
-  QString subtitle;
-  QStringList codes;
-  QString objectName;
-};
-const QList<PurposeGroup> &purposeGroups();
+// The switches of "Por tipo de cobro" are the kinds of charge of screens/common/charge_purposes.h.
 // Every purpose but the classes', in the service's order: what a club invoices at first.
 QStringList defaultFiscalPurposes();
 bool isPurposeGroupOn(const QStringList &purposes, const PurposeGroup &group);
 // On adds the group's missing codes at the end; off removes all of them.
 void setPurposeGroup(QStringList &purposes, const PurposeGroup &group, bool on);
 
-// Whole pesos as typed ("1.500.000", "1500000,75": the centavos are dropped) in cents; nothing
-// when no whole number is left, or one too large to hold in cents.
-std::optional<qint64> pesosToCents(const QString &text);
-// Cents as the whole pesos a field shows: plain digits, cut toward zero; empty for none.
-QString pesosFieldText(const std::optional<qint64> &cents);
-// The trimmed text as a whole number, when it is one.
-std::optional<int> wholeNumberIn(const QString &text);
+// A cap as typed in its money field, in cents; null when the field is empty. Only sent once
+// capsProblem found nothing wrong.
+QJsonValue capCentsOrNull(const QString &typed);
+// Cents as the money field of a cap shows them ("1.500.000,99"); empty for none.
+QString capFieldText(const std::optional<qint64> &cents);
+// Why the caps typed may not be sent (one is not an amount, or passes the ceiling), or none.
+std::optional<QString> capsProblem(const QString &tope, const QString &externa);
 // Exactly one of the certificate and the key pasted: neither can be stored alone.
 bool isHalfOfCredentials(const QString &certPem, const QString &keyPem);
 

@@ -11,6 +11,7 @@
 #include "providers/club_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/common/fiscal_question.h"
+#include "screens/common/fiscal_write_effects.h"
 #include "screens/fiscal/fiscal_routes.h"
 #include "screens/settings/club_pages_parts.h"
 #include "screens/settings/fiscal_config_fields.h"
@@ -200,6 +201,14 @@ void FiscalConfigScreen::save(std::optional<bool> enabled, std::function<void(bo
     done(false);
     return;
   }
+  // The caps go only with the monotributo, and then only as the amounts they read as.
+  if (const std::optional<QString> problem =
+          draft_.condicionIva == monotributo ? capsProblem(draft_.topePesos, draft_.externaPesos)
+                                             : std::nullopt) {
+    showSnackBar(this, *problem);
+    done(false);
+    return;
+  }
   const std::shared_ptr<ClubsRepository> clubs = ref().read(clubsRepositoryProvider);
   const QJsonObject body = fiscalConfigPayload(draft_, enabled);
   const WeakContainer container(ref().container());
@@ -324,9 +333,12 @@ void FiscalConfigScreen::issueTestInvoice(bool confirmedProduction) {
   }
   const std::shared_ptr<ClubsRepository> clubs = ref().read(clubsRepositoryProvider);
   save(std::nullopt, [this, clubs, id = *clubId, confirmedProduction](bool) {
-    runAction(
+    // In production the test is a real invoice: one whose answer was lost is looked for among
+    // the documents before another is offered.
+    runLastingAction(
         this, testCall_,
         [clubs, id, confirmedProduction] { return clubs->testInvoice(id, confirmedProduction); },
+        fiscalDocumentEffects<FiscalDocumentOut>(WeakContainer(ref().container()), std::nullopt),
         [this](const FiscalDocumentOut &document) {
           testing_ = false;
           showSnackBar(this, testInvoiceText(document));
@@ -334,7 +346,8 @@ void FiscalConfigScreen::issueTestInvoice(bool confirmedProduction) {
         },
         [this](const ActionFailure &failure) {
           testing_ = false;
-          showSnackBar(this, errorText(failure));
+          showSnackBar(this, failure.mayHaveBeenTaken ? fiscalDocumentMayHaveBeenIssued
+                                                      : errorText(failure));
           scheduleRender();
         });
     scheduleRender();

@@ -10,6 +10,7 @@
 #include "screens/settings/fiscal_form_parts.h"
 #include "widgets/app_bar.h"
 #include "widgets/material_button.h"
+#include "widgets/money_field.h"
 #include "widgets/multi_line_field.h"
 #include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
@@ -33,11 +34,11 @@ TextField *draftField(QObject *owner, const QString &label, const QString &objec
   return field;
 }
 
-TextField *draftPesos(QObject *owner, const QString &label, const QString &hint,
-                      const QString &objectName, QString &text) {
-  TextField *field = pesosField(label, hint, objectName);
+MoneyField *draftPesos(QObject *owner, const QString &label, const QString &hint,
+                       const QString &objectName, QString &text) {
+  MoneyField *field = pesosField(label, hint, objectName);
   field->setText(text);
-  QObject::connect(field, &TextField::textEdited, owner,
+  QObject::connect(field, &MoneyField::amountEdited, owner,
                    [&text](const QString &typed) { text = typed; });
   return field;
 }
@@ -173,6 +174,10 @@ void FiscalEmitterFormScreen::save() {
   }
   if (isHalfOfCredentials(draft_.certPem, draft_.keyPem)) {
     showSnackBar(this, fiscal_texts::halfCredentials);
+    return;
+  }
+  if (const std::optional<QString> problem = capsProblem(draft_.topePesos, draft_.externaPesos)) {
+    showSnackBar(this, *problem);
     return;
   }
   const std::shared_ptr<ClubsRepository> clubs = ref().read(clubsRepositoryProvider);

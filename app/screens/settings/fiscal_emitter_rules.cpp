@@ -1,5 +1,6 @@
 #include "screens/settings/fiscal_emitter_rules.h"
 
+#include "core/format/number_input.h"
 #include "screens/settings/fiscal_config_rules.h"
 
 #include <QStringList>
@@ -9,11 +10,6 @@ namespace {
 QJsonValue trimmedOrNull(const QString &text) {
   const QString trimmed = text.trimmed();
   return trimmed.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(trimmed);
-}
-
-QJsonValue centsOrNull(const QString &pesos) {
-  const std::optional<qint64> cents = pesosToCents(pesos);
-  return cents ? QJsonValue(*cents) : QJsonValue(QJsonValue::Null);
 }
 
 } // namespace
@@ -27,8 +23,8 @@ FiscalEmitterDraft emitterDraftOf(const std::optional<FiscalEmitterOut> &emitter
   draft.cuit = emitter->cuit.value_or(QString());
   draft.razonSocial = emitter->razonSocial.value_or(QString());
   draft.puntoVenta = emitter->puntoVenta ? QString::number(*emitter->puntoVenta) : QString();
-  draft.topePesos = pesosFieldText(emitter->monotributoTopeAnualCents);
-  draft.externaPesos = pesosFieldText(emitter->facturacionExterna12mCents);
+  draft.topePesos = capFieldText(emitter->monotributoTopeAnualCents);
+  draft.externaPesos = capFieldText(emitter->facturacionExterna12mCents);
   draft.condicionIva = emitter->condicionIvaEmisor;
   draft.ambiente = emitter->ambiente;
   draft.handlesTournamentDays = emitter->handlesTournamentDays;
@@ -37,7 +33,7 @@ FiscalEmitterDraft emitterDraftOf(const std::optional<FiscalEmitterOut> &emitter
 }
 
 QJsonObject fiscalEmitterPayload(const FiscalEmitterDraft &draft, bool isEdit) {
-  const std::optional<int> pointOfSale = wholeNumberIn(draft.puntoVenta);
+  const std::optional<int> pointOfSale = parseWholeNumber(draft.puntoVenta);
   QJsonObject body{
       {QStringLiteral("label"), draft.label.trimmed()},
       {QStringLiteral("cuit"), trimmedOrNull(draft.cuit)},
@@ -48,8 +44,8 @@ QJsonObject fiscalEmitterPayload(const FiscalEmitterDraft &draft, bool isEdit) {
       {QStringLiteral("ambiente"), draft.ambiente},
       {QStringLiteral("handles_tournament_days"), draft.handlesTournamentDays},
       {QStringLiteral("enabled"), isEdit ? draft.enabled : true},
-      {QStringLiteral("monotributo_tope_anual_cents"), centsOrNull(draft.topePesos)},
-      {QStringLiteral("facturacion_externa_12m_cents"), centsOrNull(draft.externaPesos)}};
+      {QStringLiteral("monotributo_tope_anual_cents"), capCentsOrNull(draft.topePesos)},
+      {QStringLiteral("facturacion_externa_12m_cents"), capCentsOrNull(draft.externaPesos)}};
   const QString cert = draft.certPem.trimmed();
   const QString key = draft.keyPem.trimmed();
   if (!cert.isEmpty() && !key.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "screens/settings/club_pages_parts.h"
 #include "screens/settings/fiscal_config_rules.h"
 #include "screens/settings/fiscal_settings_style.h"
+#include "widgets/money_field.h"
 #include "widgets/multi_line_field.h"
 #include "widgets/text_field.h"
 #include "widgets/value_drop_down.h"
@@ -45,13 +46,9 @@ QWidget *pemField(PemPart part, const QString &objectName, MultiLineField *&fiel
   return box;
 }
 
-TextField *pesosField(const QString &label, const QString &hint, const QString &objectName) {
-  TextField *field = labelledField(label, objectName);
-  field->setPrefix(QStringLiteral("$ "));
+MoneyField *pesosField(const QString &label, const QString &hint, const QString &objectName) {
+  MoneyField *field = moneyField(label, objectName, QString());
   field->setHelperText(hint);
-  field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-  field->lineEdit()->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("[0-9., ]{0,24}")), field->lineEdit()));
   return field;
 }
 

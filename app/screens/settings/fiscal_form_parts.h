@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class MoneyField;
 class MultiLineField;
 class QWidget;
 class TextField;
@@ -16,8 +17,8 @@ struct FiscalChoice;
 // fixed-width face, under its caption; the field is handed back in `field`.
 enum class PemPart { certificate, privateKey };
 QWidget *pemField(PemPart part, const QString &objectName, MultiLineField *&field);
-// A whole-pesos amount ("$ "), digits and separators only, with its hint under it.
-TextField *pesosField(const QString &label, const QString &hint, const QString &objectName);
+// An amount of the caps, in the money field of every amount, with its hint under it.
+MoneyField *pesosField(const QString &label, const QString &hint, const QString &objectName);
 // A drop-down over one of the invoicing vocabularies.
 ValueDropDown *fiscalDropDown(const QString &label, const QList<FiscalChoice> &choices,
                               const QString &objectName);

@@ -1,6 +1,8 @@
 #include "screens/settings/payment_policy_rules.h"
 
+#include "core/format/money_format.h"
 #include "core/format/money_input.h"
+#include "core/format/number_input.h"
 
 #include <algorithm>
 
@@ -21,14 +23,8 @@ const QList<PaymentModeChoice> &paymentModeChoices() {
   return choices;
 }
 
-std::optional<int> typedInteger(const QString &text) {
-  bool ok = false;
-  const int value = text.trimmed().toInt(&ok);
-  return ok ? std::optional<int>(value) : std::nullopt;
-}
-
 QString cutoffLabel(const QString &cutoffText) {
-  const int minutes = typedInteger(cutoffText).value_or(defaultCutoffMinutes);
+  const int minutes = parseWholeNumber(cutoffText).value_or(defaultCutoffMinutes);
   if (minutes < 1) {
     return QStringLiteral("en cualquier momento");
   }
@@ -41,60 +37,60 @@ QString cutoffLabel(const QString &cutoffText) {
       .arg(hours == 1 ? QStringLiteral("hora") : QStringLiteral("horas"));
 }
 
-QString depositPesosText(qint64 cents) {
-  return QString::number(cents / 100);
-}
-
 PolicyFields policyFieldsOf(const ClubPolicyOut &policy) {
   PolicyFields fields;
   fields.cutoff = QString::number(policy.cancellationCutoffMinutes);
   fields.allowLateCancel = policy.allowLateCancel;
-  fields.depositPesos = depositPesosText(policy.bookingDepositCents);
+  fields.depositText = formatMoneyInput(policy.bookingDepositCents);
   fields.currency = policy.bookingCurrency;
   fields.mode = policy.paymentMode;
   fields.depositType = policy.depositType;
   fields.percent = QString::number(policy.depositPercent);
   fields.storedDepositCents = policy.bookingDepositCents;
-  fields.storedDepositText = fields.depositPesos;
+  fields.storedDepositText = fields.depositText;
   return fields;
 }
 
 namespace {
 
-// The deposit in cents: what was stored while the field still shows it, else the whole pesos
-// typed (0 when they read as none, or as more than any amount may be).
+// The deposit in cents: what was stored while the field still shows it, else what is typed, an
+// empty field being none. Only read once depositTextProblem found nothing wrong.
 qint64 depositCents(const PolicyFields &fields) {
-  if (fields.depositPesos == fields.storedDepositText) {
+  if (fields.depositText == fields.storedDepositText) {
     return fields.storedDepositCents;
   }
-  bool ok = false;
-  const qint64 pesos = fields.depositPesos.trimmed().toLongLong(&ok);
-  if (!ok || pesos > maxMoneyPesos || pesos < -maxMoneyPesos) {
-    return 0;
-  }
-  return pesos * 100;
+  return parseMoneyField(fields.depositText).value_or(0);
 }
 
 } // namespace
 
 ClubPolicyOut policyOf(const PolicyFields &fields) {
   ClubPolicyOut policy;
-  policy.cancellationCutoffMinutes = typedInteger(fields.cutoff).value_or(defaultCutoffMinutes);
+  policy.cancellationCutoffMinutes = parseWholeNumber(fields.cutoff).value_or(defaultCutoffMinutes);
   policy.allowLateCancel = fields.allowLateCancel;
   policy.bookingDepositCents = depositCents(fields);
   const QString currency = fields.currency.trimmed();
   policy.bookingCurrency = currency.isEmpty() ? QStringLiteral("ARS") : currency;
   policy.paymentMode = fields.mode;
   policy.depositType = fields.depositType;
-  policy.depositPercent = std::clamp(typedInteger(fields.percent).value_or(defaultPercent), 1, 100);
+  policy.depositPercent =
+      std::clamp(parseWholeNumber(fields.percent).value_or(defaultPercent), 1, 100);
   return policy;
 }
 
+std::optional<QString> depositTextProblem(const PolicyFields &fields) {
+  const QString problem = moneyTextProblem(fields.depositText);
+  return problem.isEmpty() ? std::nullopt : std::optional<QString>(problem);
+}
+
 std::optional<QString> depositProblem(const PolicyFields &fields) {
+  if (std::optional<QString> problem = depositTextProblem(fields)) {
+    return problem;
+  }
   if (fields.mode != depositMode || fields.depositType != QStringLiteral("fixed")) {
     return std::nullopt;
   }
-  if (typedInteger(fields.depositPesos).value_or(0) < 1) {
+  if (depositCents(fields) < 1) {
     return QStringLiteral("Ingresá el monto de la seña (mayor a 0)");
   }
   return std::nullopt;

@@ -15,19 +15,16 @@ struct PaymentModeChoice {
 const QList<PaymentModeChoice> &paymentModeChoices();
 inline const QString depositMode = QStringLiteral("cash_with_deposit");
 
-// A whole number typed in a field, spaces around it ignored; none when it is not one.
-std::optional<int> typedInteger(const QString &text);
-
 // How long before a booking a cancellation gets the deposit back, from the cutoff field's text
 // ("hasta 4 horas antes del turno").
 QString cutoffLabel(const QString &cutoffText);
 
-// What the policy's fields hold. The deposit is shown in whole pesos; the cents it was filled
-// from are kept so that a deposit left untouched is stored as it was, centavos included.
+// What the policy's fields hold. The deposit is the money field's text; the cents it was filled
+// from are kept so that a deposit left untouched is stored as it was.
 struct PolicyFields {
   QString cutoff{};
   bool allowLateCancel = false;
-  QString depositPesos{};
+  QString depositText{};
   QString currency{};
   QString mode = QStringLiteral("cash_only");
   QString depositType = QStringLiteral("fixed");
@@ -39,10 +36,11 @@ struct PolicyFields {
 
 // The fields as the loaded policy fills them.
 PolicyFields policyFieldsOf(const ClubPolicyOut &policy);
-// The whole pesos a deposit field shows for an amount of cents.
-QString depositPesosText(qint64 cents);
 // The policy the fields stand for, all seven keys whatever the mode.
 ClubPolicyOut policyOf(const PolicyFields &fields);
+// Why the policy may not be stored with the deposit typed (it is not an amount, or passes the
+// ceiling), or none: such a deposit is never stored as another amount.
+std::optional<QString> depositTextProblem(const PolicyFields &fields);
 // Why "Guardar seña" may not store the policy, or none.
 std::optional<QString> depositProblem(const PolicyFields &fields);
 

@@ -12,6 +12,7 @@
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/material_button.h"
+#include "widgets/money_field.h"
 #include "widgets/multi_line_field.h"
 #include "widgets/segmented_button.h"
 #include "widgets/settings_page_frame.h"
@@ -33,6 +34,15 @@ void bind(Screen *screen, TextField *field, QString &target) {
     target = text;
     screen->scheduleRender();
   });
+}
+
+// The same for an amount, kept as the money field writes it.
+void bindAmount(Screen *screen, MoneyField *field, QString &target) {
+  QObject::connect(field, &MoneyField::amountEdited, screen,
+                   [screen, &target](const QString &text) {
+                     target = text;
+                     screen->scheduleRender();
+                   });
 }
 
 QString errorText(const ActionFailure &failure) {
@@ -69,7 +79,7 @@ void PaymentsSettingsScreen::connectFields() {
     fields_.depositType = index == 1 ? QStringLiteral("percent") : QStringLiteral("fixed");
     scheduleRender();
   });
-  bind(this, deposit->amountField(), fields_.depositPesos);
+  bindAmount(this, deposit->amountField(), fields_.depositText);
   bind(this, deposit->percentField(), fields_.percent);
   bind(this, deposit->currencyField(), fields_.currency);
   connect(deposit->saveButton(), &QPushButton::clicked, this, [this] { savePolicy(true); });
@@ -78,7 +88,7 @@ void PaymentsSettingsScreen::connectFields() {
   connect(payments_->unlinkButton(), &QPushButton::clicked, this, [this] { unlinkAccount(); });
 
   bind(this, policy_->cutoffField(), fields_.cutoff);
-  bind(this, policy_->depositField(), fields_.depositPesos);
+  bindAmount(this, policy_->depositField(), fields_.depositText);
   bind(this, policy_->currencyField(), fields_.currency);
   connect(policy_->lateCancelSwitch(), &SwitchTile::toggled, this, [this](bool checked) {
     fields_.allowLateCancel = checked;
@@ -169,11 +179,10 @@ void PaymentsSettingsScreen::savePolicy(bool checkDeposit) {
   if (!clubId || !fill_.isDone()) {
     return;
   }
-  if (checkDeposit) {
-    if (const std::optional<QString> problem = depositProblem(fields_)) {
-      showSnackBar(this, *problem);
-      return;
-    }
+  if (const std::optional<QString> problem =
+          checkDeposit ? depositProblem(fields_) : depositTextProblem(fields_)) {
+    showSnackBar(this, *problem);
+    return;
   }
   const ClubPolicyOut policy = policyOf(fields_);
   const auto repository = ref().read(clubsRepositoryProvider);
@@ -186,7 +195,7 @@ void PaymentsSettingsScreen::savePolicy(bool checkDeposit) {
                                           container.invalidate(clubPolicyProvider);
                                           container.invalidate(clubCheckoutConfigProvider);
                                         }},
-      [this, policy, shown = fields_.depositPesos](const ClubPolicyOut &) {
+      [this, policy, shown = fields_.depositText](const ClubPolicyOut &) {
         fields_.storedDepositCents = policy.bookingDepositCents;
         fields_.storedDepositText = shown;
         showSnackBar(this, QStringLiteral("Políticas actualizadas"));

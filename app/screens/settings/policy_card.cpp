@@ -3,6 +3,7 @@
 #include "screens/settings/club_pages_parts.h"
 #include "screens/settings/payment_policy_rules.h"
 #include "widgets/material_button.h"
+#include "widgets/money_field.h"
 #include "widgets/switch_tile.h"
 #include "widgets/text_field.h"
 
@@ -31,9 +32,8 @@ PolicyCard::PolicyCard(QWidget *parent) : QWidget(parent) {
   lateCancel_->setObjectName(QStringLiteral("lateCancelSwitch"));
   lateCancel_->layout()->setContentsMargins(0, 0, 0, 0);
   column->addWidget(lateCancel_);
-  deposit_ = labelledField(QStringLiteral("Depósito de reserva ($)"),
-                           QStringLiteral("bookingDepositTextField"), QStringLiteral("0"));
-  deposit_->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+  deposit_ = moneyField(QStringLiteral("Depósito de reserva ($)"),
+                        QStringLiteral("bookingDepositTextField"), QStringLiteral("0"));
   column->addWidget(deposit_);
   currency_ = labelledField(QStringLiteral("Moneda"), QStringLiteral("policyCurrencyTextField"),
                             QStringLiteral("ARS"));
@@ -60,7 +60,7 @@ void PolicyCard::update(const PolicyFields &fields, bool loaded, bool saving) {
     lateCancel_->setChecked(fields.allowLateCancel);
   }
   deposit_->setVisible(!inDepositMode);
-  showText(deposit_, fields.depositPesos);
+  showText(deposit_, fields.depositText);
   currency_->setVisible(!inDepositMode);
   showText(currency_, fields.currency);
   save_->setBusy(saving);

@@ -5,6 +5,7 @@
 class MaterialButton;
 class QLabel;
 class SwitchTile;
+class MoneyField;
 class TextField;
 struct PolicyFields;
 
@@ -22,7 +23,7 @@ public:
   TextField *cutoffField() const { return cutoff_; }
   QLabel *cutoffNote() const { return cutoffNote_; }
   SwitchTile *lateCancelSwitch() const { return lateCancel_; }
-  TextField *depositField() const { return deposit_; }
+  MoneyField *depositField() const { return deposit_; }
   TextField *currencyField() const { return currency_; }
   MaterialButton *saveButton() const { return save_; }
 
@@ -30,7 +31,7 @@ private:
   TextField *cutoff_;
   QLabel *cutoffNote_;
   SwitchTile *lateCancel_;
-  TextField *deposit_;
+  MoneyField *deposit_;
   TextField *currency_;
   MaterialButton *save_;
 };

@@ -1,5 +1,7 @@
 #include "screens/settings/printer_form.h"
 
+#include "core/format/number_input.h"
+
 PrinterForm formFromConfig(const PrinterConfig &config) {
   return PrinterForm{.settings = config,
                      .hostText = config.host.value_or(QString()),
@@ -11,9 +13,7 @@ PrinterConfig fromForm(const PrinterForm &form, std::optional<bool> enabled) {
   config.enabled = enabled.value_or(form.settings.enabled);
   const QString host = form.hostText.trimmed();
   config.host = !form.isUsb() && !host.isEmpty() ? std::optional<QString>(host) : std::nullopt;
-  bool number = false;
-  const int port = form.portText.trimmed().toInt(&number);
-  config.port = number ? port : defaultPrinterPort;
+  config.port = parseWholeNumber(form.portText).value_or(defaultPrinterPort);
   if (!form.isUsb()) {
     config.printerName.reset();
   }
@@ -25,9 +25,8 @@ std::optional<QString> portProblem(const QString &portText) {
   if (text.isEmpty()) {
     return std::nullopt;
   }
-  bool number = false;
-  const int port = text.toInt(&number);
-  if (number && port >= 1 && port <= 65535) {
+  const std::optional<int> port = parseWholeNumber(text);
+  if (port && *port >= 1 && *port <= 65535) {
     return std::nullopt;
   }
   return QStringLiteral("El puerto tiene que ser un número del 1 al 65535.");

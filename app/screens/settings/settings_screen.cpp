@@ -21,6 +21,7 @@
 #include "screens/settings/visibility_card.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
+#include "widgets/material_button.h"
 #include "widgets/page_header.h"
 #include "widgets/refresh_action.h"
 #include "widgets/responsive_page.h"
@@ -74,12 +75,13 @@ QCoro::Task<> deleteThenLeave(std::shared_ptr<ClubsRepository> repository, QStri
 
 SettingsScreen::SettingsScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("settingsScreen"));
-  new RefreshAction(this, [this] { ref().invalidate(clubDetailProvider); });
+  auto *refresh = new RefreshAction(this, [this] { ref().invalidate(clubDetailProvider); });
   width_ = new WindowWidthTracker(this);
   connect(width_, &WindowWidthTracker::windowWidthChanged, this, [this] { scheduleRender(); });
 
   appBar_ = new AppBar(QStringLiteral("Configuración"));
   appBar_->setObjectName(QStringLiteral("settingsAppBar"));
+  refresh->addToBar(appBar_);
   appBar_->addAction(QStringLiteral("logout"), QStringLiteral("Cerrar sesión"),
                      QStringLiteral("logoutButton"), [this] { logout(); });
 
@@ -92,7 +94,8 @@ SettingsScreen::SettingsScreen(QWidget *parent) : Screen(parent) {
   top->setSpacing(theme::spacing::sm);
   top->addWidget(new MainMenuButton(page), 0, Qt::AlignTop);
   header_ = new PageHeader(QStringLiteral("Configuración"),
-                           QStringLiteral("Administrá los datos del club, políticas y recursos"));
+                           QStringLiteral("Administrá los datos del club, políticas y recursos"),
+                           {refresh->makeHeaderButton(QStringLiteral("headerRefreshButton"))});
   header_->setObjectName(QStringLiteral("settingsHeader"));
   top->addWidget(header_, 1);
   column->addLayout(top);

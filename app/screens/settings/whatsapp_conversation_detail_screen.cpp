@@ -57,7 +57,7 @@ WhatsappConversationDetailScreen::WhatsappConversationDetailScreen(QString conve
     : Screen(parent), conversationId_(std::move(conversationId)),
       timer_(new SingleShotTimer(this)) {
   setObjectName(QStringLiteral("whatsappConversationDetailScreen"));
-  new RefreshAction(this, [this] { load(false); });
+  auto *refresh = new RefreshAction(this, [this] { load(false); });
   auto *layout = new QVBoxLayout(body());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -68,6 +68,7 @@ WhatsappConversationDetailScreen::WhatsappConversationDetailScreen(QString conve
                       QStringLiteral("backButton"), [this] { Router::of(this).back(); });
   archive_ = appBar_->addAction(QStringLiteral("archive"), QStringLiteral("Archivar conversación"),
                                 QStringLiteral("archiveButton"), [this] { askToArchive(); });
+  refresh->addToBar(appBar_);
   chip_ = new StatusChip(QString());
   appBar_->addTrailing(chip_);
   appBar_->layout()->addItem(new QSpacerItem(theme::spacing::md, 0));

@@ -1,6 +1,6 @@
 #include "screens/shop/csv_import_rows.h"
 
-#include "core/format/money_format.h"
+#include "core/format/money_input.h"
 #include "screens/shop/csv_import_reader.h"
 
 #include <limits>
@@ -100,7 +100,8 @@ ProductCsvReading readProductCsv(const QByteArray &content) {
     if (name.isEmpty()) {
       continue;
     }
-    const std::optional<qint64> price = parsePriceCents(cellOf(record, columns.price));
+    // A price of 0 is a free product, as the product form takes it.
+    const std::optional<qint64> price = readTypedCents(cellOf(record, columns.price)).value;
     if (!price) {
       reading.warnings.append(warning(row, name, QStringLiteral("precio inválido")));
       continue;

@@ -1,8 +1,8 @@
 #include "screens/shop/inventory_screen.h"
 
-#include "core/router/router.h"
 #include "core/ui/ask_then_act.h"
 #include "providers/shop_providers.h"
+#include "screens/common/open_on_top.h"
 #include "screens/common/record_with_id.h"
 #include "screens/shop/inventory_filter.h"
 #include "screens/shop/inventory_list.h"
@@ -46,24 +46,24 @@ QList<StockProductRowValues> rowsOf(const QList<ProductOut> &products,
 
 InventoryScreen::InventoryScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("inventoryScreen"));
-  const auto goTo = [this](const QString &location) { Router::of(this).go(location); };
-  frame_ =
-      new SettingsPageFrame(body(),
-                            SettingsPageSpec{.title = QStringLiteral("Inventario"),
-                                             .maxWidth = 960,
-                                             .actionLabel = QStringLiteral("Cargar stock"),
-                                             .actionIcon = QStringLiteral("inbox"),
-                                             .actionName = QStringLiteral("receiveStockButton"),
-                                             .onAction = [goTo] { goTo(routes::stockReceipt()); },
-                                             .fabLabel = QStringLiteral("Cargar stock"),
-                                             .fabName = QStringLiteral("receiveStockFab"),
-                                             .onReload =
-                                                 [this] {
-                                                   ref().invalidate(storeInventoryProvider);
-                                                   ref().invalidate(storeProductsProvider);
-                                                 },
-                                             .offerRefresh = true},
-                            SettingsPageScroll::list);
+  // The receipt and a product open over the inventory: back finds it as it was left.
+  frame_ = new SettingsPageFrame(
+      body(),
+      SettingsPageSpec{.title = QStringLiteral("Inventario"),
+                       .maxWidth = 960,
+                       .actionLabel = QStringLiteral("Cargar stock"),
+                       .actionIcon = QStringLiteral("inbox"),
+                       .actionName = QStringLiteral("receiveStockButton"),
+                       .onAction = [this] { openOnTop(this, routes::stockReceipt()); },
+                       .fabLabel = QStringLiteral("Cargar stock"),
+                       .fabName = QStringLiteral("receiveStockFab"),
+                       .onReload =
+                           [this] {
+                             ref().invalidate(storeInventoryProvider);
+                             ref().invalidate(storeProductsProvider);
+                           },
+                       .offerRefresh = true},
+      SettingsPageScroll::list);
   frame_->appBar()->setObjectName(QStringLiteral("inventoryAppBar"));
   frame_->header()->setObjectName(QStringLiteral("inventoryHeader"));
   frame_->header()->setSubtitle(QStringLiteral("Stock, costo y valorización de tu tienda"));
@@ -110,7 +110,7 @@ InventoryScreen::InventoryScreen(QWidget *parent) : Screen(parent) {
   list_->setObjectName(QStringLiteral("inventoryList"));
   list_->setContentRoom(0, 0, theme::spacing::xxxl * 2);
   connect(list_, &InventoryList::productOpened, this,
-          [goTo](const QString &id) { goTo(routes::productEdit(id)); });
+          [this](const QString &id) { openOnTop(this, routes::productEdit(id)); });
   connect(list_, &InventoryList::adjustRequested, this, &InventoryScreen::adjust);
   frame_->column()->addWidget(list_, 1);
 }

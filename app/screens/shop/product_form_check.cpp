@@ -1,12 +1,13 @@
 #include "screens/shop/product_form_check.h"
 
+#include "core/format/number_input.h"
+
 namespace {
 
 // A whole number of at least 0, as typed with spaces around it.
 std::optional<int> countIn(const QString &text) {
-  bool ok = false;
-  const int value = text.trimmed().toInt(&ok);
-  return ok && value >= 0 ? std::optional<int>(value) : std::nullopt;
+  const std::optional<int> value = parseWholeNumber(text);
+  return value && *value >= 0 ? value : std::nullopt;
 }
 
 template <class T> Update<T> setOrClear(const std::optional<T> &value) {

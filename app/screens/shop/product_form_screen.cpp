@@ -256,12 +256,12 @@ void ProductFormScreen::fillFrom(const ProductOut &product) {
   storedPrice_ = product.priceCents;
   storedCost_ = product.costCents;
   storedPrevious_ = product.compareAtPriceCents;
-  price_->setPesos(product.priceCents / 100);
+  price_->setCents(product.priceCents);
   if (product.costCents) {
-    cost_->setPesos(*product.costCents / 100);
+    cost_->setCents(*product.costCents);
   }
   if (product.compareAtPriceCents) {
-    previous_->setPesos(*product.compareAtPriceCents / 100);
+    previous_->setCents(*product.compareAtPriceCents);
   }
   imageUrl_->setText(product.imageUrl.value_or(QString()));
   categoryId_ = product.categoryId;
@@ -293,11 +293,8 @@ MoneyEntry ProductFormScreen::entryOf(const MoneyField *field, bool edited,
   if (isEditing() && !edited) {
     return MoneyEntry{.blank = !stored, .cents = stored, .edited = false};
   }
-  const bool blank = field->text().trimmed().isEmpty();
-  const std::optional<qint64> pesos = field->pesos();
-  return MoneyEntry{.blank = blank,
-                    .cents = pesos ? std::optional<qint64>(*pesos * 100) : std::nullopt,
-                    .edited = true};
+  return MoneyEntry{
+      .blank = field->text().trimmed().isEmpty(), .cents = field->cents(), .edited = true};
 }
 
 ProductFormState ProductFormScreen::formState() const {

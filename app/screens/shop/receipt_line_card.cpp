@@ -70,7 +70,7 @@ ReceiptLineCard::ReceiptLineCard(const ReceiptLine &line, const ProductKindStyle
           [this](int qty) { callbacks_.onQuantity(productId_, qty); });
   cost_->setObjectName(QStringLiteral("receiptCostMoneyField"));
   if (line.unitCostCents) {
-    cost_->setPesos(*line.unitCostCents / 100);
+    cost_->setCents(*line.unitCostCents);
   }
 
   auto *top = new QHBoxLayout();
@@ -94,9 +94,8 @@ ReceiptLineCard::ReceiptLineCard(const ReceiptLine &line, const ProductKindStyle
 }
 
 void ReceiptLineCard::costEdited() {
-  // An amount above the money ceiling counts as none: the field says so under it.
-  const std::optional<qint64> pesos = cost_->pesos();
-  callbacks_.onCost(productId_, pesos ? std::optional<qint64>(*pesos * 100) : std::nullopt);
+  // An amount the field refuses counts as none: the field says so under it.
+  callbacks_.onCost(productId_, cost_->cents());
 }
 
 void ReceiptLineCard::update(const ReceiptLine &line, const ProductKindStyle &style) {
@@ -110,12 +109,9 @@ void ReceiptLineCard::update(const ReceiptLine &line, const ProductKindStyle &st
     const QSignalBlocker quiet(quantity_);
     quantity_->setValue(line.qty);
   }
-  const std::optional<qint64> shownPesos = cost_->pesos();
-  const std::optional<qint64> linePesos =
-      line.unitCostCents ? std::optional<qint64>(*line.unitCostCents / 100) : std::nullopt;
-  if (shownPesos != linePesos && !cost_->aboveCeiling()) {
-    if (linePesos) {
-      cost_->setPesos(*linePesos);
+  if (cost_->cents() != line.unitCostCents && !cost_->refuses()) {
+    if (line.unitCostCents) {
+      cost_->setCents(*line.unitCostCents);
     } else {
       cost_->setText(QString());
     }

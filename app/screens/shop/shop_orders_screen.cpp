@@ -138,9 +138,9 @@ void ShopOrdersScreen::act(const StoreOrderOut &order, ShopOrderAction action) {
   case ShopOrderAction::invoice:
     if (order.paymentId) {
       // The flow asks, sends and tells the outcome over this screen by itself, and stops
-      // without a word once the screen is gone; what it changes is shown nowhere here.
-      QCoro::Task<> flow = showInvoicePaymentFlow(this, ref(), *order.paymentId);
-      Q_UNUSED(flow);
+      // without a word once the screen is gone; what it changes is shown nowhere here. The
+      // order's flag covers it whole, so a second click never asks for a second invoice.
+      startInvoicePaymentFlow(this, ref(), busy_[order.id], *order.paymentId);
     }
     break;
   case ShopOrderAction::none:

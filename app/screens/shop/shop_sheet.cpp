@@ -1,5 +1,6 @@
 #include "screens/shop/shop_sheet.h"
 
+#include "core/format/number_input.h"
 #include "screens/shop/shop_style.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/snack_bar.h"
@@ -26,14 +27,20 @@ QCoro::Task<> showShopSheet(QWidget *anchor, QString objectName, QString title,
 }
 
 void ShopSheetContent::reportFailure(const ActionFailure &failure) {
+  if (failure.mayHaveBeenTaken) {
+    // What it may have changed was read again before this: the sheet closes over the list that
+    // shows it, rather than offer the write again over what it showed before.
+    showSnackBar(this, writeMayHaveBeenTakenText());
+    emit closeRequested();
+    return;
+  }
   showSnackBar(this, QStringLiteral("Error: ") + failure.message);
   scheduleRender();
 }
 
 std::optional<int> unitsTyped(const QString &text, int minimum) {
-  bool ok = false;
-  const int units = text.trimmed().toInt(&ok);
-  if (!ok || units < minimum) {
+  const std::optional<int> units = parseWholeNumber(text);
+  if (!units || *units < minimum) {
     return std::nullopt;
   }
   return units;

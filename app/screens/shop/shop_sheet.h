@@ -20,7 +20,8 @@ signals:
   void closeRequested();
 
 protected:
-  // A write the service refused: the sheet stays open with what was typed and says why.
+  // A write the service refused: the sheet stays open with what was typed and says why. One
+  // that may have been taken closes, once what it changed was read again, and says so.
   void reportFailure(const ActionFailure &failure);
 };
 

@@ -3,7 +3,7 @@
 #include "core/format/money_format.h"
 
 QString shopStatsMoney(qint64 cents) {
-  return QStringLiteral("$") + formatMoneyInput(cents / 100);
+  return formatPesosDropped(cents);
 }
 
 QString stockoutTimesText(int times) {

@@ -11,3 +11,15 @@ void reloadCategoriesAndProducts(const WeakContainer &container) {
   container.invalidate(storeCategoriesProvider);
   container.invalidate(storeProductsProvider);
 }
+
+QCoro::Task<> readProductsAndInventoryAgain(WeakContainer container) {
+  reloadProductsAndInventory(container);
+  co_await container.future(storeProductsProvider);
+  co_await container.future(storeInventoryProvider);
+}
+
+QCoro::Task<> readCategoriesAndProductsAgain(WeakContainer container) {
+  reloadCategoriesAndProducts(container);
+  co_await container.future(storeCategoriesProvider);
+  co_await container.future(storeProductsProvider);
+}

@@ -70,6 +70,21 @@ void StockReceiptDraft::remove(const QString &productId) {
   }
 }
 
+void StockReceiptDraft::refreshProducts(const QList<ProductOut> &products) {
+  bool refreshed = false;
+  for (ReceiptLine &line : lines_) {
+    for (const ProductOut &product : products) {
+      if (product.id == line.product.id && !(product == line.product)) {
+        line.product = product;
+        refreshed = true;
+      }
+    }
+  }
+  if (refreshed) {
+    emit changed();
+  }
+}
+
 void StockReceiptDraft::setQuantity(const QString &productId, int qty) {
   ReceiptLine *line = mutableLineFor(productId);
   if (!line || qty < 1 || line->qty == qty) {

@@ -59,6 +59,9 @@ public:
   void addOrIncrement(const ProductOut &product, int qty = 1,
                       std::optional<qint64> unitCostCents = std::nullopt);
   void remove(const QString &productId);
+  // The lines' products as `products` now has them (their stock after a receipt that may have
+  // been taken); units and costs stay.
+  void refreshProducts(const QList<ProductOut> &products);
   // Never below 1.
   void setQuantity(const QString &productId, int qty);
   void setUnitCost(const QString &productId, std::optional<qint64> unitCostCents);

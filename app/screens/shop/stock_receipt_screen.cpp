@@ -40,6 +40,10 @@ std::chrono::milliseconds invoiceReadingTimeout = ShopRepository::invoiceReading
 const QString title = QStringLiteral("Cargar stock");
 const QString importLabel = QStringLiteral("Importar factura (IA)");
 
+const QString receiptMayHaveBeenTaken =
+    QStringLiteral("Puede que el ingreso se haya registrado: revisá el stock en el inventario "
+                   "antes de confirmarlo de nuevo.");
+
 QString failureText(const ActionFailure &failure) {
   return QStringLiteral("Error: ") + failure.message;
 }
@@ -304,13 +308,18 @@ void StockReceiptScreen::confirm() {
         Router::of(this).go(routes::inventory());
       },
       [this](const ActionFailure &failure) {
-        // The receipt stays as it was, to be confirmed again.
-        showSnackBar(this, failureText(failure));
+        // The receipt stays as it was, to be confirmed again; one that may have been taken
+        // shows the stock as it was read again since, and says so.
+        if (failure.mayHaveBeenTaken) {
+          draft_->refreshProducts(ref().read(storeProductsProvider).valueOr(products_));
+        }
+        showSnackBar(this,
+                     failure.mayHaveBeenTaken ? receiptMayHaveBeenTaken : failureText(failure));
         scheduleRender();
       });
   scheduleRender();
 }
 
 void StockReceiptScreen::leave() {
-  Router::of(this).go(routes::inventory());
+  Router::of(this).back();
 }

@@ -3,7 +3,11 @@
 #include "core/format/date_format.h"
 #include "core/format/money_sum.h"
 #include "providers/club_providers.h"
+#include "screens/common/charge_purposes.h"
 #include "screens/stats/stats_money.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -18,20 +22,21 @@ QString revenueCurrency(const std::optional<RevenueOut> &revenue) {
   return revenue->totals.first().currency;
 }
 
-std::optional<qint64> revenueTotal(const std::optional<RevenueOut> &revenue) {
-  // The page adds every entry whatever its currency, as one figure in the first one's.
-  const QString all = QStringLiteral("all");
+std::optional<QMap<QString, qint64>> revenueTotals(const std::optional<RevenueOut> &revenue) {
   MoneySums sums;
-  sums.add(all, 0);
   if (revenue) {
     for (const RevenueByPurposeOut &entry : revenue->totals) {
-      sums.add(all, entry.amountCents);
+      sums.add(entry.currency, entry.amountCents);
     }
   }
   if (sums.overflowed()) {
     return std::nullopt;
   }
-  return sums.totals().value(all);
+  return sums.totals();
+}
+
+QString revenueTotalsText(const QMap<QString, qint64> &totals) {
+  return joinByCurrency(totals, formatMoney);
 }
 
 std::optional<double> revenueTrend(qint64 current, qint64 previous) {
@@ -41,27 +46,34 @@ std::optional<double> revenueTrend(qint64 current, qint64 previous) {
   return (double(current) - double(previous)) / double(previous) * 100.0;
 }
 
-QString purposeLabel(const QString &purpose) {
-  if (purpose == u"booking") {
-    return QStringLiteral("Reservas");
-  }
-  if (purpose == u"tournament") {
-    return QStringLiteral("Torneos");
-  }
-  if (purpose == u"deposit") {
-    return QStringLiteral("Señas");
-  }
-  return purpose;
-}
-
-std::optional<QString> revenueBreakdown(const QList<RevenueByPurposeOut> &totals,
-                                        const QString &currency) {
-  QStringList parts;
+std::optional<QString> revenueBreakdown(const QList<RevenueByPurposeOut> &totals) {
+  // One line per kind and currency, where the first of its purposes came.
+  struct Line {
+    QString label;
+    QString currency;
+    MoneySums sum;
+  };
+  QList<Line> lines;
   for (const RevenueByPurposeOut &entry : totals) {
-    if (entry.amountCents >= 1) {
-      parts.append(purposeLabel(entry.purpose) + u' ' +
-                   formatMoneyShort(entry.amountCents, currency));
+    if (entry.amountCents < 1) {
+      continue;
     }
+    const QString label = chargePurposeLabel(entry.purpose);
+    auto line = std::find_if(lines.begin(), lines.end(), [&](const Line &each) {
+      return each.label == label && each.currency == entry.currency;
+    });
+    if (line == lines.end()) {
+      lines.append(Line{.label = label, .currency = entry.currency, .sum = {}});
+      line = std::prev(lines.end());
+    }
+    line->sum.add(entry.currency, entry.amountCents);
+  }
+  QStringList parts;
+  for (const Line &line : std::as_const(lines)) {
+    parts.append(line.label + u' ' +
+                 (line.sum.overflowed()
+                      ? line.sum.text()
+                      : formatMoneyShort(line.sum.totals().value(line.currency), line.currency)));
   }
   if (parts.isEmpty()) {
     return std::nullopt;
@@ -76,13 +88,13 @@ QString averageRatingText(const std::optional<ReviewSummary> &summary) {
   return formatDecimal(*summary->averageRating, 1);
 }
 
-QList<double> sparklineValues(const QList<DailyRevenue> &days) {
+QList<double> sparklineValues(const QList<DailyRevenue> &days, const QString &currency) {
   if (days.isEmpty()) {
     return QList<double>(weekDays, 0.0);
   }
   QList<double> values;
   for (const DailyRevenue &day : days) {
-    values.append(double(day.amountCents) / 100.0);
+    values.append(double(day.amounts.value(currency)) / 100.0);
   }
   return values;
 }
@@ -101,7 +113,7 @@ QString sparklineTotal(const QList<DailyRevenue> &days, const QString &currency)
   MoneySums sums;
   sums.add(all, 0);
   for (const DailyRevenue &day : days) {
-    sums.add(all, day.amountCents);
+    sums.add(all, day.amounts.value(currency));
   }
   return sums.overflowed() ? sums.text() : formatMoneyShort(sums.totals().value(all), currency);
 }

@@ -270,8 +270,8 @@ void StatsScreen::renderFigures(const DateRange &current, const DateRange &previ
   const auto occupancy = ref().watch(occupancyProvider(current));
   const std::optional<RevenueOut> revenue = lastValue(revenueNow);
   const QString currency = revenueCurrency(revenue);
-  const std::optional<qint64> total = revenueTotal(revenue);
-  const std::optional<qint64> totalBefore = revenueTotal(lastValue(revenueBefore));
+  const std::optional<QMap<QString, qint64>> totals = revenueTotals(revenue);
+  const std::optional<QMap<QString, qint64>> totalsBefore = revenueTotals(lastValue(revenueBefore));
   DashboardHeroValues hero;
   hero.clubName = clubName;
   hero.periodLabel = words.word;
@@ -280,13 +280,14 @@ void StatsScreen::renderFigures(const DateRange &current, const DateRange &previ
   if (failedWithoutValue(revenueNow)) {
     hero.revenue = noValue;
     hero.note = notLoaded;
-  } else if (!total) {
+  } else if (!totals) {
     hero.revenue = QStringLiteral("Monto fuera de rango");
   } else {
-    hero.revenue = formatMoney(*total, currency);
-    hero.note = revenue ? revenueBreakdown(revenue->totals, currency) : std::nullopt;
-    if (revenue && totalBefore && !failedWithoutValue(revenueBefore)) {
-      hero.changePercent = revenueTrend(*total, *totalBefore);
+    hero.revenue = revenueTotalsText(*totals);
+    hero.note = revenue ? revenueBreakdown(revenue->totals) : std::nullopt;
+    // The change is of the first currency's money against the same currency's before.
+    if (revenue && totalsBefore && !failedWithoutValue(revenueBefore)) {
+      hero.changePercent = revenueTrend(totals->value(currency), totalsBefore->value(currency));
     }
   }
   hero.changeSuffix = words.trendLabel;
@@ -350,7 +351,7 @@ void StatsScreen::renderFigures(const DateRange &current, const DateRange &previ
     sparkline_->setValues({{}, {}, noValue + QStringLiteral(" · ") + notLoaded});
   } else {
     sparkline_->setValues(
-        {sparklineValues(days), sparklineLabels(days), sparklineTotal(days, currency)});
+        {sparklineValues(days, currency), sparklineLabels(days), sparklineTotal(days, currency)});
   }
 
   const auto courts = ref().watch(courtsListProvider);

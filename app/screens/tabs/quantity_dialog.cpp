@@ -1,5 +1,6 @@
 #include "screens/tabs/quantity_dialog.h"
 
+#include "core/format/number_input.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/text_field.h"
 
@@ -31,9 +32,8 @@ protected:
 } // namespace
 
 std::optional<int> parseQuantity(const QString &text) {
-  bool ok = false;
-  const int quantity = text.trimmed().toInt(&ok);
-  if (!ok || quantity < 1 || quantity > maxChargeQuantity) {
+  const std::optional<int> quantity = parseWholeNumber(text);
+  if (!quantity || *quantity < 1 || *quantity > maxChargeQuantity) {
     return std::nullopt;
   }
   return quantity;

@@ -15,6 +15,7 @@
 #include "providers/tournament_providers.h"
 #include "screens/bookings/bookings_routes.h"
 #include "screens/common/main_menu_button.h"
+#include "screens/common/open_on_top.h"
 #include "screens/settings/settings_routes.h"
 #include "screens/stats/stats_routes.h"
 #include "screens/today/alert_cards.h"
@@ -159,8 +160,9 @@ TodayScreen::TodayScreen(QWidget *parent)
   connect(statsLink_, &TodayStatsLinkCard::activated, this,
           [this] { Router::of(this).go(routes::stats()); });
   connect(liveCourts_, &TodayLiveCourtsSection::courtOpened, this, &TodayScreen::openCourtSession);
+  // A tournament being played opens over the day view, which back then finds as it was.
   connect(liveTournaments_, &TodayLiveTournamentsSection::tournamentOpened, this,
-          [this](const QString &id) { Router::of(this).go(routes::tournamentDetail(id)); });
+          [this](const QString &id) { openOnTop(this, routes::tournamentDetail(id)); });
   connect(transfers_, &TodayTransfersSection::inboxRequested, this, &TodayScreen::openInbox);
   connect(alerts_, &TodayAlertsSection::actionRequested, this,
           [this](const QString &route) { Router::of(this).go(route); });
@@ -316,11 +318,7 @@ void TodayScreen::renderLive(const QDate &day) {
 
 void TodayScreen::openWhatsappConversations() {
   // Over the day view: back returns here, and the settings branch keeps its own pages.
-  Router *router = &Router::of(this);
-  runAction(
-      this, [router] { return router->pushOnShown(routes::whatsappConversations()); },
-      [](const QVariant &) {},
-      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
+  openOnTop(this, routes::whatsappConversations());
 }
 
 void TodayScreen::announce(const QDate &day) {

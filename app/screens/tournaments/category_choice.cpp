@@ -1,5 +1,7 @@
 #include "screens/tournaments/category_choice.h"
 
+#include "core/format/number_input.h"
+
 #include <algorithm>
 
 CategoryChoice categoryAfter(const CategoryChoice &current, CategoryAction action, int level,
@@ -21,9 +23,7 @@ CategoryChoice categoryAfter(const CategoryChoice &current, CategoryAction actio
   case CategoryAction::pickTo:
     return {range, std::min(current.min, level), level, std::nullopt};
   case CategoryAction::typeSum: {
-    bool ok = false;
-    const int typed = text.trimmed().toInt(&ok);
-    return {sum, current.min, current.max, ok ? std::optional<int>(typed) : std::nullopt};
+    return {sum, current.min, current.max, parseWholeNumber(text)};
   }
   case CategoryAction::pickMinIndividual:
     return {sum, level, std::max(current.max, level), current.sum};

@@ -1,6 +1,7 @@
 #include "screens/tournaments/tournament_form_screen.h"
 
 #include "core/format/money_format.h"
+#include "core/format/number_input.h"
 #include "core/platform/clock.h"
 #include "core/router/router.h"
 #include "core/theme/app_theme.h"
@@ -312,8 +313,8 @@ void TournamentFormScreen::buildPrices(QVBoxLayout *column) {
   connect(editIndividual_, &QPushButton::clicked, this, [this] {
     state_.customIndividualPrice = true;
     const std::optional<qint64> half = tournament_form::autoIndividualUnits(state_);
-    if (!parseMoneyField(*playerPriceField_) && half) {
-      playerPriceField_->setPesos(*half);
+    if (!playerPriceField_->cents() && half) {
+      playerPriceField_->setCents(*half * 100);
       state_.playerPriceText = playerPriceField_->text();
       state_.playerPriceEdited = true;
     }
@@ -479,11 +480,9 @@ void TournamentFormScreen::showState() {
                                        : QStringLiteral("Máximo de parejas *"));
     maxPairsField_->setAccessibleName(maxPairsField_->label());
     setTextKeepingCaret(maxPairsField_, state_.maxPairsText);
-    const QString typed = state_.maxPairsText.trimmed();
-    bool ok = false;
-    const int value = typed.toInt(&ok);
     const int least = americano ? 4 : 2;
-    maxPairsField_->setErrorText(!typed.isEmpty() && (ok ? value : 0) < least
+    maxPairsField_->setErrorText(!state_.maxPairsText.trimmed().isEmpty() &&
+                                         parseWholeNumber(state_.maxPairsText).value_or(0) < least
                                      ? (americano ? QStringLiteral("Mínimo 4 jugadores")
                                                   : QStringLiteral("Mínimo 2 parejas"))
                                      : QString());
@@ -528,7 +527,7 @@ void TournamentFormScreen::showPrices() {
   autoLine_->setVisible(individualBlock && !state_.customIndividualPrice);
   const std::optional<qint64> half = tournament_form::autoIndividualUnits(state_);
   autoLabel_->setText(half ? QStringLiteral("Individual (se anota solo): ") + state_.currency +
-                                 QLatin1Char(' ') + formatMoneyInput(*half) +
+                                 QLatin1Char(' ') + formatMoneyInput(*half * 100) +
                                  QStringLiteral(" — la mitad de la pareja.")
                            : QStringLiteral("Individual (se anota solo): la mitad del precio por "
                                             "pareja."));
@@ -604,8 +603,8 @@ void TournamentFormScreen::save() {
   if (!clubId || (isEditing() && !existingLoaded_)) {
     return;
   }
-  // The field says why; an amount past the ceiling must not be read as "no price".
-  if (pairPriceField_->aboveCeiling() || playerPriceField_->aboveCeiling()) {
+  // The field says why; an amount it refuses must not be read as "no price".
+  if (pairPriceField_->refuses() || playerPriceField_->refuses()) {
     return;
   }
   if (const std::optional<QString> problem =

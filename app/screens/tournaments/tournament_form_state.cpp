@@ -1,7 +1,7 @@
 #include "screens/tournaments/tournament_form_state.h"
 
 #include "core/format/money_format.h"
-#include "core/format/money_input.h"
+#include "core/format/number_input.h"
 #include "repositories/tournaments_repository.h"
 #include "screens/tournaments/elimination_settings.h"
 #include "screens/tournaments/tournament_kinds.h"
@@ -33,22 +33,13 @@ std::optional<int> wholeNumber(const QJsonValue &value) {
   return int(number);
 }
 
-std::optional<qint64> typedUnits(const QString &text) {
-  return readWholePesos(text).value;
-}
-
-QString unitsText(qint64 cents) {
-  return formatMoneyInput(cents / 100);
-}
-
 // What a price field stands for in cents: the stored price while the person left the field as
 // it was filled, what it holds otherwise.
 std::optional<qint64> fieldCents(const QString &text, std::optional<qint64> stored, bool edited) {
   if (stored && !edited) {
     return stored;
   }
-  const std::optional<qint64> units = typedUnits(text);
-  return units ? std::optional<qint64>(*units * 100) : std::nullopt;
+  return parseMoneyField(text);
 }
 
 void copyChoices(TournamentFormState &state, const TournamentOut &from) {
@@ -69,12 +60,12 @@ void copyPrices(TournamentFormState &state, const TournamentOut &from, bool pair
   state.pairPriceEdited = false;
   state.playerPriceEdited = false;
   if (from.pricePerPairCents) {
-    state.pairPriceText = unitsText(*from.pricePerPairCents);
+    state.pairPriceText = formatMoneyInput(*from.pricePerPairCents);
   }
   if (from.pricePerPlayerCents) {
-    state.playerPriceText = unitsText(*from.pricePerPlayerCents);
+    state.playerPriceText = formatMoneyInput(*from.pricePerPlayerCents);
   } else if (pairStandsIn && from.pricePerPairCents) {
-    state.playerPriceText = unitsText(*from.pricePerPairCents);
+    state.playerPriceText = formatMoneyInput(*from.pricePerPairCents);
     state.storedPlayerCents = from.pricePerPairCents;
   }
   state.customIndividualPrice =
@@ -180,9 +171,7 @@ std::optional<int> resolveMaxPairs(const TournamentFormState &state) {
     }
     return *size * *count;
   }
-  bool ok = false;
-  const int typed = state.maxPairsText.trimmed().toInt(&ok);
-  return ok ? std::optional<int>(typed) : std::nullopt;
+  return parseWholeNumber(state.maxPairsText);
 }
 
 int targetPlayersCount(const TournamentFormState &state) {
@@ -264,11 +253,11 @@ QJsonObject withGroupWindows(const QJsonObject &settings, const QJsonArray &wind
 }
 
 std::optional<qint64> autoIndividualUnits(const TournamentFormState &state) {
-  const std::optional<qint64> units = typedUnits(state.pairPriceText);
-  if (!units || *units <= 0) {
+  const qint64 units = parseMoneyField(state.pairPriceText).value_or(0) / 100;
+  if (units <= 0) {
     return std::nullopt;
   }
-  return (*units + 1) / 2;
+  return (units + 1) / 2;
 }
 
 bool customIndividualFor(std::optional<qint64> pairCents, std::optional<qint64> playerCents) {
@@ -315,10 +304,10 @@ bool canSave(const TournamentFormState &state) {
   }
   const bool playerPriceNeeded =
       isAmericano(state) || (state.allowSolo && state.customIndividualPrice);
-  if (playerPriceNeeded && typedUnits(state.playerPriceText).value_or(0) < 1) {
+  if (playerPriceNeeded && parseMoneyField(state.playerPriceText).value_or(0) < 1) {
     return false;
   }
-  return isAmericano(state) || typedUnits(state.pairPriceText).value_or(0) >= 1;
+  return isAmericano(state) || parseMoneyField(state.pairPriceText).value_or(0) >= 1;
 }
 
 std::optional<QString> validateForm(const TournamentFormState &state, std::optional<int> capacity) {
@@ -356,11 +345,11 @@ std::optional<QString> validateForm(const TournamentFormState &state, std::optio
     return QStringLiteral("Definí el máximo de parejas (mínimo 2)");
   }
   if ((americanoKind || (state.allowSolo && state.customIndividualPrice)) &&
-      typedUnits(state.playerPriceText).value_or(0) < 1) {
+      parseMoneyField(state.playerPriceText).value_or(0) < 1) {
     return americanoKind ? QStringLiteral("Ingresá el precio por jugador")
                          : QStringLiteral("Ingresá el precio por jugador individual");
   }
-  if (!americanoKind && typedUnits(state.pairPriceText).value_or(0) < 1) {
+  if (!americanoKind && parseMoneyField(state.pairPriceText).value_or(0) < 1) {
     return QStringLiteral("Ingresá el precio por pareja");
   }
   return std::nullopt;

@@ -44,8 +44,7 @@ struct TournamentFormState {
   bool nameTouched = false;
   // Grows whenever the settings are replaced from outside their editor, which is then made anew.
   int settingsVersion = 0;
-  // A price filled from a stored one keeps its centavos until the person edits the field: the
-  // field shows whole pesos only.
+  // A price filled from a stored one is sent back as stored until the person edits the field.
   std::optional<qint64> storedPairCents{};
   std::optional<qint64> storedPlayerCents{};
   bool pairPriceEdited = false;

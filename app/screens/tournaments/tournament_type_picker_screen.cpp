@@ -3,7 +3,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/tournaments/open_on_top.h"
+#include "screens/common/open_on_top.h"
 #include "screens/tournaments/tournament_kinds.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "widgets/app_bar.h"

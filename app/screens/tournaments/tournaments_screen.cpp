@@ -7,7 +7,7 @@
 #include "core/ui/ask_then_act.h"
 #include "providers/selected_club_provider.h"
 #include "providers/tournament_providers.h"
-#include "screens/tournaments/open_on_top.h"
+#include "screens/common/open_on_top.h"
 #include "screens/tournaments/results_picker_sheet.h"
 #include "screens/tournaments/tournaments_list_delegate.h"
 #include "screens/tournaments/tournaments_routes.h"

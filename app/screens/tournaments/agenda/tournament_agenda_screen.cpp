@@ -116,7 +116,7 @@ QList<QDate> tournamentDays(const QDateTime &startsAt, const QDateTime &endsAt) 
 TournamentAgendaScreen::TournamentAgendaScreen(QString tournamentId, QWidget *parent)
     : Screen(parent), tournamentId_(std::move(tournamentId)) {
   setObjectName(QStringLiteral("tournamentAgendaScreen"));
-  new RefreshAction(this, [this] {
+  auto *refresh = new RefreshAction(this, [this] {
     ref().invalidate(tournamentsListProvider);
     ref().invalidate(tournamentSlotsProvider(tournamentId_));
     ref().invalidate(tournamentRegistrationsProvider(tournamentId_));
@@ -129,6 +129,7 @@ TournamentAgendaScreen::TournamentAgendaScreen(QString tournamentId, QWidget *pa
   appBar_->setObjectName(QStringLiteral("agendaAppBar"));
   appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
                       QStringLiteral("agendaBackButton"), [this] { Router::of(this).back(); });
+  refresh->addToBar(appBar_);
   column->addWidget(appBar_);
   datesPrompt_ = new AgendaDatesPrompt([this] { defineDates(); }, body());
   datesPrompt_->hide();

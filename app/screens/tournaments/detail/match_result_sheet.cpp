@@ -1,5 +1,6 @@
 #include "screens/tournaments/detail/match_result_sheet.h"
 
+#include "core/format/number_input.h"
 #include "core/platform/clock.h"
 #include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
@@ -249,10 +250,8 @@ void MatchResultSheet::save() {
     scheduleRender();
     return;
   }
-  bool read = false;
-  const int minutes = duration_->text().trimmed().toInt(&read);
   const MatchResultInput result{.sets = collected.sets,
-                                .durationMinutes = read ? std::optional(minutes) : std::nullopt,
+                                .durationMinutes = parseWholeNumber(duration_->text()),
                                 .playedAt = playedAt_};
   const auto repository = ref().read(tournamentsRepositoryProvider);
   const WeakContainer container(ref().container());

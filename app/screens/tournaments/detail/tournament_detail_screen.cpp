@@ -34,6 +34,7 @@
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/refresh_action.h"
+#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 
 #include <QAction>
@@ -64,7 +65,7 @@ TournamentUpdateInput publishedCopy(const TournamentOut &tournament) {
 TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *parent)
     : Screen(parent), tournamentId_(std::move(tournamentId)) {
   setObjectName(QStringLiteral("tournamentDetailScreen"));
-  new RefreshAction(this, [this] {
+  auto *refresh = new RefreshAction(this, [this] {
     const QString &id = tournamentId_;
     ref().invalidate(tournamentsListProvider);
     ref().invalidate(tournamentMatchesProvider(id));
@@ -79,10 +80,7 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
   auto *column = new QVBoxLayout(body());
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  appBar_ = new AppBar(QString(), body());
-  appBar_->setObjectName(QStringLiteral("tournamentAppBar"));
-  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), [this] { Router::of(this).back(); });
+  appBar_ = formAppBar(this, QString(), QStringLiteral("tournamentAppBar"));
   // The keys a desktop's people go back with do what the arrow does.
   auto *back = new QAction(QStringLiteral("Volver"), this);
   back->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence::Back});
@@ -94,6 +92,7 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
   appBar_->addAction(QStringLiteral("edit"), QStringLiteral("Editar torneo"),
                      QStringLiteral("editTournamentButton"),
                      [this] { Router::of(this).go(routes::tournamentEdit(tournamentId_)); });
+  refresh->addToBar(appBar_);
   column->addWidget(appBar_);
 
   auto *page = new QWidget();

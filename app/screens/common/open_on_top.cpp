@@ -1,4 +1,4 @@
-#include "screens/tournaments/open_on_top.h"
+#include "screens/common/open_on_top.h"
 
 #include "core/router/router.h"
 #include "core/ui/action.h"
@@ -7,6 +7,6 @@
 void openOnTop(QWidget *owner, const QString &location) {
   Router *router = &Router::of(owner);
   runAction(
-      owner, [router, location] { return router->push(location); }, [](const QVariant &) {},
+      owner, [router, location] { return router->pushOnShown(location); }, [](const QVariant &) {},
       [owner](const ActionFailure &failure) { showSnackBar(owner, failure.message); });
 }

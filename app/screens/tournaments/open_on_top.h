@@ -1,9 +1,0 @@
-#pragma once
-
-#include <QString>
-
-class QWidget;
-
-// Puts the page at `location` on top of the one `owner` is on, so that going back returns to
-// it; a failure to open it is said on a snack bar.
-void openOnTop(QWidget *owner, const QString &location);
