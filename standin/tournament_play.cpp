@@ -574,6 +574,16 @@ QList<int> advance(QList<QJsonObject> &matches, const QJsonObject &decidedMatch)
   return changed;
 }
 
+bool playedOut(const QJsonObject &tournament, const QList<QJsonObject> &matches) {
+  if (matches.isEmpty() || !allDecided(matches))
+    return false;
+  if (tournament.value(u"kind"_s).toString() != u"groups_playoff"_s)
+    return true;
+  return std::any_of(matches.begin(), matches.end(), [](const QJsonObject &match) {
+    return match.value(u"phase"_s).toString() == u"playoff"_s;
+  });
+}
+
 QJsonObject groupsAnswer(const QJsonObject &tournament, const QJsonArray &groups,
                          const QList<QJsonObject> &matches,
                          const QList<QJsonObject> &registrations) {

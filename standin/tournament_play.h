@@ -36,6 +36,10 @@ QJsonObject withResult(QJsonObject match, const QJsonArray &sets, bool tiesAllow
 // elimination match into the match it feeds. Returns the indexes of the matches changed.
 QList<int> advance(QList<QJsonObject> &matches, const QJsonObject &decided);
 
+// Whether the tournament has nothing left to play: every match has its result, and a groups
+// tournament has played its playoff too.
+bool playedOut(const QJsonObject &tournament, const QList<QJsonObject> &matches);
+
 QJsonObject groupsAnswer(const QJsonObject &tournament, const QJsonArray &groups,
                          const QList<QJsonObject> &matches,
                          const QList<QJsonObject> &registrations);

@@ -737,7 +737,11 @@ QJsonObject storeMatchResult(StandinState &state, const QString &clubId,
   *at = match;
   tournament_play::advance(matches, match);
   state.store.replaceAll(path, matches);
-  state.store.merge(tournamentsOf(clubId), tournamentId, {{u"status"_s, u"in_progress"_s}});
+  // The last result closes the tournament, as the service does.
+  state.store.merge(
+      tournamentsOf(clubId), tournamentId,
+      {{u"status"_s,
+        tournament_play::playedOut(tournament, matches) ? u"finished"_s : u"in_progress"_s}});
   return match;
 }
 

@@ -1,5 +1,7 @@
 // Quick creation on the real panel against the stand-in's demo club.
 #include "core/router/router.h"
+#include "screens/tournaments/agenda/agenda_counter_bar.h"
+#include "screens/tournaments/agenda/tournament_agenda_screen.h"
 #include "screens/tournaments/player_slot.h"
 #include "screens/tournaments/quick_pair_card.h"
 #include "screens/tournaments/tournament_quick_create_screen.h"
@@ -7,14 +9,18 @@
 #include "support/demo_standin.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
+#include "widgets/async_content.h"
 #include "widgets/chip.h"
+#include "widgets/dialog_shell.h"
 #include "widgets/material_button.h"
 #include "widgets/text_field.h"
 
+#include <QCalendarWidget>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -82,6 +88,59 @@ private slots:
     QCOMPARE(opened.router().stackLocations().first(), routes::tournaments());
     QTRY_VERIFY(countOf(*standin_, QStringLiteral("GET"),
                         QStringLiteral("/api/clubs/club-demo/tournaments")) > 0);
+  }
+
+  // The quick tournament has no days yet: its agenda asks for them, and then draws its grid.
+  void aQuickTournamentsAgendaAsksForItsDays() {
+    OpenedScreen opened = openScreen(*standin_, routes::quickTournament());
+    QVERIFY(opened);
+    TournamentQuickCreateScreen *screen = openQuick(opened);
+    QVERIFY(screen);
+    FIND_CHILD(TextField, name, screen, "quickNameTextField");
+    FIND_CHILD(MaterialButton, create, screen, "createButton");
+    type(name, QStringLiteral("Relampago del viernes"));
+    fillPairs(screen, 4);
+    QTest::mouseClick(create, Qt::LeftButton);
+    QVERIFY(waitUntil(
+        [&] { return opened.router().location().endsWith(QStringLiteral("/agenda")); }, 10000));
+    auto *agenda = waitForPage<TournamentAgendaScreen>(*opened);
+    QVERIFY(agenda);
+    MaterialButton *define = nullptr;
+    QTRY_VERIFY((define = agenda->findChild<MaterialButton *>(
+                     QStringLiteral("defineDatesButton"))) != nullptr &&
+                define->isVisible());
+    QVERIFY(standin_->clearRequests());
+
+    QTest::mouseClick(define, Qt::LeftButton);
+    const QDate today = QDate::currentDate();
+    for (const QDate &day : {today, today.addDays(1)}) {
+      // The first day's calendar closes before the last day's opens.
+      QPointer<DialogShell> dialog;
+      QTRY_VERIFY((dialog = opened.window()->findChild<DialogShell *>(
+                       QStringLiteral("datePickerDialog"))) &&
+                  !dialog->isFinished());
+      FIND_CHILD(QCalendarWidget, calendar, dialog, "datePickerCalendar");
+      calendar->setSelectedDate(day);
+      FIND_CHILD(MaterialButton, accept, dialog, "acceptButton");
+      QTest::mouseClick(accept, Qt::LeftButton);
+      QTRY_VERIFY(dialog.isNull() || dialog->isFinished());
+    }
+    QTRY_COMPARE(agenda->content()->phase(), AsyncContent::Phase::data);
+    QTRY_VERIFY(!define->isVisible());
+    QTRY_VERIFY(agenda->counterBar()->isVisible());
+    const QList<QJsonObject> puts =
+        bodiesOf(*standin_, QStringLiteral("PUT"),
+                 QStringLiteral("/api/clubs/club-demo/tournaments/") +
+                     opened.router().location().section(QLatin1Char('/'), 2, 2));
+    QCOMPARE(puts.size(), 1);
+    QCOMPARE(QDateTime::fromString(puts[0].value("starts_at").toString(), Qt::ISODate)
+                 .toLocalTime()
+                 .date(),
+             today);
+    QCOMPARE(QDateTime::fromString(puts[0].value("ends_at").toString(), Qt::ISODate)
+                 .toLocalTime()
+                 .date(),
+             today.addDays(1));
   }
 
   void aSuperNSendsItsPairsCount() {

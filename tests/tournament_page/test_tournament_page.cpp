@@ -20,12 +20,15 @@
 #include "screens/tournaments/detail/tournament_progress_card.h"
 #include "screens/tournaments/detail/tournament_standings_sections.h"
 #include "screens/tournaments/tournaments_routes.h"
+#include "screens/tournaments/tournaments_screen.h"
 #include "support/demo_standin.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
 #include "support/tournament_page_opening.h"
+#include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/bottom_sheet.h"
+#include "widgets/chip.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/material_button.h"
@@ -38,6 +41,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 
 namespace {
 
@@ -95,6 +101,22 @@ void typeSets(MatchResultSheet *sheet, const QString &sets) {
   }
 }
 
+// Opens result entry from a match's card as a person does, types the sets and saves them;
+// false when no sheet came.
+bool saveResultFrom(QWidget *card, QWidget *window, const QString &sets) {
+  QTest::mouseClick(card, Qt::LeftButton);
+  BottomSheet *sheet = waitForSheet(window);
+  auto *content = sheet ? sheet->findChild<MatchResultSheet *>() : nullptr;
+  auto *save =
+      content ? content->findChild<MaterialButton *>(QStringLiteral("saveButton")) : nullptr;
+  if (!save) {
+    return false;
+  }
+  typeSets(content, sets);
+  QTest::mouseClick(save, Qt::LeftButton);
+  return true;
+}
+
 } // namespace
 
 class TestTournamentPage : public QObject {
@@ -122,6 +144,33 @@ class TestTournamentPage : public QObject {
   std::optional<TournamentMatchOut> matchToPlay(const QString &id) {
     for (const TournamentMatchOut &match : matchesOf(id)) {
       if (!match.hasResult() && match.pairAId && match.pairBId) {
+        return match;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Plays every match of an elimination but its final on the service, as the desk would have,
+  // and gives the final once it has both pairs; none when a result was refused.
+  std::optional<TournamentMatchOut> playAllButTheFinal(const QString &id) {
+    const QJsonArray won{QJsonObject{{"a", 6}, {"b", 1}}, QJsonObject{{"a", 6}, {"b", 2}}};
+    for (bool played = true; played;) {
+      played = false;
+      for (const TournamentMatchOut &match : matchesOf(id)) {
+        if (match.roundLabel == QStringLiteral("Final") || match.hasResult() || !match.pairAId ||
+            !match.pairBId) {
+          continue;
+        }
+        const QString path =
+            tournamentPath(id, QStringLiteral("matches/") + match.id + QStringLiteral("/result"));
+        if (standin_.send("POST", path, QJsonObject{{"sets", won}}).status != 200) {
+          return std::nullopt;
+        }
+        played = true;
+      }
+    }
+    for (const TournamentMatchOut &match : matchesOf(id)) {
+      if (match.roundLabel == QStringLiteral("Final") && match.pairAId && match.pairBId) {
         return match;
       }
     }
@@ -463,14 +512,7 @@ private slots:
     }());
     const int before = view->minimumHeight();
     QVERIFY(before > 200);
-    QTest::mouseClick(playable, Qt::LeftButton);
-    BottomSheet *sheet = waitForSheet(opened.window());
-    QVERIFY(sheet);
-    auto *content = sheet->findChild<MatchResultSheet *>();
-    QVERIFY(content);
-    typeSets(content, QStringLiteral("6-4,6-3"));
-    FIND_CHILD(MaterialButton, save, content, "saveButton");
-    QTest::mouseClick(save, Qt::LeftButton);
+    QVERIFY(saveResultFrom(playable, opened.window(), QStringLiteral("6-4,6-3")));
     QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
                  QStringLiteral("Resultado guardado"));
     // The reloaded bracket replaced its cards.
@@ -555,24 +597,7 @@ private slots:
     QCOMPARE(standin_.send("PUT", tournamentPath(id), QJsonObject{{"settings", settings}}).status,
              200);
     // The other rounds are played, as the desk would have, until the final has its pairs.
-    std::optional<TournamentMatchOut> decider;
-    for (int round = 0; round < 4 && !decider; ++round) {
-      for (const TournamentMatchOut &match : matchesOf(id)) {
-        if (match.roundLabel == QStringLiteral("Final") && match.pairAId && match.pairBId) {
-          decider = match;
-        } else if (!match.hasResult() && match.pairAId && match.pairBId &&
-                   match.roundLabel != QStringLiteral("Final")) {
-          const QJsonArray won{QJsonObject{{"a", 6}, {"b", 1}}, QJsonObject{{"a", 6}, {"b", 2}}};
-          QCOMPARE(standin_
-                       .send("POST",
-                             tournamentPath(id, QStringLiteral("matches/") + match.id +
-                                                    QStringLiteral("/result")),
-                             QJsonObject{{"sets", won}})
-                       .status,
-                   200);
-        }
-      }
-    }
+    const std::optional<TournamentMatchOut> decider = playAllButTheFinal(id);
     QVERIFY(decider);
 
     OpenedScreen opened;
@@ -605,6 +630,129 @@ private slots:
         tournamentPath(id, QStringLiteral("matches/") + decider->id + QStringLiteral("/result")));
     QCOMPARE(posts.size(), 1);
     QCOMPARE(posts[0].value(QStringLiteral("sets")).toArray().size(), 4);
+  }
+
+  // The final's result, entered on its card of the bracket, closes the tournament: the page
+  // names its champion and the list counts it as finished.
+  void theFinalsResultFinishesTheTournament() {
+    const QString id = tournamentNamed(QStringLiteral("Copa Primavera"));
+    const std::optional<TournamentMatchOut> final = playAllButTheFinal(id);
+    QVERIFY(final);
+
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Copa Primavera"));
+    QVERIFY(page);
+    QCOMPARE(page->hero()->statusBadge()->label(), QStringLiteral("En curso"));
+    QVERIFY(page->hero()->championPill()->isHidden());
+    BracketView *view = page->bracketSection()->bracketView();
+    QPointer<BracketMatchCard> finalCard;
+    QTRY_VERIFY([&] {
+      for (BracketMatchCard *card : view->findChildren<BracketMatchCard *>()) {
+        if (card->opensResult() && card->sideText(true).contains(*final->pairALabel) &&
+            card->sideText(false).contains(*final->pairBLabel)) {
+          finalCard = card;
+        }
+      }
+      return !finalCard.isNull();
+    }());
+    QVERIFY(saveResultFrom(finalCard, opened.window(), QStringLiteral("6-4,6-3")));
+    QTRY_COMPARE(page->hero()->statusBadge()->label(), QStringLiteral("Finalizado"));
+    QTRY_VERIFY(page->hero()->championPill()->isVisible());
+    QCOMPARE(page->hero()->championPill()->text(),
+             QStringLiteral("Campeón: ") + *final->pairALabel);
+
+    QVERIFY(opened.go(routes::tournaments()));
+    auto *list = opened.screenAs<TournamentsScreen>();
+    QVERIFY(list);
+    QTRY_COMPARE(list->chips().size(), 4);
+    QTRY_COMPARE(list->chips().last()->text(), QStringLiteral("Finalizados (1)"));
+  }
+
+  // An action on the page leaves it where the person was, with the action's button in view,
+  // whatever control the focus falls to while the button is busy or once it is gone.
+  void anActionKeepsThePageWhereItWas_data() {
+    QTest::addColumn<QString>("tournament");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("Publicar") << "Super 8 de Verano"
+                              << "publishButton" << false;
+    QTest::newRow("Armar grupos") << "Torneo Apertura de Otoño"
+                                  << "buildGroupsButton" << false;
+    QTest::newRow("Generar fase eliminatoria") << "Torneo Apertura de Otoño"
+                                               << "generatePlayoffButton" << true;
+  }
+  void anActionKeepsThePageWhereItWas() {
+    QFETCH(QString, tournament);
+    QFETCH(QString, button);
+    QFETCH(bool, drawn);
+    if (drawn) {
+      QCOMPARE(
+          standin_
+              .send("POST", tournamentPath(tournamentNamed(tournament), QStringLiteral("schedule")))
+              .status,
+          200);
+    }
+    OpenedScreen opened;
+    TournamentDetailScreen *page =
+        openTournamentPage(opened, standin_, tournamentNamed(tournament), 560);
+    QVERIFY(page);
+    FIND_CHILD(QScrollArea, scroll, page, "tournamentScroll");
+    MaterialButton *action = nullptr;
+    QTRY_VERIFY((action = page->findChild<MaterialButton *>(button)) && action->isVisible() &&
+                action->isEnabled());
+    scroll->ensureWidgetVisible(action);
+    const int where = scroll->verticalScrollBar()->value();
+    QVERIFY(standin_->clearRequests());
+
+    QTest::mouseClick(action, Qt::LeftButton);
+    if (button == u"buildGroupsButton") {
+      DialogShell *dialog = waitForDialog(opened.window(), QStringLiteral("buildGroupsDialog"));
+      QVERIFY(dialog);
+      FIND_CHILD(MaterialButton, confirm, dialog, "confirmButton");
+      QTest::mouseClick(confirm, Qt::LeftButton);
+    }
+    // What the action ends with, published or refused, is on the page.
+    QTRY_VERIFY(!page->isBusy());
+    QTRY_VERIFY(!SnackBarHost::of(opened.window())->currentText().isEmpty() ||
+                page->hero()->statusBadge()->label() == u"Abierto");
+    page->flushRender();
+    QCOMPARE(scroll->verticalScrollBar()->value(), where);
+  }
+
+  // The page's arrow, Escape and Alt+Left all go back to where the page was opened from.
+  void thePageGoesBack_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("arrow") << "arrow";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("Alt+Left") << "altLeft";
+  }
+  void thePageGoesBack() {
+    QFETCH(QString, way);
+    OpenedScreen opened = openScreen(*standin_, routes::tournaments());
+    QVERIFY(opened);
+    QVERIFY(opened.go(routes::tournamentDetail(tournamentNamed(QStringLiteral("Copa Primavera")))));
+    auto *page = opened.screenAs<TournamentDetailScreen>();
+    QVERIFY(page);
+    QTRY_COMPARE(page->content()->phase(), AsyncContent::Phase::data);
+    if (way == u"arrow") {
+      QToolButton *arrow = page->appBar()->leading();
+      QVERIFY(arrow);
+      QTRY_VERIFY(arrow->isVisible());
+      QTest::mouseClick(arrow, Qt::LeftButton);
+    } else {
+      // The person is on the page: the focus is on one of its controls.
+      MaterialButton *control = page->hero()->showOnTvButton();
+      QTRY_VERIFY(control->isVisible());
+      control->setFocus();
+      QTRY_VERIFY(control->hasFocus());
+      if (way == u"escape") {
+        QTest::keyClick(control, Qt::Key_Escape);
+      } else {
+        QTest::keyClick(control, Qt::Key_Left, Qt::AltModifier);
+      }
+    }
+    QVERIFY(opened.waitAt(routes::tournaments()));
+    QVERIFY(opened.screenAs<TournamentsScreen>());
   }
 
   // The service keeps a result whose sheet was closed while it waited: the page still

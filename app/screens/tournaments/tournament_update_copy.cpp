@@ -1,5 +1,7 @@
 #include "screens/tournaments/tournament_update_copy.h"
 
+#include "providers/tournament_providers.h"
+
 TournamentUpdateInput tournamentUpdateCopy(const TournamentOut &tournament) {
   return TournamentUpdateInput{.name = tournament.name,
                                .kind = tournament.kind,
@@ -22,4 +24,10 @@ TournamentUpdateInput tournamentUpdateCopy(const TournamentOut &tournament) {
                                .pricePerPlayerCents = std::nullopt,
                                .currency = std::nullopt,
                                .prizes = std::nullopt};
+}
+
+LastingEffects<TournamentOut> tournamentChangeEffects(const WeakContainer &container) {
+  return {.succeeded =
+              [container](const TournamentOut &) { container.invalidate(tournamentsListProvider); },
+          .failed = nullptr};
 }

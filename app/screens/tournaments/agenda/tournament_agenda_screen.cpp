@@ -18,12 +18,14 @@
 #include "screens/common/agenda_hours.h"
 #include "screens/common/court_time.h"
 #include "screens/tournaments/agenda/agenda_counter_bar.h"
+#include "screens/tournaments/agenda/agenda_dates_prompt.h"
 #include "screens/tournaments/agenda/agenda_day_navigator.h"
 #include "screens/tournaments/agenda/auto_fill_run.h"
 #include "screens/tournaments/agenda/criteria_picker_sheet.h"
 #include "screens/tournaments/agenda/franja_constraints.h"
 #include "screens/tournaments/agenda/order_verification_dialog.h"
 #include "screens/tournaments/agenda/tournament_agenda_grid.h"
+#include "screens/tournaments/tournament_update_copy.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
@@ -129,6 +131,9 @@ TournamentAgendaScreen::TournamentAgendaScreen(QString tournamentId, QWidget *pa
                       QStringLiteral("agendaBackButton"), [this] { Router::of(this).back(); });
   refresh->addToBar(appBar_);
   column->addWidget(appBar_);
+  datesPrompt_ = new AgendaDatesPrompt([this] { defineDates(); }, body());
+  datesPrompt_->hide();
+  column->addWidget(datesPrompt_);
 
   auto *agenda = new QWidget();
   auto *stack = new QVBoxLayout(agenda);
@@ -168,6 +173,37 @@ void TournamentAgendaScreen::showMessage(const QString &text) {
   content_->showFace(AsyncContent::Phase::empty);
 }
 
+void TournamentAgendaScreen::defineDates() {
+  const QList<TournamentOut> list =
+      ref().read(tournamentsListProvider).valueOr(QList<TournamentOut>());
+  const auto found = std::find_if(list.begin(), list.end(),
+                                  [this](const TournamentOut &t) { return t.id == tournamentId_; });
+  if (found == list.end()) {
+    return;
+  }
+  const auto repository = ref().read(tournamentsRepositoryProvider);
+  const QString clubId = ref().read(selectedClubIdProvider).value_or(QString());
+  const WeakContainer container(ref().container());
+  const TournamentUpdateInput copy = tournamentUpdateCopy(*found);
+  askThenAct(
+      this, busy_, [](QWidget *anchor) { return askTournamentDays(anchor); },
+      [repository, clubId, id = tournamentId_, copy](const std::pair<QDate, QDate> &days) {
+        TournamentUpdateInput change = copy;
+        // The whole of both days: the agenda's hours decide when play goes on.
+        change.startsAt = QDateTime(days.first, QTime(0, 0));
+        change.endsAt = QDateTime(days.second, QTime(23, 59));
+        return repository->updateTournament(clubId, id, change);
+      },
+      tournamentChangeEffects(container),
+      // The days of the grid say it went through.
+      [this](const TournamentOut &) { scheduleRender(); },
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, failure.message);
+        scheduleRender();
+      });
+  scheduleRender();
+}
+
 void TournamentAgendaScreen::render() {
   const AsyncValue<QList<TournamentOut>> tournaments = ref().watch(tournamentsListProvider);
   const AsyncValue<QList<TournamentSlotOut>> heldSlots =
@@ -177,6 +213,7 @@ void TournamentAgendaScreen::render() {
   const AsyncValue<QList<CourtOut>> courts = ref().watch(courtsListProvider);
 
   const QList<TournamentOut> *list = tournaments.valueOrNull();
+  datesPrompt_->hide();
   if (!list) {
     content_->showFace(tournaments.hasError() ? AsyncContent::Phase::error
                                               : AsyncContent::Phase::loading,
@@ -194,6 +231,8 @@ void TournamentAgendaScreen::render() {
   }
   if (!found->startsAt || !found->endsAt) {
     showMessage(QStringLiteral("El torneo no tiene fechas definidas"));
+    datesPrompt_->setBusy(busy_.isBusy());
+    datesPrompt_->show();
     return;
   }
   const QList<CourtOut> *clubCourts = courts.valueOrNull();

@@ -23,6 +23,7 @@
 #include <optional>
 
 class AgendaCounterBar;
+class AgendaDatesPrompt;
 class AgendaDayNavigator;
 class AppBar;
 class AsyncContent;
@@ -44,6 +45,7 @@ public:
   AsyncContent *content() const { return content_; }
   AsyncContent *gridContent() const { return gridContent_; }
   AgendaCounterBar *counterBar() const { return counterBar_; }
+  AgendaDatesPrompt *datesPrompt() const { return datesPrompt_; }
   AgendaDayNavigator *dayNavigator() const { return navigator_; }
   TournamentAgendaGrid *grid() const { return grid_; }
   int dayOffset() const { return dayOffset_; }
@@ -73,6 +75,7 @@ private:
   void undoLastPlacement();
   // "Autogenerar": the criteria sheet, then every pending match placed one after the other.
   void autoFill();
+  void defineDates();
   void runAutoFillWith(const CriteriaPickerResult &choice, const FranjaSetup &franjas,
                        const QList<MatchSlot> &pending);
   void openOrderVerification();
@@ -87,6 +90,7 @@ private:
   AppBar *appBar_;
   AsyncContent *content_;
   AgendaCounterBar *counterBar_;
+  AgendaDatesPrompt *datesPrompt_;
   AgendaDayNavigator *navigator_;
   AsyncContent *gridContent_;
   QScrollArea *gridScroll_;

@@ -273,6 +273,8 @@ void MatchResultSheet::save() {
                 container.invalidate(tournamentGroupsProvider(tournamentId));
                 container.invalidate(tournamentAmericanoStandingsProvider(tournamentId));
                 container.invalidate(tournamentLeagueStandingsProvider(tournamentId));
+                // The last result closes the tournament: its status comes with the list.
+                container.invalidate(tournamentsListProvider);
               },
           .failed = nullptr},
       [this](const QJsonObject &) { close_(true); },

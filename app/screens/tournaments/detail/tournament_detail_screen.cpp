@@ -15,6 +15,8 @@
 #include "screens/tournaments/detail/match_progress.h"
 #include "screens/tournaments/detail/match_result_sheet.h"
 #include "screens/tournaments/detail/scheduling_card.h"
+#include "screens/tournaments/detail/steady_scroll_area.h"
+#include "screens/tournaments/detail/tournament_champion.h"
 #include "screens/tournaments/detail/tournament_hero.h"
 #include "screens/tournaments/detail/tournament_info_card.h"
 #include "screens/tournaments/detail/tournament_matches_section.h"
@@ -35,7 +37,7 @@
 #include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 
-#include <QScrollArea>
+#include <QAction>
 #include <QVBoxLayout>
 
 namespace {
@@ -79,6 +81,12 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   appBar_ = formAppBar(this, QString(), QStringLiteral("tournamentAppBar"));
+  // The keys a desktop's people go back with do what the arrow does.
+  auto *back = new QAction(QStringLiteral("Volver"), this);
+  back->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence::Back});
+  back->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(back, &QAction::triggered, this, [this] { Router::of(this).back(); });
+  addAction(back);
   appBar_->addAction(QStringLiteral("tv"), QStringLiteral("Mostrar en TV"),
                      QStringLiteral("showOnTvButton"), [this] { openTvSheet(); });
   appBar_->addAction(QStringLiteral("edit"), QStringLiteral("Editar torneo"),
@@ -151,7 +159,7 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
   }
   sections->addStretch(1);
 
-  auto *scroll = new QScrollArea();
+  auto *scroll = new SteadyScrollArea();
   scroll->setObjectName(QStringLiteral("tournamentScroll"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -213,7 +221,11 @@ void TournamentDetailScreen::renderTournament(const TournamentOut &tournament) {
   for (auto it = sections_.cbegin(); it != sections_.cend(); ++it) {
     it.value()->setVisible(present.contains(it.key()));
   }
-  renderSection(hero_, [&] { hero_->update(tournament); });
+  const AsyncValue<std::optional<BracketOut>> bracket =
+      ref().watch(tournamentBracketProvider(tournamentId_));
+  const std::optional<BracketOut> drawn = bracketOrNone(bracket);
+  renderSection(hero_,
+                [&] { hero_->update(tournament, drawn ? bracketChampion(*drawn) : std::nullopt); });
 
   const AsyncValue<QList<TournamentMatchOut>> matches =
       ref().watch(tournamentMatchesProvider(tournamentId_));
@@ -232,8 +244,6 @@ void TournamentDetailScreen::renderTournament(const TournamentOut &tournament) {
     story_->setTournament(tournament);
   }
 
-  const AsyncValue<std::optional<BracketOut>> bracket =
-      ref().watch(tournamentBracketProvider(tournamentId_));
   renderSection(matches_, [&] {
     const QList<TournamentSlotOut> slotList =
         ref().watch(tournamentSlotsProvider(tournamentId_)).valueOr(QList<TournamentSlotOut>());
@@ -247,7 +257,7 @@ void TournamentDetailScreen::renderTournament(const TournamentOut &tournament) {
     for (const CourtOut &court : ref().watch(courtsListProvider).valueOr(QList<CourtOut>())) {
       list.courtNames.insert(court.id, court.name);
     }
-    FixturePreviewInput fixture{.bracket = bracketOrNone(bracket),
+    FixturePreviewInput fixture{.bracket = drawn,
                                 .courtNames = list.courtNames,
                                 .courtSlots = slotList,
                                 .registrations = {},
@@ -311,10 +321,7 @@ void TournamentDetailScreen::publish(const TournamentOut &tournament) {
       [repository, clubId, id = tournamentId_, change] {
         return repository->updateTournament(clubId, id, change);
       },
-      LastingEffects<TournamentOut>{
-          .succeeded =
-              [container](const TournamentOut &) { container.invalidate(tournamentsListProvider); },
-          .failed = nullptr},
+      tournamentChangeEffects(container),
       // The badge turning "Abierto" says it went through.
       [this](const TournamentOut &) { scheduleRender(); },
       [this](const ActionFailure &failure) {

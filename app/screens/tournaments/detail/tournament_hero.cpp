@@ -75,6 +75,10 @@ TournamentHero::TournamentHero(QWidget *parent)
     chips_ << chip;
   }
   texts->addWidget(chips);
+  champion_ = new Pill(QString(), theme::color(theme::colors::secondary), theme::pills::tag, card);
+  champion_->setObjectName(QStringLiteral("tournamentChampion"));
+  champion_->hide();
+  texts->addWidget(champion_, 0, Qt::AlignLeft);
   showOnTv_->setObjectName(QStringLiteral("heroShowOnTvButton"));
   setStyleRole(showOnTv_, theme::StyleRole::heroButton);
   showOnTv_->setIcon(materialIcon(QStringLiteral("tv"), theme::color(theme::colors::onHero)));
@@ -87,7 +91,8 @@ void TournamentHero::setOnShowOnTv(std::function<void()> showOnTv) {
   connect(showOnTv_, &QPushButton::clicked, this, [showOnTv = std::move(showOnTv)] { showOnTv(); });
 }
 
-void TournamentHero::update(const TournamentOut &tournament) {
+void TournamentHero::update(const TournamentOut &tournament,
+                            const std::optional<QString> &champion) {
   name_->setText(tournament.name);
   const TournamentStatusLook look = tournamentStatusLook(tournament.status);
   status_->setValues(look.label, look.color, true);
@@ -110,6 +115,11 @@ void TournamentHero::update(const TournamentOut &tournament) {
     chips_[index]->setAccessibleName(texts[index]);
     chips_[index]->setVisible(!texts[index].isEmpty());
   }
+  const bool crowned = tournament.status == u"finished" && champion;
+  const QString championText = crowned ? QStringLiteral("Campeón: ") + *champion : QString();
+  champion_->setText(championText);
+  champion_->setAccessibleName(championText);
+  champion_->setVisible(crowned);
 }
 
 QStringList TournamentHero::chipTexts() const {
