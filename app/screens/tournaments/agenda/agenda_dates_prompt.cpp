@@ -34,13 +34,13 @@ void AgendaDatesPrompt::setBusy(bool busy) {
 QCoro::Task<std::optional<std::pair<QDate, QDate>>> askTournamentDays(QWidget *anchor) {
   const QPointer<QWidget> guard(anchor);
   const QDate today = QDate::currentDate();
-  const std::optional<QDate> first =
-      co_await pickDate(anchor, today, QDate(), QDate(), QStringLiteral("Primer día del torneo"));
+  const QString firstTitle = QStringLiteral("Primer día del torneo");
+  const QString lastTitle = QStringLiteral("Último día del torneo");
+  const std::optional<QDate> first = co_await pickDate(anchor, today, QDate(), QDate(), firstTitle);
   if (!first || !guard) {
     co_return std::nullopt;
   }
-  const std::optional<QDate> last =
-      co_await pickDate(guard, *first, *first, QDate(), QStringLiteral("Último día del torneo"));
+  const std::optional<QDate> last = co_await pickDate(guard, *first, *first, QDate(), lastTitle);
   if (!last) {
     co_return std::nullopt;
   }
