@@ -7,6 +7,7 @@
 #include "shell/shell_fixture.h"
 #include "support/test_waits.h"
 #include "widgets/material_button.h"
+#include "widgets/refresh_action.h"
 #include "widgets/text_field.h"
 
 #include <QJsonArray>
@@ -80,6 +81,13 @@ private slots:
                           verification,
                           {{QStringLiteral("class_cancellation_hours"), hoursOnTheService}}));
       const qsizetype reads = f.fake.requestsTo(QStringLiteral("GET"), clubPath).size();
+      // F5 is the shortcut of the tab's own refresh, which only an active window takes: on a
+      // busy machine the window may not be active yet when the test reaches here.
+      hours->window()->activateWindow();
+      QTRY_VERIFY(hours->window()->isActiveWindow());
+      // F5 does nothing while the tab still loads (its "Actualizar" is off): the plans may
+      // arrive after the club.
+      QTRY_VERIFY(RefreshAction::of(screen) && RefreshAction::of(screen)->isEnabled());
       hours->lineEdit()->setFocus();
       QTest::keyClick(hours->lineEdit(), Qt::Key_F5);
       QTRY_VERIFY(f.fake.requestsTo(QStringLiteral("GET"), clubPath).size() > reads);

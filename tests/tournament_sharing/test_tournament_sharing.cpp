@@ -223,6 +223,8 @@ private slots:
     }
     QVERIFY(standin_->clearRequests());
     confirm_destructive_seam::setNextAnswer(confirmed);
+    // The tiles may be listed before the page around them has shown its content.
+    QTRY_VERIFY(tile->deleteButton()->isVisible() && tile->deleteButton()->isEnabled());
     QTest::mouseClick(tile->deleteButton(), Qt::LeftButton);
     QTRY_VERIFY(confirm_destructive_seam::lastRequest().has_value());
     QCOMPARE(confirm_destructive_seam::lastRequest()->title, QStringLiteral("¿Borrar anuncio?"));
