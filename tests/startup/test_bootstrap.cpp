@@ -16,6 +16,13 @@
 
 namespace {
 const QString probeOk = QStringLiteral("[Startup] backend pre-warm ok");
+
+// The start-up's probe of the service ends before the test does: a request still in Qt's
+// network thread while the application goes away reads its translations as they are freed.
+bool probeEnded(const LogCapture &log) {
+  return waitUntil(
+      [&log] { return !log.startingWith(QStringLiteral("[Startup] backend pre-warm")).isEmpty(); });
+}
 const QString probeFailed = QStringLiteral("[Startup] backend pre-warm falló (ignorado): ");
 } // namespace
 
@@ -122,9 +129,11 @@ private slots:
     settings.defaultApiBaseUrl = builtIn.url(QStringLiteral("/api"));
     settings.storage = storage;
     settings.runRoot = [&] { rootBuilt = true; };
+    LogCapture log;
     runBootstrap(settings);
     QVERIFY(rootBuilt);
     QCOMPARE(ServiceAddress::resolved(), builtIn.url(QStringLiteral("/api")));
+    QVERIFY(probeEnded(log));
   }
 
   void datesAndStandardButtonsAreInSpanish() {
@@ -132,7 +141,9 @@ private slots:
     StartupSettings settings;
     settings.defaultApiBaseUrl = builtIn.url(QStringLiteral("/api"));
     settings.storage = std::make_shared<InMemorySecureStorage>();
+    LogCapture log;
     runBootstrap(settings);
+    QVERIFY(probeEnded(log));
 
     const QLocale locale;
     QCOMPARE(locale.language(), QLocale::Spanish);
