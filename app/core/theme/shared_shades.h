@@ -14,6 +14,10 @@ inline constexpr QRgb amber = 0xfff59e0b;
 inline constexpr QRgb orange = 0xfff5a300;
 // The light lines of tiles, grids and list rows.
 inline constexpr QRgb lightLine = 0xffe3ebe5;
+// The medals of the first three places of a ranking.
+inline constexpr QRgb medalGold = 0xffffd700;
+inline constexpr QRgb medalSilver = 0xffc0c0c0;
+inline constexpr QRgb medalBronze = 0xffcd7f32;
 
 // A colour at an opacity given as a byte (0 to 255), for constants.
 constexpr QRgb withAlphaByte(QRgb color, unsigned alpha) {

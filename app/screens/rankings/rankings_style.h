@@ -1,16 +1,19 @@
 #pragma once
 
+#include "core/theme/shared_shades.h"
+#include "core/theme/theme_tokens.h"
+
 #include <QRgb>
 
 // The ranking's own looks, which the theme does not name.
 namespace rankings_style {
 inline constexpr int pageMaxWidth = 900;
 // The medals of the first three places.
-inline constexpr QRgb gold = 0xFFFFD700;
-inline constexpr QRgb silver = 0xFFC0C0C0;
-inline constexpr QRgb bronze = 0xFFCD7F32;
+inline constexpr QRgb gold = theme::shades::medalGold;
+inline constexpr QRgb silver = theme::shades::medalSilver;
+inline constexpr QRgb bronze = theme::shades::medalBronze;
 // The explanation card: amber, tinted behind and stronger on its border.
-inline constexpr QRgb infoAmber = 0xFFFFC107;
+inline constexpr QRgb infoAmber = theme::colors::secondary;
 inline constexpr double infoTint = 0.12;
 inline constexpr double infoBorder = 0.40;
 inline constexpr int infoRadius = 14;

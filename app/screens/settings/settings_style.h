@@ -26,7 +26,7 @@ inline constexpr int warningRadius = 8;
 inline constexpr int dialogIconSize = 44;
 // The pill of a hidden club: its words in the secondary text on a faint grey.
 inline constexpr QRgb hiddenPill = theme::colors::secondaryText;
-inline constexpr QRgb visiblePill = 0xff16a34a;
+inline constexpr QRgb visiblePill = theme::shades::live;
 
 // The accent of each page's tile: the club's green for its own data, one hue a kind of page.
 namespace accents {

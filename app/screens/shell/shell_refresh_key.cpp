@@ -24,7 +24,7 @@ bool ShellRefreshKey::eventFilter(QObject *watched, QEvent *event) {
     return false;
   }
   const auto *target = qobject_cast<QWidget *>(watched);
-  if (!target || !shell_ || !shell_->isVisible() || target->window() != shell_->window()) {
+  if (!target || !shell_->isVisible() || target->window() != shell_->window()) {
     return false;
   }
   RefreshAction *refresh = RefreshAction::of(shownPage_());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 
@@ -19,6 +18,7 @@ public:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  QPointer<QWidget> shell_;
+  // The shell owns this filter, so it outlives it.
+  QWidget *shell_;
   std::function<QWidget *()> shownPage_;
 };
