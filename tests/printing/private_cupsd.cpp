@@ -43,7 +43,7 @@ bool PrivateCupsd::start(QString &why) {
   for (const char *sub : {"conf", "spool", "tmp", "cache", "state", "log"}) {
     root.mkpath(sub);
   }
-  port_ = freeLoopbackPort();
+  port_ = portFreeToListen();
   const QString conf = root.filePath("conf");
   const bool written =
       writeFile(conf + "/cupsd.conf",

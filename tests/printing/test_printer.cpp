@@ -2,6 +2,11 @@
 
 #include <QTcpSocket>
 
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -78,7 +83,37 @@ void TestPrinter::read(qintptr descriptor, std::shared_ptr<Connection> connectio
   }
 }
 
-quint16 freeLoopbackPort() {
+RefusingLoopbackPort::RefusingLoopbackPort() {
+  fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+      ::getsockname(fd_, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+    qFatal("no loopback port could be held: %s", strerror(errno));
+  }
+  port_ = ntohs(address.sin_port);
+}
+
+RefusingLoopbackPort::~RefusingLoopbackPort() {
+  release();
+}
+
+void RefusingLoopbackPort::release() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+quint16 refusingLoopbackPort() {
+  // Held until the program ends: a test's printer may be retried after the test moved on.
+  static std::deque<RefusingLoopbackPort> held;
+  return held.emplace_back().port();
+}
+
+quint16 portFreeToListen() {
   QTcpServer probe;
   probe.listen(QHostAddress::LocalHost, 0);
   return probe.serverPort();

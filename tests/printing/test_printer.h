@@ -49,5 +49,27 @@ private:
   QList<std::pair<qintptr, std::shared_ptr<Connection>>> held_;
 };
 
-// A loopback port on which nothing listens now.
-quint16 freeLoopbackPort();
+// A loopback port that refuses every connection while it is held. The socket is bound without
+// listening and without SO_REUSEADDR, so neither another test's server nor an outgoing
+// connection can take the port, as one could a port that was only free a moment ago.
+class RefusingLoopbackPort {
+public:
+  RefusingLoopbackPort();
+  ~RefusingLoopbackPort();
+  RefusingLoopbackPort(const RefusingLoopbackPort &) = delete;
+  RefusingLoopbackPort &operator=(const RefusingLoopbackPort &) = delete;
+
+  quint16 port() const { return port_; }
+  // Frees the port for this test to listen on next.
+  void release();
+
+private:
+  int fd_ = -1;
+  quint16 port_ = 0;
+};
+
+// The port of a RefusingLoopbackPort held until the program ends.
+quint16 refusingLoopbackPort();
+
+// A loopback port nothing listens on now, for a server this test starts on it.
+quint16 portFreeToListen();

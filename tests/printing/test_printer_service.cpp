@@ -128,7 +128,7 @@ private slots:
   }
   void kitchenTicketsQueueOneJobPerCopy() {
     QFETCH(int, copies);
-    PrinterConfig config = networkPrinter(freeLoopbackPort());
+    PrinterConfig config = networkPrinter(refusingLoopbackPort());
     config.copies = copies;
     start(config);
     QSignalSpy counts(service_.get(), &PrinterService::pendingCountChanged);
@@ -154,7 +154,7 @@ private slots:
   }
 
   void paymentTicketsQueueOnceWithTheClubsName() {
-    PrinterConfig config = networkPrinter(freeLoopbackPort());
+    PrinterConfig config = networkPrinter(refusingLoopbackPort());
     config.printOnSettle = true;
     config.copies = 3;
     config.kickDrawer = true;
@@ -207,14 +207,14 @@ private slots:
   }
 
   void withoutAClubNothingIsQueued() {
-    start(networkPrinter(freeLoopbackPort()));
+    start(networkPrinter(refusingLoopbackPort()));
     runTask(container_->notifier(selectedClubIdProvider).clear());
     runTask(service_->printComanda("Mesa 4", "Milanesa", 1, std::nullopt));
     QVERIFY(preferences_->allKeys().isEmpty());
   }
 
   void theHundredAndFirstJobDropsTheOldestAndSaysSo() {
-    const quint16 port = freeLoopbackPort();
+    const quint16 port = refusingLoopbackPort();
     start(networkPrinter(port));
     QJsonArray full;
     for (int i = 0; i < 100; ++i) {
@@ -238,7 +238,8 @@ private slots:
   }
 
   void anUnreachablePrinterKeepsTheJobsAndTheRetrySendsThemInOrder() {
-    const quint16 port = freeLoopbackPort();
+    RefusingLoopbackPort refusing;
+    const quint16 port = refusing.port();
     start(networkPrinter(port), {.retryDelay = 200ms});
     QSignalSpy errors(service_.get(), &PrinterService::lastErrorChanged);
 
@@ -252,6 +253,7 @@ private slots:
              QList<QByteArray>({kitchenTicket("Mesa 1"), kitchenTicket("Mesa 2")}));
 
     TestPrinter printer;
+    refusing.release();
     QVERIFY(printer.listenOn(port));
     QTRY_COMPARE(printer.jobs().size(), 2);
     QCOMPARE(printer.jobs(), QList<QByteArray>({kitchenTicket("Mesa 1"), kitchenTicket("Mesa 2")}));
@@ -432,7 +434,7 @@ private slots:
   }
 
   void clearingTheQueueClearsWhatWasSaid() {
-    start(networkPrinter(freeLoopbackPort()));
+    start(networkPrinter(refusingLoopbackPort()));
     runTask(service_->printComanda("Mesa 1", "Milanesa", 1, std::nullopt));
     QTRY_VERIFY(service_->isRetryPending());
     QVERIFY(!service_->lastError().isEmpty());
@@ -445,7 +447,7 @@ private slots:
   }
 
   void jobsSurviveARestartAndGoOutOnTheNextFlush() {
-    start(networkPrinter(freeLoopbackPort()));
+    start(networkPrinter(refusingLoopbackPort()));
     runTask(service_->printComanda("Mesa 1", "Milanesa", 1, std::nullopt));
     runTask(service_->printComanda("Mesa 2", "Milanesa", 1, std::nullopt));
     QTRY_VERIFY(service_->isRetryPending());
@@ -465,7 +467,7 @@ private slots:
   }
 
   void eachClubHasItsOwnQueue() {
-    start(networkPrinter(freeLoopbackPort()));
+    start(networkPrinter(refusingLoopbackPort()));
     runTask(service_->printComanda("Mesa 1", "Milanesa", 1, std::nullopt));
     QCOMPARE(service_->pendingCount(), 1);
 
@@ -481,7 +483,7 @@ private slots:
   void theTestTicketGoesStraightToThePrinter() {
     TestPrinter printer;
     QVERIFY(printer.listenOn());
-    start(networkPrinter(freeLoopbackPort()));
+    start(networkPrinter(refusingLoopbackPort()));
     store({makePrintJob("Mesa 1", kitchenTicket("Mesa 1"), pinnedNow)});
     QCOMPARE(service_->refreshPending(), 1);
 
@@ -497,9 +499,9 @@ private slots:
   }
 
   void aFailedTestTicketReachesTheCallerOnly() {
-    start(networkPrinter(freeLoopbackPort()));
+    start(networkPrinter(refusingLoopbackPort()));
     const auto failure =
-        failureOf<PrinterSocketError>(service_->printTest(networkPrinter(freeLoopbackPort())));
+        failureOf<PrinterSocketError>(service_->printTest(networkPrinter(refusingLoopbackPort())));
     QCOMPARE(failure.error(), QAbstractSocket::ConnectionRefusedError);
     QCOMPARE(service_->lastError(), QString());
     QVERIFY(!service_->isRetryPending());
@@ -508,7 +510,7 @@ private slots:
 
   void aFailingSpoolerGivesTheUsbTextAndTheTestTicketItsOwn() {
     // The system's spooler, asked at an address where nothing answers.
-    qputenv("CUPS_SERVER", QStringLiteral("127.0.0.1:%1").arg(freeLoopbackPort()).toUtf8());
+    qputenv("CUPS_SERVER", QStringLiteral("127.0.0.1:%1").arg(refusingLoopbackPort()).toUtf8());
     platform::registry().set<PrinterSpooler>(std::make_shared<CupsPrinterSpooler>());
     const PrinterConfig usb = spoolerPrinter("Caja");
     start(usb);
@@ -525,7 +527,7 @@ private slots:
   }
 
   void aChangeOfTheSettingsSendsTheWaitingJobs() {
-    start(networkPrinter(freeLoopbackPort()));
+    start(networkPrinter(refusingLoopbackPort()));
     runTask(service_->printComanda("Mesa 1", "Milanesa", 1, std::nullopt));
     QTRY_VERIFY(service_->isRetryPending());
 
@@ -622,7 +624,7 @@ private slots:
   }
 
   void aDisposedServiceQueuesNothing() {
-    start(networkPrinter(freeLoopbackPort()));
+    start(networkPrinter(refusingLoopbackPort()));
     service_->dispose();
     runTask(service_->printComanda("Mesa 1", "Milanesa", 1, std::nullopt));
     runTask(service_->flush());

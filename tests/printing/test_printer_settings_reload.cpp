@@ -113,7 +113,7 @@ private slots:
   void aChangeMadeOnAnotherComputerIsReadBeforeTheNextFlush() {
     TestPrinter printer;
     QVERIFY(printer.listenOn());
-    fake_->on("GET", settingsPath).reply(200, networkPrinter(freeLoopbackPort()).toJson());
+    fake_->on("GET", settingsPath).reply(200, networkPrinter(refusingLoopbackPort()).toJson());
     start();
     printKitchenTicket("Mesa 1");
     QTRY_VERIFY(service_->isRetryPending());

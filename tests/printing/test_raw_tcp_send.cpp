@@ -71,7 +71,7 @@ private slots:
   }
 
   void aRefusedConnectionFailsWithTheSocketError() {
-    const quint16 port = freeLoopbackPort();
+    const quint16 port = refusingLoopbackPort();
     const auto failure = failureOf<PrinterSocketError>(sendRawTcp("127.0.0.1", port, "x"));
     QCOMPARE(failure.error(), QAbstractSocket::ConnectionRefusedError);
   }

@@ -240,7 +240,7 @@ private slots:
     PrinterConfig unreachable;
     unreachable.enabled = true;
     unreachable.host = QStringLiteral("127.0.0.1");
-    unreachable.port = freeLoopbackPort();
+    unreachable.port = refusingLoopbackPort();
     storeSettings(unreachable);
     auto panel = startSignedIn(*standin_);
     PrinterConfigScreen *screen = openLoaded(panel);
