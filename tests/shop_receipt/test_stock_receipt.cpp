@@ -34,6 +34,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 
 using namespace shop_test;
@@ -398,6 +399,48 @@ private slots:
       QCOMPARE(opened.router().matchedLocation(), routes::stockReceipt());
       QCOMPARE(screen->lineCards().size(), 2);
     }
+  }
+
+  // A cost the field refuses is not left out of the receipt in silence: confirming sends
+  // nothing and points at it; once corrected, the receipt goes with it.
+  void aRefusedCostStopsTheConfirm() {
+    QVERIFY(standin_->fail(
+        invoicePath, 200,
+        QJsonObject{
+            {"lines", QJsonArray{invoiceLine("GATORADE", 4, QJsonValue::Null, product(gatorade))}}},
+        "POST", 1));
+    OpenedScreen opened = startSignedIn(*standin_);
+    QVERIFY(opened);
+    StockReceiptScreen *screen = openedReceipt(opened);
+    QVERIFY(screen);
+    QVERIFY(
+        readInvoice(screen, opened, QStringLiteral("Factura leída: 1 cargados, 0 por asignar.")));
+    QCOMPARE(screen->lineCards().size(), 1);
+    // Held weakly: a receipt that went anyway leaves for the inventory with its cards.
+    QPointer<ReceiptLineCard> card = screen->lineCards().first();
+    const QString name = card->nameLabel()->text();
+    QTest::keyClicks(card->costField()->lineEdit(), QStringLiteral("1.200,505"));
+    QTRY_VERIFY(card->costField()->refuses());
+    FIND_CHILD(MaterialButton, confirm, screen, "confirmReceiptButton");
+    QTRY_COMPARE(confirm->text(), QStringLiteral("Confirmar (4 u.)"));
+    QVERIFY(standin_->clearRequests());
+
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QTRY_COMPARE(
+        snackText(opened),
+        QStringLiteral("Revisá el costo de %1: Ingresá un monto válido (ej: 1.500,50)").arg(name));
+    QCOMPARE(bodiesOf(*standin_, QStringLiteral("POST"), receiptsPath).size(), 0);
+    QVERIFY(card);
+    QTRY_VERIFY(card->costField()->lineEdit()->hasFocus());
+
+    QTest::keyClick(card->costField()->lineEdit(), Qt::Key_Backspace);
+    QTRY_VERIFY(!card->costField()->refuses());
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("POST"), receiptsPath).size(), 1);
+    QCOMPARE(
+        bodiesOf(*standin_, QStringLiteral("POST"), receiptsPath).first().value("lines").toArray(),
+        (QJsonArray{QJsonObject{
+            {"product_id", productId(gatorade)}, {"qty", 4}, {"unit_cost_cents", 120050}}}));
   }
 
   // The service took the receipt, then its answer was lost: the receipt stays busy while the

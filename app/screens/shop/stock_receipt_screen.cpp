@@ -18,12 +18,14 @@
 #include "widgets/confirm_destructive.h"
 #include "widgets/empty_state_card.h"
 #include "widgets/material_button.h"
+#include "widgets/money_field.h"
 #include "widgets/product_kind_style.h"
 #include "widgets/responsive_page.h"
 #include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -294,6 +296,15 @@ void StockReceiptScreen::confirm() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
   if (!clubId || draft_->lines().isEmpty()) {
     return;
+  }
+  // A cost the field refuses is not in the draft: confirming would receive the line without it.
+  for (ReceiptLineCard *card : lines_->ordered()) {
+    if (card->costField()->refuses()) {
+      card->costField()->setFocus(Qt::OtherFocusReason);
+      showSnackBar(this, QStringLiteral("Revisá el costo de %1: %2")
+                             .arg(card->nameLabel()->text(), card->costField()->problem()));
+      return;
+    }
   }
   const std::shared_ptr<ShopRepository> repository = ref().read(shopRepositoryProvider);
   runLastingAction(
