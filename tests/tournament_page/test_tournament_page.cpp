@@ -177,6 +177,33 @@ class TestTournamentPage : public QObject {
     return std::nullopt;
   }
 
+  // A league of four pairs entered at the desk, with no matches yet; empty when the service
+  // refused it.
+  QString leagueOfFourPairs() {
+    const StandinReply made = standin_.send("POST", clubPath + QStringLiteral("/tournaments"),
+                                            QJsonObject{{"name", "Liga de los Martes"},
+                                                        {"kind", "league"},
+                                                        {"status", "open"},
+                                                        {"max_pairs", 4},
+                                                        {"starts_at", "2030-06-10T21:00:00Z"},
+                                                        {"ends_at", "2030-07-10T23:00:00Z"}});
+    if (made.status >= 300) {
+      return QString();
+    }
+    const QString id = made.object().value(QStringLiteral("id")).toString();
+    for (int pair = 0; pair < 4; ++pair) {
+      const StandinReply registered = standin_.send(
+          "POST", tournamentPath(id, QStringLiteral("admin-register")),
+          QJsonObject{{"payment_method", "cash"},
+                      {"holder_external_name", QStringLiteral("Jugador %1").arg(2 * pair)},
+                      {"partner_external_name", QStringLiteral("Jugador %1").arg(2 * pair + 1)}});
+      if (registered.status >= 300) {
+        return QString();
+      }
+    }
+    return id;
+  }
+
 private slots:
   void init() {
     QVERIFY(standin_.start());
@@ -524,23 +551,8 @@ private slots:
   // A league of four pairs and no matches yet: the fixture offers to generate them, and the
   // matches then take its place.
   void aLeagueGetsItsMatchesFromThePage() {
-    const StandinReply made = standin_.send("POST", clubPath + QStringLiteral("/tournaments"),
-                                            QJsonObject{{"name", "Liga de los Martes"},
-                                                        {"kind", "league"},
-                                                        {"status", "open"},
-                                                        {"max_pairs", 4},
-                                                        {"starts_at", "2030-06-10T21:00:00Z"},
-                                                        {"ends_at", "2030-07-10T23:00:00Z"}});
-    QVERIFY2(made.status < 300, made.body.constData());
-    const QString id = made.object().value(QStringLiteral("id")).toString();
-    for (int pair = 0; pair < 4; ++pair) {
-      const StandinReply registered = standin_.send(
-          "POST", tournamentPath(id, QStringLiteral("admin-register")),
-          QJsonObject{{"payment_method", "cash"},
-                      {"holder_external_name", QStringLiteral("Jugador %1").arg(2 * pair)},
-                      {"partner_external_name", QStringLiteral("Jugador %1").arg(2 * pair + 1)}});
-      QVERIFY2(registered.status < 300, registered.body.constData());
-    }
+    const QString id = leagueOfFourPairs();
+    QVERIFY(!id.isEmpty());
     // The agenda placed the first match, as the staff do before the matches exist.
     const QJsonArray placed =
         standin_
@@ -578,6 +590,37 @@ private slots:
     // Four pairs play three matchdays of two matches.
     QTRY_VERIFY(!fixture->isVisible());
     QTRY_COMPARE(page->matchesSection()->rounds().size(), 3);
+  }
+
+  // A league played to its last match finishes with the pair on top of its table as champion.
+  void aPlayedOutLeagueNamesItsChampion() {
+    const QString id = leagueOfFourPairs();
+    QVERIFY(!id.isEmpty());
+    QCOMPARE(standin_.send("POST", tournamentPath(id, QStringLiteral("schedule"))).status, 200);
+    const QJsonArray won{QJsonObject{{"a", 6}, {"b", 1}}, QJsonObject{{"a", 6}, {"b", 2}}};
+    int played = 0;
+    while (const std::optional<TournamentMatchOut> match = matchToPlay(id)) {
+      const QString path =
+          tournamentPath(id, QStringLiteral("matches/") + match->id + QStringLiteral("/result"));
+      QCOMPARE(standin_.send("POST", path, QJsonObject{{"sets", won}}).status, 200);
+      ++played;
+    }
+    QCOMPARE(played, 6);
+    const QJsonArray table =
+        standin_.send("GET", tournamentPath(id, QStringLiteral("league-standings")))
+            .object()
+            .value(QStringLiteral("rows"))
+            .toArray();
+    QVERIFY(!table.isEmpty());
+    const QString top = table.first().toObject().value(QStringLiteral("pair_label")).toString();
+    QVERIFY(!top.isEmpty());
+
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openTournamentPage(opened, standin_, id);
+    QVERIFY(page);
+    QTRY_COMPARE(page->hero()->statusBadge()->label(), QStringLiteral("Finalizado"));
+    QTRY_VERIFY(page->hero()->championPill()->isVisible());
+    QCOMPARE(page->hero()->championPill()->text(), QStringLiteral("Campeón: ") + top);
   }
 
   // A final whose format the tournament form keyed by its phase name ("Final") is played to

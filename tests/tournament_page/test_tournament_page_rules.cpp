@@ -7,6 +7,7 @@
 #include "screens/tournaments/detail/match_progress.h"
 #include "screens/tournaments/detail/match_row_text.h"
 #include "screens/tournaments/detail/result_sets.h"
+#include "screens/tournaments/detail/tournament_champion.h"
 #include "screens/tournaments/detail/tournament_sections.h"
 #include "screens/tournaments/detail/tournament_status.h"
 #include "support/test_waits.h"
@@ -74,6 +75,32 @@ class TestTournamentPageRules : public QObject {
   Q_OBJECT
 
 private slots:
+  // The champion of a table is the one row placed first; a shared first place or an empty
+  // table names nobody.
+  void aTablesChampionIsItsOneFirstPlace_data() {
+    QTest::addColumn<QList<int>>("positions");
+    QTest::addColumn<QString>("champion");
+    QTest::newRow("first of three") << QList<int>{2, 1, 3} << "B";
+    QTest::newRow("tied first") << QList<int>{1, 1, 3} << QString();
+    QTest::newRow("no first") << QList<int>{2, 3} << QString();
+    QTest::newRow("empty") << QList<int>{} << QString();
+  }
+  void aTablesChampionIsItsOneFirstPlace() {
+    QFETCH(QList<int>, positions);
+    QFETCH(QString, champion);
+    LeagueStandingsOut league;
+    AmericanoStandingsOut americano;
+    for (int i = 0; i < positions.size(); ++i) {
+      const QString label(QChar(u'A' + i));
+      league.rows << GroupStandingRowOut{.pairLabel = label, .position = positions[i]};
+      americano.rows << AmericanoStandingRow{.userLabel = label, .position = positions[i]};
+    }
+    const std::optional<QString> expected =
+        champion.isEmpty() ? std::nullopt : std::optional<QString>(champion);
+    QCOMPARE(leagueChampion(league), expected);
+    QCOMPARE(americanoChampion(americano), expected);
+  }
+
   // Each case: the tournament's kind and settings, the lines as typed, and what is sent
   // ("ok: 6-4,6-3") or the message shown.
   void collectSetsFollowsThePadelRules_data() {

@@ -215,6 +215,24 @@ void TournamentDetailScreen::render() {
   renderTournament(*found);
 }
 
+std::optional<QString> TournamentDetailScreen::championOf(const TournamentOut &tournament,
+                                                          const std::optional<BracketOut> &drawn) {
+  if (tournament.status != u"finished") {
+    return std::nullopt;
+  }
+  if (tournament.kind == u"americano") {
+    const auto table = ref().watch(tournamentAmericanoStandingsProvider(tournamentId_));
+    const std::optional<AmericanoStandingsOut> *shown = table.valueOrNull();
+    return shown && *shown ? americanoChampion(**shown) : std::nullopt;
+  }
+  if (tournament.kind == u"league" || tournament.kind == u"super_n") {
+    const auto table = ref().watch(tournamentLeagueStandingsProvider(tournamentId_));
+    const std::optional<LeagueStandingsOut> *shown = table.valueOrNull();
+    return shown && *shown ? leagueChampion(**shown) : std::nullopt;
+  }
+  return drawn ? bracketChampion(*drawn) : std::nullopt;
+}
+
 void TournamentDetailScreen::renderTournament(const TournamentOut &tournament) {
   const bool busy = busy_.isBusy();
   const QList<TournamentSection> present = tournamentSections(tournament.kind, tournament.status);
@@ -224,8 +242,7 @@ void TournamentDetailScreen::renderTournament(const TournamentOut &tournament) {
   const AsyncValue<std::optional<BracketOut>> bracket =
       ref().watch(tournamentBracketProvider(tournamentId_));
   const std::optional<BracketOut> drawn = bracketOrNone(bracket);
-  renderSection(hero_,
-                [&] { hero_->update(tournament, drawn ? bracketChampion(*drawn) : std::nullopt); });
+  renderSection(hero_, [&] { hero_->update(tournament, championOf(tournament, drawn)); });
 
   const AsyncValue<QList<TournamentMatchOut>> matches =
       ref().watch(tournamentMatchesProvider(tournamentId_));

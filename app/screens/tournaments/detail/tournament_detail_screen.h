@@ -65,6 +65,9 @@ protected:
 
 private:
   void renderTournament(const TournamentOut &tournament);
+  // Who won, named in the hero once the tournament is finished, from its bracket or table.
+  std::optional<QString> championOf(const TournamentOut &tournament,
+                                    const std::optional<BracketOut> &drawn);
   void publish(const TournamentOut &tournament);
   void buildGroups(bool regroup);
   void generateMatches();
