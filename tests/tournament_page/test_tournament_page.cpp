@@ -19,6 +19,7 @@
 #include "screens/tournaments/detail/tournament_matches_section.h"
 #include "screens/tournaments/detail/tournament_progress_card.h"
 #include "screens/tournaments/detail/tournament_standings_sections.h"
+#include "screens/tournaments/sharing/announcements_manager_card.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "screens/tournaments/tournaments_screen.h"
 #include "support/demo_standin.h"
@@ -32,6 +33,7 @@
 #include "widgets/confirm_destructive.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/material_button.h"
+#include "widgets/multi_line_field.h"
 #include "widgets/snack_bar.h"
 #include "widgets/status_badge.h"
 #include "widgets/text_field.h"
@@ -40,6 +42,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -796,6 +799,33 @@ private slots:
     }
     QVERIFY(opened.waitAt(routes::tournaments()));
     QVERIFY(opened.screenAs<TournamentsScreen>());
+  }
+
+  // Escape while typing an announcement leaves the field, not the page with what was typed;
+  // once out of the field, Escape goes back.
+  void escapeInAFieldLeavesTheFieldFirst() {
+    OpenedScreen opened = openScreen(*standin_, routes::tournaments());
+    QVERIFY(opened);
+    QVERIFY(opened.go(routes::tournamentDetail(tournamentNamed(QStringLiteral("Copa Primavera")))));
+    auto *page = opened.screenAs<TournamentDetailScreen>();
+    QVERIFY(page);
+    QTRY_COMPARE(page->content()->phase(), AsyncContent::Phase::data);
+    QPlainTextEdit *field = page->announcementsCard()->textField()->edit();
+    QTRY_VERIFY(field->isVisible());
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, QStringLiteral("Se suspende por lluvia"));
+    QTest::keyClick(field, Qt::Key_Escape);
+    QTRY_VERIFY(!field->hasFocus());
+    QCOMPARE(opened.router().matchedLocation(),
+             routes::tournamentDetail(tournamentNamed(QStringLiteral("Copa Primavera"))));
+    QCOMPARE(field->toPlainText(), QStringLiteral("Se suspende por lluvia"));
+
+    MaterialButton *control = page->hero()->showOnTvButton();
+    control->setFocus();
+    QTRY_VERIFY(control->hasFocus());
+    QTest::keyClick(control, Qt::Key_Escape);
+    QVERIFY(opened.waitAt(routes::tournaments()));
   }
 
   // The service keeps a result whose sheet was closed while it waited: the page still

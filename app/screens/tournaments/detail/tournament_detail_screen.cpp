@@ -38,6 +38,10 @@
 #include "widgets/snack_bar.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -83,10 +87,24 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
   appBar_ = formAppBar(this, QString(), QStringLiteral("tournamentAppBar"));
   // The keys a desktop's people go back with do what the arrow does.
   auto *back = new QAction(QStringLiteral("Volver"), this);
-  back->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence::Back});
+  back->setShortcut(QKeySequence::Back);
   back->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   connect(back, &QAction::triggered, this, [this] { Router::of(this).back(); });
   addAction(back);
+  // Escape in a field only leaves the field, so what is typed there is not lost with the page.
+  auto *escape = new QAction(QStringLiteral("Volver"), this);
+  escape->setShortcut(QKeySequence(Qt::Key_Escape));
+  escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(escape, &QAction::triggered, this, [this] {
+    QWidget *focused = QApplication::focusWidget();
+    if (qobject_cast<QLineEdit *>(focused) || qobject_cast<QTextEdit *>(focused) ||
+        qobject_cast<QPlainTextEdit *>(focused)) {
+      focused->clearFocus();
+      return;
+    }
+    Router::of(this).back();
+  });
+  addAction(escape);
   appBar_->addAction(QStringLiteral("tv"), QStringLiteral("Mostrar en TV"),
                      QStringLiteral("showOnTvButton"), [this] { openTvSheet(); });
   appBar_->addAction(QStringLiteral("edit"), QStringLiteral("Editar torneo"),
