@@ -343,6 +343,37 @@ private slots:
     QCOMPARE(today::stillToPlayText(inPlay, stillToPlay), text);
   }
 
+  // A match's caption is its round in words, else its group (an empty cell is none).
+  void aMatchIsCaptionedInWords_data() {
+    QTest::addColumn<QString>("round");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("group match") << "GA-F1-P1"
+                                 << "" << u"Grupo A · Fecha 1 · P1"_qs;
+    QTest::newRow("semifinal") << "PO-Semi-1"
+                               << ""
+                               << "Semifinal 1";
+    QTest::newRow("third place") << "3P"
+                                 << ""
+                                 << "3er puesto";
+    QTest::newRow("group only") << ""
+                                << "Zona B"
+                                << "Zona B";
+  }
+  void aMatchIsCaptionedInWords() {
+    QFETCH(QString, round);
+    QFETCH(QString, group);
+    QFETCH(QString, caption);
+    const auto given = [](const QString &text) {
+      return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+    };
+    TournamentMatchOut played =
+        match(QStringLiteral("m"), std::nullopt, std::nullopt, std::nullopt);
+    played.roundLabel = given(round);
+    played.group = given(group);
+    QCOMPARE(today::matchCaption(played), caption);
+  }
+
   void matchRowTexts() {
     TodayMatchRow row;
     TournamentMatchOut bare = match(QStringLiteral("m"), std::nullopt, std::nullopt, std::nullopt);

@@ -334,7 +334,8 @@ private slots:
     QVERIFY(!second->isExpanded());
     QTRY_COMPARE(first->rows().size(), 2);
     AgendaSlotRow *row = first->rows()[0];
-    QCOMPARE(row->labelText(), QStringLiteral("GA-F1-P1"));
+    // The service's code for the match reads as words.
+    QCOMPARE(row->labelText(), u"Grupo A · Fecha 1 · P1"_qs);
     QCOMPARE(row->pairAText(), QStringLiteral("Por definir"));
     QTRY_VERIFY(row->courtText() != QStringLiteral("Cancha"));
 

@@ -1,5 +1,6 @@
 #include "screens/today/today_live_tournaments_rules.h"
 
+#include "models/round_labels.h"
 #include "models/tournament_live.h"
 #include "screens/today/today_live_courts_rules.h"
 
@@ -51,7 +52,7 @@ QString matchPairsText(const TournamentMatchOut &match) {
 
 QString matchCaption(const TournamentMatchOut &match) {
   if (match.roundLabel)
-    return *match.roundLabel;
+    return friendlyRoundLabel(match.roundLabel);
   return match.group.value_or(QString());
 }
 

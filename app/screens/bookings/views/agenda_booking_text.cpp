@@ -1,5 +1,7 @@
 #include "screens/bookings/views/agenda_booking_text.h"
 
+#include "models/round_labels.h"
+
 QString agendaLocalTime(const QDateTime &instant) {
   return instant.toLocalTime().toString(QStringLiteral("HH:mm"));
 }
@@ -15,7 +17,7 @@ QString agendaBookingTitle(const BookingOut &booking, bool withTrophy) {
   }
   QString title = booking.tournamentName.value_or(QStringLiteral("Torneo"));
   if (booking.tournamentRoundLabel && !booking.tournamentRoundLabel->isEmpty()) {
-    title += QStringLiteral(" · ") + *booking.tournamentRoundLabel;
+    title += QStringLiteral(" · ") + friendlyRoundLabel(booking.tournamentRoundLabel);
   }
   return withTrophy ? QStringLiteral("🏆 ") + title : title;
 }

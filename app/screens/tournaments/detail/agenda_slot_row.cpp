@@ -3,6 +3,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/pill_metrics.h"
 #include "core/theme/theme_tokens.h"
+#include "models/round_labels.h"
 #include "screens/tournaments/detail/fixture_plan.h"
 #include "widgets/card_frame.h"
 #include "widgets/pill.h"
@@ -64,7 +65,7 @@ AgendaSlotRow::AgendaSlotRow(QWidget *parent)
 
 void AgendaSlotRow::update(const TournamentSlotOut &slot, const std::optional<QString> &courtName,
                            const std::optional<BracketSlotOut> &bracketSlot) {
-  const QString label = slot.tournamentRoundLabel.value_or(QString());
+  const QString label = friendlyRoundLabel(slot.tournamentRoundLabel);
   label_->setText(label);
   label_->setVisible(!label.isEmpty());
   const BracketSlotOut none;

@@ -9,6 +9,7 @@
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
 #include "core/ui/lasting_action.h"
+#include "models/round_labels.h"
 #include "providers/tournament_providers.h"
 #include "screens/common/auth_error_panel.h"
 #include "widgets/bottom_sheet.h"
@@ -73,7 +74,7 @@ MatchResultSheet::MatchResultSheet(MatchResultRequest request, std::function<voi
   column->setSpacing(theme::spacing::md);
 
   if (match.roundLabel && !match.roundLabel->isEmpty()) {
-    auto *label = new QLabel(*match.roundLabel, body());
+    auto *label = new QLabel(friendlyRoundLabel(match.roundLabel), body());
     label->setObjectName(QStringLiteral("resultRoundLabel"));
     label->setTextFormat(Qt::PlainText);
     setMuted(label);
