@@ -292,6 +292,34 @@ private slots:
     }
   }
 
+  // A title too long for its zone at the smallest size keeps to the zone's lines: nothing of
+  // it is drawn where the year stands.
+  void aTitleTooLongForItsZoneStaysOutOfTheYear() {
+    const StoryTemplate &design = designNamed(QStringLiteral("bold_lime"));
+    const TextZone title = zoneOf(design, "title");
+    const TextZone year = zoneOf(design, "year");
+    StoryScene scene{
+        .design = design, .palette = {}, .texts = blankTexts(design), .background = std::nullopt};
+    const QImage bare = renderStoryImage(scene);
+    scene.texts.insert(QStringLiteral("title"),
+                       QStringLiteral("Gran torneo abierto de invierno de la ciudad"));
+    QCOMPARE(fitStoryFontSize(title, scene.texts.value("title")), title.minFontSize);
+    const QImage titled = renderStoryImage(scene);
+    QVERIFY(titled != bare);
+    if (const QString shots = qEnvironmentVariable("QUORVANE_SCREENSHOT_DIR"); !shots.isEmpty()) {
+      QVERIFY(titled.save(shots + QStringLiteral("/story_long_title.png")));
+    }
+    const int below = int(title.y + title.height);
+    const int yearEnd = int(year.y + year.height);
+    for (int y = below; y < yearEnd; y += 2) {
+      for (int x = int(year.x); x < int(year.x + year.width); x += 4) {
+        if (titled.pixel(x, y) != bare.pixel(x, y)) {
+          QFAIL(qPrintable(QStringLiteral("the title is drawn at %1,%2").arg(x).arg(y)));
+        }
+      }
+    }
+  }
+
   void anEmptiedZoneIsNotDrawn() {
     const StoryTemplate &design = designNamed(QStringLiteral("bold_lime"));
     StoryTexts texts = blankTexts(design);

@@ -4,6 +4,7 @@
 #include "screens/tournaments/stories/story_style.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -110,8 +112,22 @@ void paintZone(QPainter &painter, const TextZone &zone, const StoryScene &scene)
     return;
   }
   const double size = fitStoryFontSize(zone, text);
+  // At its smallest size a long text keeps to the lines its zone has room for, so it never
+  // runs into the zone below; what does not fit ends the last line with an ellipsis.
+  const int lines =
+      std::clamp(int(std::floor(zone.height / (size * lineHeightFactor))), 1, maxLines);
   QTextLayout layout;
-  layOut(layout, zone, text, size, QTextOption::WrapAtWordBoundaryOrAnywhere, maxLines);
+  layOut(layout, zone, text, size, QTextOption::WrapAtWordBoundaryOrAnywhere, lines);
+  const int shownUpTo =
+      layout.lineCount() > 0 ? layout.lineAt(layout.lineCount() - 1).textStart() : 0;
+  const QTextLine last = layout.lineAt(std::max(0, layout.lineCount() - 1));
+  if (last.isValid() && last.textStart() + last.textLength() < layout.text().size()) {
+    const QString rest = layout.text().mid(shownUpTo).replace(QChar::LineSeparator, u' ');
+    const QString cut =
+        layout.text().left(shownUpTo) +
+        QFontMetricsF(zoneFont(zone, size)).elidedText(rest, Qt::ElideRight, zone.width);
+    layOut(layout, zone, cut, size, QTextOption::WrapAtWordBoundaryOrAnywhere, lines);
+  }
   painter.setPen(storyColorFor(scene.palette, zone.role));
   layout.draw(&painter, QPointF(zone.x, zone.y));
 }
