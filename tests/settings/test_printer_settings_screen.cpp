@@ -11,6 +11,7 @@
 #include "screens/settings/printer_queue_panel.h"
 #include "screens/settings/settings_routes.h"
 #include "screens/settings/usb_printer_picker.h"
+#include "screens/today/today_screen.h"
 #include "support/demo_standin.h"
 #include "support/opened_screen.h"
 #include "support/task_runner.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <cups/cups.h>
@@ -231,6 +233,37 @@ private slots:
     // The settings the printer service reads are read again, without a restart.
     QTRY_VERIFY(storedSettingsPrint());
     runTask(printerService()->printComanda(QStringLiteral("Mesa 4"), QStringLiteral("Milanesa"), 1,
+                                           std::nullopt));
+    QTRY_COMPARE(printer.jobs().size(), 1);
+    QTRY_COMPARE(printerService()->pendingCount(), 0);
+  }
+
+  // Printing turned on from another computer of the club reaches this one when its day view
+  // reloads: the next kitchen ticket prints without a restart.
+  void printingTurnedOnElsewhereIsReadWhenTheDayReloads() {
+    TestPrinter printer;
+    QVERIFY(printer.listenOn());
+    PrinterConfig config;
+    config.enabled = false;
+    config.host = QStringLiteral("127.0.0.1");
+    config.port = printer.serverPort();
+    storeSettings(config);
+    auto panel = startSignedIn(*standin_);
+    auto *day = waitForPage<TodayScreen>(*panel);
+    QVERIFY(day);
+    runTask(printerService()->printComanda(QStringLiteral("Mesa 1"), QStringLiteral("Milanesa"), 1,
+                                           std::nullopt));
+    QCOMPARE(printerService()->pendingCount(), 0);
+
+    config.enabled = true;
+    storeSettings(config);
+    panel.window()->resize(1280, 720);
+    FIND_CHILD(MaterialButton, refresh, day, "todayHeaderRefreshButton");
+    QTRY_VERIFY(refresh->isVisible() && refresh->isEnabled());
+    QSignalSpy finished(day, &TodayScreen::refreshFinished);
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    QTRY_COMPARE(finished.size(), 1);
+    runTask(printerService()->printComanda(QStringLiteral("Mesa 2"), QStringLiteral("Milanesa"), 1,
                                            std::nullopt));
     QTRY_COMPARE(printer.jobs().size(), 1);
     QTRY_COMPARE(printerService()->pendingCount(), 0);

@@ -16,7 +16,7 @@ const QList<T> lightTargets{
     T::settledTodayTabs,      T::transferActivity, T::whatsappConversations};
 
 QList<T> heavyTargets() {
-  return lightTargets + QList<T>{T::dashboard, T::fiscalBillingStatus};
+  return lightTargets + QList<T>{T::dashboard, T::fiscalBillingStatus, T::printerSettings};
 }
 
 BookingOut booking(const QString &id, const QString &status,

@@ -15,6 +15,6 @@ QList<TodayRefreshTarget> TodayRefreshPolicy::targets(const QDateTime &now, bool
   list << T::revenueToday << T::tournaments << T::liveTournamentMatches << T::storeProducts
        << T::openTabs << T::settledTodayTabs << T::transferActivity << T::whatsappConversations;
   if (heavy)
-    list << T::dashboard << T::fiscalBillingStatus;
+    list << T::dashboard << T::fiscalBillingStatus << T::printerSettings;
   return list;
 }

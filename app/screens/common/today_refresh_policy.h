@@ -20,6 +20,8 @@ enum class TodayRefreshTarget {
   whatsappConversations,
   dashboard,
   fiscalBillingStatus,
+  // Printing may have been turned on or changed from another computer of the club.
+  printerSettings,
 };
 
 // Where the page stands when its timer fires.

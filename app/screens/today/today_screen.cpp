@@ -9,6 +9,7 @@
 #include "providers/bookings_state_providers.h"
 #include "providers/club_providers.h"
 #include "providers/preferences_providers.h"
+#include "providers/printer_providers.h"
 #include "providers/shop_providers.h"
 #include "providers/tabs_providers.h"
 #include "providers/today_providers.h"
@@ -246,6 +247,9 @@ void TodayScreen::refresh(bool heavy) {
       break;
     case TodayRefreshTarget::fiscalBillingStatus:
       ref().invalidate(fiscalBillingStatusProvider);
+      break;
+    case TodayRefreshTarget::printerSettings:
+      ref().invalidate(printerConfigProvider);
       break;
     }
   }
