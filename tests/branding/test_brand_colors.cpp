@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QPainter>
 
+#include <algorithm>
 #include <optional>
 
 using namespace std::chrono_literals;
@@ -77,6 +78,21 @@ QImage photoLike() {
                           qBound(0, c.blue() + noise, 255)));
     }
   }
+  return image;
+}
+
+// A logo as clubs send them: a teal field with a large yellow block and a white disc, drawn
+// smooth, so that its edges blend the colours into tints of the field.
+QImage tealYellowWhiteLogo() {
+  QImage image(400, 300, QImage::Format_RGB32);
+  image.fill(QColor(0x0e, 0x7c, 0x7b));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0xf9, 0xd2, 0x1c));
+  p.drawRoundedRect(QRectF(20, 30, 170, 240), 30, 30);
+  p.setBrush(Qt::white);
+  p.drawEllipse(QRectF(240, 90, 120, 120));
   return image;
 }
 
@@ -170,6 +186,29 @@ private slots:
       return;
     }
     QCOMPARE(got, expected);
+  }
+
+  // The obvious colours of a logo come out, not four tints of its largest one.
+  void aLogosDistinctColoursComeOut_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("PNG") << encoded(tealYellowWhiteLogo());
+    QTest::newRow("JPEG") << encoded(tealYellowWhiteLogo(), "JPG");
+  }
+  void aLogosDistinctColoursComeOut() {
+    QFETCH(QByteArray, bytes);
+    const QStringList got = runTask(extractBrandColorsFromBytes(bytes));
+    const auto near = [&got](QColor wanted) {
+      return std::any_of(got.begin(), got.end(), [&wanted](const QString &hex) {
+        const QColor c = *parseHexColor(hex);
+        return qAbs(c.red() - wanted.red()) + qAbs(c.green() - wanted.green()) +
+                   qAbs(c.blue() - wanted.blue()) <=
+               30;
+      });
+    };
+    const QString shown = got.join(u' ');
+    QVERIFY2(near(QColor(0x0e, 0x7c, 0x7b)), qPrintable(shown));
+    QVERIFY2(near(QColor(0xf9, 0xd2, 0x1c)), qPrintable(shown));
+    QVERIFY2(near(Qt::white), qPrintable(shown));
   }
 
   void photoLikeGradient() {

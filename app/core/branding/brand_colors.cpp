@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QUrl>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr int maxBrandColors = 4;
 constexpr int paletteColors = 8;
 constexpr int sampleSide = 120;
+// Swatches of fewer pixels than a twentieth of the most common colour's are details.
+constexpr int minShareOfDominant = 20;
 
 QStringList brandColorsOfBytes(const QByteArray &bytes) {
   QImage image;
@@ -30,17 +33,27 @@ QStringList brandColorsOf(const ImagePalette &palette) {
       picked.append(color);
     }
   };
+  int dominant = 0;
+  for (const PaletteSwatch &swatch : palette.colors) {
+    dominant = std::max(dominant, swatch.population);
+  }
+  // A colour that stands for a sliver of the image is mostly the blend along its edges (a
+  // smooth logo's outlines): the logo's own colours come first, however the swatches rank it.
+  const auto substantial = [dominant](const PaletteSwatch &swatch) {
+    return qint64(swatch.population) * minShareOfDominant >= dominant;
+  };
   for (const auto &swatch : {palette.vibrant, palette.darkVibrant, palette.lightVibrant,
                              palette.muted, palette.darkMuted, palette.lightMuted}) {
-    if (swatch) {
+    if (swatch && substantial(*swatch)) {
       take(swatch->color);
     }
   }
-  for (const PaletteSwatch &swatch : palette.colors) {
-    if (picked.size() >= maxBrandColors) {
-      break;
+  for (const bool onlySubstantial : {true, false}) {
+    for (const PaletteSwatch &swatch : palette.colors) {
+      if (!onlySubstantial || substantial(swatch)) {
+        take(swatch.color);
+      }
     }
-    take(swatch.color);
   }
   QStringList texts;
   for (QRgb color : picked) {
