@@ -18,8 +18,9 @@ class SwitchTile;
 class TextField;
 
 // "Reserva manual": books one of a court's free slots of a day for a customer without an app
-// account, maybe as a weekly fixed slot. The slots offered are exactly those the service
-// gives for the court and day chosen now. After a save it closes, back to the bookings hub.
+// account, maybe as a weekly fixed slot. The court, day and slot come from the shared
+// `CourtSlotPicker`: the slots the service gives for the court and day chosen now that have not
+// begun. After a save it closes, back to the bookings hub.
 class ManualBookingFormScreen : public Screen {
   Q_OBJECT
 
