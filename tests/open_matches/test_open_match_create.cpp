@@ -294,11 +294,16 @@ private slots:
   // At 13:08 the slots that began that morning are past: only those still to start are offered,
   // and the first of them is the one chosen.
   void onlySlotsStillToStartAreOffered() {
-    const QDate day = aWeekAhead();
+    // A day a week or so ahead on which the court opens.
+    QDate day = aWeekAhead();
+    QStringList listed = freeStarts(standin_, court1, day);
+    for (int ahead = 1; listed.isEmpty() && ahead < 7; ++ahead) {
+      day = aWeekAhead().addDays(ahead);
+      listed = freeStarts(standin_, court1, day);
+    }
     const QDateTime now(day, QTime(13, 8));
     PinnedClock clock(now);
     QStringList upcoming;
-    const QStringList listed = freeStarts(standin_, court1, day);
     for (const QString &start : listed) {
       if (QDateTime::fromString(start, Qt::ISODate) > now) {
         upcoming.append(start);
@@ -334,9 +339,17 @@ private slots:
   void aNewCourtOrDayChoosesNoSlotUntilItsOwnCome() {
     QFETCH(bool, newDay);
     const QDate firstDay = aWeekAhead();
-    const QDate day = newDay ? firstDay.addDays(1) : firstDay;
     const QString court = newDay ? court1 : court2;
-    const QStringList expected = freeStarts(standin_, court, day);
+    // Another day the court is open, when the day changes.
+    QDate day = firstDay;
+    QStringList expected = freeStarts(standin_, court, day);
+    for (int ahead = 1; newDay && ahead < 7; ++ahead) {
+      day = firstDay.addDays(ahead);
+      expected = freeStarts(standin_, court, day);
+      if (!expected.isEmpty()) {
+        break;
+      }
+    }
     QVERIFY(!expected.isEmpty());
     FaultProxy proxy(standin_->port());
     OpenedScreen opened = openThroughProxy(proxy);
