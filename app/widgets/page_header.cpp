@@ -56,11 +56,35 @@ QWidget *PageHeader::actionsRow() const {
 
 void PageHeader::setTitle(const QString &title) {
   title_->setText(title);
+  keepTitleOnOneLine();
 }
 
 void PageHeader::setSubtitle(const QString &subtitle) {
   subtitle_->setText(subtitle);
   subtitle_->setVisible(!subtitle.isEmpty());
+  keepTitleOnOneLine();
+}
+
+void PageHeader::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  keepTitleOnOneLine();
+}
+
+void PageHeader::keepTitleOnOneLine() {
+  if (!actions_ || !beside_) {
+    titleColumn_->setMinimumWidth(0);
+    return;
+  }
+  // Beside the buttons the title and its subtitle keep the room of one line, up to half the
+  // header: the buttons go on in a second row rather than break the words into a column.
+  int oneLine = title_->fontMetrics().horizontalAdvance(title_->text());
+  if (!subtitle_->isHidden()) {
+    oneLine = qMax(oneLine, subtitle_->fontMetrics().horizontalAdvance(subtitle_->text()));
+  }
+  const int room = qMin(oneLine + 2, width() / 2);
+  if (titleColumn_->minimumWidth() != room) {
+    titleColumn_->setMinimumWidth(room);
+  }
 }
 
 void PageHeader::arrange() {
@@ -83,4 +107,5 @@ void PageHeader::arrange() {
     policy.setHeightForWidth(true);
     actions_->setSizePolicy(policy);
   }
+  keepTitleOnOneLine();
 }

@@ -24,8 +24,12 @@ public:
   QWidget *actionsRow() const;
   bool actionsBesideTitle() const { return beside_; }
 
+protected:
+  void resizeEvent(QResizeEvent *event) override;
+
 private:
   void arrange();
+  void keepTitleOnOneLine();
 
   QLabel *title_;
   QLabel *subtitle_;

@@ -12,6 +12,7 @@
 #include "screens/classes/coaches_tab.h"
 #include "screens/classes/plans_tab.h"
 #include "support/demo_standin.h"
+#include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/overlay_waits.h"
 #include "support/test_waits.h"
@@ -272,6 +273,61 @@ private slots:
     FIND_CHILD(AsyncContent, none, missing.screen(), "asyncContent");
     QTRY_COMPARE(none->phase(), AsyncContent::Phase::empty);
     QCOMPARE(none->emptyTitleLabel()->text(), QStringLiteral("No encontramos el tipo de clase"));
+  }
+
+  // While the service holds what a form shows, the form shows the loading face and no fields a
+  // save could send or a note that would mislead; once the answer comes, the fields show it.
+  void aFormWaitsForWhatItShows_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("shownName");
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("fieldText");
+    QTest::newRow("a class type") << routes::classType(QStringLiteral("club-demo-class-type-2"))
+                                  << demo + QStringLiteral("/class-types")
+                                  << QStringLiteral("classTypeNameTextField")
+                                  << QStringLiteral("classTypeNameTextField")
+                                  << QStringLiteral("Clase individual");
+    QTest::newRow("a monthly plan")
+        << routes::classPlan(QStringLiteral("club-demo-plan-2"))
+        << demo + QStringLiteral("/class-membership-plans") << QStringLiteral("planNameTextField")
+        << QStringLiteral("planNameTextField") << QStringLiteral("2 clases por semana");
+    QTest::newRow("a weekly slot")
+        << routes::newClassTemplate() << demo + QStringLiteral("/coaches")
+        << QStringLiteral("coachLines") << QString() << QString();
+  }
+  void aFormWaitsForWhatItShows() {
+    QFETCH(QString, route);
+    QFETCH(QString, held);
+    QFETCH(QString, shownName);
+    QFETCH(QString, fieldName);
+    QFETCH(QString, fieldText);
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    proxy.holdRequests("GET", held);
+    OpenedScreen opened =
+        openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"), route);
+    QVERIFY(opened);
+    QWidget *form = opened.screen();
+    QVERIFY(form);
+    FIND_CHILD(AsyncContent, content, form, "asyncContent");
+    auto *shown = form->findChild<QWidget *>(shownName);
+    QVERIFY(shown);
+    QTRY_COMPARE(proxy.heldCount(), 1);
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::loading);
+    QVERIFY(!shown->isVisible());
+    if (QLabel *note = form->findChild<QLabel *>(QStringLiteral("noCoachesNoteLabel"))) {
+      QVERIFY(!note->isVisible());
+    }
+
+    proxy.release();
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::data);
+    QTRY_VERIFY(shown->isVisible());
+    if (!fieldName.isEmpty()) {
+      auto *field = form->findChild<TextField *>(fieldName);
+      QVERIFY(field);
+      QCOMPARE(field->text(), fieldText);
+    }
   }
 
   void aTypeIsCreatedAndEditedWithItsOwnKeys() {

@@ -20,6 +20,7 @@
 #include "widgets/pill.h"
 #include "widgets/snack_bar.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -276,6 +277,31 @@ private slots:
     QTRY_COMPARE(screen->findChildren<EnrolledRow *>().size(), 1);
     // Only the session's bookings were asked for again.
     QCOMPARE(countOf(*standin_, QStringLiteral("GET"), upcomingPath), 0);
+  }
+
+  // Another device marks a player present while the session is open: F5 reads the bookings
+  // again and the player leaves the list.
+  void F5ReadsTheAttendanceAgain() {
+    const QString sessionId = groupSessionId();
+    QVERIFY(!sessionId.isEmpty());
+    OpenedScreen opened = openScreen(*standin_, routes::classSession(sessionId));
+    QVERIFY(opened);
+    auto *screen = opened.screenAs<ClassSessionDetailScreen>();
+    QVERIFY(screen);
+    QTRY_COMPARE(screen->findChildren<EnrolledRow *>().size(), 3);
+    const QJsonArray bookings = bookingsOf(sessionId);
+    const QString attended = bookings.at(0).toObject().value(QStringLiteral("id")).toString();
+    QCOMPARE(markOnTheService(attended, QStringLiteral("attended")), 200);
+
+    QVERIFY(standin_->clearRequests());
+    QWidget *focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : opened.window(), Qt::Key_F5);
+    QTRY_VERIFY(countOf(*standin_, QStringLiteral("GET"),
+                        QStringLiteral("/api/clubs/club-demo/class-sessions/") + sessionId) > 0);
+    QTRY_COMPARE(screen->findChildren<EnrolledRow *>().size(), 2);
+    for (EnrolledRow *row : screen->findChildren<EnrolledRow *>()) {
+      QVERIFY(row->booking().id != attended);
+    }
   }
 
   void theDetailShowsThePlayersWaiting() {

@@ -375,6 +375,29 @@ private slots:
     QCOMPARE(form.screen()->courtId(), std::optional<QString>(QStringLiteral("k2")));
   }
 
+  // While another court's slots load, the slot chosen for the first court is no longer
+  // chosen: "Crear reserva" asks for a slot and books nothing on the new court at the old time.
+  void aNewCourtsSlotsMustComeBeforeBooking() {
+    Form form;
+    form.fake.on(QStringLiteral("GET"), slotsPath(QStringLiteral("k2")))
+        .hold()
+        .reply(200, slotsJson({{QStringLiteral("20:00"), QStringLiteral("21:00")}}));
+    form.openWithSlots(twoSlots);
+    QTRY_COMPARE(form.slotBox()->currentText(), QStringLiteral("18:00 - 19:30"));
+    form.typeName(QStringLiteral("Ana"));
+    form.chooseCourt(1);
+    QTRY_COMPARE(form.fake.heldCount(), 1);
+    QTRY_COMPARE(form.slotBox()->currentIndex(), -1);
+    QVERIFY(!form.screen()->chosenSlot());
+    form.save();
+    auto *slotError = form.child<QLabel>(QStringLiteral("slotErrorLabel"));
+    QTRY_VERIFY(slotError->isVisible());
+    QCOMPARE(slotError->text(), QStringLiteral("Seleccioná un turno disponible"));
+    form.fake.release();
+    QTRY_COMPARE(form.slotBox()->currentText(), QStringLiteral("20:00 - 21:00"));
+    QVERIFY(form.posts().isEmpty());
+  }
+
   void aFailedSlotLoadClearsTheSlots_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("answer");

@@ -1,5 +1,6 @@
 // The open match creation form on the real panel against the stand-in's demo club: the slots
 // of the court and day chosen last, the day picker's range, what is sent and how it ends.
+#include "core/platform/clock.h"
 #include "core/router/router.h"
 #include "screens/common/court_slot_picker.h"
 #include "screens/common/player_search_panel.h"
@@ -120,6 +121,41 @@ class TestOpenMatchCreate : public QObject {
     return screen->findChild<MaterialButton *>(QStringLiteral("saveButton"));
   }
 
+  static QComboBox *slotBox(QWidget *screen) {
+    return screen->findChild<ValueDropDown *>(QStringLiteral("slotDropDown"))->comboBox();
+  }
+
+  // Opens the day picker with the form's "Fecha" button, as a person does.
+  static QCalendarWidget *openDayPicker(OpenedScreen &opened, QWidget *screen) {
+    QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("dayButton")),
+                      Qt::LeftButton);
+    QCalendarWidget *calendar = nullptr;
+    waitUntil([&] {
+      calendar =
+          opened.window()->findChild<QCalendarWidget *>(QStringLiteral("datePickerCalendar"));
+      return calendar != nullptr;
+    });
+    if (calendar) {
+      waitCentred(opened.window()->findChild<DialogShell *>(QStringLiteral("datePickerDialog")));
+    }
+    return calendar;
+  }
+
+  static void acceptDay(OpenedScreen &opened, QCalendarWidget *calendar, const QDate &day) {
+    calendar->setSelectedDate(day);
+    QTest::mouseClick(opened.window()->findChild<MaterialButton *>(QStringLiteral("acceptButton")),
+                      Qt::LeftButton);
+  }
+
+  // The panel signed in through `proxy`, which can hold the stand-in's answers, on the form.
+  OpenedScreen openThroughProxy(FaultProxy &proxy) {
+    if (!proxy.listenOnLoopback()) {
+      return {};
+    }
+    return openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                             routes::newOpenMatch());
+  }
+
 private slots:
   void init() { QVERIFY(standin_.start()); }
   void cleanup() { standin_.stop(); }
@@ -154,18 +190,12 @@ private slots:
     CourtSlotPicker *picker = screen->slotPicker();
     QTRY_VERIFY(!picker->isLoading());
     const int answers = picker->slotAnswers();
-    QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("dayButton")),
-                      Qt::LeftButton);
-    QCalendarWidget *calendar = nullptr;
-    QTRY_VERIFY((calendar = opened.window()->findChild<QCalendarWidget *>(
-                     QStringLiteral("datePickerCalendar"))));
+    QCalendarWidget *calendar = openDayPicker(opened, screen);
+    QVERIFY(calendar);
     const QDate today = QDate::currentDate();
     QCOMPARE(calendar->minimumDate(), today);
     QCOMPARE(calendar->maximumDate(), QDateTime::currentDateTime().addSecs(31536000).date());
-    waitCentred(opened.window()->findChild<DialogShell *>(QStringLiteral("datePickerDialog")));
-    calendar->setSelectedDate(aWeekAhead());
-    QTest::mouseClick(opened.window()->findChild<MaterialButton *>(QStringLiteral("acceptButton")),
-                      Qt::LeftButton);
+    acceptDay(opened, calendar, aWeekAhead());
     QTRY_COMPARE(picker->slotAnswers(), answers + 1);
     QCOMPARE(picker->day(), aWeekAhead());
     QCOMPARE(screen->findChild<QLabel *>(QStringLiteral("dayButtonValue"))->text(),
@@ -239,15 +269,8 @@ private slots:
     QVERIFY(first != second);
 
     FaultProxy proxy(standin_->port());
-    QVERIFY(proxy.listenOnLoopback());
-    auto panel = std::make_unique<StandinPanel>(*standin_);
-    panel->storage->values.insert(QStringLiteral("club_api_base_url"),
-                                  proxy.rootUrl() + QStringLiteral("/api"));
-    QVERIFY(panel->signedInAs(demoUserEmail(DemoUser::admin)));
-    panel->start();
-    OpenedScreen opened(std::move(panel));
-    QVERIFY(opened.waitAt(QStringLiteral("/today"), 10000));
-    QVERIFY(opened.go(routes::newOpenMatch()));
+    OpenedScreen opened = openThroughProxy(proxy);
+    QVERIFY(opened);
     OpenMatchCreateAdminScreen *screen = form(opened);
     QVERIFY(screen);
     CourtSlotPicker *picker = screen->slotPicker();
@@ -266,6 +289,102 @@ private slots:
     QCOMPARE(picker->chosenSlot()->startsAt.toUTC().toString(Qt::ISODate), second.first());
     QCOMPARE(picker->courtId(), std::optional<QString>(court2));
     QVERIFY(!picker->isLoading());
+  }
+
+  // At 13:08 the slots that began that morning are past: only those still to start are offered,
+  // and the first of them is the one chosen.
+  void onlySlotsStillToStartAreOffered() {
+    // A day a week or so ahead on which the court opens.
+    QDate day = aWeekAhead();
+    QStringList listed = freeStarts(standin_, court1, day);
+    for (int ahead = 1; listed.isEmpty() && ahead < 7; ++ahead) {
+      day = aWeekAhead().addDays(ahead);
+      listed = freeStarts(standin_, court1, day);
+    }
+    const QDateTime now(day, QTime(13, 8));
+    PinnedClock clock(now);
+    QStringList upcoming;
+    for (const QString &start : listed) {
+      if (QDateTime::fromString(start, Qt::ISODate) > now) {
+        upcoming.append(start);
+      }
+    }
+    QVERIFY(!upcoming.isEmpty());
+    QVERIFY(upcoming.size() < listed.size());
+
+    OpenedScreen opened = openScreen(*standin_, routes::newOpenMatch());
+    QVERIFY(opened);
+    OpenMatchCreateAdminScreen *screen = form(opened);
+    QVERIFY(screen);
+    CourtSlotPicker *picker = screen->slotPicker();
+    QCOMPARE(picker->day(), day);
+    QVERIFY(chooseCourt(screen, court1));
+    QTRY_COMPARE(slotBox(screen)->count(), int(upcoming.size()));
+    QCOMPARE(shownSlots(picker), upcoming);
+    const QString firstStart = QDateTime::fromString(upcoming.first(), Qt::ISODate)
+                                   .toLocalTime()
+                                   .toString(QStringLiteral("HH:mm"));
+    QTRY_COMPARE(slotBox(screen)->currentIndex(), 0);
+    QVERIFY(slotBox(screen)->currentText().startsWith(firstStart));
+    QCOMPARE(picker->chosenSlot()->startsAt.toUTC().toString(Qt::ISODate), upcoming.first());
+  }
+
+  // While the slots of a court or a day chosen anew load, no slot is chosen and "Crear partido"
+  // is off: the slot chosen before belongs to the other court or day.
+  void aNewCourtOrDayChoosesNoSlotUntilItsOwnCome_data() {
+    QTest::addColumn<bool>("newDay");
+    QTest::newRow("another court") << false;
+    QTest::newRow("another day") << true;
+  }
+  void aNewCourtOrDayChoosesNoSlotUntilItsOwnCome() {
+    QFETCH(bool, newDay);
+    const QDate firstDay = aWeekAhead();
+    const QString court = newDay ? court1 : court2;
+    // Another day the court is open, when the day changes.
+    QDate day = firstDay;
+    QStringList expected = freeStarts(standin_, court, day);
+    for (int ahead = 1; newDay && ahead < 7; ++ahead) {
+      day = firstDay.addDays(ahead);
+      expected = freeStarts(standin_, court, day);
+      if (!expected.isEmpty()) {
+        break;
+      }
+    }
+    QVERIFY(!expected.isEmpty());
+    FaultProxy proxy(standin_->port());
+    OpenedScreen opened = openThroughProxy(proxy);
+    QVERIFY(opened);
+    OpenMatchCreateAdminScreen *screen = form(opened);
+    QVERIFY(screen);
+    CourtSlotPicker *picker = screen->slotPicker();
+    QCalendarWidget *calendar = openDayPicker(opened, screen);
+    QVERIFY(calendar);
+    acceptDay(opened, calendar, firstDay);
+    QTRY_COMPARE(picker->day(), firstDay);
+    QVERIFY(chooseCourt(screen, court1));
+    QTRY_COMPARE(slotBox(screen)->currentIndex(), 0);
+    QTRY_VERIFY(saveButton(screen)->isEnabled());
+
+    proxy.holdRequests("GET", slotsPath(court));
+    if (newDay) {
+      calendar = openDayPicker(opened, screen);
+      QVERIFY(calendar);
+      acceptDay(opened, calendar, day);
+    } else {
+      QVERIFY(chooseCourt(screen, court));
+    }
+    QTRY_COMPARE(proxy.heldCount(), 1);
+    QTRY_VERIFY(!saveButton(screen)->isEnabled());
+    QVERIFY(!picker->chosenSlot());
+    QTRY_COMPARE(slotBox(screen)->currentIndex(), -1);
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(saveButton(screen), Qt::LeftButton);
+
+    proxy.release();
+    QTRY_VERIFY(saveButton(screen)->isEnabled());
+    QCOMPARE(picker->chosenSlot()->startsAt.toUTC().toString(Qt::ISODate), expected.first());
+    QTRY_COMPARE(slotBox(screen)->currentIndex(), 0);
+    QVERIFY(bodiesOf(*standin_, "POST", club + "/open-matches/admin").isEmpty());
   }
 
   // Two players and a guest: 3 of 4, 1 missing and "spots_needed" 1, with the category range

@@ -216,6 +216,35 @@ private slots:
     QCOMPARE(rankingQueries(*standin_).last().queryItemValue("offset"), QStringLiteral("50"));
   }
 
+  // At 1280 × 720 every chip of both rows shows whole, "Novena" too, with no bar to scroll
+  // them.
+  void everyChipShowsWholeAt1280By720() {
+    OpenedScreen opened = openScreen(*standin_, routes::ranking(), DemoUser::admin, 1280, 720);
+    QVERIFY(opened);
+    ClubRankingScreen *screen = openRanking(opened);
+    QVERIFY(screen);
+    FIND_CHILD(RankingFilters, filters, screen, "rankingFilters");
+    QTRY_VERIFY(filters->isVisible());
+    QCOMPARE(filters->categoryChips().last()->text(), QStringLiteral("Novena"));
+    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/ranking_shots");
+    QVERIFY(QDir().mkpath(shots));
+    QVERIFY(opened.window()->grab().save(shots + QStringLiteral("/filters_1280x720.png")));
+    for (const QList<Chip *> *chips : {&filters->genderChips(), &filters->categoryChips()}) {
+      for (Chip *chip : *chips) {
+        QTRY_VERIFY(chip->isVisible());
+        const QRect shown(chip->mapTo(filters, QPoint(0, 0)), chip->size());
+        QVERIFY2(filters->rect().contains(shown), qPrintable(chip->text()));
+        QVERIFY2(chip->width() >= chip->sizeHint().width(), qPrintable(chip->text()));
+        QVERIFY2(!chip->visibleRegion().isEmpty() &&
+                     chip->visibleRegion().boundingRect() == chip->rect(),
+                 qPrintable(chip->text()));
+      }
+    }
+    for (QScrollBar *bar : filters->findChildren<QScrollBar *>()) {
+      QVERIFY(!bar->isVisible());
+    }
+  }
+
   void aRowOpensThePlayer() {
     OpenedScreen opened = openScreen(*standin_, routes::ranking(), DemoUser::admin, 1280, 900);
     QVERIFY(opened);

@@ -280,6 +280,26 @@ private slots:
     QCOMPARE(card->swatch(1)->slotText(), QString());
   }
 
+  // An empty slot's editor opens with its field focused and empty, the hint showing the form a
+  // colour takes.
+  void anEmptySlotsEditorShowsTheHexHint() {
+    storeColours({});
+    auto panel = startSignedIn(*standin_);
+    ClubInfoSettingsScreen *screen = openLoaded(panel);
+    QVERIFY(screen);
+    BrandingCard *card = openIdentity(screen);
+    QVERIFY(card);
+    QTest::mouseClick(card->swatch(0), Qt::LeftButton);
+    DialogShell *dialog = nullptr;
+    QTRY_VERIFY((dialog = panel.window()->findChild<DialogShell *>(
+                     QStringLiteral("brandColorDialog"))) != nullptr &&
+                dialog->isVisible());
+    FIND_CHILD(TextField, field, dialog, "hexTextField");
+    QCOMPARE(field->text(), QString());
+    QTRY_VERIFY(field->isLabelFloating());
+    QTRY_COMPARE(field->lineEdit()->placeholderText(), QStringLiteral("#1A2B3C"));
+  }
+
   void removingTheLogoAsksFirst_data() {
     QTest::addColumn<bool>("confirmed");
     QTest::newRow("kept") << false;

@@ -7,12 +7,16 @@
 #include "screens/tournaments/tournament_form_screen.h"
 #include "screens/tournaments/tournament_type_picker_screen.h"
 #include "screens/tournaments/tournaments_routes.h"
+#include "screens/tournaments/tournaments_screen.h"
 #include "support/demo_standin.h"
+#include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/collapsible_section.h"
+#include "widgets/kit_list_model.h"
+#include "widgets/kit_list_view.h"
 #include "widgets/list_tile_card.h"
 #include "widgets/material_button.h"
 #include "widgets/snack_bar.h"
@@ -286,6 +290,45 @@ private slots:
                  QStringLiteral("Error: Ya hay un torneo con ese nombre"));
     QTRY_VERIFY(!form->findChild<MaterialButton *>(QStringLiteral("saveButton"))->isBusy());
     QCOMPARE(opened.router().location(), routes::newTournamentOfKind(QStringLiteral("league")));
+  }
+
+  // The form closed with its own back button while the service still held the save: the list
+  // shows the new tournament once the answer comes.
+  void aTournamentSavedAfterItsFormClosedShowsInTheList() {
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    OpenedScreen opened = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                            routes::tournaments());
+    QVERIFY(opened);
+    QVERIFY(waitForLoadedPage<TournamentsScreen>(*opened));
+    QVERIFY(opened.go(routes::newTournamentOfKind(QStringLiteral("league"))));
+    QCOMPARE(opened.router().stackLocations().first(), routes::tournaments());
+    TournamentFormScreen *form = openedForm(opened);
+    QVERIFY(form);
+    QTRY_COMPARE(form->state().settingsVersion, 1);
+    FIND_CHILD(TextField, name, form, "tournamentNameTextField");
+    const QString saved = QStringLiteral("Copa de la Tarde");
+    name->lineEdit()->selectAll();
+    QTest::keyClicks(name->lineEdit(), saved);
+    QTRY_COMPARE(form->state().name, saved);
+    giveDates(form);
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    QTRY_VERIFY(save->isEnabled());
+    proxy.holdRequests("POST", tournamentsPath);
+    clickSave(form);
+    QTRY_COMPARE(proxy.heldCount(), 1);
+
+    FIND_CHILD(QWidget, back, form, "backButton");
+    QTest::mouseClick(back, Qt::LeftButton);
+    QTRY_COMPARE(opened.router().location(), routes::tournaments());
+    auto *list = waitForPage<TournamentsScreen>(*opened);
+    QVERIFY(list);
+    const int before = list->list()->rows()->rowCount();
+    proxy.release();
+    QString id;
+    QTRY_VERIFY(!(id = demoTournament(saved).value("id").toString()).isEmpty());
+    QTRY_VERIFY(list->list()->rows()->indexOf(id).isValid());
+    QCOMPARE(list->list()->rows()->rowCount(), before + 1);
   }
 
   void groupWindowsSurviveTheEditorsChangesAndAreSaved() {

@@ -68,7 +68,7 @@ ClassTemplateFormScreen::ClassTemplateFormScreen(QWidget *parent) : Screen(paren
                            .saveLabel = QStringLiteral("Crear horario"),
                            .onSave = [this] { save(); },
                            .missing = {},
-                           .onRetry = {}};
+                           .onRetry = [this] { retryFailedLists(); }};
   frame_ = std::make_unique<ClassFormFrame>(this, body(), spec);
   QVBoxLayout *column = frame_->column();
 
@@ -170,10 +170,28 @@ ClassTemplateDraft ClassTemplateFormScreen::draft() const {
 }
 
 void ClassTemplateFormScreen::render() {
+  const AsyncValue<QList<ClassTypeOut>> typesValue = ref().watch(classTypesProvider);
+  const AsyncValue<QList<CourtOut>> courtsValue = ref().watch(courtsListProvider);
+  const AsyncValue<QList<ClubCoachOut>> coachesValue = ref().watch(clubCoachesProvider);
+  // Until all three came the form would offer no type and say the club has no coaches.
+  ready_ = ready_ || (typesValue.hasValue() && courtsValue.hasValue() && coachesValue.hasValue());
+  if (!ready_) {
+    const auto showWaiting = [this](const auto &value) {
+      frame_->content()->render(value, [](const auto &) {});
+    };
+    if (!typesValue.hasValue()) {
+      showWaiting(typesValue);
+    } else if (!courtsValue.hasValue()) {
+      showWaiting(courtsValue);
+    } else {
+      showWaiting(coachesValue);
+    }
+    return;
+  }
   frame_->showFields();
-  const QList<ClassTypeOut> types = listOrEmpty(ref().watch(classTypesProvider));
-  const QList<CourtOut> courts = listOrEmpty(ref().watch(courtsListProvider));
-  const QList<ClubCoachOut> coaches = listOrEmpty(ref().watch(clubCoachesProvider));
+  const QList<ClassTypeOut> types = listOrEmpty(typesValue);
+  const QList<CourtOut> courts = listOrEmpty(courtsValue);
+  const QList<ClubCoachOut> coaches = listOrEmpty(coachesValue);
   if (types != types_) {
     // A new list of types keeps the one chosen, when it is still there.
     const QVariant chosen = typeBox_->value();
@@ -192,6 +210,18 @@ void ClassTemplateFormScreen::render() {
   }
   frame_->saveButton()->setBusy(saving_.isBusy());
   frame_->saveButton()->setEnabled(withCoaches && !saving_.isBusy());
+}
+
+void ClassTemplateFormScreen::retryFailedLists() {
+  if (ref().read(classTypesProvider).hasError()) {
+    ref().invalidate(classTypesProvider);
+  }
+  if (ref().read(courtsListProvider).hasError()) {
+    ref().invalidate(courtsListProvider);
+  }
+  if (ref().read(clubCoachesProvider).hasError()) {
+    ref().invalidate(clubCoachesProvider);
+  }
 }
 
 void ClassTemplateFormScreen::chooseType(const QVariant &typeId) {
@@ -230,7 +260,7 @@ void ClassTemplateFormScreen::addLine() {
 
 void ClassTemplateFormScreen::save() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || priceField_->refuses()) {
+  if (!clubId || !ready_ || priceField_->refuses()) {
     return;
   }
   const auto checked = templateInputOf(draft());

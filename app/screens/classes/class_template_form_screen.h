@@ -35,6 +35,7 @@ protected:
   void render() override;
 
 private:
+  void retryFailedLists();
   void chooseType(const QVariant &typeId);
   void changeLine(const CoachLineDraft &line);
   void removeLine(int key);
@@ -55,6 +56,8 @@ private:
   QLabel *saleModeNote_;
   QList<CoachLineDraft> drafts_;
   QList<ClassTypeOut> types_;
+  // The types, courts and coaches have all come once: the fields show from then on.
+  bool ready_ = false;
   int nextKey_ = 1;
   ActionBusy saving_;
   ActionBusy picking_;

@@ -3,6 +3,7 @@
 #include "core/errors/error_message.h"
 #include "core/platform/clock.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
 #include "providers/court_providers.h"
@@ -29,10 +30,31 @@ QString slotText(const CourtSlotOut &slot) {
          slot.endsAt.toLocalTime().toString(QStringLiteral("HH:mm"));
 }
 
+// A slot that began is past placing anything on, even when the service still lists it as free.
+QList<CourtSlotOut> slotsNotStarted(QList<CourtSlotOut> offered) {
+  const QDateTime now = Clock::now();
+  offered.removeIf([&now](const CourtSlotOut &slot) { return slot.startsAt <= now; });
+  return offered;
+}
+
+QLabel *pickerFieldError(const QString &objectName) {
+  auto *label = new QLabel();
+  label->setObjectName(objectName);
+  setStyleRole(label, theme::StyleRole::error);
+  label->hide();
+  return label;
+}
+
+void showPickerFieldError(QLabel *label, const QString &text) {
+  label->setText(text);
+  label->setVisible(!text.isEmpty());
+}
+
 } // namespace
 
-CourtSlotPicker::CourtSlotPicker(std::function<void()> changed, QWidget *parent)
-    : Screen(parent), changed_(std::move(changed)), day_(Clock::today()) {
+CourtSlotPicker::CourtSlotPicker(std::function<void()> changed, FirstCourt firstCourt,
+                                 QWidget *parent)
+    : Screen(parent), changed_(std::move(changed)), firstCourt_(firstCourt), day_(Clock::today()) {
   setObjectName(QStringLiteral("courtSlotPicker"));
   // A part of a longer column: never squeezed below what its fields need.
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
@@ -44,7 +66,9 @@ CourtSlotPicker::CourtSlotPicker(std::function<void()> changed, QWidget *parent)
   courtBox_->setObjectName(QStringLiteral("courtDropDown"));
   connect(courtBox_, &ValueDropDown::valueChanged, this,
           [this](const QVariant &value) { chooseCourt(value.toString()); });
+  courtError_ = pickerFieldError(QStringLiteral("courtErrorLabel"));
   column->addWidget(courtBox_);
+  column->addWidget(courtError_);
 
   dayRow_ = new PickerRow(QStringLiteral("Fecha"), QStringLiteral("dayButton"),
                           QStringLiteral("calendar_today"));
@@ -60,7 +84,9 @@ CourtSlotPicker::CourtSlotPicker(std::function<void()> changed, QWidget *parent)
       notify();
     }
   });
+  slotError_ = pickerFieldError(QStringLiteral("slotErrorLabel"));
   column->addWidget(slotBox_);
+  column->addWidget(slotError_);
   progress_ = new QProgressBar();
   progress_->setObjectName(QStringLiteral("slotsProgressBar"));
   progress_->setRange(0, 0);
@@ -97,6 +123,20 @@ void CourtSlotPicker::render() {
   } else {
     courtBox_->comboBox()->setCurrentIndex(-1);
   }
+  if (firstCourt_ == FirstCourt::chosen && !courtId_ && !activeCourts_.isEmpty() &&
+      !firstCourtPending_) {
+    // After this frame is drawn, and only if nobody chose a court meanwhile.
+    firstCourtPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          firstCourtPending_ = false;
+          if (!courtId_ && !activeCourts_.isEmpty()) {
+            chooseCourt(activeCourts_.first().id);
+          }
+        },
+        Qt::QueuedConnection);
+  }
   dayRow_->setValue(day_.toString(QStringLiteral("dd/MM/yyyy")));
   if (slots_ != shownSlots_) {
     shownSlots_ = slots_;
@@ -121,7 +161,27 @@ void CourtSlotPicker::notify() {
 
 void CourtSlotPicker::chooseCourt(const QString &courtId) {
   courtId_ = courtId;
+  showPickerFieldError(courtError_, QString());
   loadSlots();
+}
+
+void CourtSlotPicker::dropStartedSlots() {
+  const QList<CourtSlotOut> upcoming = slotsNotStarted(slots_);
+  if (upcoming == slots_) {
+    return;
+  }
+  slots_ = upcoming;
+  if (chosenSlot_ && !slots_.contains(*chosenSlot_)) {
+    chosenSlot_.reset();
+  }
+  notify();
+}
+
+bool CourtSlotPicker::checkChosen() {
+  showPickerFieldError(courtError_, courtId_ ? QString() : QStringLiteral("Seleccioná una cancha"));
+  showPickerFieldError(slotError_,
+                       chosenSlot_ ? QString() : QStringLiteral("Seleccioná un turno disponible"));
+  return courtId_ && chosenSlot_;
 }
 
 void CourtSlotPicker::chooseDay(const QDate &day) {
@@ -159,6 +219,10 @@ void CourtSlotPicker::loadSlots() {
   // dropped when it comes.
   const LoadSequencer::Ticket ticket = loads_.begin();
   loading_ = true;
+  // The slot chosen belongs to the court and day before: nothing is chosen until the new ones
+  // come.
+  slots_.clear();
+  chosenSlot_.reset();
   const auto repository = ref().read(courtsRepositoryProvider);
   runAction(
       this,
@@ -168,7 +232,7 @@ void CourtSlotPicker::loadSlots() {
       [this, ticket](const CourtAvailableSlotsOut &answer) {
         ++slotAnswers_;
         if (ticket.isCurrent()) {
-          slots_ = answer.freeSlots;
+          slots_ = slotsNotStarted(answer.freeSlots);
           chosenSlot_ = slots_.isEmpty() ? std::nullopt : std::optional(slots_.first());
           loading_ = false;
         }

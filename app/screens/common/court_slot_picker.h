@@ -19,14 +19,19 @@ class ValueDropDown;
 
 // A court, a day from today to a year ahead and one of the court's free slots that day, for a
 // form that places something on a court ("Cancha", "Fecha", "Turno"). Choosing a court or a day
-// loads that court's free slots and preselects the first. Only the answer for the court and day
-// chosen last is ever shown: an earlier, slower one is dropped, so one court's free times never
-// show under another.
+// loads that court's free slots that have not started and preselects the first; until they come
+// nothing is chosen, so the previous court's or day's slot cannot be used for the new one. Only
+// the answer for the court and day chosen last is ever shown: an earlier, slower one is dropped,
+// so one court's free times never show under another.
 class CourtSlotPicker : public Screen {
   Q_OBJECT
 public:
-  // `changed` hears every change of what is chosen or loaded.
-  explicit CourtSlotPicker(std::function<void()> changed, QWidget *parent = nullptr);
+  enum class FirstCourt { leftOpen, chosen };
+
+  // `changed` hears every change of what is chosen or loaded. With `FirstCourt::chosen` the
+  // first active court is chosen once the courts come, unless a person chose one before.
+  explicit CourtSlotPicker(std::function<void()> changed,
+                           FirstCourt firstCourt = FirstCourt::leftOpen, QWidget *parent = nullptr);
 
   std::optional<QString> courtId() const { return courtId_; }
   QDate day() const { return day_; }
@@ -39,6 +44,12 @@ public:
   void chooseCourt(const QString &courtId);
   void chooseDay(const QDate &day);
   void pickDay();
+  // Reads the chosen court's slots of the day again.
+  void reload() { loadSlots(); }
+  // Drops what began while the form stayed open, with the choice if it was among them.
+  void dropStartedSlots();
+  // Says under each field what is still to choose; true when a court and a slot are chosen.
+  bool checkChosen();
 
 protected:
   void render() override;
@@ -48,9 +59,13 @@ private:
   void notify();
 
   std::function<void()> changed_;
+  FirstCourt firstCourt_;
+  bool firstCourtPending_ = false;
   ValueDropDown *courtBox_;
+  QLabel *courtError_;
   PickerRow *dayRow_;
   ValueDropDown *slotBox_;
+  QLabel *slotError_;
   QProgressBar *progress_;
   QLabel *noSlots_;
   QList<CourtOut> activeCourts_;

@@ -4,39 +4,28 @@
 #include "screens/rankings/ranking_labels.h"
 #include "screens/rankings/rankings_style.h"
 #include "widgets/chip.h"
+#include "widgets/flow_layout.h"
 
 #include <QButtonGroup>
-#include <QHBoxLayout>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
 
-// One row of chips that scrolls sideways when it does not fit.
-QScrollArea *chipRow(const QString &objectName, const QList<Chip *> &chips, QObject *owner) {
+// One row of chips, which goes on in a second line rather than hide a chip behind a bar to
+// scroll when the window is too narrow for all of them.
+QWidget *chipRow(const QString &objectName, const QList<Chip *> &chips, QObject *owner) {
   auto *row = new QWidget();
-  auto *layout = new QHBoxLayout(row);
+  row->setObjectName(objectName);
+  auto *layout = new FlowLayout(row, theme::spacing::sm, theme::spacing::sm);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(theme::spacing::sm);
   auto *group = new QButtonGroup(owner);
   group->setExclusive(true);
   for (Chip *chip : chips) {
+    chip->setMinimumHeight(rankings_style::chipRowHeight);
     group->addButton(chip);
     layout->addWidget(chip);
   }
-  layout->addStretch(1);
-  auto *scroll = new QScrollArea();
-  scroll->setObjectName(objectName);
-  scroll->setWidget(row);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  // Room for the chips and, under them, the bar that scrolls a row too long for the window.
-  scroll->setFixedHeight(rankings_style::chipRowHeight +
-                         scroll->horizontalScrollBar()->sizeHint().height());
-  return scroll;
+  return row;
 }
 
 } // namespace

@@ -57,7 +57,7 @@ QCoro::Task<std::optional<QString>> editBrandColor(QWidget *anchor, QString curr
     auto *field = new TextField(QStringLiteral("Hex (#RRGGBB)"), dialog.panel());
     field->setObjectName(QStringLiteral("hexTextField"));
     field->lineEdit()->setAccessibleName(field->label());
-    field->setHint(QStringLiteral("Seis cifras hexadecimales, con o sin #"));
+    field->setHint(QStringLiteral("#1A2B3C"));
     field->lineEdit()->setMaxLength(7);
     field->lineEdit()->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9a-fA-F#]*")), field->lineEdit()));

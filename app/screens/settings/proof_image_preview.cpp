@@ -1,6 +1,7 @@
 #include "screens/settings/proof_image_preview.h"
 
 #include "screens/common/remote_image_fetch.h"
+#include "screens/settings/proof_zoom_view.h"
 #include "widgets/async_content.h"
 
 #include <QLabel>
@@ -24,16 +25,23 @@ AsyncContentFaces proofFaces() {
 
 } // namespace
 
-ProofImagePreview::ProofImagePreview(std::function<void()> onOpen, QWidget *parent)
+ProofImagePreview::ProofImagePreview(std::function<void()> onOpen, Look look, QWidget *parent)
     : QWidget(parent), onOpen_(std::move(onOpen)) {
   setObjectName(QStringLiteral("proofImagePreview"));
   setAccessibleName(QStringLiteral("Comprobante"));
-  setCursor(Qt::PointingHandCursor);
-  image_ = new QLabel();
-  image_->setObjectName(QStringLiteral("proofImageLabel"));
-  image_->setAlignment(Qt::AlignCenter);
-  image_->setMaximumHeight(maxHeight);
-  content_ = new AsyncContent(image_, AsyncContent::Size::section, proofFaces());
+  QWidget *shown = nullptr;
+  if (look == Look::whole) {
+    zoom_ = new ProofZoomView();
+    shown = zoom_;
+  } else {
+    setCursor(Qt::PointingHandCursor);
+    image_ = new QLabel();
+    image_->setObjectName(QStringLiteral("proofImageLabel"));
+    image_->setAlignment(Qt::AlignCenter);
+    image_->setMaximumHeight(maxHeight);
+    shown = image_;
+  }
+  content_ = new AsyncContent(shown, AsyncContent::Size::section, proofFaces());
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(content_);
@@ -62,6 +70,10 @@ void ProofImagePreview::fit() {
   if (picture_.isNull()) {
     return;
   }
+  if (zoom_) {
+    zoom_->setPicture(picture_);
+    return;
+  }
   // Cropped to fill the card's width, never taller than the card allows.
   const QSize box(qMax(1, width()), maxHeight);
   const QPixmap scaled =
@@ -81,5 +93,8 @@ void ProofImagePreview::mouseReleaseEvent(QMouseEvent *event) {
 
 void ProofImagePreview::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
-  fit();
+  // The zoom view fits itself to its size, and keeps a person's zoom.
+  if (image_) {
+    fit();
+  }
 }

@@ -23,12 +23,13 @@ QCoro::Task<> launchQuietly(std::shared_ptr<LinkLauncher> launcher, QUrl address
 
 QCoro::Task<> showProofViewer(QWidget *anchor, QString url,
                               std::shared_ptr<LinkLauncher> launcher) {
-  auto *shell = new DialogShell(anchor, 720);
+  // As wide as the window allows: the whole picture is the point of the dialog.
+  auto *shell = new DialogShell(anchor, QWIDGETSIZE_MAX);
   shell->setObjectName(QStringLiteral("proofViewer"));
   shell->setTitle(QStringLiteral("Comprobante"));
-  auto *picture = new ProofImagePreview({});
+  auto *picture = new ProofImagePreview({}, ProofImagePreview::Look::whole);
   picture->setProofUrl(url);
-  shell->contentLayout()->addWidget(picture);
+  shell->contentLayout()->addWidget(picture, 1);
   const QUrl address(url);
   shell->addActionButton(QStringLiteral("Abrir"), MaterialButton::Kind::text,
                          QStringLiteral("openProofButton"), [launcher, address] {

@@ -4,11 +4,13 @@
 #include "core/format/number_input.h"
 #include "core/platform/clock.h"
 #include "core/router/router.h"
+#include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
+#include "core/ui/lasting_action.h"
 #include "providers/selected_club_provider.h"
 #include "providers/tournament_providers.h"
 #include "screens/tournaments/americano_settings_form.h"
@@ -616,7 +618,8 @@ void TournamentFormScreen::save() {
   const std::optional<QString> tournamentId = tournamentId_;
   const TournamentInput created = tournament_form::createInput(state_);
   const TournamentUpdateInput change = tournament_form::updateInput(state_);
-  runAction(
+  const WeakContainer container(ref().container());
+  runLastingAction(
       this, saving_,
       [repository, clubId = *clubId, tournamentId, created,
        change]() -> QCoro::Task<TournamentOut> {
@@ -628,8 +631,12 @@ void TournamentFormScreen::save() {
         QCoro::Task<TournamentOut> creating = repository->createTournament(clubId, created);
         co_return co_await std::move(creating);
       },
+      // The list shows what was saved also when the form was closed before the answer came.
+      LastingEffects<TournamentOut>{.succeeded =
+                                        [container](const TournamentOut &) {
+                                          container.invalidate(tournamentsListProvider);
+                                        }},
       [this](const TournamentOut &saved) {
-        ref().invalidate(tournamentsListProvider);
         if (isEditing()) {
           Router::of(this).go(routes::tournaments());
           return;
