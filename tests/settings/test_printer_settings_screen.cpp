@@ -227,8 +227,8 @@ private slots:
     FIND_CHILD(TextField, portField, screen, "printerPortTextField");
     QVERIFY(portField->hasError());
     QVERIFY(standin_->clearRequests());
-    QTest::mouseClick(screen->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, saveButton, screen, "saveButton");
+    QTest::mouseClick(saveButton, Qt::LeftButton);
     QTRY_VERIFY(snackShows(panel.window(),
                            QStringLiteral("El puerto tiene que ser un número del 1 al 65535.")));
     QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), configPath), 0);
@@ -245,8 +245,8 @@ private slots:
         typeAddress(screen, QStringLiteral("127.0.0.1"), QString::number(printer.serverPort())));
     QVERIFY(standin_->clearRequests());
     // Printing is off: the test ticket goes out all the same, and the form is stored first.
-    QTest::mouseClick(screen->findChild<MaterialButton *>(QStringLiteral("testPrintButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, testPrintButton, screen, "testPrintButton");
+    QTest::mouseClick(testPrintButton, Qt::LeftButton);
     QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Ticket de prueba enviado ✓")));
     QTRY_COMPARE(printer.jobs().size(), 1);
     QCOMPARE(printer.jobs().first().toHex(' '),

@@ -68,8 +68,11 @@ class TestProductForm : public QObject {
     if (!standin_->clearRequests()) {
       return {};
     }
-    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    auto *saveButton = form->findChild<MaterialButton *>(QStringLiteral("saveButton"));
+    if (!saveButton) {
+      return {};
+    }
+    QTest::mouseClick(saveButton, Qt::LeftButton);
     return opened.waitAt(routes::shop()) ? bodiesOf(*standin_, QStringLiteral("POST"), productsPath)
                                          : QList<QJsonObject>();
   }
@@ -242,8 +245,8 @@ private slots:
     QTest::keyClicks(price->lineEdit(), QStringLiteral("0"));
     QCOMPARE(price->text(), QStringLiteral("1.500,50"));
     QVERIFY(standin_->clearRequests());
-    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, saveButton, form, "saveButton");
+    QTest::mouseClick(saveButton, Qt::LeftButton);
     QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("PATCH"), productPath(1)).size(), 1);
     const QJsonObject sent = bodiesOf(*standin_, QStringLiteral("PATCH"), productPath(1)).first();
     QCOMPARE(sent.value("price_cents").toInteger(), 150050);
@@ -294,8 +297,8 @@ private slots:
     auto *content = form->findChild<AsyncContent *>(QStringLiteral("productFormContent"));
     QCOMPARE(content->phase(), AsyncContent::Phase::loading);
     QTRY_COMPARE(content->phase(), AsyncContent::Phase::data);
-    QCOMPARE(form->findChild<TextField *>(QStringLiteral("productNameTextField"))->text(),
-             QStringLiteral("Agua mineral 500 ml"));
+    FIND_CHILD(TextField, productNameTextField, form, "productNameTextField");
+    QCOMPARE(productNameTextField->text(), QStringLiteral("Agua mineral 500 ml"));
     // A product the list does not hold says so, and offers nothing to save over.
     QVERIFY(opened.go(routes::productEdit(QStringLiteral("gone"))));
     auto *missing = waitForPage<ProductFormScreen>(*opened);
@@ -325,8 +328,8 @@ private slots:
     // Not an image, so nothing shrinks it on the way.
     picker_->next = QByteArray(size, 'x');
     QVERIFY(standin_->clearRequests());
-    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("uploadPhotoButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, uploadPhotoButton, form, "uploadPhotoButton");
+    QTest::mouseClick(uploadPhotoButton, Qt::LeftButton);
     FIND_CHILD(TextField, url, form, "productImageUrlTextField");
     if (uploads == 0) {
       QTRY_COMPARE(snackText(opened), QStringLiteral("La imagen es demasiado grande (máx. 2 MB)."));
