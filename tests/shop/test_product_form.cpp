@@ -5,6 +5,8 @@
 #include "core/router/router.h"
 #include "screens/shop/product_form_check.h"
 #include "screens/shop/product_form_screen.h"
+#include "screens/shop/shop_catalogue_list.h"
+#include "screens/shop/shop_catalogue_rows.h"
 #include "screens/shop/shop_routes.h"
 #include "screens/shop/shop_screen.h"
 #include "shop_screen_helpers.h"
@@ -13,6 +15,7 @@
 #include "support/scripted_image_picker.h"
 #include "support/test_waits.h"
 #include "widgets/async_content.h"
+#include "widgets/kit_list_model.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
 #include "widgets/multi_line_field.h"
@@ -184,6 +187,52 @@ private slots:
                                         {"low_stock_threshold", QJsonValue::Null},
                                         {"is_featured", false},
                                         {"active", true}}));
+  }
+
+  // The shop the form goes back to shows what was saved: a new product among its tiles, an
+  // edited one under its new name.
+  void theShopShowsTheSavedProduct_data() {
+    QTest::addColumn<int>("edited");
+    QTest::newRow("a new product") << 0;
+    QTest::newRow("an edited product") << 1;
+  }
+  void theShopShowsTheSavedProduct() {
+    QFETCH(int, edited);
+    const QString name = QStringLiteral("Agua con gas 1 l");
+    const auto namesShown = [](ShopScreen *shop) {
+      QStringList names;
+      for (const KitListRow &row : shop->catalogue()->rows()->rows()) {
+        if (row.value.metaType() == QMetaType::fromType<ShopTileValues>()) {
+          names << row.value.value<ShopTileValues>().product.name;
+        }
+      }
+      return names;
+    };
+    OpenedScreen opened = openScreen(*standin_, routes::shop());
+    QVERIFY(opened);
+    ShopScreen *before = openedShop(opened);
+    QVERIFY(before);
+    QVERIFY(!namesShown(before).contains(name));
+    ProductFormScreen *form =
+        openedForm(opened, edited ? routes::productEdit(productId(edited)) : routes::newProduct());
+    QVERIFY(form);
+    FIND_CHILD(TextField, nameField, form, "productNameTextField");
+    FIND_CHILD(MoneyField, price, form, "productPriceMoneyField");
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    typeInto(nameField->lineEdit(), name);
+    if (!edited) {
+      typeInto(price->lineEdit(), QStringLiteral("1500"));
+    }
+    QTest::mouseClick(save, Qt::LeftButton);
+    QVERIFY(opened.waitAt(routes::shop()));
+    auto *shop = waitForPage<ShopScreen>(*opened);
+    QVERIFY(shop);
+    QTRY_VERIFY(namesShown(shop).contains(name));
+    if (edited) {
+      const ShopTileValues *tile = shop->catalogue()->tileOf(productId(edited));
+      QVERIFY(tile);
+      QCOMPARE(tile->product.name, name);
+    }
   }
 
   void anUntouchedEditKeepsEveryAmountToTheCent() {
