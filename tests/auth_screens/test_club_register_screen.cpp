@@ -3,15 +3,18 @@
 #include "screens/common/auth_error_panel.h"
 #include "support/auth_screens_fixture.h"
 #include "support/fake_service.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 #include "widgets/city_picker_field.h"
 #include "widgets/material_button.h"
 #include "widgets/text_field.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QToolButton>
 
 #include <memory>
@@ -39,18 +42,26 @@ class TestClubRegisterScreen : public QObject {
 private:
   std::unique_ptr<AuthScreensFixture> f_;
 
-  ClubRegisterScreen *screen() const { return f_->child<ClubRegisterScreen>("clubRegisterScreen"); }
-  QLineEdit *edit(const char *name) const { return f_->child<TextField>(name)->lineEdit(); }
-  MaterialButton *createButton() const { return f_->child<MaterialButton>("createClubButton"); }
-  MaterialButton *haveAccountButton() const {
-    return f_->child<MaterialButton>("haveAccountButton");
-  }
-  QLabel *hintLabel() const { return f_->child<QLabel>("validationHintLabel"); }
-  AuthErrorPanel *errorPanel() const { return f_->child<AuthErrorPanel>("errorPanelFrame"); }
+  // Found once the page is shown: a missing one fails the set-up, never a line of a test.
+  QPointer<ClubRegisterScreen> screen_;
+  QHash<QString, QPointer<QLineEdit>> edits_;
+  QPointer<MaterialButton> create_;
+  QPointer<MaterialButton> haveAccount_;
+  QPointer<QLabel> hint_;
+  QPointer<AuthErrorPanel> errorPanel_;
+
+  ClubRegisterScreen *screen() const { return screen_; }
+  QLineEdit *edit(const char *name) const { return edits_.value(QString::fromLatin1(name)); }
+  MaterialButton *createButton() const { return create_; }
+  MaterialButton *haveAccountButton() const { return haveAccount_; }
+  QLabel *hintLabel() const { return hint_; }
+  AuthErrorPanel *errorPanel() const { return errorPanel_; }
 
   // Picks the city in the real city sheet, as a person does.
   void chooseCity(const QString &name) {
-    QTest::mouseClick(f_->child<QLineEdit>("cityLineEdit"), Qt::LeftButton);
+    FIND_CHILD(QLineEdit, cityEdit, f_->window, "cityLineEdit");
+    FIND_CHILD(CityPickerField, picker, f_->window, "cityPickerField");
+    QTest::mouseClick(cityEdit, Qt::LeftButton);
     QListView *list = nullptr;
     QTRY_VERIFY((list = f_->child<QListView>("cityListView")) && list->isVisible() &&
                 list->model()->rowCount() > 0);
@@ -59,8 +70,7 @@ private:
     QVERIFY(!found.isEmpty());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(found.first()).center());
-    QTRY_COMPARE(f_->child<CityPickerField>("cityPickerField")->city(),
-                 std::optional<QString>(name));
+    QTRY_COMPARE(picker->city(), std::optional<QString>(name));
   }
 
   void fill(const Input &input) {
@@ -85,15 +95,33 @@ private slots:
   }
   void init() {
     f_ = std::make_unique<AuthScreensFixture>(QStringLiteral("/register"));
-    QVERIFY(screen());
-    screen()->flushRender();
+    FIND_CHILD(ClubRegisterScreen, page, f_->window, "clubRegisterScreen");
+    FIND_CHILD(MaterialButton, create, f_->window, "createClubButton");
+    FIND_CHILD(MaterialButton, haveAccount, f_->window, "haveAccountButton");
+    FIND_CHILD(QLabel, hint, f_->window, "validationHintLabel");
+    FIND_CHILD(AuthErrorPanel, panel, f_->window, "errorPanelFrame");
+    edits_.clear();
+    for (const char *name :
+         {"clubNameTextField", "emailTextField", "passwordTextField", "confirmationTextField"}) {
+      auto *field = f_->window->findChild<TextField *>(QString::fromLatin1(name));
+      QVERIFY2(field, name);
+      edits_.insert(QString::fromLatin1(name), field->lineEdit());
+    }
+    screen_ = page;
+    create_ = create;
+    haveAccount_ = haveAccount;
+    hint_ = hint;
+    errorPanel_ = panel;
+    page->flushRender();
   }
   void cleanup() { f_.reset(); }
 
   void showsTheForm() {
     QVERIFY(f_->child<QWidget>("brandMark"));
-    QCOMPARE(f_->child<QLabel>("titleLabel")->text(), QStringLiteral("Registrá tu club"));
-    QCOMPARE(f_->child<TextField>("emailTextField")->supportingLabel()->text(),
+    FIND_CHILD(QLabel, title, f_->window, "titleLabel");
+    FIND_CHILD(TextField, email, f_->window, "emailTextField");
+    QCOMPARE(title->text(), QStringLiteral("Registrá tu club"));
+    QCOMPARE(email->supportingLabel()->text(),
              QStringLiteral("Te mandamos un link para verificarlo"));
     QVERIFY(!createButton()->isEnabled());
     QVERIFY(hintLabel()->isHidden());
@@ -225,7 +253,7 @@ private slots:
     QVERIFY(!haveAccountButton()->isEnabled());
     QTest::keyClick(edit("confirmationTextField"), Qt::Key_Return);
 
-    auto *back = f_->child<QToolButton>("backButton");
+    FIND_CHILD(QToolButton, back, f_->window, "backButton");
     QVERIFY(back->isEnabled());
     QCOMPARE(back->accessibleName(), QStringLiteral("Volver"));
     QTest::mouseClick(back, Qt::LeftButton);
@@ -257,8 +285,8 @@ private slots:
     QCOMPARE(errorPanel()->text(), QStringLiteral("Ya existe un club con ese nombre"));
     QCOMPARE(f_->snackBarText(), QString());
     QCOMPARE(edit("clubNameTextField")->text(), QStringLiteral(" Club Norte "));
-    QCOMPARE(f_->child<CityPickerField>("cityPickerField")->city(),
-             std::optional<QString>(QStringLiteral("Neuquén")));
+    FIND_CHILD(CityPickerField, picker, f_->window, "cityPickerField");
+    QCOMPARE(picker->city(), std::optional<QString>(QStringLiteral("Neuquén")));
     QVERIFY(createButton()->isEnabled());
     QVERIFY(haveAccountButton()->isEnabled());
 

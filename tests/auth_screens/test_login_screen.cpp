@@ -4,6 +4,7 @@
 #include "screens/common/auth_error_panel.h"
 #include "support/auth_screens_fixture.h"
 #include "support/fake_service.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 #include "widgets/card_frame.h"
 #include "widgets/circular_progress.h"
@@ -14,6 +15,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <memory>
 
@@ -31,11 +33,18 @@ class TestLoginScreen : public QObject {
 private:
   std::unique_ptr<AuthScreensFixture> f_;
 
-  LoginScreen *screen() const { return f_->child<LoginScreen>("loginScreen"); }
-  QLineEdit *nameEdit() const { return f_->child<TextField>("clubNameTextField")->lineEdit(); }
-  QLineEdit *passwordEdit() const { return f_->child<TextField>("passwordTextField")->lineEdit(); }
-  MaterialButton *loginButton() const { return f_->child<MaterialButton>("loginButton"); }
-  AuthErrorPanel *errorPanel() const { return f_->child<AuthErrorPanel>("errorPanelFrame"); }
+  // Found once the page is shown: a missing one fails the set-up, never a line of a test.
+  QPointer<LoginScreen> screen_;
+  QPointer<QLineEdit> name_;
+  QPointer<QLineEdit> password_;
+  QPointer<MaterialButton> login_;
+  QPointer<AuthErrorPanel> errorPanel_;
+
+  LoginScreen *screen() const { return screen_; }
+  QLineEdit *nameEdit() const { return name_; }
+  QLineEdit *passwordEdit() const { return password_; }
+  MaterialButton *loginButton() const { return login_; }
+  AuthErrorPanel *errorPanel() const { return errorPanel_; }
 
   void fill(const QString &name, const QString &password) {
     type(nameEdit(), name);
@@ -44,8 +53,17 @@ private:
 
   void makeFixture(std::optional<QString> unauthedAddress = std::nullopt) {
     f_ = std::make_unique<AuthScreensFixture>(QStringLiteral("/login"), unauthedAddress);
-    QVERIFY(screen());
-    screen()->flushRender();
+    FIND_CHILD(LoginScreen, page, f_->window, "loginScreen");
+    FIND_CHILD(TextField, name, f_->window, "clubNameTextField");
+    FIND_CHILD(TextField, password, f_->window, "passwordTextField");
+    FIND_CHILD(MaterialButton, login, f_->window, "loginButton");
+    FIND_CHILD(AuthErrorPanel, panel, f_->window, "errorPanelFrame");
+    screen_ = page;
+    name_ = name->lineEdit();
+    password_ = password->lineEdit();
+    login_ = login;
+    errorPanel_ = panel;
+    page->flushRender();
   }
 
 private slots:
@@ -53,15 +71,17 @@ private slots:
   void cleanup() { f_.reset(); }
 
   void showsTheBrandAndTheFields() {
-    QVERIFY(f_->child<LottieView>("clubAnimationView"));
-    QVERIFY(f_->child<LottieView>("clubAnimationView")->isValid());
-    QCOMPARE(f_->child<QLabel>("titleLabel")->text(), QStringLiteral("Korvel Club"));
-    QCOMPARE(f_->child<QLabel>("subtitleLabel")->text(), QStringLiteral("Panel del club"));
+    FIND_CHILD(LottieView, animation, f_->window, "clubAnimationView");
+    FIND_CHILD(QLabel, title, f_->window, "titleLabel");
+    FIND_CHILD(QLabel, subtitle, f_->window, "subtitleLabel");
+    FIND_CHILD(QLabel, question, f_->window, "registerQuestionLabel");
+    QVERIFY(animation->isValid());
+    QCOMPARE(title->text(), QStringLiteral("Korvel Club"));
+    QCOMPARE(subtitle->text(), QStringLiteral("Panel del club"));
     QCOMPARE(nameEdit()->accessibleName(), QStringLiteral("Nombre del club"));
     QCOMPARE(passwordEdit()->echoMode(), QLineEdit::Password);
     QVERIFY(errorPanel()->isHidden());
-    QCOMPARE(f_->child<QLabel>("registerQuestionLabel")->text(),
-             QStringLiteral("¿Todavía no tenés tu club en la app?"));
+    QCOMPARE(question->text(), QStringLiteral("¿Todavía no tenés tu club en la app?"));
   }
 
   void incompleteInputSendsNothing_data() {
@@ -136,9 +156,10 @@ private slots:
     // A second Enter while busy sends nothing more.
     QTest::keyClick(passwordEdit(), Qt::Key_Return);
 
-    auto *registerButton = f_->child<MaterialButton>("registerClubButton");
+    FIND_CHILD(MaterialButton, registerButton, f_->window, "registerClubButton");
+    FIND_CHILD(MaterialButton, contact, f_->window, "contactButton");
     QVERIFY(registerButton->isEnabled());
-    QVERIFY(f_->child<MaterialButton>("contactButton")->isEnabled());
+    QVERIFY(contact->isEnabled());
     QTest::mouseClick(registerButton, Qt::LeftButton);
     QCOMPARE(f_->router->location(), QStringLiteral("/register"));
     QTRY_VERIFY(f_->child<QWidget>("clubRegisterScreen"));
@@ -178,6 +199,9 @@ private slots:
     QFETCH(QString, shown);
     if (unreachable) {
       makeFixture(QStringLiteral("http://127.0.0.1:%1/api").arg(FakeService::closedPort()));
+      if (QTest::currentTestFailed()) {
+        return;
+      }
     } else {
       f_->fake.on(QStringLiteral("POST"), loginPath).reply(status, answer);
     }
@@ -188,7 +212,8 @@ private slots:
     screen()->flushRender();
     QVERIFY(errorPanel()->isVisible());
     QCOMPARE(errorPanel()->text(), shown);
-    QCOMPARE(f_->child<QLabel>("errorPanelLabel")->textFormat(), Qt::PlainText);
+    FIND_CHILD(QLabel, errorLabel, f_->window, "errorPanelLabel");
+    QCOMPARE(errorLabel->textFormat(), Qt::PlainText);
     QVERIFY(loginButton()->isEnabled());
     // Never a transient message, and the fields keep what was typed.
     QCOMPARE(f_->snackBarText(), QString());
@@ -261,7 +286,8 @@ private slots:
     QFETCH(FakeLinkLauncher::Answer, answer);
     QFETCH(QString, message);
     f_->launcher->answer = answer;
-    QTest::mouseClick(f_->child<MaterialButton>("contactButton"), Qt::LeftButton);
+    FIND_CHILD(MaterialButton, contact, f_->window, "contactButton");
+    QTest::mouseClick(contact, Qt::LeftButton);
     QTRY_COMPARE(f_->launcher->urls.size(), 1);
     QCOMPARE(f_->launcher->urls.first(), supportWhatsappLink());
     QVERIFY(!f_->launcher->urls.first().hasQuery());

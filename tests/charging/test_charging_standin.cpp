@@ -210,7 +210,8 @@ private slots:
     proxy.release();
 
     QTRY_VERIFY(!sheet->isBusy());
-    QCOMPARE(sheet->findChild<QLabel *>("chargeErrorLabel")->text(),
+    FIND_CHILD(QLabel, chargeErrorLabel, sheet, "chargeErrorLabel");
+    QCOMPARE(chargeErrorLabel->text(),
              QStringLiteral(
                  "Puede que se haya registrado: revisá la cuenta antes de volver a cargarlo."));
     auto *badge = sheet->findChild<StatusBadge *>("tabTotalBadge");

@@ -2,6 +2,7 @@
 #include "data/city_list.h"
 #include "plugins/geonames_places_data_set.h"
 #include "support/fake_places_data_set.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 #include "support/typing.h"
 #include "widgets/bottom_sheet.h"
@@ -31,25 +32,25 @@ struct PickerRun {
   std::optional<CityEntry> chosen;
 };
 
-template <class T> T *child(const QObject *parent, const char *name) {
-  return parent->findChild<T *>(QString::fromLatin1(name));
-}
-
+// The page the sheet shows; empty when it has no stack of pages.
 QString shownPage(const CityPickerSheet *sheet) {
-  return child<QStackedWidget>(sheet, "resultsStackedWidget")->currentWidget()->objectName();
+  auto *pages = sheet->findChild<QStackedWidget *>(QStringLiteral("resultsStackedWidget"));
+  return pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QString();
 }
 
+// The cities the list shows, in order; none when it has no list.
 QStringList shownCities(const CityPickerSheet *sheet) {
-  const QAbstractItemModel *model = child<QListView>(sheet, "cityListView")->model();
+  auto *view = sheet->findChild<QListView *>(QStringLiteral("cityListView"));
   QStringList names;
-  for (int row = 0; row < model->rowCount(); ++row) {
+  const QAbstractItemModel *model = view ? view->model() : nullptr;
+  for (int row = 0; model && row < model->rowCount(); ++row) {
     names.append(model->index(row, 0).data().toString());
   }
   return names;
 }
 
 void clickCity(const CityPickerSheet *sheet, const QString &name) {
-  auto *view = child<QListView>(sheet, "cityListView");
+  FIND_CHILD(QListView, view, sheet, "cityListView");
   const QModelIndexList found =
       view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
   QVERIFY2(!found.isEmpty(), qPrintable(name));
@@ -92,9 +93,11 @@ private slots:
     QCOMPARE(shell->panel()->height(), qRound(600 * 0.85));
     QCOMPARE(shell->panel()->accessibleName(), u"Elegí la ciudad"_qs);
 
-    QCOMPARE(child<QLabel>(sheet, "titleLabel")->text(), u"Elegí la ciudad"_qs);
-    QCOMPARE(child<QToolButton>(sheet, "closeButton")->accessibleName(), u"Cerrar"_qs);
-    auto *search = child<QLineEdit>(sheet, "searchLineEdit");
+    FIND_CHILD(QLabel, titleLabel, sheet, "titleLabel");
+    QCOMPARE(titleLabel->text(), u"Elegí la ciudad"_qs);
+    FIND_CHILD(QToolButton, closeButton, sheet, "closeButton");
+    QCOMPARE(closeButton->accessibleName(), u"Cerrar"_qs);
+    FIND_CHILD(QLineEdit, search, sheet, "searchLineEdit");
     QCOMPARE(search->placeholderText(), u"Buscar ciudad..."_qs);
     QTRY_COMPARE(QApplication::focusWidget(), search);
 
@@ -109,7 +112,8 @@ private slots:
     CityPickerSheet *sheet = openSheet();
     QVERIFY(sheet);
     QCOMPARE(shownPage(sheet), u"loadingPage"_qs);
-    QVERIFY(child<QWidget>(sheet, "loadingProgress")->isVisible());
+    FIND_CHILD(QWidget, loadingProgress, sheet, "loadingProgress");
+    QVERIFY(loadingProgress->isVisible());
 
     dataSet_->release();
     QTRY_COMPARE(shownPage(sheet), u"cityListView"_qs);
@@ -146,10 +150,12 @@ private slots:
     CityPickerSheet *sheet = openSheet();
     QVERIFY(sheet);
     QTRY_COMPARE(shownPage(sheet), u"cityListView"_qs);
-    QAbstractItemModelTester tester(child<QListView>(sheet, "cityListView")->model(),
+    FIND_CHILD(QListView, cityListView, sheet, "cityListView");
+    QAbstractItemModelTester tester(cityListView->model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
 
-    type(child<QLineEdit>(sheet, "searchLineEdit"), typed);
+    FIND_CHILD(QLineEdit, searchLineEdit, sheet, "searchLineEdit");
+    type(searchLineEdit, typed);
     QCOMPARE(shownPage(sheet), u"cityListView"_qs);
     QCOMPARE(shownCities(sheet), expected);
   }
@@ -170,9 +176,10 @@ private slots:
     QVERIFY(sheet);
     QTRY_COMPARE(shownPage(sheet), u"cityListView"_qs);
 
-    type(child<QLineEdit>(sheet, "searchLineEdit"), typed);
+    FIND_CHILD(QLineEdit, searchLineEdit, sheet, "searchLineEdit");
+    type(searchLineEdit, typed);
     QCOMPARE(shownPage(sheet), u"noResultsLabel"_qs);
-    auto *label = child<QLabel>(sheet, "noResultsLabel");
+    FIND_CHILD(QLabel, label, sheet, "noResultsLabel");
     QCOMPARE(label->text(), message);
     QCOMPARE(label->textFormat(), Qt::PlainText);
   }
@@ -183,9 +190,10 @@ private slots:
     CityPickerSheet *sheet = openSheet();
     QVERIFY(sheet);
     QTRY_COMPARE(shownPage(sheet), u"loadFailureLabel"_qs);
-    QCOMPARE(child<QLabel>(sheet, "loadFailureLabel")->text(),
-             u"No se pudieron cargar las ciudades."_qs);
-    QTest::mouseClick(child<QToolButton>(sheet, "closeButton"), Qt::LeftButton);
+    FIND_CHILD(QLabel, loadFailureLabel, sheet, "loadFailureLabel");
+    QCOMPARE(loadFailureLabel->text(), u"No se pudieron cargar las ciudades."_qs);
+    FIND_CHILD(QToolButton, closeButton, sheet, "closeButton");
+    QTest::mouseClick(closeButton, Qt::LeftButton);
     QTRY_VERIFY(run->done);
     QVERIFY(!run->chosen);
     waitUntilSheetIsGone();
@@ -204,7 +212,8 @@ private slots:
     CityPickerSheet *sheet = openSheet();
     QVERIFY(sheet);
     QTRY_COMPARE(shownPage(sheet), u"cityListView"_qs);
-    QTest::keyClick(child<QLineEdit>(sheet, "searchLineEdit"), Qt::Key_Escape);
+    FIND_CHILD(QLineEdit, searchLineEdit, sheet, "searchLineEdit");
+    QTest::keyClick(searchLineEdit, Qt::Key_Escape);
     QTRY_VERIFY(run->done);
     waitUntilSheetIsGone();
 
@@ -221,7 +230,8 @@ private slots:
     CityPickerSheet *sheet = openSheet();
     QVERIFY(sheet);
     QTRY_COMPARE(shownPage(sheet), u"cityListView"_qs);
-    type(child<QLineEdit>(sheet, "searchLineEdit"), u"zap"_qs);
+    FIND_CHILD(QLineEdit, searchLineEdit, sheet, "searchLineEdit");
+    type(searchLineEdit, u"zap"_qs);
     clickCity(sheet, u"Zapala"_qs);
 
     QTRY_VERIFY(run->done);
@@ -249,7 +259,8 @@ private slots:
     CityPickerSheet *sheet = openSheet();
     QVERIFY(sheet);
     QTRY_COMPARE(shownPage(sheet), u"cityListView"_qs);
-    type(child<QLineEdit>(sheet, "searchLineEdit"), typed);
+    FIND_CHILD(QLineEdit, searchLineEdit, sheet, "searchLineEdit");
+    type(searchLineEdit, typed);
     QCOMPARE(shownCities(sheet), QStringList{city});
     clickCity(sheet, city);
 
@@ -272,9 +283,11 @@ private slots:
     QVERIFY(sheet);
     QTRY_COMPARE(shownPage(sheet), u"cityListView"_qs);
     if (how == u"close") {
-      QTest::mouseClick(child<QToolButton>(sheet, "closeButton"), Qt::LeftButton);
+      FIND_CHILD(QToolButton, closeButton, sheet, "closeButton");
+      QTest::mouseClick(closeButton, Qt::LeftButton);
     } else if (how == u"escape") {
-      QTest::keyClick(child<QLineEdit>(sheet, "searchLineEdit"), Qt::Key_Escape);
+      FIND_CHILD(QLineEdit, searchLineEdit, sheet, "searchLineEdit");
+      QTest::keyClick(searchLineEdit, Qt::Key_Escape);
     } else {
       window_.reset();
     }
@@ -300,8 +313,9 @@ private slots:
     QFETCH(QString, shown);
     QFETCH(bool, empty);
     CityPickerField field(city, {}, window_.get());
-    QCOMPARE(child<QLabel>(&field, "cityLabel")->text(), u"Ciudad"_qs);
-    auto *input = child<QLineEdit>(&field, "cityLineEdit");
+    FIND_CHILD(QLabel, cityLabel, (&field), "cityLabel");
+    QCOMPARE(cityLabel->text(), u"Ciudad"_qs);
+    FIND_CHILD(QLineEdit, input, (&field), "cityLineEdit");
     QCOMPARE(input->displayText().isEmpty() ? input->placeholderText() : input->displayText(),
              shown);
     QCOMPARE(field.isEmpty(), empty);
@@ -314,14 +328,15 @@ private slots:
     auto *field = new CityPickerField(
         std::nullopt, [&changes](const QString &name) { changes.append(name); }, window_.get());
     field->show();
-    QTest::mouseClick(child<QLineEdit>(field, "cityLineEdit"), Qt::LeftButton);
+    FIND_CHILD(QLineEdit, cityLineEdit, field, "cityLineEdit");
+    QTest::mouseClick(cityLineEdit, Qt::LeftButton);
     CityPickerSheet *sheet = openSheet();
     QVERIFY(sheet);
     QTRY_COMPARE(shownPage(sheet), u"cityListView"_qs);
     clickCity(sheet, u"Zárate"_qs);
 
     QTRY_COMPARE(changes, QStringList{u"Zárate"_qs});
-    QCOMPARE(child<QLineEdit>(field, "cityLineEdit")->text(), u"Zárate"_qs);
+    QCOMPARE(cityLineEdit->text(), u"Zárate"_qs);
   }
 
   void fieldClosedBeforeTheChoiceCallsNothing() {

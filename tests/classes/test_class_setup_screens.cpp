@@ -112,8 +112,8 @@ private slots:
     QVERIFY(inactive->subtitleLabel()->text().endsWith(QStringLiteral(" · Solo mensual")));
     QCOMPARE(row->badgeColor(), theme::color(theme::colors::primary));
     QCOMPARE(inactive->badgeColor(), theme::color(theme::colors::hint));
-    QCOMPARE(inactive->findChild<QAction *>(QStringLiteral("toggleTemplateAction"))->text(),
-             QStringLiteral("Activar"));
+    FIND_CHILD(QAction, toggleTemplateAction, inactive, "toggleTemplateAction");
+    QCOMPARE(toggleTemplateAction->text(), QStringLiteral("Activar"));
 
     QVERIFY(standin_->clearRequests());
     QAction *toggle = row->findChild<QAction *>(QStringLiteral("toggleTemplateAction"));
@@ -141,7 +141,8 @@ private slots:
                            QStringLiteral("PATCH"), 1));
     ClassListRow *row =
         rowTitled(screen->templatesTab()->shownRows(), QStringLiteral("Martes 19:00"));
-    row->findChild<QAction *>(QStringLiteral("toggleTemplateAction"))->trigger();
+    FIND_CHILD(QAction, toggleTemplateAction, row, "toggleTemplateAction");
+    toggleTemplateAction->trigger();
     QTRY_COMPARE(snackOf(opened), QStringLiteral("Error: Horario bloqueado"));
   }
 
@@ -233,15 +234,17 @@ private slots:
     FIND_CHILD(TextField, name, form, "planNameTextField");
     FIND_CHILD(MoneyField, price, form, "planPriceMoneyField");
     QCOMPARE(name->text(), QStringLiteral("Mensual 1x semana"));
-    QVERIFY(form->findChild<Chip *>(QStringLiteral("perWeekChip1"))->isChecked());
+    FIND_CHILD(Chip, perWeekChip1, form, "perWeekChip1");
+    QVERIFY(perWeekChip1->isChecked());
     QVERIFY(price->text().isEmpty());
     typeInto(name, QStringLiteral("Mi plan"));
-    QTest::mouseClick(form->findChild<Chip *>(QStringLiteral("perWeekChip3")), Qt::LeftButton);
+    FIND_CHILD(Chip, perWeekChip3, form, "perWeekChip3");
+    QTest::mouseClick(perWeekChip3, Qt::LeftButton);
     QCOMPARE(name->text(), QStringLiteral("Mensual 3x semana"));
     QVERIFY(standin_->clearRequests());
     QTest::keyClicks(price->lineEdit(), QStringLiteral("18.000"));
-    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, saveButton, form, "saveButton");
+    QTest::mouseClick(saveButton, Qt::LeftButton);
     const QString plansPath = demo + QStringLiteral("/class-membership-plans");
     QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("POST"), plansPath).size(), 1);
     const QJsonObject sent = bodiesOf(*standin_, QStringLiteral("POST"), plansPath).first();
@@ -337,7 +340,8 @@ private slots:
     QVERIFY(form);
     FIND_CHILD(TextField, name, form, "classTypeNameTextField");
     QCOMPARE(name->text(), QStringLiteral("Individual"));
-    QTest::mouseClick(form->findChild<Chip *>(QStringLiteral("modalityChip3")), Qt::LeftButton);
+    FIND_CHILD(Chip, modalityChip3, form, "modalityChip3");
+    QTest::mouseClick(modalityChip3, Qt::LeftButton);
     QCOMPARE(name->text(), QStringLiteral("Trío"));
     FIND_CHILD(QLabel, note, form, "fullClassNoteLabel");
     QVERIFY(note->text().contains(QStringLiteral("(3 p), recaudás $3× el precio.")));
@@ -345,8 +349,8 @@ private slots:
     MaterialButton *save = form->findChild<MaterialButton *>(QStringLiteral("saveButton"));
     QTest::mouseClick(save, Qt::LeftButton);
     QTRY_COMPARE(snackOf(opened), QStringLiteral("Ingresá un precio válido"));
-    QTest::keyClicks(form->findChild<MoneyField *>(QStringLiteral("priceMoneyField"))->lineEdit(),
-                     QStringLiteral("0"));
+    FIND_CHILD(MoneyField, priceMoneyField, form, "priceMoneyField");
+    QTest::keyClicks(priceMoneyField->lineEdit(), QStringLiteral("0"));
     QTest::mouseClick(save, Qt::LeftButton);
     const QString typesPath = demo + QStringLiteral("/class-types");
     QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("POST"), typesPath).size(), 1);
@@ -360,10 +364,10 @@ private slots:
 
     QVERIFY(opened.go(routes::classType(QStringLiteral("club-demo-class-type-1"))));
     auto *edit = opened.screenAs<ClassTypeFormScreen>();
-    QTRY_COMPARE(edit->findChild<TextField *>(QStringLiteral("classTypeNameTextField"))->text(),
-                 QStringLiteral("Clase grupal"));
-    QTest::mouseClick(edit->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(TextField, classTypeNameTextField, edit, "classTypeNameTextField");
+    QTRY_COMPARE(classTypeNameTextField->text(), QStringLiteral("Clase grupal"));
+    FIND_CHILD(MaterialButton, saveButton, edit, "saveButton");
+    QTest::mouseClick(saveButton, Qt::LeftButton);
     const QString typePath = typesPath + QStringLiteral("/club-demo-class-type-1");
     QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("PATCH"), typePath).size(), 1);
     const QJsonObject updated = bodiesOf(*standin_, QStringLiteral("PATCH"), typePath).first();
@@ -451,8 +455,8 @@ private slots:
     ClassListRow *coach =
         rowTitled(screen->coachesTab()->shownRows(), QStringLiteral("Diego Fernández"));
     QCOMPARE(coach->subtitleLabel()->text(), QStringLiteral("★ 4.8 (23)"));
-    QTest::mouseClick(coach->findChild<QWidget *>(QStringLiteral("removeCoachButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(QWidget, removeCoachButton, coach, "removeCoachButton");
+    QTest::mouseClick(removeCoachButton, Qt::LeftButton);
     QTRY_VERIFY(confirm_destructive_seam::lastRequest().has_value());
     QCOMPARE(confirm_destructive_seam::lastRequest()->title, QStringLiteral("Quitar profesor"));
     QCOMPARE(confirm_destructive_seam::lastRequest()->message,
@@ -460,8 +464,7 @@ private slots:
     QCOMPARE(confirm_destructive_seam::lastRequest()->confirmLabel, QStringLiteral("Quitar"));
     QCOMPARE(countOf(*standin_, QStringLiteral("DELETE"), demo + QStringLiteral("/members")), 0);
     confirm_destructive_seam::setNextAnswer(true);
-    QTest::mouseClick(coach->findChild<QWidget *>(QStringLiteral("removeCoachButton")),
-                      Qt::LeftButton);
+    QTest::mouseClick(removeCoachButton, Qt::LeftButton);
     QTRY_COMPARE(screen->coachesTab()->shownRows().size(), 1);
     QCOMPARE(countOf(*standin_, QStringLiteral("DELETE"),
                      demo + QStringLiteral("/members/user-demo-coach/coach")),
@@ -519,8 +522,8 @@ private slots:
     QVERIFY(pick(second->coachBox(), QStringLiteral("Diego Fernández")));
     QVERIFY(pick(second->courtBox(), QStringLiteral("Cancha 2")));
     QVERIFY(standin_->clearRequests());
-    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, saveButton, form, "saveButton");
+    QTest::mouseClick(saveButton, Qt::LeftButton);
     QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("POST"), templatesPath).size(), 1);
     const QJsonObject sent = bodiesOf(*standin_, QStringLiteral("POST"), templatesPath).first();
     QCOMPARE(sent.value(QStringLiteral("day_of_week")).toInt(), 0);

@@ -304,6 +304,52 @@ private slots:
     }
   }
 
+  // Each entry of a student's menu records that state on the service, not its sibling.
+  void eachAttendanceEntryRecordsItsState_data() {
+    QTest::addColumn<QString>("entryName");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Asistió") << QStringLiteral("attendedAction") << QStringLiteral("attended")
+                             << QStringLiteral("Asistencia marcada");
+    QTest::newRow("No vino") << QStringLiteral("noShowAction") << QStringLiteral("no_show")
+                             << QStringLiteral("Marcado como no-show");
+  }
+  void eachAttendanceEntryRecordsItsState() {
+    QFETCH(QString, entryName);
+    QFETCH(QString, action);
+    QFETCH(QString, message);
+    const QString sessionId = groupSessionId();
+    QVERIFY(!sessionId.isEmpty());
+    OpenedScreen opened = openScreen(*standin_, routes::classSession(sessionId));
+    QVERIFY(opened);
+    auto *screen = opened.screenAs<ClassSessionDetailScreen>();
+    QVERIFY(screen);
+    QTRY_COMPARE(screen->findChildren<EnrolledRow *>().size(), 3);
+    EnrolledRow *row = screen->findChildren<EnrolledRow *>().at(0);
+    QTRY_VERIFY(!row->booking().id.isEmpty());
+    const QString bookingId = row->booking().id;
+    FIND_CHILD(QToolButton, menuButton, row, "attendanceMenuButton");
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(menuButton, Qt::LeftButton);
+    QTRY_VERIFY(row->menu()->isVisible());
+    FIND_CHILD_NAMED(QAction, entry, row->menu(), entryName);
+    QTest::mouseClick(row->menu(), Qt::LeftButton, {}, row->menu()->actionGeometry(entry).center());
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(), message);
+    const QList<QJsonObject> posts =
+        bodiesOf(*standin_, QStringLiteral("POST"),
+                 QStringLiteral("/api/clubs/club-demo/class-bookings/%1/act").arg(bookingId));
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(posts.first(), (QJsonObject{{QStringLiteral("action"), action}}));
+    QString stored;
+    for (const QJsonValue &booking : bookingsOf(sessionId)) {
+      if (booking.toObject().value(QStringLiteral("id")).toString() == bookingId) {
+        stored = booking.toObject().value(QStringLiteral("status")).toString();
+      }
+    }
+    QCOMPARE(stored, action);
+    QTRY_COMPARE(screen->findChildren<EnrolledRow *>().size(), 2);
+  }
+
   void theDetailShowsThePlayersWaiting() {
     const QJsonObject session = sessionWhere([](const QJsonObject &each) {
       return each.value(QStringLiteral("waitlist_count")).toInt() > 0;

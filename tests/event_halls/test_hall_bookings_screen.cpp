@@ -48,6 +48,18 @@ void clickButton(HallBookingsList *list, const QString &bookingId, HallBookingAc
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, button.center());
 }
 
+// Asks to collect the booking's balance as a person does; the question once it is centred, or
+// null when it never came.
+DialogShell *askToCollect(QWidget *window, HallBookingsList *list, const QString &bookingId) {
+  clickButton(list, bookingId, HallBookingAction::collect);
+  DialogShell *dialog = nullptr;
+  if (!waitUntil([&] { return (dialog = window->findChild<DialogShell *>()) != nullptr; }, 10000)) {
+    return nullptr;
+  }
+  waitCentred(dialog);
+  return dialog;
+}
+
 } // namespace
 
 class TestHallBookingsScreen : public QObject {
@@ -219,17 +231,41 @@ private slots:
     QTRY_VERIFY(!list->isBusy(owing));
   }
 
+  void eachMethodReachesTheService_data() {
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QString>("method");
+    QTest::newRow("en efectivo") << QStringLiteral("cashButton") << QStringLiteral("cash");
+    QTest::newRow("por transferencia")
+        << QStringLiteral("transferButton") << QStringLiteral("transfer");
+  }
+  void eachMethodReachesTheService() {
+    QFETCH(QString, buttonName);
+    QFETCH(QString, method);
+    OpenedScreen opened = openScreen(*standin_, routes::eventHallBookings());
+    QVERIFY(opened);
+    EventHallBookingsScreen *screen = loaded(opened);
+    QVERIFY(screen);
+    QVERIFY(standin_->clearRequests());
+    DialogShell *dialog = askToCollect(opened.window(), screen->list(), owing);
+    QVERIFY(dialog);
+    FIND_CHILD_NAMED(MaterialButton, button, dialog, buttonName);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Cobro de ") + formatArs(7500000) + QStringLiteral(" registrado"));
+    const QList<QJsonObject> posts =
+        bodiesOf(*standin_, QStringLiteral("POST"), bookingPath(owing, "collect-balance"));
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(posts.first(), (QJsonObject{{QStringLiteral("payment_method"), method}}));
+  }
+
   void goingBackCollectsNothing() {
     OpenedScreen opened = openScreen(*standin_, routes::eventHallBookings());
     QVERIFY(opened);
     EventHallBookingsScreen *screen = loaded(opened);
     QVERIFY(screen);
     QVERIFY(standin_->clearRequests());
-    clickButton(screen->list(), owing, HallBookingAction::collect);
-    DialogShell *dialog = nullptr;
-    QVERIFY(waitUntil(
-        [&] { return (dialog = opened.window()->findChild<DialogShell *>()) != nullptr; }, 10000));
-    waitCentred(dialog);
+    DialogShell *dialog = askToCollect(opened.window(), screen->list(), owing);
+    QVERIFY(dialog);
     FIND_CHILD(MaterialButton, back, dialog, "backButton");
     QTest::mouseClick(back, Qt::LeftButton);
     QTRY_VERIFY(!screen->list()->isBusy(owing));

@@ -9,6 +9,7 @@
 #include "screens/bookings/bookings_routes.h"
 #include "screens/bookings/manual_booking_form_screen.h"
 #include "support/fake_service.h"
+#include "support/find_child.h"
 #include "support/service_container.h"
 #include "support/test_waits.h"
 #include "widgets/material_button.h"
@@ -120,19 +121,30 @@ struct Form {
     router->go(routes::newBooking());
   }
   ManualBookingFormScreen *screen() const { return view->findChild<ManualBookingFormScreen *>(); }
-  template <class T> T *child(const QString &name) const { return screen()->findChild<T *>(name); }
+  template <class T> T *child(const QString &name) const {
+    return screen() ? screen()->findChild<T *>(name) : nullptr;
+  }
+  // A drop-down's list; null when the form has no such drop-down.
   QComboBox *courts() const {
-    return child<ValueDropDown>(QStringLiteral("courtDropDown"))->comboBox();
+    auto *field = child<ValueDropDown>(QStringLiteral("courtDropDown"));
+    return field ? field->comboBox() : nullptr;
   }
   QComboBox *slotBox() const {
-    return child<ValueDropDown>(QStringLiteral("slotDropDown"))->comboBox();
+    auto *field = child<ValueDropDown>(QStringLiteral("slotDropDown"));
+    return field ? field->comboBox() : nullptr;
   }
-  void chooseCourt(int index) const { emit courts()->activated(index); }
+  void chooseCourt(int index) const {
+    QComboBox *box = courts();
+    QVERIFY(box);
+    emit box->activated(index);
+  }
   void typeName(const QString &name) const {
-    child<TextField>(QStringLiteral("customerNameTextField"))->setText(name);
+    FIND_CHILD(TextField, field, screen(), "customerNameTextField");
+    field->setText(name);
   }
   void save() const {
-    QTest::mouseClick(child<QPushButton>(QStringLiteral("saveButton")), Qt::LeftButton);
+    FIND_CHILD(QPushButton, button, screen(), "saveButton");
+    QTest::mouseClick(button, Qt::LeftButton);
   }
   QString snack() const { return SnackBarHost::of(view.get())->currentText(); }
   QList<RecordedRequest> posts() const {
@@ -176,20 +188,21 @@ private slots:
     QCOMPARE(form.screen()->courtId(), std::optional<QString>(QStringLiteral("k1")));
     QTRY_COMPARE(form.slotBox()->currentText(), QStringLiteral("18:00 - 19:30"));
     QCOMPARE(form.slotBox()->itemText(1), QStringLiteral("19:30 - 21:00"));
-    QCOMPARE(form.child<QLabel>(QStringLiteral("dayButtonValue"))->text(),
-             QStringLiteral("10/03/2026"));
-    QVERIFY(!form.child<QLabel>(QStringLiteral("noSlotsLabel"))->isVisible());
+    FIND_CHILD(QLabel, dayButtonValue, form.screen(), "dayButtonValue");
+    QCOMPARE(dayButtonValue->text(), QStringLiteral("10/03/2026"));
+    FIND_CHILD(QLabel, noSlotsLabel, form.screen(), "noSlotsLabel");
+    QVERIFY(!noSlotsLabel->isVisible());
   }
 
   void aDayWithoutSlotsCannotBeBooked() {
     Form form;
     form.openWithSlots(slotsJson({}));
-    auto *none = form.child<QLabel>(QStringLiteral("noSlotsLabel"));
+    FIND_CHILD(QLabel, none, form.screen(), "noSlotsLabel");
     QTRY_VERIFY(none->isVisible());
     QCOMPARE(none->text(), QStringLiteral("No hay turnos disponibles para esta fecha"));
     form.typeName(QStringLiteral("Ana"));
     form.save();
-    auto *slotError = form.child<QLabel>(QStringLiteral("slotErrorLabel"));
+    FIND_CHILD(QLabel, slotError, form.screen(), "slotErrorLabel");
     QTRY_VERIFY(slotError->isVisible());
     QCOMPARE(slotError->text(), QStringLiteral("Seleccioná un turno disponible"));
     QVERIFY(form.posts().isEmpty());
@@ -201,7 +214,8 @@ private slots:
     form.openWithSlots(twoSlots);
     QTRY_COMPARE(form.slotBox()->currentText(), QStringLiteral("18:00 - 19:30"));
     form.typeName(QStringLiteral("Ana Pérez"));
-    form.child<SwitchTile>(QStringLiteral("fixedSlotSwitch"))->setChecked(true);
+    FIND_CHILD(SwitchTile, fixedSlotSwitch, form.screen(), "fixedSlotSwitch");
+    fixedSlotSwitch->setChecked(true);
     QDir().mkpath(QStringLiteral("manual_booking_shots"));
     QVERIFY(form.view->grab().save(QStringLiteral("manual_booking_shots/form.png")));
   }
@@ -211,9 +225,10 @@ private slots:
     form.openWithSlots(twoSlots);
     form.typeName(QStringLiteral("   "));
     form.save();
-    QCOMPARE(form.child<TextField>(QStringLiteral("customerNameTextField"))->errorText(),
-             QStringLiteral("Ingresá un nombre"));
-    QVERIFY(!form.child<QLabel>(QStringLiteral("slotErrorLabel"))->isVisible());
+    FIND_CHILD(TextField, customerNameTextField, form.screen(), "customerNameTextField");
+    QCOMPARE(customerNameTextField->errorText(), QStringLiteral("Ingresá un nombre"));
+    FIND_CHILD(QLabel, slotErrorLabel, form.screen(), "slotErrorLabel");
+    QVERIFY(!slotErrorLabel->isVisible());
     QVERIFY(form.posts().isEmpty());
   }
 
@@ -230,9 +245,12 @@ private slots:
         .reply(201, bookingJson());
     emit form.slotBox()->activated(1);
     form.typeName(QStringLiteral("  Ana Pérez  "));
-    form.child<TextField>(QStringLiteral("customerPhoneTextField"))->setText(QStringLiteral("  "));
-    form.child<TextField>(QStringLiteral("notesTextField"))->setText(QStringLiteral(" paga "));
-    form.child<SwitchTile>(QStringLiteral("fixedSlotSwitch"))->setChecked(fixedSlot);
+    FIND_CHILD(TextField, customerPhoneTextField, form.screen(), "customerPhoneTextField");
+    customerPhoneTextField->setText(QStringLiteral("  "));
+    FIND_CHILD(TextField, notesTextField, form.screen(), "notesTextField");
+    notesTextField->setText(QStringLiteral(" paga "));
+    FIND_CHILD(SwitchTile, fixedSlotSwitch, form.screen(), "fixedSlotSwitch");
+    fixedSlotSwitch->setChecked(fixedSlot);
     form.save();
 
     QTRY_COMPARE(form.posts().size(), 1);
@@ -288,13 +306,14 @@ private slots:
     QTRY_COMPARE(
         form.fake.requestsTo(QStringLiteral("GET"), slotsPath(QStringLiteral("k1"))).size(), 2);
     QVERIFY(form.screen()->isLoadingSlots());
-    QVERIFY(form.child<MaterialButton>(QStringLiteral("saveButton"))->isBusy());
+    FIND_CHILD(MaterialButton, saveButton, form.screen(), "saveButton");
+    QVERIFY(saveButton->isBusy());
     form.save();
     QTRY_VERIFY(form.hubDayLoads() > loadsBefore);
     form.fake.release();
     QTRY_VERIFY(!form.screen()->isLoadingSlots());
     QCOMPARE(form.slotBox()->count(), 1);
-    QVERIFY(!form.child<MaterialButton>(QStringLiteral("saveButton"))->isBusy());
+    QVERIFY(!saveButton->isBusy());
     QCOMPARE(form.posts().size(), 1);
     QCOMPARE(form.router->location(), routes::newBooking());
   }
@@ -320,7 +339,7 @@ private slots:
     form.clock.set(QDateTime(today, QTime(10, 45)));
     form.typeName(QStringLiteral("Ana"));
     form.save();
-    auto *slotError = form.child<QLabel>(QStringLiteral("slotErrorLabel"));
+    FIND_CHILD(QLabel, slotError, form.screen(), "slotErrorLabel");
     QTRY_VERIFY(slotError->isVisible());
     QCOMPARE(slotError->text(), QStringLiteral("Seleccioná un turno disponible"));
     QTRY_COMPARE(form.slotBox()->count(), 1);
@@ -351,9 +370,10 @@ private slots:
     form.save();
     QTRY_COMPARE(form.snack(), shown);
     QCOMPARE(form.router->location(), routes::newBooking());
-    QTRY_VERIFY(form.child<QPushButton>(QStringLiteral("saveButton"))->isEnabled());
-    QCOMPARE(form.child<TextField>(QStringLiteral("customerNameTextField"))->text(),
-             QStringLiteral("Ana"));
+    FIND_CHILD(QPushButton, saveButton, form.screen(), "saveButton");
+    QTRY_VERIFY(saveButton->isEnabled());
+    FIND_CHILD(TextField, customerNameTextField, form.screen(), "customerNameTextField");
+    QCOMPARE(customerNameTextField->text(), QStringLiteral("Ana"));
     QTRY_COMPARE(form.hubDayLoads(), 1);
   }
 
@@ -421,7 +441,8 @@ private slots:
     QTRY_COMPARE(form.snack(), shown);
     QVERIFY(form.screen()->offeredSlots().isEmpty());
     QVERIFY(!form.screen()->chosenSlot().has_value());
-    QTRY_VERIFY(form.child<QLabel>(QStringLiteral("noSlotsLabel"))->isVisible());
+    FIND_CHILD(QLabel, noSlotsLabel, form.screen(), "noSlotsLabel");
+    QTRY_VERIFY(noSlotsLabel->isVisible());
   }
 };
 

@@ -168,16 +168,19 @@ private slots:
     QVERIFY(screen);
     QTRY_VERIFY(courts(screen)->comboBox()->count() == 4);
     QCOMPARE(courts(screen)->comboBox()->currentIndex(), -1);
-    QCOMPARE(screen->findChild<QLabel *>(QStringLiteral("dayButtonValue"))->text(),
-             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    QCOMPARE(screen->findChild<QLabel *>(QStringLiteral("playersCountLabel"))->text(),
-             QStringLiteral("Jugadores (0/4)"));
-    QCOMPARE(screen->findChild<QLabel *>(QStringLiteral("missingPlacesLabel"))->text(),
-             QStringLiteral("Faltan 4"));
+    FIND_CHILD(QLabel, dayButtonValue, screen, "dayButtonValue");
+    QCOMPARE(dayButtonValue->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    FIND_CHILD(QLabel, playersCountLabel, screen, "playersCountLabel");
+    QCOMPARE(playersCountLabel->text(), QStringLiteral("Jugadores (0/4)"));
+    FIND_CHILD(QLabel, missingPlacesLabel, screen, "missingPlacesLabel");
+    QCOMPARE(missingPlacesLabel->text(), QStringLiteral("Faltan 4"));
     QVERIFY(!saveButton(screen)->isEnabled());
-    QVERIFY(!screen->findChild<QLabel *>(QStringLiteral("noSlotsLabel"))->isVisible());
-    QVERIFY(screen->findChild<Chip *>(QStringLiteral("noPreferenceChip"))->isChecked());
-    QVERIFY(screen->findChild<SwitchTile *>(QStringLiteral("notifyPlayersSwitch"))->isChecked());
+    FIND_CHILD(QLabel, noSlotsLabel, screen, "noSlotsLabel");
+    QVERIFY(!noSlotsLabel->isVisible());
+    FIND_CHILD(Chip, noPreferenceChip, screen, "noPreferenceChip");
+    QVERIFY(noPreferenceChip->isChecked());
+    FIND_CHILD(SwitchTile, notifyPlayersSwitch, screen, "notifyPlayersSwitch");
+    QVERIFY(notifyPlayersSwitch->isChecked());
   }
 
   // The day picker offers today to a year from now, and a picked day loads its slots.
@@ -198,8 +201,8 @@ private slots:
     acceptDay(opened, calendar, aWeekAhead());
     QTRY_COMPARE(picker->slotAnswers(), answers + 1);
     QCOMPARE(picker->day(), aWeekAhead());
-    QCOMPARE(screen->findChild<QLabel *>(QStringLiteral("dayButtonValue"))->text(),
-             aWeekAhead().toString(QStringLiteral("dd/MM/yyyy")));
+    FIND_CHILD(QLabel, dayButtonValue, screen, "dayButtonValue");
+    QCOMPARE(dayButtonValue->text(), aWeekAhead().toString(QStringLiteral("dd/MM/yyyy")));
     QCOMPARE(shownSlots(picker), freeStarts(standin_, court1, aWeekAhead()));
   }
 
@@ -255,7 +258,8 @@ private slots:
     QVERIFY(chooseCourt(screen, court1));
     QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(), message);
     QVERIFY(screen->slotPicker()->loadedSlots().isEmpty());
-    QTRY_VERIFY(screen->findChild<QLabel *>(QStringLiteral("noSlotsLabel"))->isVisible());
+    FIND_CHILD(QLabel, noSlotsLabel, screen, "noSlotsLabel");
+    QTRY_VERIFY(noSlotsLabel->isVisible());
     QVERIFY(!saveButton(screen)->isEnabled());
   }
 
@@ -408,11 +412,12 @@ private slots:
     QTRY_COMPARE(to->comboBox()->currentText(), QStringLiteral("Quinta"));
     QCOMPARE(from->comboBox()->currentText(), QStringLiteral("Quinta"));
     emit to->comboBox()->activated(to->comboBox()->findData(7));
-    QTest::mouseClick(screen->findChild<Chip *>(QStringLiteral("mixtoChip")), Qt::LeftButton);
+    FIND_CHILD(Chip, mixtoChip, screen, "mixtoChip");
+    QTest::mouseClick(mixtoChip, Qt::LeftButton);
 
     for (const QString &name : {QStringLiteral("Luc"), QStringLiteral("Mart")}) {
-      QTest::mouseClick(screen->findChild<MaterialButton *>(QStringLiteral("addAppPlayerButton")),
-                        Qt::LeftButton);
+      FIND_CHILD(MaterialButton, addAppPlayerButton, screen, "addAppPlayerButton");
+      QTest::mouseClick(addAppPlayerButton, Qt::LeftButton);
       PlayerSearchPanel *panel = nullptr;
       QTRY_VERIFY((panel = opened.window()->findChild<PlayerSearchPanel *>()));
       QTest::keyClicks(panel->queryField(), name);
@@ -421,25 +426,23 @@ private slots:
                         panel->list()->visualRect(panel->list()->model()->index(0, 0)).center());
       QTRY_VERIFY(!opened.window()->findChild<PlayerSearchPanel *>());
     }
-    QTest::mouseClick(screen->findChild<MaterialButton *>(QStringLiteral("addGuestButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, addGuestButton, screen, "addGuestButton");
+    QTest::mouseClick(addGuestButton, Qt::LeftButton);
     DialogShell *dialog = nullptr;
     QTRY_VERIFY((
         dialog = opened.window()->findChild<DialogShell *>(QStringLiteral("externalGuestDialog"))));
     waitCentred(dialog);
-    QTest::keyClicks(
-        dialog->findChild<TextField *>(QStringLiteral("guestNameTextField"))->lineEdit(),
-        QStringLiteral("Pedro"));
-    QTest::keyClicks(
-        dialog->findChild<TextField *>(QStringLiteral("guestPhoneTextField"))->lineEdit(),
-        QStringLiteral("221 555"));
-    QTest::mouseClick(dialog->findChild<MaterialButton *>(QStringLiteral("addGuestButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(TextField, guestNameTextField, dialog, "guestNameTextField");
+    QTest::keyClicks(guestNameTextField->lineEdit(), QStringLiteral("Pedro"));
+    FIND_CHILD(TextField, guestPhoneTextField, dialog, "guestPhoneTextField");
+    QTest::keyClicks(guestPhoneTextField->lineEdit(), QStringLiteral("221 555"));
+    FIND_CHILD(MaterialButton, addGuest, dialog, "addGuestButton");
+    QTest::mouseClick(addGuest, Qt::LeftButton);
     QTRY_COMPARE(screen->chosen().count(), 3);
-    QTRY_COMPARE(screen->findChild<QLabel *>(QStringLiteral("playersCountLabel"))->text(),
-                 QStringLiteral("Jugadores (3/4)"));
-    QCOMPARE(screen->findChild<QLabel *>(QStringLiteral("missingPlacesLabel"))->text(),
-             QStringLiteral("Faltan 1"));
+    FIND_CHILD(QLabel, playersCountLabel, screen, "playersCountLabel");
+    QTRY_COMPARE(playersCountLabel->text(), QStringLiteral("Jugadores (3/4)"));
+    FIND_CHILD(QLabel, missingPlacesLabel, screen, "missingPlacesLabel");
+    QCOMPARE(missingPlacesLabel->text(), QStringLiteral("Faltan 1"));
 
     // A form taller than the window scrolls: its parts keep the height they need.
     for (QWidget *part : std::initializer_list<QWidget *>{

@@ -133,8 +133,11 @@ class TestOpenMatchesScreen : public QObject {
     }
     QTest::keyClicks(nameField->lineEdit(), name);
     QTest::keyClicks(phoneField->lineEdit(), phone);
-    QTest::mouseClick(dialog->findChild<MaterialButton *>(QStringLiteral("addGuestButton")),
-                      Qt::LeftButton);
+    auto *addGuestButton = dialog->findChild<MaterialButton *>(QStringLiteral("addGuestButton"));
+    if (!addGuestButton) {
+      return false;
+    }
+    QTest::mouseClick(addGuestButton, Qt::LeftButton);
     return waitUntil([&] {
       return !opened.window()->findChild<DialogShell *>(QStringLiteral("externalGuestDialog"));
     });
@@ -142,8 +145,12 @@ class TestOpenMatchesScreen : public QObject {
 
   // Picks the first player the search offers for the text.
   static bool addPlayer(OpenedScreen &opened, AddPlayersSheet *sheet, const QString &text) {
-    QTest::mouseClick(sheet->findChild<MaterialButton *>(QStringLiteral("addAppPlayerButton")),
-                      Qt::LeftButton);
+    auto *addAppPlayerButton =
+        sheet->findChild<MaterialButton *>(QStringLiteral("addAppPlayerButton"));
+    if (!addAppPlayerButton) {
+      return false;
+    }
+    QTest::mouseClick(addAppPlayerButton, Qt::LeftButton);
     PlayerSearchPanel *panel = nullptr;
     if (!waitUntil([&] {
           panel = opened.window()->findChild<PlayerSearchPanel *>();
@@ -204,11 +211,10 @@ private slots:
       QCOMPARE(lefts.at(1) - grid->cardRectOf(demoMatch).right() - 1, 12);
     }
     const bool compact = width < 1100;
-    QCOMPARE(screen->findChild<AppBar *>(QStringLiteral("openMatchesAppBar"))->isVisible(),
-             compact);
-    QCOMPARE(
-        screen->findChild<FloatingActionButton *>(QStringLiteral("newOpenMatchFab"))->isVisible(),
-        compact);
+    FIND_CHILD(AppBar, openMatchesAppBar, screen, "openMatchesAppBar");
+    QCOMPARE(openMatchesAppBar->isVisible(), compact);
+    FIND_CHILD(FloatingActionButton, newOpenMatchFab, screen, "newOpenMatchFab");
+    QCOMPARE(newOpenMatchFab->isVisible(), compact);
     auto *header = screen->findChild<PageHeader *>(QStringLiteral("openMatchesHeader"));
     QCOMPARE(header->isVisible(), !compact);
     QCOMPARE(header->subtitleLabel()->text(), QStringLiteral("3 partidos en curso"));
@@ -294,8 +300,10 @@ private slots:
       QVERIFY(addPlayer(opened, sheet, QStringLiteral("Mart")));
     }
     QTRY_COMPARE(remainingText(sheet), QStringLiteral("Quedan 0 lugares"));
-    QVERIFY(!sheet->findChild<MaterialButton *>(QStringLiteral("addGuestButton"))->isVisible());
-    QVERIFY(!sheet->findChild<MaterialButton *>(QStringLiteral("addAppPlayerButton"))->isVisible());
+    FIND_CHILD(MaterialButton, addGuestButton, sheet, "addGuestButton");
+    QVERIFY(!addGuestButton->isVisible());
+    FIND_CHILD(MaterialButton, addAppPlayerButton, sheet, "addAppPlayerButton");
+    QVERIFY(!addAppPlayerButton->isVisible());
     QVERIFY(confirm->isEnabled());
     QVERIFY(standin_->clearRequests());
     QTest::mouseClick(confirm, Qt::LeftButton);
@@ -324,8 +332,8 @@ private slots:
     QCOMPARE(sheet->chosen().players().first().userId, QStringLiteral("player-2"));
 
     // "a" finds Lucía, Martín, Sofía, Camila…: the two in the match and Martín are left out.
-    QTest::mouseClick(sheet->findChild<MaterialButton *>(QStringLiteral("addAppPlayerButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, addAppPlayerButton, sheet, "addAppPlayerButton");
+    QTest::mouseClick(addAppPlayerButton, Qt::LeftButton);
     PlayerSearchPanel *panel = nullptr;
     QTRY_VERIFY((panel = opened.window()->findChild<PlayerSearchPanel *>()));
     QTest::keyClicks(panel->queryField(), QStringLiteral("ar"));
@@ -346,13 +354,14 @@ private slots:
     }
     // A picture of the sheet for a person to look at.
     QVERIFY(opened.window()->grab().save(shotsFolder() + QStringLiteral("/sheet.png")));
-    QVERIFY(!sheet->findChild<MaterialButton *>(QStringLiteral("addAppPlayerButton"))->isVisible());
+    QVERIFY(!addAppPlayerButton->isVisible());
     auto *guestRow = sheet->findChild<ListTileCard *>(QStringLiteral("chosenGuestRow"));
     QVERIFY(guestRow);
     QCOMPARE(guestRow->subtitleLabel()->text(), QStringLiteral("221 555"));
     QTest::mouseClick(guestRow->deleteButton(), Qt::LeftButton);
     QTRY_COMPARE(remainingText(sheet), QStringLiteral("Quedan 1 lugar"));
-    QVERIFY(sheet->findChild<MaterialButton *>(QStringLiteral("addGuestButton"))->isVisible());
+    FIND_CHILD(MaterialButton, addGuestButton, sheet, "addGuestButton");
+    QVERIFY(addGuestButton->isVisible());
   }
 
   // A guest needs a name and a phone: without one "Agregar" leaves the dialog open.
@@ -363,24 +372,22 @@ private slots:
     QVERIFY(screen);
     AddPlayersSheet *sheet = openSheet(opened, screen, demoMatch);
     QVERIFY(sheet);
-    QTest::mouseClick(sheet->findChild<MaterialButton *>(QStringLiteral("addGuestButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, addGuestButton, sheet, "addGuestButton");
+    QTest::mouseClick(addGuestButton, Qt::LeftButton);
     DialogShell *dialog = nullptr;
     QTRY_VERIFY((
         dialog = opened.window()->findChild<DialogShell *>(QStringLiteral("externalGuestDialog"))));
     waitCentred(dialog);
-    QTest::keyClicks(
-        dialog->findChild<TextField *>(QStringLiteral("guestNameTextField"))->lineEdit(),
-        QStringLiteral("Pedro"));
-    QTest::keyClicks(
-        dialog->findChild<TextField *>(QStringLiteral("guestPhoneTextField"))->lineEdit(),
-        QStringLiteral("   "));
-    QTest::mouseClick(dialog->findChild<MaterialButton *>(QStringLiteral("addGuestButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(TextField, guestNameTextField, dialog, "guestNameTextField");
+    QTest::keyClicks(guestNameTextField->lineEdit(), QStringLiteral("Pedro"));
+    FIND_CHILD(TextField, guestPhoneTextField, dialog, "guestPhoneTextField");
+    QTest::keyClicks(guestPhoneTextField->lineEdit(), QStringLiteral("   "));
+    FIND_CHILD(MaterialButton, addGuest, dialog, "addGuestButton");
+    QTest::mouseClick(addGuest, Qt::LeftButton);
     QVERIFY(dialog->isVisible());
     QCOMPARE(sheet->chosen().count(), 0);
-    QTest::mouseClick(dialog->findChild<MaterialButton *>(QStringLiteral("cancelButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, cancelButton, dialog, "cancelButton");
+    QTest::mouseClick(cancelButton, Qt::LeftButton);
     QTRY_VERIFY(!opened.window()->findChild<DialogShell *>(QStringLiteral("externalGuestDialog")));
     QCOMPARE(sheet->chosen().count(), 0);
   }
@@ -428,7 +435,8 @@ private slots:
     QTRY_VERIFY(empty->isVisible());
     QCOMPARE(empty->titleLabel()->text(), QStringLiteral("No hay partidos abiertos"));
     QVERIFY(!screen->grid()->isVisible());
-    QCOMPARE(screen->findChild<PageHeader *>()->subtitleLabel()->text(),
+    FIND_CHILD(PageHeader, pageHeader, screen);
+    QCOMPARE(pageHeader->subtitleLabel()->text(),
              QStringLiteral("Creá uno para que los jugadores se sumen"));
     // Its button leads to the creation form.
     QTest::mouseClick(

@@ -191,8 +191,10 @@ private slots:
       QVERIFY(ratings->rows()[2]->stars()->isHidden());
     }
     // No results and a blank biography leave their cards out.
-    QVERIFY(screen->findChild<PlayerTournamentsCard *>()->isHidden());
-    QVERIFY(screen->findChild<PlayerBioCard *>()->isHidden());
+    FIND_CHILD(PlayerTournamentsCard, playerTournamentsCard, screen);
+    QVERIFY(playerTournamentsCard->isHidden());
+    FIND_CHILD(PlayerBioCard, playerBioCard, screen);
+    QVERIFY(playerBioCard->isHidden());
   }
 
   void aFailedLoadSaysWhyAndIsRetried() {
@@ -210,8 +212,8 @@ private slots:
     QCOMPARE(content->errorText(), QStringLiteral("El servicio está en mantenimiento"));
     QTest::mouseClick(content->retryButton(), Qt::LeftButton);
     QTRY_COMPARE(content->phase(), AsyncContent::Phase::data);
-    QCOMPARE(screen->findChild<PlayerProfileHeader *>()->nameLabel()->fullText(),
-             QStringLiteral("Lucía Gómez"));
+    FIND_CHILD(PlayerProfileHeader, playerProfileHeader, screen);
+    QCOMPARE(playerProfileHeader->nameLabel()->fullText(), QStringLiteral("Lucía Gómez"));
   }
 
   void theRefreshFetchesThePlayerAgain() {

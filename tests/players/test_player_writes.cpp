@@ -131,8 +131,8 @@ private slots:
     sheet = openedPicker(opened.window());
     QVERIFY(sheet);
     QCOMPARE(checkedLevel(sheet), 3);
-    QTest::mouseClick(sheet->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, saveButton, sheet, "saveButton");
+    QTest::mouseClick(saveButton, Qt::LeftButton);
     QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("POST"), categoryPath).size(), 2);
     QCOMPARE(bodiesOf(*standin_, QStringLiteral("POST"), categoryPath).last(),
              (QJsonObject{{"category_level", 3}}));
@@ -157,8 +157,8 @@ private slots:
     QTest::mouseClick(chipOf(sheet, 8), Qt::LeftButton);
     const QPointer<BottomSheet> shown(sheet);
     if (byCancel) {
-      QTest::mouseClick(sheet->findChild<MaterialButton *>(QStringLiteral("cancelButton")),
-                        Qt::LeftButton);
+      FIND_CHILD(MaterialButton, cancelButton, sheet, "cancelButton");
+      QTest::mouseClick(cancelButton, Qt::LeftButton);
     } else {
       QTest::keyClick(sheet, Qt::Key_Escape);
     }
@@ -179,8 +179,8 @@ private slots:
     QTest::mouseClick(card->assignButton(), Qt::LeftButton);
     BottomSheet *sheet = openedPicker(opened.window());
     QVERIFY(sheet);
-    QTest::mouseClick(sheet->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, saveButton, sheet, "saveButton");
+    QTest::mouseClick(saveButton, Qt::LeftButton);
     QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
                  QStringLiteral("No se pudo guardar: Categoría inválida"));
     QVERIFY(card->assignButton()->isEnabled());

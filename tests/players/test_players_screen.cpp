@@ -214,6 +214,45 @@ private slots:
     QCOMPARE(directoryQueries(*standin_).size(), 1);
   }
 
+  // Past the first page the directory keeps asking for what it lists: the club's city and the
+  // search typed.
+  void theNextPageKeepsTheFilters_data() {
+    QTest::addColumn<QString>("search");
+    QTest::newRow("the club's city") << QString();
+    QTest::newRow("the city and a search") << QStringLiteral("Jugador");
+  }
+  void theNextPageKeepsTheFilters() {
+    QFETCH(QString, search);
+    if (search.isEmpty()) {
+      QVERIFY(standin_->fail(playersPath, 200, playersPage(50), QStringLiteral("GET"), 1));
+    }
+    OpenedScreen opened = openDirectory();
+    QVERIFY(opened);
+    PlayersScreen *screen = openPlayers(opened);
+    QVERIFY(screen);
+    KitListModel *rows = screen->list()->rows();
+    if (!search.isEmpty()) {
+      QTRY_COMPARE(screen->content()->phase(), AsyncContent::Phase::data);
+      QVERIFY(standin_->fail(playersPath, 200, playersPage(50), QStringLiteral("GET"), 1));
+      QVERIFY(standin_->clearRequests());
+      QTest::keyClicks(screen->searchField()->lineEdit(), search);
+      QTRY_COMPARE(directoryQueries(*standin_).size(), 1);
+      QCOMPARE(valueOf(directoryQueries(*standin_).first(), "q"), search);
+    }
+    QTRY_COMPARE(rows->rowCount(), 51);
+    QVERIFY(standin_->clearRequests());
+    QVERIFY(standin_->fail(playersPath, 200, playersPage(10, 50), QStringLiteral("GET"), 1));
+    QScrollBar *bar = screen->list()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > PlayersScreen::loadAheadPx);
+    bar->setValue(bar->maximum());
+    QTRY_COMPARE(directoryQueries(*standin_).size(), 1);
+    const QUrlQuery next = directoryQueries(*standin_).first();
+    QCOMPARE(valueOf(next, "offset"), QStringLiteral("50"));
+    QCOMPARE(valueOf(next, "city"), QStringLiteral("La Plata"));
+    QCOMPARE(valueOf(next, "q"), search);
+    QTRY_COMPARE(rows->rowCount(), 60);
+  }
+
   void aFailedPageKeepsWhatWasShown() {
     QVERIFY(standin_->fail(playersPath, 200, playersPage(50), QStringLiteral("GET"), 1));
     OpenedScreen opened = openDirectory();

@@ -11,6 +11,7 @@
 #include "screens/bookings/quick_booking/quick_booking_time_section.h"
 #include "screens/common/shown_value_stepper.h"
 #include "support/fake_service.h"
+#include "support/find_child.h"
 #include "support/service_container.h"
 #include "support/test_waits.h"
 #include "widgets/chip.h"
@@ -156,14 +157,14 @@ private slots:
     const BookingPreview expected{
         .courtId = "k1", .start = QTime(10, 0), .durationMinutes = 90, .hasConflict = false};
     QTRY_COMPARE(h.published(), std::optional(expected));
-    auto *section = h.child<QuickBookingTimeSection>(QStringLiteral("quickBookingTimeSection"));
+    FIND_CHILD(QuickBookingTimeSection, section, h.dialog, "quickBookingTimeSection");
     QCOMPARE(section->startStepper()->text(), QStringLiteral("10:00"));
     QCOMPARE(section->durationStepper()->text(), QStringLiteral("1h 30min"));
     QCOMPARE(section->endLabel()->text(), QStringLiteral("11:30"));
-    QCOMPARE(h.child<QLabel>(QStringLiteral("quickBookingDateLabel"))->text(),
-             QStringLiteral("martes 10 marzo"));
-    QCOMPARE(h.child<QLabel>(QStringLiteral("footerCourtLabel"))->accessibleName(),
-             QStringLiteral("Cancha 1"));
+    FIND_CHILD(QLabel, quickBookingDateLabel, h.dialog, "quickBookingDateLabel");
+    QCOMPARE(quickBookingDateLabel->text(), QStringLiteral("martes 10 marzo"));
+    FIND_CHILD(QLabel, footerCourtLabel, h.dialog, "footerCourtLabel");
+    QCOMPARE(footerCourtLabel->accessibleName(), QStringLiteral("Cancha 1"));
   }
 
   void theSteppersStopAtTheirLimitsAndRepublish_data() {
@@ -205,11 +206,12 @@ private slots:
     Harness h;
     h.fake.on(QStringLiteral("POST"), manualPath).reply(201, bookingJson());
     QVERIFY(h.open(QTime(23, 0)));
-    auto *section = h.child<QuickBookingTimeSection>(QStringLiteral("quickBookingTimeSection"));
+    FIND_CHILD(QuickBookingTimeSection, section, h.dialog, "quickBookingTimeSection");
     QCOMPARE(section->endLabel()->text(), QStringLiteral("00:30"));
     QTRY_VERIFY(h.published().has_value());
     QCOMPARE(h.published()->endTime(), QTime(0, 30));
-    QTest::keyClicks(h.child<QLineEdit>(QStringLiteral("bookingTitleLineEdit")), "Ana");
+    FIND_CHILD(QLineEdit, bookingTitleLineEdit, h.dialog, "bookingTitleLineEdit");
+    QTest::keyClicks(bookingTitleLineEdit, "Ana");
     h.click(QStringLiteral("reserveButton"));
     QTRY_COMPARE(h.result, std::optional(true));
     const QJsonObject sent =
@@ -225,17 +227,18 @@ private slots:
     QVERIFY(h.open(QTime(11, 20), {booking("Ana", "k1", QTime(10, 0), QTime(11, 30)),
                                    booking("Eva", "k1", QTime(11, 0), QTime(12, 0), "cancelled"),
                                    booking("Bea", "k2", QTime(11, 0), QTime(12, 0))}));
-    auto *reserve = h.child<MaterialButton>(QStringLiteral("reserveButton"));
-    QCOMPARE(h.child<QLabel>(QStringLiteral("conflictLabel"))->text(),
-             QStringLiteral("Se superpone con \"Ana\" en esta cancha"));
-    QVERIFY(h.child<QWidget>(QStringLiteral("conflictPanel"))->isVisible());
+    FIND_CHILD(MaterialButton, reserve, h.dialog, "reserveButton");
+    FIND_CHILD(QLabel, conflictLabel, h.dialog, "conflictLabel");
+    QCOMPARE(conflictLabel->text(), QStringLiteral("Se superpone con \"Ana\" en esta cancha"));
+    FIND_CHILD(QWidget, conflictPanel, h.dialog, "conflictPanel");
+    QVERIFY(conflictPanel->isVisible());
     QVERIFY(!reserve->isEnabled());
     QTRY_VERIFY(h.published() && h.published()->hasConflict);
 
     // Touching its end is no overlap.
     h.click(QStringLiteral("startPlusButton"));
     QCOMPARE(h.dialog->startTime(), QTime(11, 30));
-    QVERIFY(!h.child<QWidget>(QStringLiteral("conflictPanel"))->isVisible());
+    QVERIFY(!conflictPanel->isVisible());
     QVERIFY(reserve->isEnabled());
     QTRY_VERIFY(h.published() && !h.published()->hasConflict);
 
@@ -265,7 +268,8 @@ private slots:
     QFETCH(QString, message);
     Harness h;
     QVERIFY(h.open(QTime(10, 0)));
-    QTest::keyClicks(h.child<QLineEdit>(QStringLiteral("bookingTitleLineEdit")), title);
+    FIND_CHILD(QLineEdit, bookingTitleLineEdit, h.dialog, "bookingTitleLineEdit");
+    QTest::keyClicks(bookingTitleLineEdit, title);
     if (players) {
       h.click(QStringLiteral("playersModeTab"));
     }
@@ -284,13 +288,14 @@ private slots:
     QTRY_VERIFY(h.published().has_value());
     // What this asserts is the read the booking causes, counted from what the opening read.
     const int openingLoads = h.dayLoads();
-    auto *title = h.child<QLineEdit>(QStringLiteral("bookingTitleLineEdit"));
+    FIND_CHILD(QLineEdit, title, h.dialog, "bookingTitleLineEdit");
     QTRY_VERIFY(title->hasFocus());
     title->insert(QStringLiteral("  Ana Pérez "));
     h.click(QStringLiteral("moreDetailsButton"));
-    QTest::keyClicks(h.child<TextField>(QStringLiteral("phoneTextField"))->lineEdit(), "   ");
-    QTest::keyClicks(h.child<TextField>(QStringLiteral("notesTextField"))->lineEdit(),
-                     " trae paletas ");
+    FIND_CHILD(TextField, phoneTextField, h.dialog, "phoneTextField");
+    QTest::keyClicks(phoneTextField->lineEdit(), "   ");
+    FIND_CHILD(TextField, notesTextField, h.dialog, "notesTextField");
+    QTest::keyClicks(notesTextField->lineEdit(), " trae paletas ");
     h.click(QStringLiteral("reserveButton"));
     QTRY_COMPARE(h.result, std::optional(true));
     QVERIFY(!h.published().has_value());
@@ -330,15 +335,17 @@ private slots:
         .reply(status, answer,
                answer.startsWith('{') ? "application/json" : "text/plain; charset=utf-8");
     QVERIFY(h.open(QTime(18, 0)));
-    QTest::keyClicks(h.child<QLineEdit>(QStringLiteral("bookingTitleLineEdit")), "Ana");
+    FIND_CHILD(QLineEdit, bookingTitleLineEdit, h.dialog, "bookingTitleLineEdit");
+    QTest::keyClicks(bookingTitleLineEdit, "Ana");
     h.click(QStringLiteral("reserveButton"));
     QVERIFY(h.dialog->isSaving());
     QTRY_COMPARE(h.message(), message);
     QVERIFY(!h.dialog->isSaving());
     QVERIFY(!h.dialog->isFinished());
     QVERIFY(!h.result.has_value());
-    QVERIFY(h.child<MaterialButton>(QStringLiteral("reserveButton"))->isEnabled());
-    QCOMPARE(h.child<QLineEdit>(QStringLiteral("bookingTitleLineEdit"))->text(), "Ana");
+    FIND_CHILD(MaterialButton, reserveButton, h.dialog, "reserveButton");
+    QVERIFY(reserveButton->isEnabled());
+    QCOMPARE(bookingTitleLineEdit->text(), "Ana");
     QCOMPARE(h.dayLoads(), 1);
   }
 
@@ -347,7 +354,8 @@ private slots:
     h.fake.on(QStringLiteral("POST"), manualPath).hold().reply(201, bookingJson());
     QVERIFY(h.open(QTime(18, 0)));
     QTRY_COMPARE(h.dayLoads(), 1);
-    QTest::keyClicks(h.child<QLineEdit>(QStringLiteral("bookingTitleLineEdit")), "Ana");
+    FIND_CHILD(QLineEdit, bookingTitleLineEdit, h.dialog, "bookingTitleLineEdit");
+    QTest::keyClicks(bookingTitleLineEdit, "Ana");
     h.click(QStringLiteral("reserveButton"));
     QTRY_COMPARE(h.fake.heldCount(), 1);
     // The header's close stays active while the booking is on its way.
@@ -443,7 +451,8 @@ private slots:
                                 {QStringLiteral("payment"), QJsonValue()}});
     QVERIFY(h.open(QTime(10, 0)));
     // A title typed in the other mode is not sent with players.
-    QTest::keyClicks(h.child<QLineEdit>(QStringLiteral("bookingTitleLineEdit")), "Ana");
+    FIND_CHILD(QLineEdit, bookingTitleLineEdit, h.dialog, "bookingTitleLineEdit");
+    QTest::keyClicks(bookingTitleLineEdit, "Ana");
     h.click(QStringLiteral("playersModeTab"));
     h.type(QStringLiteral("ju"));
     timers.advance(400);

@@ -361,8 +361,8 @@ private slots:
     QVERIFY(free.isValid());
     QuickBookingDialog *dialog = shown->open(shown->court(0).id, free);
     QVERIFY(dialog);
-    QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("bookingTitleLineEdit")),
-                     "Doble clic");
+    FIND_CHILD(QLineEdit, bookingTitleLineEdit, dialog, "bookingTitleLineEdit");
+    QTest::keyClicks(bookingTitleLineEdit, "Doble clic");
     auto *reserve = dialog->findChild<MaterialButton *>(QStringLiteral("reserveButton"));
     proxy.holdRequests("GET", clubPath + QStringLiteral("/bookings"));
     QTest::mouseClick(reserve, Qt::LeftButton);
@@ -377,7 +377,8 @@ private slots:
 
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->isSaving(), 10000);
     QVERIFY(dialog->conflict().has_value());
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("conflictLabel"))->text(),
+    FIND_CHILD(QLabel, conflictLabel, dialog, "conflictLabel");
+    QCOMPARE(conflictLabel->text(),
              QStringLiteral("Se superpone con \"Doble clic\" en esta cancha"));
     QVERIFY(!reserve->isEnabled());
     QTest::mouseClick(reserve, Qt::LeftButton);

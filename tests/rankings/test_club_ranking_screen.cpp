@@ -245,6 +245,45 @@ private slots:
     }
   }
 
+  // From the 51st player on, the next page is asked for with the filter the list shows.
+  void theNextPageKeepsTheFilter_data() {
+    QTest::addColumn<bool>("byGender");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("Tercera") << false << QStringLiteral("category") << QStringLiteral("3");
+    QTest::newRow("Femenino") << true << QStringLiteral("gender") << QStringLiteral("femenino");
+  }
+  void theNextPageKeepsTheFilter() {
+    QFETCH(bool, byGender);
+    QFETCH(QString, item);
+    QFETCH(QString, value);
+    OpenedScreen opened = openScreen(*standin_, routes::ranking(), DemoUser::admin, 1280, 720);
+    QVERIFY(opened);
+    ClubRankingScreen *screen = openRanking(opened);
+    QVERIFY(screen);
+    QTRY_COMPARE(screen->content()->phase(), AsyncContent::Phase::data);
+    // The filtered list's first page is full.
+    QVERIFY(standin_->fail(rankingPath, 200, rankingEntries(50), QStringLiteral("GET"), 1));
+    QVERIFY(standin_->clearRequests());
+    const QList<Chip *> chips =
+        byGender ? screen->filters()->genderChips() : screen->filters()->categoryChips();
+    Chip *chip = chips.at(byGender ? 2 : 3);
+    QTest::mouseClick(chip, Qt::LeftButton);
+    KitListView *list = screen->list();
+    QTRY_COMPARE(rowKeys(list).last(), RankingRowDelegate::loadingKey());
+    QCOMPARE(rankingQueries(*standin_).size(), 1);
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QTRY_COMPARE(rankingQueries(*standin_).size(), 2);
+    const QUrlQuery next = rankingQueries(*standin_).last();
+    QCOMPARE(next.queryItemValue("offset"), QStringLiteral("50"));
+    QCOMPARE(next.queryItemValue(item), value);
+    QCOMPARE(next.queryItemValue(byGender ? "category" : "gender"), QString());
+    // What the service answered for the filter closes the list: no row of another player.
+    QTRY_VERIFY(!rowKeys(list).contains(RankingRowDelegate::loadingKey()));
+    QCOMPARE(rowKeys(list).size(), 50);
+    QVERIFY(chip->isChecked());
+  }
+
   void aRowOpensThePlayer() {
     OpenedScreen opened = openScreen(*standin_, routes::ranking(), DemoUser::admin, 1280, 900);
     QVERIFY(opened);

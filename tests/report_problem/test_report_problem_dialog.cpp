@@ -8,6 +8,7 @@
 #include "providers/support_repository_provider.h"
 #include "screens/shell/report_problem_dialog.h"
 #include "support/fake_service.h"
+#include "support/find_child.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/service_json.h"
 #include "support/task_runner.h"
@@ -126,7 +127,8 @@ private slots:
     open();
     QCOMPARE(shell()->titleLabel()->text(), QStringLiteral("Reportar un problema"));
     QCOMPARE(textEdit()->placeholderText(), QStringLiteral("Describí el problema…"));
-    QCOMPARE(child<QLabel>("problemCounterLabel")->text(), QStringLiteral("0/4000"));
+    FIND_CHILD(QLabel, problemCounterLabel, shell(), "problemCounterLabel");
+    QCOMPARE(problemCounterLabel->text(), QStringLiteral("0/4000"));
     QVERIFY(errorLabel()->isHidden());
     QVERIFY(textEdit()->hasFocus());
     // Enter starts a new line instead of sending.
@@ -151,7 +153,7 @@ private slots:
     QCOMPARE(textEdit()->height(), eightLines);
     QTRY_VERIFY(textEdit()->verticalScrollBar()->maximum() > 0);
     // The dialog grows with its content: in a window this tall nothing of it has to scroll.
-    auto *scroll = child<QScrollArea>("reportProblemScrollArea");
+    FIND_CHILD(QScrollArea, scroll, shell(), "reportProblemScrollArea");
     QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
     QVERIFY(scroll->viewport()->height() >= scroll->widget()->sizeHint().height());
   }
@@ -230,7 +232,8 @@ private slots:
     textEdit()->insertPlainText(QString(4100, QLatin1Char('x')));
     QCOMPARE(textEdit()->toPlainText().size(), 4000);
     QVERIFY(textEdit()->toPlainText().startsWith(QLatin1String("abx")));
-    QCOMPARE(child<QLabel>("problemCounterLabel")->text(), QStringLiteral("4000/4000"));
+    FIND_CHILD(QLabel, problemCounterLabel, shell(), "problemCounterLabel");
+    QCOMPARE(problemCounterLabel->text(), QStringLiteral("4000/4000"));
     // At the limit a typed key changes nothing, wherever the cursor is.
     QTest::keyClick(textEdit(), Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClicks(textEdit(), QStringLiteral("z"));
@@ -263,7 +266,8 @@ private slots:
     textEdit()->setPlainText(QStringLiteral("No imprime la comandera"));
     QTest::mouseClick(sendButton(), Qt::LeftButton);
     QVERIFY(sendButton()->isBusy());
-    QVERIFY(!child<MaterialButton>("cancelButton")->isEnabled());
+    FIND_CHILD(MaterialButton, cancelButton, shell(), "cancelButton");
+    QVERIFY(!cancelButton->isEnabled());
     QVERIFY(!textEdit()->isEnabled());
 
     QTRY_VERIFY(errorLabel()->isVisible());
@@ -307,7 +311,8 @@ private slots:
     if (outside) {
       clickOutside();
     } else {
-      QTest::mouseClick(child<MaterialButton>("cancelButton"), Qt::LeftButton);
+      FIND_CHILD(MaterialButton, cancelButton, shell(), "cancelButton");
+      QTest::mouseClick(cancelButton, Qt::LeftButton);
     }
     QTRY_VERIFY(dialog_->isDone());
     QVERIFY(fake_->requests().isEmpty());

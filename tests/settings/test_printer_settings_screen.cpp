@@ -178,6 +178,49 @@ private slots:
     QCOMPARE(puts.first(), expected);
   }
 
+  // Each switch of what to print stores its own key and no other.
+  void eachSwitchStoresItsOwnKey_data() {
+    QTest::addColumn<QString>("switchName");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Comanda al cargar un consumo")
+        << QStringLiteral("printOnChargeSwitch") << QStringLiteral("print_on_charge");
+    QTest::newRow("Ticket al cobrar")
+        << QStringLiteral("printOnSettleSwitch") << QStringLiteral("print_on_settle");
+    QTest::newRow("Abrir cajón al cobrar")
+        << QStringLiteral("kickDrawerSwitch") << QStringLiteral("kick_drawer");
+  }
+  void eachSwitchStoresItsOwnKey() {
+    QFETCH(QString, switchName);
+    QFETCH(QString, key);
+    auto panel = startSignedIn(*standin_);
+    PrinterConfigScreen *screen = openLoaded(panel);
+    QVERIFY(screen);
+    FIND_CHILD_NAMED(SwitchTile, tile, screen, switchName);
+    FIND_CHILD(MaterialButton, save, screen, "saveButton");
+    QVERIFY(typeAddress(screen, QStringLiteral("192.168.1.50"), QStringLiteral("9100")));
+    const bool was = tile->isChecked();
+    QTest::mouseClick(tile->toggle(), Qt::LeftButton);
+    QTRY_COMPARE(tile->isChecked(), !was);
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Impresora guardada")));
+    const QList<QJsonObject> puts = bodiesOf(*standin_, QStringLiteral("PUT"), configPath);
+    QCOMPARE(puts.size(), 1);
+    QJsonObject expected{{"enabled", false},
+                         {"transport", "network"},
+                         {"host", "192.168.1.50"},
+                         {"port", 9100},
+                         {"printer_name", QJsonValue::Null},
+                         {"paper_width_mm", 58},
+                         {"print_on_charge", true},
+                         {"print_on_settle", false},
+                         {"copies", 1},
+                         {"kick_drawer", false}};
+    QCOMPARE(expected.value(key).toBool(), was);
+    expected.insert(key, !was);
+    QCOMPARE(puts.first(), expected);
+  }
+
   void aPortOutOfRangeIsNotStored() {
     auto panel = startSignedIn(*standin_);
     PrinterConfigScreen *screen = openLoaded(panel);
@@ -186,8 +229,8 @@ private slots:
     FIND_CHILD(TextField, portField, screen, "printerPortTextField");
     QVERIFY(portField->hasError());
     QVERIFY(standin_->clearRequests());
-    QTest::mouseClick(screen->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, saveButton, screen, "saveButton");
+    QTest::mouseClick(saveButton, Qt::LeftButton);
     QTRY_VERIFY(snackShows(panel.window(),
                            QStringLiteral("El puerto tiene que ser un número del 1 al 65535.")));
     QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), configPath), 0);
@@ -204,8 +247,8 @@ private slots:
         typeAddress(screen, QStringLiteral("127.0.0.1"), QString::number(printer.serverPort())));
     QVERIFY(standin_->clearRequests());
     // Printing is off: the test ticket goes out all the same, and the form is stored first.
-    QTest::mouseClick(screen->findChild<MaterialButton *>(QStringLiteral("testPrintButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, testPrintButton, screen, "testPrintButton");
+    QTest::mouseClick(testPrintButton, Qt::LeftButton);
     QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Ticket de prueba enviado ✓")));
     QTRY_COMPARE(printer.jobs().size(), 1);
     QCOMPARE(printer.jobs().first().toHex(' '),

@@ -86,8 +86,8 @@ class TestSettingsHub : public QObject {
   static void confirmWithTheName(DialogShell *dialog) {
     auto *field = dialog->findChild<TextField *>(QStringLiteral("confirmNameTextField"));
     QTest::keyClicks(field->lineEdit(), QStringLiteral("Club Demo"));
-    QTest::mouseClick(dialog->findChild<MaterialButton *>(QStringLiteral("confirmDeleteButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, confirmDeleteButton, dialog, "confirmDeleteButton");
+    QTest::mouseClick(confirmDeleteButton, Qt::LeftButton);
   }
 
   // From here on the panel speaks to the service as the demo club's coach, while it still
@@ -144,7 +144,8 @@ private slots:
     auto *target = hub->findChild<ManagementTile *>(QStringLiteral("managementTile_") + tile);
     QVERIFY2(target, qPrintable(tile));
     QTRY_VERIFY(target->isVisible() && target->height() > 0);
-    QTest::mouseClick(target->findChild<TapScale *>(), Qt::LeftButton);
+    FIND_CHILD(TapScale, tapScale, target);
+    QTest::mouseClick(tapScale, Qt::LeftButton);
     QTRY_COMPARE(panel.router().location(), route);
     QTRY_VERIFY(panel.topPage() != nullptr && panel.topPage() != hub);
     auto *notYet = qobject_cast<NotAvailablePage *>(panel.topPage());
@@ -389,8 +390,8 @@ private slots:
     QVERIFY(hub);
     DialogShell *dialog = askToDelete(panel, hub);
     QVERIFY(dialog);
-    QTest::mouseClick(dialog->findChild<MaterialButton *>(QStringLiteral("exportFirstButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, exportFirstButton, dialog, "exportFirstButton");
+    QTest::mouseClick(exportFirstButton, Qt::LeftButton);
     QTRY_COMPARE(panel.router().location(), routes::fiscalDocuments());
     panel.router().pop();
     QTRY_COMPARE(panel.router().location(), routes::settings());

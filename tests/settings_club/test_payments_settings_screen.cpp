@@ -27,6 +27,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -143,6 +144,52 @@ private slots:
     if (cents >= 0) {
       QCOMPARE(puts.first().value("booking_deposit_cents").toInteger(), cents);
     }
+  }
+
+  // Each of the deposit's kinds, chosen over the other one stored, reaches the service as that
+  // kind with its own figure; the other figure is sent as it was stored.
+  void eachDepositKindIsStoredAsChosen_data() {
+    QTest::addColumn<QString>("storedType");
+    QTest::addColumn<int>("segment");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sentType");
+    QTest::addColumn<qint64>("sentCents");
+    QTest::addColumn<int>("sentPercent");
+    QTest::newRow("% del precio") << QStringLiteral("fixed") << 1 << QStringLiteral("25")
+                                  << QStringLiteral("percent") << qint64(5050) << 25;
+    QTest::newRow("monto fijo") << QStringLiteral("percent") << 0 << QStringLiteral("3000")
+                                << QStringLiteral("fixed") << qint64(300000) << 40;
+  }
+  void eachDepositKindIsStoredAsChosen() {
+    QFETCH(QString, storedType);
+    QFETCH(int, segment);
+    QFETCH(QString, typed);
+    QFETCH(QString, sentType);
+    QFETCH(qint64, sentCents);
+    QFETCH(int, sentPercent);
+    QJsonObject stored = storedPolicy(QStringLiteral("cash_with_deposit"));
+    stored.insert(QStringLiteral("deposit_type"), storedType);
+    store(policyPath, stored);
+    auto panel = startSignedIn(*standin_);
+    PaymentsSettingsScreen *screen = openLoaded(panel);
+    QVERIFY(screen);
+    FIND_CHILD(DepositSection, deposit, screen, "depositSection");
+    QTRY_VERIFY(deposit->isVisible());
+    QTRY_COMPARE(deposit->depositType()->currentIndex(), 1 - segment);
+    QPushButton *kind = deposit->depositType()->segment(segment);
+    QVERIFY(kind);
+    QTest::mouseClick(kind, Qt::LeftButton);
+    TextField *figure = segment == 1 ? deposit->percentField() : deposit->amountField();
+    QTRY_VERIFY(figure->isVisible());
+    replaceText(figure, typed);
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(deposit->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Políticas actualizadas")));
+    const QList<QJsonObject> puts = bodiesOf(*standin_, QStringLiteral("PUT"), policyPath);
+    QCOMPARE(puts.size(), 1);
+    QCOMPARE(puts.first().value("deposit_type").toString(), sentType);
+    QCOMPARE(puts.first().value("booking_deposit_cents").toInteger(), sentCents);
+    QCOMPARE(puts.first().value("deposit_percent").toInt(), sentPercent);
   }
 
   // Both deposit fields read an amount as every money field does, or refuse it with the

@@ -92,6 +92,18 @@ class TestFiscalConfigScreen : public QObject {
     return shown ? screen : nullptr;
   }
 
+  // The form of a new emitter, opened with "Agregar" once the demo's emitter is listed; null
+  // when it never came.
+  static FiscalEmitterFormScreen *openNewEmitterForm(OpenedScreen &panel,
+                                                     FiscalConfigScreen *screen) {
+    auto *add = screen->findChild<MaterialButton *>(QStringLiteral("addEmitterButton"));
+    if (!add || !waitUntil([&] { return screen->emittersCard()->rowOf(demoEmitterId); })) {
+      return nullptr;
+    }
+    QTest::mouseClick(add, Qt::LeftButton);
+    return waitForPage<FiscalEmitterFormScreen>(*panel);
+  }
+
   QList<QJsonObject> puts() { return bodiesOf(*standin_, QStringLiteral("PUT"), configPath); }
 
 private slots:
@@ -403,10 +415,7 @@ private slots:
     OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
     FiscalConfigScreen *screen = openConfig(panel);
     QVERIFY(screen);
-    QTRY_VERIFY(screen->emittersCard()->rowOf(demoEmitterId));
-    FIND_CHILD(MaterialButton, add, screen, "addEmitterButton");
-    QTest::mouseClick(add, Qt::LeftButton);
-    auto *form = waitForPage<FiscalEmitterFormScreen>(*panel);
+    auto *form = openNewEmitterForm(panel, screen);
     QVERIFY(form);
     QVERIFY(!form->isEdit());
     QVERIFY(!form->findChild<SwitchTile *>(QStringLiteral("emitterEnabledSwitch")));
@@ -423,7 +432,7 @@ private slots:
     QCOMPARE(countOf(*standin_, QStringLiteral("POST"), emittersPath), 0);
     paste(cert, QString());
     QTest::mouseClick(save, Qt::LeftButton);
-    QTRY_VERIFY(waitForPage<FiscalConfigScreen>(*panel) == screen);
+    QVERIFY(waitForPage<FiscalConfigScreen>(*panel) == screen);
     const QList<QJsonObject> sent = bodiesOf(*standin_, QStringLiteral("POST"), emittersPath);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.first().value(QStringLiteral("label")).toString(),
@@ -434,6 +443,88 @@ private slots:
     QTRY_VERIFY(screen->emittersCard()->rowOf(QStringLiteral("club-demo-emitter-2")));
     QCOMPARE(screen->emittersCard()->rowOf(QStringLiteral("club-demo-emitter-2"))->title(),
              QStringLiteral("Ana - Torneos"));
+  }
+
+  // Every field of a new emitter's form reaches the service under its own key, for each
+  // condition and environment a person can choose.
+  void aNewEmittersBodyHoldsEachFieldUnderItsKey_data() {
+    QTest::addColumn<int>("condition");
+    QTest::addColumn<int>("environment");
+    QTest::addColumn<bool>("tournaments");
+    QTest::addColumn<QJsonObject>("expected");
+    const QJsonObject common{{QStringLiteral("label"), QStringLiteral("Ana - Torneos")},
+                             {QStringLiteral("cuit"), QStringLiteral("27301234568")},
+                             {QStringLiteral("razon_social"), QStringLiteral("Ana Gomez")},
+                             {QStringLiteral("punto_venta"), 7},
+                             {QStringLiteral("enabled"), true},
+                             {QStringLiteral("cert_pem"), certificate},
+                             {QStringLiteral("key_pem"), privateKey}};
+    QJsonObject simplified = common;
+    simplified.insert(QStringLiteral("condicion_iva_emisor"), QStringLiteral("monotributo"));
+    simplified.insert(QStringLiteral("ambiente"), QStringLiteral("homologacion"));
+    simplified.insert(QStringLiteral("handles_tournament_days"), false);
+    simplified.insert(QStringLiteral("monotributo_tope_anual_cents"), qint64(1000000000));
+    simplified.insert(QStringLiteral("facturacion_externa_12m_cents"), qint64(25000000));
+    QTest::newRow("monotributo en homologación") << 0 << 0 << false << simplified;
+    QJsonObject registered = common;
+    registered.insert(QStringLiteral("condicion_iva_emisor"),
+                      QStringLiteral("responsable_inscripto"));
+    registered.insert(QStringLiteral("ambiente"), QStringLiteral("produccion"));
+    registered.insert(QStringLiteral("handles_tournament_days"), true);
+    registered.insert(QStringLiteral("monotributo_tope_anual_cents"), QJsonValue::Null);
+    registered.insert(QStringLiteral("facturacion_externa_12m_cents"), QJsonValue::Null);
+    QTest::newRow("responsable inscripto en producción") << 1 << 1 << true << registered;
+    QJsonObject exempt = registered;
+    exempt.insert(QStringLiteral("condicion_iva_emisor"), QStringLiteral("exento"));
+    QTest::newRow("exento en producción") << 2 << 1 << true << exempt;
+  }
+  void aNewEmittersBodyHoldsEachFieldUnderItsKey() {
+    QFETCH(int, condition);
+    QFETCH(int, environment);
+    QFETCH(bool, tournaments);
+    QFETCH(QJsonObject, expected);
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    auto *form = openNewEmitterForm(panel, screen);
+    QVERIFY(form);
+    FIND_CHILD(TextField, label, form, "labelTextField");
+    FIND_CHILD(TextField, cuit, form, "cuitTextField");
+    FIND_CHILD(TextField, razon, form, "razonSocialTextField");
+    FIND_CHILD(TextField, pointOfSale, form, "puntoVentaTextField");
+    FIND_CHILD(TextField, tope, form, "topeTextField");
+    FIND_CHILD(TextField, externa, form, "externaTextField");
+    FIND_CHILD(ValueDropDown, vat, form, "vatConditionDropDown");
+    FIND_CHILD(ValueDropDown, ambiente, form, "environmentDropDown");
+    FIND_CHILD(SwitchTile, handles, form, "handlesTournamentsSwitch");
+    FIND_CHILD(MultiLineField, cert, form, "certificatePemField");
+    FIND_CHILD(MultiLineField, key, form, "privateKeyPemField");
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    type(label, QStringLiteral("Ana - Torneos"));
+    type(cuit, QStringLiteral("27301234568"));
+    type(razon, QStringLiteral("Ana Gomez"));
+    type(pointOfSale, QStringLiteral("7"));
+    if (condition == 0) {
+      type(tope, QStringLiteral("10000000"));
+      type(externa, QStringLiteral("250000"));
+    }
+    vat->comboBox()->setCurrentIndex(condition);
+    emit vat->comboBox()->activated(condition);
+    QTRY_COMPARE(tope->isVisible(), condition == 0);
+    ambiente->comboBox()->setCurrentIndex(environment);
+    emit ambiente->comboBox()->activated(environment);
+    if (tournaments) {
+      QTest::mouseClick(handles->toggle(), Qt::LeftButton);
+      QTRY_VERIFY(handles->isChecked());
+    }
+    paste(cert, certificate);
+    paste(key, privateKey);
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QVERIFY(waitForPage<FiscalConfigScreen>(*panel) == screen);
+    const QList<QJsonObject> sent = bodiesOf(*standin_, QStringLiteral("POST"), emittersPath);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first(), expected);
   }
 
   void anEditedEmitterKeepsItsCertificate() {
@@ -457,7 +548,7 @@ private slots:
     enabled->setChecked(false);
     QVERIFY(standin_->clearRequests());
     QTest::mouseClick(save, Qt::LeftButton);
-    QTRY_VERIFY(waitForPage<FiscalConfigScreen>(*panel) == screen);
+    QVERIFY(waitForPage<FiscalConfigScreen>(*panel) == screen);
     const QList<QJsonObject> sent =
         bodiesOf(*standin_, QStringLiteral("PUT"), emittersPath + u'/' + demoEmitterId);
     QCOMPARE(sent.size(), 1);
@@ -471,15 +562,12 @@ private slots:
     OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
     FiscalConfigScreen *screen = openConfig(panel);
     QVERIFY(screen);
-    QTRY_VERIFY(screen->emittersCard()->rowOf(demoEmitterId));
-    FIND_CHILD(MaterialButton, add, screen, "addEmitterButton");
-    QTest::mouseClick(add, Qt::LeftButton);
-    auto *form = waitForPage<FiscalEmitterFormScreen>(*panel);
+    auto *form = openNewEmitterForm(panel, screen);
     QVERIFY(form);
     QVERIFY(standin_->clearRequests());
     FIND_CHILD(QAbstractButton, back, form, "backButton");
     QTest::mouseClick(back, Qt::LeftButton);
-    QTRY_VERIFY(waitForPage<FiscalConfigScreen>(*panel) == screen);
+    QVERIFY(waitForPage<FiscalConfigScreen>(*panel) == screen);
     QTRY_VERIFY(!screen->isWorking());
     QCoreApplication::processEvents();
     QCOMPARE(countOf(*standin_, QStringLiteral("GET"), emittersPath), 0);

@@ -15,6 +15,7 @@
 #include "support/test_waits.h"
 #include "support/window_messages.h"
 #include "widgets/async_content.h"
+#include "widgets/chip.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/kit_list_model.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QUrlQuery>
 
 #include <memory>
@@ -232,6 +234,65 @@ private slots:
     QTRY_COMPARE(month->text(), monthLabel(YearMonth::of(Clock::today())));
   }
 
+  // "Cargar más" asks for the next fifty with the view and the period the list shows.
+  void theNextFiftyKeepTheViewAndThePeriod_data() {
+    QTest::addColumn<bool>("wholeHistory");
+    QTest::addColumn<QString>("chipName");
+    QTest::newRow("Autorizados, todo el historial")
+        << true << QStringLiteral("authorizedDocumentsChip");
+    QTest::newRow("Autorizados, este mes") << false << QStringLiteral("authorizedDocumentsChip");
+    QTest::newRow("Todos, este mes") << false << QStringLiteral("allDocumentsChip");
+  }
+  void theNextFiftyKeepTheViewAndThePeriod() {
+    QFETCH(bool, wholeHistory);
+    QFETCH(QString, chipName);
+    for (int i = 0; i < 116; ++i) {
+      const StandinReply issued = standin_.send(
+          "POST", QStringLiteral("/api/clubs/club-demo/fiscal-config/test-invoice"), QJsonObject{});
+      QCOMPARE(issued.status, 200);
+    }
+    QVERIFY(standin_->clearRequests());
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalDocuments());
+    FiscalDocumentsScreen *screen = openDocuments(panel);
+    QVERIFY(screen);
+    FIND_CHILD(MaterialButton, month, screen, "monthButton");
+    FIND_CHILD(MaterialButton, more, screen, "loadMoreButton");
+    FIND_CHILD_NAMED(Chip, chip, screen, chipName);
+    // The page opens on every document of this month; a row's view or period replaces it.
+    if (wholeHistory) {
+      QTest::mouseClick(month, Qt::LeftButton);
+      QTRY_COMPARE(month->text(), QStringLiteral("Todo el historial"));
+    }
+    if (!chip->isChecked()) {
+      QVERIFY(standin_->clearRequests());
+      QTest::mouseClick(chip, Qt::LeftButton);
+      QTRY_VERIFY(chip->isChecked());
+    }
+    QTRY_COMPARE(documentQueries(*standin_).size(), 1);
+    QTRY_VERIFY(more->isVisible() && more->isEnabled());
+    QCOMPARE(screen->list()->rows()->rowCount(), 50);
+    QTest::mouseClick(more, Qt::LeftButton);
+    QTRY_COMPARE(documentQueries(*standin_).size(), 2);
+    QTRY_VERIFY(screen->list()->rows()->rowCount() > 50);
+    QUrlQuery first = documentQueries(*standin_).at(0);
+    QUrlQuery next = documentQueries(*standin_).at(1);
+    QCOMPARE(first.queryItemValue(QStringLiteral("skip")), QStringLiteral("0"));
+    QCOMPARE(next.queryItemValue(QStringLiteral("skip")), QStringLiteral("50"));
+    QCOMPARE(next.hasQueryItem(QStringLiteral("date_from")), !wholeHistory);
+    first.removeAllQueryItems(QStringLiteral("skip"));
+    next.removeAllQueryItems(QStringLiteral("skip"));
+    QCOMPARE(next.toString(), first.toString());
+    for (int row = 0; row < screen->list()->rows()->rowCount(); ++row) {
+      const QString status = screen->list()
+                                 ->rows()
+                                 ->index(row, 0)
+                                 .data(KitListModel::valueRole)
+                                 .value<FiscalDocumentRow>()
+                                 .document.status;
+      QVERIFY2(chipName == u"allDocumentsChip" || status == u"authorized", qPrintable(status));
+    }
+  }
+
   void sharingHandsOnTheDocumentsPdf() {
     OpenedScreen panel = openScreen(*standin_, routes::fiscalDocuments());
     FiscalDocumentsScreen *screen = openDocuments(panel);
@@ -312,14 +373,21 @@ private slots:
     FIND_CHILD(TextField, amount, dialog, "voidAmountTextField");
     FIND_CHILD(QLabel, read, dialog, "voidAmountReadLabel");
     FIND_CHILD(MaterialButton, confirm, dialog, "confirmVoidButton");
+    // A dialog that goes away under the test is a failed check, not a read of freed memory.
+    const QPointer<DialogShell> shown(dialog);
     QCOMPARE(amount->text(), QStringLiteral("24000"));
     if (!typed.isEmpty()) {
+      QVERIFY2(shown, "the void dialog closed before the amount was typed");
       amount->lineEdit()->selectAll();
       QTest::keyClicks(amount->lineEdit(), typed);
     }
+    QVERIFY2(shown, "the void dialog closed before it was confirmed");
     QCOMPARE(read->text(), readBack);
     QTest::mouseClick(confirm, Qt::LeftButton);
-    QTest::mouseClick(confirm, Qt::LeftButton);
+    // The second click lands on the button only while the dialog still shows it.
+    if (shown) {
+      QTest::mouseClick(confirm, Qt::LeftButton);
+    }
     QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Nota de crédito encolada")));
     const QList<QJsonObject> voids =
         bodiesOf(*standin_, QStringLiteral("POST"),

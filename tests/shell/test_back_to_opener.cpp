@@ -151,35 +151,35 @@ std::vector<Trip> trips() {
                                              row.topLeft() + QPoint(30, 30));
                          },
                      .kept = inventoryStillFiltered});
-  all.push_back(Trip{
-      .name = "a tournament from the day view",
-      .from = QStringLiteral("/today"),
-      .openedClass = "TournamentDetailScreen",
-      .plant =
-          [](DemoStandin &standin) {
-            const QJsonArray tournaments = tournamentsWithOneLive(standin);
-            QVERIFY(!tournaments.isEmpty());
-            QVERIFY(standin->fail(api + QStringLiteral("/tournaments"), 200, tournaments,
-                                  QStringLiteral("GET")));
-          },
-      .arrange = [](QWidget *) {},
-      .open =
-          [](QWidget *opener) {
-            FIND_CHILD(TodayLiveTournamentsSection, live, opener);
-            QTRY_VERIFY(live->isVisible() && !live->cards().isEmpty());
-            FIND_CHILD(QAbstractButton, view, live->cards().first(),
-                       "todayLiveTournamentViewButton");
-            auto *scroll = opener->findChild<QScrollArea *>();
-            QVERIFY(scroll && scroll->isAncestorOf(view));
-            scroll->ensureWidgetVisible(view);
-            todayScroll = scroll->verticalScrollBar()->value();
-            QTRY_VERIFY(view->isVisible());
-            QTest::mouseClick(view, Qt::LeftButton);
-          },
-      .kept =
-          [](QWidget *opener) {
-            QCOMPARE(opener->findChild<QScrollArea *>()->verticalScrollBar()->value(), todayScroll);
-          }});
+  all.push_back(Trip{.name = "a tournament from the day view",
+                     .from = QStringLiteral("/today"),
+                     .openedClass = "TournamentDetailScreen",
+                     .plant =
+                         [](DemoStandin &standin) {
+                           const QJsonArray tournaments = tournamentsWithOneLive(standin);
+                           QVERIFY(!tournaments.isEmpty());
+                           QVERIFY(standin->fail(api + QStringLiteral("/tournaments"), 200,
+                                                 tournaments, QStringLiteral("GET")));
+                         },
+                     .arrange = [](QWidget *) {},
+                     .open =
+                         [](QWidget *opener) {
+                           FIND_CHILD(TodayLiveTournamentsSection, live, opener);
+                           QTRY_VERIFY(live->isVisible() && !live->cards().isEmpty());
+                           FIND_CHILD(QAbstractButton, view, live->cards().first(),
+                                      "todayLiveTournamentViewButton");
+                           auto *scroll = opener->findChild<QScrollArea *>();
+                           QVERIFY(scroll && scroll->isAncestorOf(view));
+                           scroll->ensureWidgetVisible(view);
+                           todayScroll = scroll->verticalScrollBar()->value();
+                           QTRY_VERIFY(view->isVisible());
+                           QTest::mouseClick(view, Qt::LeftButton);
+                         },
+                     .kept =
+                         [](QWidget *opener) {
+                           FIND_CHILD(QScrollArea, scrollArea, opener);
+                           QCOMPARE(scrollArea->verticalScrollBar()->value(), todayScroll);
+                         }});
   all.push_back(Trip{.name = "the conversations from the day view",
                      .from = QStringLiteral("/today"),
                      .openedClass = "WhatsappConversationsScreen",
@@ -226,7 +226,8 @@ std::vector<Trip> trips() {
                      .open =
                          [](QWidget *opener) {
                            FIND_CHILD(MaterialButton, documents, opener, "documentsButton");
-                           opener->findChild<QScrollArea *>()->ensureWidgetVisible(documents);
+                           FIND_CHILD(QScrollArea, scrollArea, opener);
+                           scrollArea->ensureWidgetVisible(documents);
                            QTRY_VERIFY(documents->isVisible());
                            QTest::mouseClick(documents, Qt::LeftButton);
                          },

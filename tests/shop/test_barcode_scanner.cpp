@@ -153,8 +153,8 @@ private slots:
     QTRY_COMPARE(page->hintPill()->text(),
                  QStringLiteral("Apuntá al código de barras del producto"));
     QTest::keyClicks(page->typedCodeField()->lineEdit(), QStringLiteral(" 7790895000997 "));
-    QTest::mouseClick(page->findChild<MaterialButton *>(QStringLiteral("useCodeButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, useCodeButton, page, "useCodeButton");
+    QTest::mouseClick(useCodeButton, Qt::LeftButton);
     QTRY_VERIFY(ended);
     QCOMPARE(result, QStringLiteral("7790895000997"));
   }

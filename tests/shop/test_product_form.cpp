@@ -5,6 +5,8 @@
 #include "core/router/router.h"
 #include "screens/shop/product_form_check.h"
 #include "screens/shop/product_form_screen.h"
+#include "screens/shop/shop_catalogue_list.h"
+#include "screens/shop/shop_catalogue_rows.h"
 #include "screens/shop/shop_routes.h"
 #include "screens/shop/shop_screen.h"
 #include "shop_screen_helpers.h"
@@ -13,6 +15,7 @@
 #include "support/scripted_image_picker.h"
 #include "support/test_waits.h"
 #include "widgets/async_content.h"
+#include "widgets/kit_list_model.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
 #include "widgets/multi_line_field.h"
@@ -68,8 +71,11 @@ class TestProductForm : public QObject {
     if (!standin_->clearRequests()) {
       return {};
     }
-    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    auto *saveButton = form->findChild<MaterialButton *>(QStringLiteral("saveButton"));
+    if (!saveButton) {
+      return {};
+    }
+    QTest::mouseClick(saveButton, Qt::LeftButton);
     return opened.waitAt(routes::shop()) ? bodiesOf(*standin_, QStringLiteral("POST"), productsPath)
                                          : QList<QJsonObject>();
   }
@@ -183,6 +189,52 @@ private slots:
                                         {"active", true}}));
   }
 
+  // The shop the form goes back to shows what was saved: a new product among its tiles, an
+  // edited one under its new name.
+  void theShopShowsTheSavedProduct_data() {
+    QTest::addColumn<int>("edited");
+    QTest::newRow("a new product") << 0;
+    QTest::newRow("an edited product") << 1;
+  }
+  void theShopShowsTheSavedProduct() {
+    QFETCH(int, edited);
+    const QString name = QStringLiteral("Agua con gas 1 l");
+    const auto namesShown = [](ShopScreen *shop) {
+      QStringList names;
+      for (const KitListRow &row : shop->catalogue()->rows()->rows()) {
+        if (row.value.metaType() == QMetaType::fromType<ShopTileValues>()) {
+          names << row.value.value<ShopTileValues>().product.name;
+        }
+      }
+      return names;
+    };
+    OpenedScreen opened = openScreen(*standin_, routes::shop());
+    QVERIFY(opened);
+    ShopScreen *before = openedShop(opened);
+    QVERIFY(before);
+    QVERIFY(!namesShown(before).contains(name));
+    ProductFormScreen *form =
+        openedForm(opened, edited ? routes::productEdit(productId(edited)) : routes::newProduct());
+    QVERIFY(form);
+    FIND_CHILD(TextField, nameField, form, "productNameTextField");
+    FIND_CHILD(MoneyField, price, form, "productPriceMoneyField");
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    typeInto(nameField->lineEdit(), name);
+    if (!edited) {
+      typeInto(price->lineEdit(), QStringLiteral("1500"));
+    }
+    QTest::mouseClick(save, Qt::LeftButton);
+    QVERIFY(opened.waitAt(routes::shop()));
+    auto *shop = waitForPage<ShopScreen>(*opened);
+    QVERIFY(shop);
+    QTRY_VERIFY(namesShown(shop).contains(name));
+    if (edited) {
+      const ShopTileValues *tile = shop->catalogue()->tileOf(productId(edited));
+      QVERIFY(tile);
+      QCOMPARE(tile->product.name, name);
+    }
+  }
+
   void anUntouchedEditKeepsEveryAmountToTheCent() {
     const StandinReply changed = standin_.send(
         "PATCH", productPath(1),
@@ -242,8 +294,8 @@ private slots:
     QTest::keyClicks(price->lineEdit(), QStringLiteral("0"));
     QCOMPARE(price->text(), QStringLiteral("1.500,50"));
     QVERIFY(standin_->clearRequests());
-    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, saveButton, form, "saveButton");
+    QTest::mouseClick(saveButton, Qt::LeftButton);
     QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("PATCH"), productPath(1)).size(), 1);
     const QJsonObject sent = bodiesOf(*standin_, QStringLiteral("PATCH"), productPath(1)).first();
     QCOMPARE(sent.value("price_cents").toInteger(), 150050);
@@ -294,8 +346,8 @@ private slots:
     auto *content = form->findChild<AsyncContent *>(QStringLiteral("productFormContent"));
     QCOMPARE(content->phase(), AsyncContent::Phase::loading);
     QTRY_COMPARE(content->phase(), AsyncContent::Phase::data);
-    QCOMPARE(form->findChild<TextField *>(QStringLiteral("productNameTextField"))->text(),
-             QStringLiteral("Agua mineral 500 ml"));
+    FIND_CHILD(TextField, productNameTextField, form, "productNameTextField");
+    QCOMPARE(productNameTextField->text(), QStringLiteral("Agua mineral 500 ml"));
     // A product the list does not hold says so, and offers nothing to save over.
     QVERIFY(opened.go(routes::productEdit(QStringLiteral("gone"))));
     auto *missing = waitForPage<ProductFormScreen>(*opened);
@@ -325,8 +377,8 @@ private slots:
     // Not an image, so nothing shrinks it on the way.
     picker_->next = QByteArray(size, 'x');
     QVERIFY(standin_->clearRequests());
-    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("uploadPhotoButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, uploadPhotoButton, form, "uploadPhotoButton");
+    QTest::mouseClick(uploadPhotoButton, Qt::LeftButton);
     FIND_CHILD(TextField, url, form, "productImageUrlTextField");
     if (uploads == 0) {
       QTRY_COMPARE(snackText(opened), QStringLiteral("La imagen es demasiado grande (máx. 2 MB)."));

@@ -203,11 +203,12 @@ private slots:
     QVERIFY(chooseInSection(screen, bebidas, QStringLiteral("Eliminar")));
     DialogShell *dialog = dialogNamed(opened, QStringLiteral("shopConfirmDialog"));
     QVERIFY(dialog);
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("dialogMessageLabel"))->text(),
+    FIND_CHILD(QLabel, dialogMessageLabel, dialog, "dialogMessageLabel");
+    QCOMPARE(dialogMessageLabel->text(),
              QStringLiteral("¿Eliminar la categoría \"Bebidas\"? Sus productos quedan sin "
                             "categoría."));
-    QTest::mouseClick(dialog->findChild<MaterialButton *>(QStringLiteral("acceptButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, acceptButton, dialog, "acceptButton");
+    QTest::mouseClick(acceptButton, Qt::LeftButton);
     // Its products come back without a category.
     QTRY_VERIFY(!headersOf(screen->catalogue()).contains(QStringLiteral("Bebidas")));
     QCOMPARE(countOf(*standin_, QStringLiteral("DELETE"), categoryPath(bebidas)), 1);

@@ -114,7 +114,8 @@ private slots:
     QCOMPARE(headersOf(screen->catalogue()), QStringList{"Sin categoría"});
     QCOMPARE(screen->catalogue()->rows()->rowCount(), 1 + 12);
     // The products are there to act on; the failure itself is not the person's business.
-    QVERIFY(screen->findChild<LowStockBanner *>()->isVisible());
+    FIND_CHILD(LowStockBanner, lowStockBanner, screen);
+    QVERIFY(lowStockBanner->isVisible());
   }
 
   void theBannerWarnsInRedOrAmber_data() {
@@ -204,9 +205,12 @@ private slots:
     }
     // The next section starts on a row of its own.
     QCOMPARE(list->tileRectOf(productId(4)).left(), first.left());
-    QCOMPARE(screen->findChild<AppBar *>()->isVisible(), compact);
-    QCOMPARE(screen->findChild<FloatingActionButton *>()->isVisible(), compact);
-    QCOMPARE(screen->findChild<PageHeader *>()->isVisible(), !compact);
+    FIND_CHILD(AppBar, appBar, screen);
+    QCOMPARE(appBar->isVisible(), compact);
+    FIND_CHILD(FloatingActionButton, floatingActionButton, screen);
+    QCOMPARE(floatingActionButton->isVisible(), compact);
+    FIND_CHILD(PageHeader, pageHeader, screen);
+    QCOMPARE(pageHeader->isVisible(), !compact);
   }
 
   void aTileOpensItsProductAndItsButtonItsMenu() {
@@ -417,8 +421,8 @@ private slots:
     QCOMPARE(countOf(*standin_, QStringLiteral("GET"),
                      productPath(agua, QStringLiteral("stock-movements"))),
              1);
-    QCOMPARE(opened.window()->findChild<BottomSheet *>()->titleLabel()->text(),
-             QStringLiteral("Historial de stock · Agua"));
+    FIND_CHILD(BottomSheet, bottomSheet, opened.window());
+    QCOMPARE(bottomSheet->titleLabel()->text(), QStringLiteral("Historial de stock · Agua"));
   }
 
   void aFailedHistorySaysWhy() {
@@ -460,7 +464,8 @@ private slots:
     QCOMPARE(
         opened.window()->findChildren<DialogShell *>(QStringLiteral("shopConfirmDialog")).size(),
         1);
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("dialogMessageLabel"))->text(),
+    FIND_CHILD(QLabel, dialogMessageLabel, dialog, "dialogMessageLabel");
+    QCOMPARE(dialogMessageLabel->text(),
              QStringLiteral("¿Eliminar \"Toalla\"? Los pedidos viejos conservan el detalle."));
     if (answer.isEmpty()) {
       QTest::keyClick(dialog, Qt::Key_Escape);
@@ -514,8 +519,8 @@ private slots:
     QTest::mouseClick(copy, Qt::LeftButton);
     QCOMPARE(SnackBarHost::of(opened.window())->pendingTexts(), QStringList{"Link copiado"});
     QVERIFY(dialog->isVisible());
-    QTest::mouseClick(dialog->findChild<MaterialButton *>(QStringLiteral("shopQrDoneButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, shopQrDoneButton, dialog, "shopQrDoneButton");
+    QTest::mouseClick(shopQrDoneButton, Qt::LeftButton);
     QTRY_VERIFY(!opened.window()->findChild<DialogShell *>(QStringLiteral("shopQrDialog")));
   }
 };

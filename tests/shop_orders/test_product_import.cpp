@@ -93,7 +93,8 @@ private slots:
     ProductImportScreen *screen = opened(panel);
     QVERIFY(screen);
     QCOMPARE(screen->pickButton()->text(), QStringLiteral("Elegir archivo CSV"));
-    QVERIFY(!screen->findChild<QWidget *>(QStringLiteral("importSummary"))->isVisible());
+    FIND_CHILD(QWidget, importSummary, screen, "importSummary");
+    QVERIFY(!importSummary->isVisible());
     QVERIFY(choose(screen, QByteArray("nombre,categoria,precio,stock\n"
                                       "Barrita,Snacks Nuevos,\"1.500,50\",24\n"
                                       "Mani,Snacks Nuevos,900,\n"
@@ -159,7 +160,8 @@ private slots:
     QVERIFY(dialog);
     QCOMPARE(labelText(dialog, "importCreated"), QStringLiteral("Se crearon 1 productos."));
     QCOMPARE(labelText(dialog, "importProblemsTitle"), QStringLiteral("12 filas con problemas:"));
-    QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("importProblemsTitle"))->font().bold());
+    FIND_CHILD(QLabel, importProblemsTitle, dialog, "importProblemsTitle");
+    QVERIFY(importProblemsTitle->font().bold());
     const QStringList lines = labelText(dialog, "importProblems").split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines.first(), QStringLiteral("• Fila 2 (P): Repetido"));

@@ -152,8 +152,10 @@ private slots:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QVERIFY(opened.window()->grab().save(shots + QStringLiteral("/orders.png")));
     // A wide window has the page header, a narrow one the bar.
-    QVERIFY(screen->findChild<PageHeader *>()->isVisible());
-    QVERIFY(!screen->findChild<AppBar *>()->isVisible());
+    FIND_CHILD(PageHeader, pageHeader, screen);
+    QVERIFY(pageHeader->isVisible());
+    FIND_CHILD(AppBar, appBar, screen);
+    QVERIFY(!appBar->isVisible());
   }
 
   void theFilterAsksTheServiceForOneStatus() {
@@ -181,7 +183,8 @@ private slots:
     QVERIFY(opened);
     ShopOrdersScreen *screen = openedOrders(opened);
     QVERIFY(screen);
-    QVERIFY(screen->findChild<AppBar *>()->isVisible());
+    FIND_CHILD(AppBar, appBar, screen);
+    QVERIFY(appBar->isVisible());
     // The chips wrap rather than widen the window.
     QCOMPARE(opened.window()->width(), 800);
     QTest::mouseClick(chip(screen, QStringLiteral("Listo")), Qt::LeftButton);

@@ -319,8 +319,10 @@ private slots:
     QVERIFY(opened);
     StatsScreen *screen = openStats(opened);
     QVERIFY(screen);
-    QTRY_COMPARE(screen->findChild<OccupancyByCourtPanel *>()->rows().size(), 4);
-    QTRY_COMPARE(screen->findChild<SparklinePanel *>()->dayLabels().size(), 7);
+    FIND_CHILD(OccupancyByCourtPanel, occupancyByCourtPanel, screen);
+    QTRY_COMPARE(occupancyByCourtPanel->rows().size(), 4);
+    FIND_CHILD(SparklinePanel, sparklinePanel, screen);
+    QTRY_COMPARE(sparklinePanel->dayLabels().size(), 7);
     QVERIFY(standin_->clearRequests());
 
     FIND_CHILD(QToolButton, refresh, screen, "statsRefreshButton");
@@ -455,8 +457,8 @@ private slots:
 
     // Once the service answers again, a refresh brings every figure back.
     QVERIFY(standin_->clearRules());
-    QTest::mouseClick(screen->findChild<QToolButton *>(QStringLiteral("statsRefreshButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(QToolButton, statsRefreshButton, screen, "statsRefreshButton");
+    QTest::mouseClick(statsRefreshButton, Qt::LeftButton);
     QTRY_VERIFY(tiles[0]->values().value != QStringLiteral("—"));
     QCOMPARE(tiles[0]->values().label, QStringLiteral("Turnos libres"));
     QTRY_VERIFY(hero->revenueText().startsWith(u'$'));

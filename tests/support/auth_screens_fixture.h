@@ -47,6 +47,8 @@ public:
   AsyncValue<AuthState> session() { return container->read(authControllerProvider); }
   // The page the router shows now.
   QWidget *page() const;
+  // Whether the window holds that child now (null when not); a test that uses the child finds
+  // it with FIND_CHILD, which fails the test when it is missing.
   template <class T> T *child(const char *name) const {
     return window->findChild<T *>(QString::fromLatin1(name));
   }

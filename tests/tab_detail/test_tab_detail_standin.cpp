@@ -263,7 +263,8 @@ private slots:
     auto closed = std::make_shared<bool>(false);
     TabDetailSheet *sheet = openTabSheet(charging.anchor, tabId_, closed);
     QVERIFY(sheet);
-    QTRY_COMPARE(sheet->findChild<QLabel *>("tabAmountLabel")->text(), QStringLiteral("$75"));
+    FIND_CHILD(QLabel, tabAmountLabel, sheet, "tabAmountLabel");
+    QTRY_COMPARE(tabAmountLabel->text(), QStringLiteral("$75"));
     auto *settleButton = sheet->findChild<QWidget *>("settleButton");
     auto *partialButton = sheet->findChild<QWidget *>("partialButton");
     QTRY_VERIFY(settleButton->isEnabled());
@@ -284,11 +285,14 @@ private slots:
     QTest::mouseClick(settleButton, Qt::LeftButton);
     proxy.release();
 
-    QTRY_COMPARE(sheet->findChild<QLabel *>("tabErrorLabel")->text(), tabWriteMayHaveBeenTaken);
+    FIND_CHILD(QLabel, tabErrorLabel, sheet, "tabErrorLabel");
+    QTRY_COMPARE(tabErrorLabel->text(), tabWriteMayHaveBeenTaken);
     QTRY_VERIFY(!sheet->isBusy());
-    QCOMPARE(sheet->findChild<QLabel *>("tabAmountLabel")->text(), amount);
-    QCOMPARE(sheet->findChild<QLabel *>("tabPaidLabel")->text(), paid);
-    QCOMPARE(sheet->findChild<QLabel *>("tabStatusLabel")->isVisible(), action == u"settle");
+    QCOMPARE(tabAmountLabel->text(), amount);
+    FIND_CHILD(QLabel, tabPaidLabel, sheet, "tabPaidLabel");
+    QCOMPARE(tabPaidLabel->text(), paid);
+    FIND_CHILD(QLabel, tabStatusLabel, sheet, "tabStatusLabel");
+    QCOMPARE(tabStatusLabel->isVisible(), action == u"settle");
     QCOMPARE(logged(*standin_, "POST", tabPath + "/" + action).size(), 1);
     QVERIFY(!*closed);
 

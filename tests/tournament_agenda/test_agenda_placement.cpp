@@ -146,10 +146,10 @@ private slots:
     DialogShell *dialog = dialogNamed(opened.window(), "slotPlacementDialog");
     QVERIFY(dialog);
     // The tournament's own length, and the grid's preview where the tap was.
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("durationValueLabel"))->text(),
-             QStringLiteral("1h"));
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("endValueLabel"))->text(),
-             QStringLiteral("11:00"));
+    FIND_CHILD(QLabel, durationValueLabel, dialog, "durationValueLabel");
+    QCOMPARE(durationValueLabel->text(), QStringLiteral("1h"));
+    FIND_CHILD(QLabel, endValueLabel, dialog, "endValueLabel");
+    QCOMPARE(endValueLabel->text(), QStringLiteral("11:00"));
     QVERIFY(agenda->ghost().has_value());
     QCOMPARE(agenda->ghost()->start, QTime(10, 0));
     FIND_CHILD(QToolButton, later, dialog, "startPlusButton");
@@ -186,7 +186,8 @@ private slots:
     tapAt(agenda->grid(), firstCourt, 10, 30);
     QVERIFY(dialogNamed(opened.window(), "slotEditDialog"));
     QVERIFY(!opened.window()->findChild<DialogShell *>(QStringLiteral("slotPlacementDialog")));
-    opened.window()->findChild<DialogShell *>(QStringLiteral("slotEditDialog"))->dismiss();
+    FIND_CHILD(DialogShell, slotEditDialog, opened.window(), "slotEditDialog");
+    slotEditDialog->dismiss();
     QTRY_VERIFY(!opened.window()->findChild<DialogShell *>(QStringLiteral("slotEditDialog")));
 
     // The courts close at 23:00: a match of an hour from 22:30 does not fit.
@@ -272,11 +273,11 @@ private slots:
     DialogShell *dialog = checkFromTheOrderWarning(opened);
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->findChild<QLabel *>(QStringLiteral("verificationSummaryLabel")));
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("verificationSummaryLabel"))->text(),
-             QStringLiteral("1 de orden · 1/2 ok."));
+    FIND_CHILD(QLabel, verificationSummaryLabel, dialog, "verificationSummaryLabel");
+    QCOMPARE(verificationSummaryLabel->text(), QStringLiteral("1 de orden · 1/2 ok."));
     FIND_CHILD(QWidget, card, dialog, "orderIssueCard");
-    QCOMPARE(card->findChild<QLabel *>(QStringLiteral("issueTitleLabel"))->text(),
-             QStringLiteral("Final se juega antes que Semifinal 2"));
+    FIND_CHILD(QLabel, issueTitleLabel, card, "issueTitleLabel");
+    QCOMPARE(issueTitleLabel->text(), QStringLiteral("Final se juega antes que Semifinal 2"));
   }
 
   // The service may send the bracket's and the matches' times without a zone: a final at
@@ -331,7 +332,8 @@ private slots:
     QTRY_VERIFY(dialog->findChild<QWidget *>(QStringLiteral("orderIssueCard")));
     FIND_CHILD(QWidget, card, dialog, "orderIssueCard");
     // 10:00 and 12:00 UTC, shown in the club's time.
-    QCOMPARE(card->findChild<QLabel *>(QStringLiteral("issueBodyLabel"))->text(),
+    FIND_CHILD(QLabel, issueBodyLabel, card, "issueBodyLabel");
+    QCOMPARE(issueBodyLabel->text(),
              QStringLiteral("Empieza lun 10/06 07:00, pero \"Fin de la fase de grupos\" recién "
                             "termina lun 10/06 09:00; debe jugarse después."));
   }

@@ -5,6 +5,7 @@
 #include "screens/tournaments/agenda/agenda_counter_bar.h"
 #include "screens/tournaments/agenda/criteria_picker_sheet.h"
 #include "screens/tournaments/agenda/tournament_agenda_screen.h"
+#include "support/find_child.h"
 #include "support/overlay_waits.h"
 #include "support/test_waits.h"
 #include "widgets/bottom_sheet.h"
@@ -64,8 +65,8 @@ private slots:
                          "grupos todavía no están armados. Armalos desde el detalle del torneo "
                          "(\"Armar grupos\") para que el autogenerado las respete."});
     QVERIFY(textsOf(sheet, "franjaSummaryLine").isEmpty());
-    QTest::mouseClick(sheet->findChild<MaterialButton *>(QStringLiteral("cancelButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, cancelButton, sheet, "cancelButton");
+    QTest::mouseClick(cancelButton, Qt::LeftButton);
     QTRY_VERIFY(!opened.window()->findChild<CriteriaPickerSheet *>());
     QVERIFY(!agenda->isBusy());
   }

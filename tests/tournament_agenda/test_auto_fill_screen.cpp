@@ -59,8 +59,8 @@ private slots:
     CriteriaPickerSheet *sheet = openCriteriaSheet(opened, agenda);
     QVERIFY(sheet);
     QVERIFY(!agenda->isBusy());
-    QTest::mouseClick(sheet->findChild<Chip *>(QStringLiteral("criterionChip_court_balance")),
-                      Qt::LeftButton);
+    FIND_CHILD(Chip, criterionChip_court_balance, sheet, "criterionChip_court_balance");
+    QTest::mouseClick(criterionChip_court_balance, Qt::LeftButton);
     QTest::mouseClick(sheet->generateButton(), Qt::LeftButton);
 
     QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
@@ -110,10 +110,10 @@ private slots:
     QVERIFY(standin_->clearRequests());
     CriteriaPickerSheet *sheet = openCriteriaSheet(opened, agenda);
     QVERIFY(sheet);
-    QTest::mouseClick(sheet->findChild<Chip *>(QStringLiteral("criterionChip_spread_time")),
-                      Qt::LeftButton);
-    QTest::mouseClick(sheet->findChild<MaterialButton *>(QStringLiteral("cancelButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(Chip, criterionChip_spread_time, sheet, "criterionChip_spread_time");
+    QTest::mouseClick(criterionChip_spread_time, Qt::LeftButton);
+    FIND_CHILD(MaterialButton, cancelButton, sheet, "cancelButton");
+    QTest::mouseClick(cancelButton, Qt::LeftButton);
     QTRY_VERIFY(!opened.window()->findChild<CriteriaPickerSheet *>());
     QVERIFY(!agenda->isBusy());
     QCOMPARE(agenda->lastCriteria(), QStringList{"compact_time"});

@@ -122,8 +122,8 @@ private slots:
                  QStringLiteral("Orden correcto: 2 dependencias verificadas."));
     // At a day the plus leaves the rest where it is, and still reports it.
     for (int hour = 0; hour < 24; ++hour) {
-      QTest::mouseClick(dialog->findChild<QToolButton *>(QStringLiteral("hoursPlusButton")),
-                        Qt::LeftButton);
+      FIND_CHILD(QToolButton, hoursPlusButton, dialog, "hoursPlusButton");
+      QTest::mouseClick(hoursPlusButton, Qt::LeftButton);
     }
     FIND_CHILD(QToolButton, moreMinutes, dialog, "minutesPlusButton");
     QTest::mouseClick(moreMinutes, Qt::LeftButton);

@@ -156,8 +156,8 @@ private slots:
          QStringLiteral("Super del viernes"));
     fillPairs(screen, 10);
     QVERIFY(standin_->clearRequests());
-    QTest::mouseClick(screen->findChild<MaterialButton *>(QStringLiteral("createButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, createButton, screen, "createButton");
+    QTest::mouseClick(createButton, Qt::LeftButton);
     QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("POST"), quickPath).size(), 1);
     QCOMPARE(bodiesOf(*standin_, QStringLiteral("POST"), quickPath)
                  .first()

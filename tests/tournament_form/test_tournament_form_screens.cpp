@@ -71,8 +71,8 @@ class TestTournamentFormScreens : public QObject {
     return waitForLoadedPage<TournamentFormScreen>(*opened);
   }
   static void clickSave(QWidget *form) {
-    QTest::mouseClick(form->findChild<MaterialButton *>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    FIND_CHILD(MaterialButton, saveButton, form, "saveButton");
+    QTest::mouseClick(saveButton, Qt::LeftButton);
   }
   static void giveDates(TournamentFormScreen *form) {
     form->pickDay(QStringLiteral("start"), Clock::today().addDays(10));
@@ -112,7 +112,8 @@ private slots:
     FIND_CHILD(QLabel, banner, form, "kindBannerLabel");
     QCOMPARE(name->text(), QStringLiteral("Liga 5 de marzo"));
     QCOMPARE(banner->text(), QStringLiteral("Liga"));
-    QCOMPARE(form->findChild<AppBar *>()->title(), QStringLiteral("Nuevo torneo"));
+    FIND_CHILD(AppBar, appBar, form);
+    QCOMPARE(appBar->title(), QStringLiteral("Nuevo torneo"));
     const TournamentFormState &state = form->state();
     QCOMPARE(state.categoryMode, QStringLiteral("single"));
     QCOMPARE(state.categoryMin, 5);
@@ -120,7 +121,8 @@ private slots:
     QVERIFY(state.allowSolo);
     QCOMPARE(state.currency, QStringLiteral("ARS"));
     // Nothing to save yet: no dates, no capacity, no price.
-    QVERIFY(!form->findChild<MaterialButton *>(QStringLiteral("saveButton"))->isEnabled());
+    FIND_CHILD(MaterialButton, saveButton, form, "saveButton");
+    QVERIFY(!saveButton->isEnabled());
   }
 
   void aNewEliminationShowsTheCapacityOfItsDraw() {
@@ -132,7 +134,8 @@ private slots:
     QVERIFY(form);
     FIND_CHILD(QLabel, cupo, form, "cupoLabel");
     QTRY_COMPARE(cupo->text(), QStringLiteral("Cupo: 16 parejas"));
-    QVERIFY(!form->findChild<TextField *>(QStringLiteral("maxPairsTextField"))->isVisible());
+    FIND_CHILD(TextField, maxPairsTextField, form, "maxPairsTextField");
+    QVERIFY(!maxPairsTextField->isVisible());
   }
 
   // "Copa Primavera", the elimination a new one copies, keeps no "draw_size": the form shows the
@@ -224,8 +227,10 @@ private slots:
     QVERIFY(form);
     FIND_CHILD(TextField, name, form, "tournamentNameTextField");
     QCOMPARE(name->text(), QStringLiteral("Liga de los Jueves"));
-    QCOMPARE(form->findChild<AppBar *>()->title(), QStringLiteral("Editar torneo"));
-    QTRY_VERIFY(form->findChild<MaterialButton *>(QStringLiteral("saveButton"))->isEnabled());
+    FIND_CHILD(AppBar, appBar, form);
+    QCOMPARE(appBar->title(), QStringLiteral("Editar torneo"));
+    FIND_CHILD(MaterialButton, saveButton, form, "saveButton");
+    QTRY_VERIFY(saveButton->isEnabled());
     QVERIFY(standin_->clearRequests());
     name->lineEdit()->end(false);
     QTest::keyClicks(name->lineEdit(), QStringLiteral(" 2"));
@@ -265,7 +270,8 @@ private slots:
     QTRY_COMPARE(form->state().settingsVersion, 1);
     form->pickDay(QStringLiteral("start"), Clock::today().addDays(10));
     form->pickDay(QStringLiteral("end"), Clock::today().addDays(8));
-    QTRY_VERIFY(form->findChild<MaterialButton *>(QStringLiteral("saveButton"))->isEnabled());
+    FIND_CHILD(MaterialButton, saveButton, form, "saveButton");
+    QTRY_VERIFY(saveButton->isEnabled());
     QVERIFY(standin_->clearRequests());
     clickSave(form);
     QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
@@ -284,11 +290,12 @@ private slots:
     QVERIFY(form);
     QTRY_COMPARE(form->state().settingsVersion, 1);
     giveDates(form);
-    QTRY_VERIFY(form->findChild<MaterialButton *>(QStringLiteral("saveButton"))->isEnabled());
+    FIND_CHILD(MaterialButton, saveButton, form, "saveButton");
+    QTRY_VERIFY(saveButton->isEnabled());
     clickSave(form);
     QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
                  QStringLiteral("Error: Ya hay un torneo con ese nombre"));
-    QTRY_VERIFY(!form->findChild<MaterialButton *>(QStringLiteral("saveButton"))->isBusy());
+    QTRY_VERIFY(!saveButton->isBusy());
     QCOMPARE(opened.router().location(), routes::newTournamentOfKind(QStringLiteral("league")));
   }
 
@@ -402,9 +409,10 @@ private slots:
     auto *form = waitForPage<TournamentFormScreen>(*opened);
     QVERIFY(form);
     QCOMPARE(opened.router().location(), routes::newTournamentOfKind(QStringLiteral("americano")));
-    QCOMPARE(form->findChild<AppBar *>()->title(), QStringLiteral("Nuevo torneo"));
-    QTRY_COMPARE(form->findChild<QLabel *>(QStringLiteral("kindBannerLabel"))->text(),
-                 QStringLiteral("Americano"));
+    FIND_CHILD(AppBar, appBar, form);
+    QCOMPARE(appBar->title(), QStringLiteral("Nuevo torneo"));
+    FIND_CHILD(QLabel, kindBannerLabel, form, "kindBannerLabel");
+    QTRY_COMPARE(kindBannerLabel->text(), QStringLiteral("Americano"));
     opened.router().pop();
     QTRY_COMPARE(opened.topPage(), static_cast<QWidget *>(picker));
   }

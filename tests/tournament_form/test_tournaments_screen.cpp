@@ -64,13 +64,15 @@ private slots:
     QVERIFY(screen);
     const int all = int(standin_.send("GET", tournamentsPath).json().toArray().size());
     QCOMPARE(screen->list()->rows()->rowCount(), all);
-    QCOMPARE(screen->findChild<PageHeader *>()->subtitleLabel()->text(),
+    FIND_CHILD(PageHeader, pageHeader, screen);
+    QCOMPARE(pageHeader->subtitleLabel()->text(),
              QString::number(all) + QStringLiteral(" torneos registrados"));
     QCOMPARE(screen->chips().first()->text(),
              QStringLiteral("Todos (") + QString::number(all) + QLatin1Char(')'));
     // The demo's tournaments are all ahead: none under way, none over.
     QTest::mouseClick(screen->chips().at(3), Qt::LeftButton);
-    QTRY_VERIFY(screen->findChild<QWidget *>(QStringLiteral("emptyViewCard"))->isVisible());
+    FIND_CHILD(QWidget, emptyViewCard, screen, "emptyViewCard");
+    QTRY_VERIFY(emptyViewCard->isVisible());
     if (qEnvironmentVariableIsSet("TOURNAMENTS_SHOT")) {
       QTest::mouseClick(screen->chips().at(0), Qt::LeftButton);
       QTRY_VERIFY(screen->list()->isVisible());

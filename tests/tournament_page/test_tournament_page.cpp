@@ -552,6 +552,40 @@ private slots:
              qPrintable(QStringLiteral("%1 < %2").arg(view->minimumHeight()).arg(before)));
   }
 
+  // A result entered on the bracket moves its winner on: the next round's card names the pair.
+  void theWinnerMovesOnInTheBracket() {
+    OpenedScreen opened;
+    TournamentDetailScreen *page = openPage(opened, QStringLiteral("Copa Primavera"));
+    QVERIFY(page);
+    BracketView *view = page->bracketSection()->bracketView();
+    QTRY_VERIFY(view->isVisible());
+    const auto cardsNaming = [view](const QString &pair) {
+      int naming = 0;
+      for (BracketMatchCard *card : view->findChildren<BracketMatchCard *>()) {
+        naming += card->sideText(true) == pair || card->sideText(false) == pair ? 1 : 0;
+      }
+      return naming;
+    };
+    // A match still to play: neither of its pairs is on a later card yet.
+    QPointer<BracketMatchCard> playable;
+    QTRY_VERIFY([&] {
+      for (BracketMatchCard *card : view->findChildren<BracketMatchCard *>()) {
+        if (!playable && card->opensResult() && card->isVisible() &&
+            cardsNaming(card->sideText(true)) == 1 && cardsNaming(card->sideText(false)) == 1) {
+          playable = card;
+        }
+      }
+      return !playable.isNull();
+    }());
+    const QString winner = playable->sideText(true);
+    const QString loser = playable->sideText(false);
+    QVERIFY(saveResultFrom(playable, opened.window(), QStringLiteral("6-4,6-3")));
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Resultado guardado"));
+    QTRY_COMPARE(cardsNaming(winner), 2);
+    QCOMPARE(cardsNaming(loser), 1);
+  }
+
   // A league of four pairs and no matches yet: the fixture offers to generate them, and the
   // matches then take its place.
   void aLeagueGetsItsMatchesFromThePage() {

@@ -1,6 +1,8 @@
 #include "models/auto_schedule.h"
 #include "support/test_waits.h"
 
+#include <tuple>
+
 // The search behind "Autogenerar" and the rules of the sheet that sets it up: which starts a
 // court offers, which one each criterion prefers, and the order of rounds within one run.
 
@@ -125,6 +127,57 @@ private slots:
     QVERIFY(
         allCandidates(threeDays, {court("c1")}, 90, {}, constraint, QSet<QString>{dayKey(friday)})
             .isEmpty());
+  }
+
+  // A booking that starts, ends or lies inside a candidate, or spans it, keeps the match off it
+  // whichever way the candidates come; one that only touches it leaves it free.
+  void aBookingOverlappingACandidateKeepsTheMatchOff_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("busyFrom");
+    QTest::addColumn<int>("busyTo");
+    QTest::addColumn<bool>("free");
+    const QList<std::tuple<const char *, int, int, bool>> bookings{
+        {"starts during it", 19 * 60 + 30, 21 * 60, false},
+        {"ends during it", 18 * 60, 19 * 60 + 30, false},
+        {"lies inside it", 19 * 60 + 15, 20 * 60, false},
+        {"spans it", 18 * 60 + 30, 21 * 60, false},
+        {"ends as it starts", 17 * 60 + 30, 19 * 60, true},
+        {"starts as it ends", 20 * 60 + 30, 22 * 60, true}};
+    for (const char *mode : {"windows", "specific turns", "franjas"}) {
+      for (const auto &[name, from, to, free] : bookings) {
+        QTest::addRow("%s: a booking that %s", mode, name)
+            << QString::fromLatin1(mode) << from << to << free;
+      }
+    }
+  }
+  void aBookingOverlappingACandidateKeepsTheMatchOff() {
+    QFETCH(QString, mode);
+    QFETCH(int, busyFrom);
+    QFETCH(int, busyTo);
+    QFETCH(bool, free);
+    // The one candidate of each mode: friday from 19:00 to 20:30 on the one court.
+    SlotSearch search{{friday}, {court("c1")}, 90, {"compact_time"}, window(19, 23)};
+    search.constraint.global = {QTime(19, 0), QTime(20, 30)};
+    std::optional<FranjaConstraint> franja;
+    if (mode == u"specific turns") {
+      search.constraint = window(8, 23);
+      search.constraint.specificSlots = QList<SpecificScheduleSlot>{{friday, QTime(19, 0)}};
+    } else if (mode == u"franjas") {
+      search.constraint = window(8, 23);
+      franja = FranjaConstraint{{FranjaInterval{friday, 19 * 60, 20 * 60 + 30, {}}}};
+    }
+    OccupiedMap occupied;
+    const std::optional<ScheduleCandidate> alone =
+        pickBestSlot(search, occupied, {}, std::nullopt, franja, noMinimumStart);
+    QVERIFY(alone);
+    QCOMPARE(alone->startMinute, 19 * 60);
+    occupied[occupationKey(friday, QStringLiteral("c1"))] << BusyInterval(busyFrom, busyTo);
+    const std::optional<ScheduleCandidate> best =
+        pickBestSlot(search, occupied, {}, std::nullopt, franja, noMinimumStart);
+    QCOMPARE(best.has_value(), free);
+    if (free) {
+      QCOMPARE(best->startMinute, 19 * 60);
+    }
   }
 
   void franjasAndExcludedHours() {

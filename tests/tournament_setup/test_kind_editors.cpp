@@ -14,6 +14,7 @@
 #include "screens/tournaments/single_elim_settings_form.h"
 #include "screens/tournaments/super_n_settings_form.h"
 #include "screens/tournaments/tournament_settings.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 #include "widgets/chip.h"
 #include "widgets/segmented_button.h"
@@ -203,7 +204,8 @@ private slots:
                                                            "start":"18:00","end":"22:00"})")});
     GroupsPlayoffSettingsForm form(stored);
     QSignalSpy changed(&form, &KindSettingsEditor::changed);
-    form.findChild<SwitchTile *>("goldenPointSwitchTile")->setChecked(false);
+    FIND_CHILD(SwitchTile, goldenPointSwitchTile, (&form), "goldenPointSwitchTile");
+    goldenPointSwitchTile->setChecked(false);
     QCOMPARE(changed.count(), 1);
     const QJsonObject written = emitted(changed);
     QCOMPARE(written.value("golden_point").toBool(), false);
@@ -263,8 +265,8 @@ private slots:
     PhaseFormatRow *row = form.phaseEditor()->rowOf("Semifinal");
     QVERIFY(row->editor());
     QCOMPARE(row->editor()->objectName(), QStringLiteral("roundsets_Semifinal"));
-    QCOMPARE(row->toggle()->findChild<QLabel *>("switchTileSubtitleLabel")->text(),
-             QStringLiteral("Formato propio"));
+    FIND_CHILD(QLabel, switchTileSubtitleLabel, row->toggle(), "switchTileSubtitleLabel");
+    QCOMPARE(switchTileSubtitleLabel->text(), QStringLiteral("Formato propio"));
     pick(row->editor()->setGamesBox(), 9);
     QCOMPARE(playoffOf(emitted(changed))
                  .value("round_sets")
@@ -283,7 +285,8 @@ private slots:
     LeagueSettingsForm form(parsed(R"({"mode":"triple","bracket":{}})"));
     QSignalSpy changed(&form, &KindSettingsEditor::changed);
     QCOMPARE(form.modalityButton()->currentIndex(), -1);
-    form.findChild<SwitchTile *>("goldenPointSwitchTile")->setChecked(false);
+    FIND_CHILD(SwitchTile, goldenPointSwitchTile, (&form), "goldenPointSwitchTile");
+    goldenPointSwitchTile->setChecked(false);
     const QJsonObject written = emitted(changed);
     QCOMPARE(written.value("mode").toString(), QStringLiteral("triple"));
     // Without a points object, an empty one travels until the points editor writes one.

@@ -6,6 +6,7 @@
 #include "screens/tournaments/rounds_suggestion_card.h"
 #include "screens/tournaments/sets_config_editor.h"
 #include "screens/tournaments/tiebreakers_editor.h"
+#include "support/find_child.h"
 #include "support/test_waits.h"
 #include "widgets/collapsible_section.h"
 #include "widgets/elided_label.h"
@@ -328,7 +329,8 @@ private slots:
     QSignalSpy changed(&form, &KindSettingsEditor::changed);
     auto *tiebreak = form.findChild<SwitchTile *>(QStringLiteral("gamesTiebreakSwitchTile"));
     QVERIFY(tiebreak);
-    QCOMPARE(tiebreak->findChild<QLabel *>(QStringLiteral("switchTileSubtitleLabel"))->text(),
+    FIND_CHILD(QLabel, switchTileSubtitleLabel, tiebreak, "switchTileSubtitleLabel");
+    QCOMPARE(switchTileSubtitleLabel->text(),
              QStringLiteral("Si llegan empatados a 7-7, se define con tiebreak a 7."));
     QTest::mouseClick(form.scoringModeButton()->segment(1), Qt::LeftButton);
     QCOMPARE(emitted(changed).value("scoring_mode").toString(), QStringLiteral("time"));

@@ -57,12 +57,9 @@ class TestWhatsappConfigScreen : public QObject {
     return screen;
   }
 
-  template <class W> static W *child(QWidget *screen, const char *name) {
-    return screen->findChild<W *>(QLatin1String(name));
-  }
-
   static void type(QWidget *screen, const char *field, const QString &text) {
-    QLineEdit *edit = child<TextField>(screen, field)->lineEdit();
+    FIND_CHILD_NAMED(TextField, typedInto, screen, QString::fromLatin1(field));
+    QLineEdit *edit = typedInto->lineEdit();
     edit->clear();
     QTest::keyClicks(edit, text);
   }
@@ -94,11 +91,14 @@ private slots:
     QVERIFY(!screen->isLoaded());
     // Whatever reaches the hidden form stores nothing.
     QVERIFY(standin_->clearRequests());
-    QTest::mouseClick(child<SwitchTile>(screen, "assistantEnabledSwitch")->toggle(),
-                      Qt::LeftButton);
-    QTest::mouseClick(child<SwitchTile>(screen, "waitlistNoticesSwitch")->toggle(), Qt::LeftButton);
-    QTest::mouseClick(child<MaterialButton>(screen, "saveButton"), Qt::LeftButton);
-    QTest::mouseClick(child<MaterialButton>(screen, "testConnectionButton"), Qt::LeftButton);
+    FIND_CHILD(SwitchTile, assistantEnabledSwitch, screen, "assistantEnabledSwitch");
+    QTest::mouseClick(assistantEnabledSwitch->toggle(), Qt::LeftButton);
+    FIND_CHILD(SwitchTile, waitlistNoticesSwitch, screen, "waitlistNoticesSwitch");
+    QTest::mouseClick(waitlistNoticesSwitch->toggle(), Qt::LeftButton);
+    FIND_CHILD(MaterialButton, saveButton, screen, "saveButton");
+    QTest::mouseClick(saveButton, Qt::LeftButton);
+    FIND_CHILD(MaterialButton, testConnectionButton, screen, "testConnectionButton");
+    QTest::mouseClick(testConnectionButton, Qt::LeftButton);
     QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), configPath), 0);
     QCOMPARE(countOf(*standin_, QStringLiteral("POST"), configPath), 0);
 
@@ -169,7 +169,8 @@ private slots:
     type(screen, "displayPhoneNumberTextField", QStringLiteral("  "));
     type(screen, "agentNameTextField", QStringLiteral(" Pali "));
     QVERIFY(standin_->clearRequests());
-    QTest::mouseClick(child<MaterialButton>(screen, "saveButton"), Qt::LeftButton);
+    FIND_CHILD(MaterialButton, saveButton, screen, "saveButton");
+    QTest::mouseClick(saveButton, Qt::LeftButton);
     QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Asistente de WhatsApp guardado")));
     QCOMPARE(puts(), (QList<QJsonObject>{QJsonObject{{"enabled", false},
                                                      {"phone_number_id", "123456789012345"},
@@ -178,9 +179,10 @@ private slots:
                                                      {"greeting", QJsonValue::Null},
                                                      {"waitlist_notices_enabled", false}}}));
     // The fields stay as typed.
-    QCOMPARE(child<TextField>(screen, "agentNameTextField")->text(), QStringLiteral(" Pali "));
+    FIND_CHILD(TextField, agentNameTextField, screen, "agentNameTextField");
+    QCOMPARE(agentNameTextField->text(), QStringLiteral(" Pali "));
 
-    auto *assistant = child<SwitchTile>(screen, "assistantEnabledSwitch");
+    FIND_CHILD(SwitchTile, assistant, screen, "assistantEnabledSwitch");
     QVERIFY(standin_->clearRequests());
     QTest::mouseClick(assistant->toggle(), Qt::LeftButton);
     QTRY_COMPARE(puts().size(), 1);
@@ -201,7 +203,7 @@ private slots:
     OpenedScreen panel = openScreen(*standin_, routes::whatsappSettings());
     WhatsappConfigScreen *screen = loaded(panel);
     QVERIFY(screen);
-    auto *test = child<MaterialButton>(screen, "testConnectionButton");
+    FIND_CHILD(MaterialButton, test, screen, "testConnectionButton");
     QVERIFY(standin_->clearRequests());
     QTest::mouseClick(test, Qt::LeftButton);
     QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Cargá el phone_number_id primero")));
@@ -219,8 +221,8 @@ private slots:
     // Stored quietly before the test, and without a word of its own.
     QCOMPARE(puts().size(), 1);
     QVERIFY(!snackShows(panel.window(), QStringLiteral("Asistente de WhatsApp guardado")));
-    QCOMPARE(child<TextField>(screen, "displayPhoneNumberTextField")->text(),
-             QStringLiteral("+54 9 221 555-0100"));
+    FIND_CHILD(TextField, displayPhoneNumberTextField, screen, "displayPhoneNumberTextField");
+    QCOMPARE(displayPhoneNumberTextField->text(), QStringLiteral("+54 9 221 555-0100"));
     // Shown, not stored.
     QCOMPARE(standin_.send("GET", configPath).object().value("display_phone_number"),
              QJsonValue(QJsonValue::Null));
@@ -248,7 +250,7 @@ private slots:
     OpenedScreen panel = openScreen(*standin_, routes::whatsappSettings());
     WhatsappConfigScreen *screen = loaded(panel);
     QVERIFY(screen);
-    auto *card = child<AssistantConnectCard>(screen, "connectCard");
+    FIND_CHILD(AssistantConnectCard, card, screen, "connectCard");
     QVERIFY(card->connectButton()->isVisible());
     QVERIFY(card->reloadButton()->isVisible());
     QVERIFY(!card->reconnectButton()->isVisible());
@@ -267,13 +269,15 @@ private slots:
     QTest::mouseClick(card->reloadButton(), Qt::LeftButton);
     QTRY_VERIFY(card->reconnectButton()->isVisible());
     QVERIFY(!card->connectButton()->isVisible());
-    QVERIFY(!child<QWidget>(screen, "manualNumberCard")->isVisible());
+    FIND_CHILD(QWidget, manualNumberCard, screen, "manualNumberCard");
+    QVERIFY(!manualNumberCard->isVisible());
     QVERIFY(card->textLabel()->text().startsWith(
         QStringLiteral("Tu número (+54 9 221 555-0100) está conectado con Meta.")));
 
     // The number connected that way goes back as it was read.
     QVERIFY(standin_->clearRequests());
-    QTest::mouseClick(child<MaterialButton>(screen, "saveButton"), Qt::LeftButton);
+    FIND_CHILD(MaterialButton, saveButton, screen, "saveButton");
+    QTest::mouseClick(saveButton, Qt::LeftButton);
     QTRY_COMPARE(puts().size(), 1);
     QCOMPARE(puts().first().value("phone_number_id"), QJsonValue("109876543210987"));
   }
@@ -292,8 +296,8 @@ private slots:
     OpenedScreen panel = openScreen(*standin_, routes::whatsappSettings());
     WhatsappConfigScreen *screen = loaded(panel);
     QVERIFY(screen);
-    QTest::mouseClick(child<AssistantConnectCard>(screen, "connectCard")->connectButton(),
-                      Qt::LeftButton);
+    FIND_CHILD(AssistantConnectCard, connectCard, screen, "connectCard");
+    QTest::mouseClick(connectCard->connectButton(), Qt::LeftButton);
     QTRY_VERIFY(
         snackShows(panel.window(), QStringLiteral("No se pudo generar el enlace de conexión")));
     QVERIFY(launcher_->urls.isEmpty());
@@ -311,7 +315,7 @@ private slots:
         ProviderContainer::current().call(authControllerProvider, &AuthController::onTokenRefreshed,
                                           token->value(QStringLiteral("access_token")).toString()));
     type(screen, "phoneNumberIdTextField", QStringLiteral("123456789012345"));
-    auto *notices = child<SwitchTile>(screen, "waitlistNoticesSwitch");
+    FIND_CHILD(SwitchTile, notices, screen, "waitlistNoticesSwitch");
     QTest::mouseClick(notices->toggle(), Qt::LeftButton);
     QTRY_VERIFY(snackShows(panel.window(),
                            QStringLiteral("Error: No tenés permiso para hacer esto en este club")));

@@ -54,7 +54,11 @@ bool pickTime(QWidget *window, QPushButton *row, const QTime &time) {
   if (!row || !accept) {
     return false;
   }
-  overlay->findChild<QTimeEdit *>(QStringLiteral("timePickerEdit"))->setTime(time);
+  auto *timePickerEdit = overlay->findChild<QTimeEdit *>(QStringLiteral("timePickerEdit"));
+  if (!timePickerEdit) {
+    return false;
+  }
+  timePickerEdit->setTime(time);
   QTest::mouseClick(accept, Qt::LeftButton);
   return waitUntil([&] { return topOverlay(window) != overlay; });
 }

@@ -10,6 +10,7 @@
 #include "screens/onboarding/opening_hours_week.h"
 #include "screens/onboarding/wizard_steps_header.h"
 #include "support/fake_service.h"
+#include "support/find_child.h"
 #include "support/scripted_image_picker.h"
 #include "support/service_container.h"
 #include "support/test_waits.h"
@@ -103,12 +104,16 @@ struct Wizard {
   AsyncContent *content() const { return child<AsyncContent>(QStringLiteral("wizardContent")); }
   MaterialButton *primary() const { return child<MaterialButton>(QStringLiteral("primaryButton")); }
   MaterialButton *back() const { return child<MaterialButton>(QStringLiteral("backButton")); }
-  QString pill() const { return child<QLabel>(QStringLiteral("stepPillLabel"))->text(); }
+  // The step's pill; empty when the page has none.
+  QString pill() const {
+    auto *label = child<QLabel>(QStringLiteral("stepPillLabel"));
+    return label ? label->text() : QString();
+  }
+  // The error panel's words while it shows; empty otherwise.
   QString errorShown() const {
     auto *panel = child<QWidget>(QStringLiteral("wizardErrorPanel"));
-    return panel->isVisibleTo(screen.get())
-               ? child<QLabel>(QStringLiteral("errorPanelLabel"))->text()
-               : QString();
+    auto *label = child<QLabel>(QStringLiteral("errorPanelLabel"));
+    return panel && label && panel->isVisibleTo(screen.get()) ? label->text() : QString();
   }
   BrandAssetSection *section(BrandImagesStep::Asset asset) const {
     return static_cast<BrandImagesStep *>(screen->step(1))->section(asset);
@@ -117,7 +122,7 @@ struct Wizard {
   // Clicks the named button once it can be clicked, as a person would: a click on a button
   // that a step has not enabled yet is lost.
   void click(const QString &name) const {
-    auto *button = child<QPushButton>(name);
+    FIND_CHILD_NAMED(QPushButton, button, screen, name);
     QTRY_VERIFY(button->isEnabled() && button->isVisible());
     QTest::mouseClick(button, Qt::LeftButton);
   }
@@ -156,11 +161,11 @@ private slots:
         .reply(200, QJsonArray());
     wizard.open();
     wizard.waitForSteps();
-    auto *header = wizard.child<WizardStepsHeader>(QStringLiteral("wizardStepsHeader"));
+    FIND_CHILD(WizardStepsHeader, header, wizard.screen, "wizardStepsHeader");
     QCOMPARE(wizard.pill(), QStringLiteral("Paso 1 de 5"));
     QCOMPARE(header->doneSegments(), 1);
-    QCOMPARE(wizard.child<QLabel>(QStringLiteral("stepTitleLabel"))->text(),
-             QStringLiteral("Datos del club"));
+    FIND_CHILD(QLabel, stepTitleLabel, wizard.screen, "stepTitleLabel");
+    QCOMPARE(stepTitleLabel->text(), QStringLiteral("Datos del club"));
     QVERIFY(!wizard.back()->isVisibleTo(wizard.screen.get()));
     QCOMPARE(wizard.primary()->text(), QStringLiteral("Continuar"));
 
@@ -203,7 +208,8 @@ private slots:
     wizard.open();
     wizard.waitForSteps();
     QTRY_VERIFY(wizard.primary()->isEnabled());
-    wizard.child<TextField>(QStringLiteral("clubNameTextField"))->setText(QStringLiteral("   "));
+    FIND_CHILD(TextField, clubNameTextField, wizard.screen, "clubNameTextField");
+    clubNameTextField->setText(QStringLiteral("   "));
     QTRY_VERIFY(!wizard.primary()->isEnabled());
   }
 
@@ -225,7 +231,7 @@ private slots:
     wizard.fake.on(QStringLiteral("PUT"), clubPath).reply(200, clubJson());
     wizard.open();
     wizard.waitForSteps();
-    auto *name = wizard.child<TextField>(QStringLiteral("clubNameTextField"));
+    FIND_CHILD(TextField, name, wizard.screen, "clubNameTextField");
     name->setText(QStringLiteral("  Padel Sur  "));
     wizard.click(QStringLiteral("primaryButton"));
 
@@ -328,7 +334,8 @@ private slots:
     QTRY_COMPARE(wizard.fake.heldCount(), 1);
     // The upload runs: the footer and both sections wait.
     QTRY_VERIFY(!wizard.back()->isEnabled());
-    QVERIFY(!wizard.child<QPushButton>(QStringLiteral("iconPickButton"))->isEnabled());
+    FIND_CHILD(QPushButton, iconPickButton, wizard.screen, "iconPickButton");
+    QVERIFY(!iconPickButton->isEnabled());
     QCOMPARE(wizard.section(BrandImagesStep::Asset::logo)->preview()->shows(),
              BrandImagePreview::Shows::picked);
     const RecordedRequest upload =
@@ -409,7 +416,7 @@ private slots:
     Wizard wizard;
     wizard.open();
     wizard.toBrandImages();
-    auto *useUrl = wizard.child<QPushButton>(QStringLiteral("logoUseUrlButton"));
+    FIND_CHILD(QPushButton, useUrl, wizard.screen, "logoUseUrlButton");
     TextField *field = wizard.section(BrandImagesStep::Asset::logo)->urlField();
     QVERIFY(!useUrl->isEnabled());
     field->setText(QStringLiteral("   "));
@@ -520,7 +527,7 @@ private slots:
     wizard.fake.on(QStringLiteral("GET"), schedulePath).reply(200, QJsonArray());
     wizard.open();
     wizard.toOpeningHours();
-    auto *hours = wizard.child<AsyncContent>(QStringLiteral("openingHoursContent"));
+    FIND_CHILD(AsyncContent, hours, wizard.screen, "openingHoursContent");
     QTRY_COMPARE(hours->phase(), AsyncContent::Phase::error);
     QTRY_VERIFY(!wizard.primary()->isEnabled());
     auto *retry = hours->findChild<QPushButton *>(QStringLiteral("retryButton"));
@@ -556,7 +563,7 @@ private slots:
     wizard.fake.on(QStringLiteral("PUT"), clubPath + QStringLiteral("/icon/url"))
         .reply(500, QByteArray("{}"), "application/json");
     wizard.section(BrandImagesStep::Asset::icon)->urlField()->setText(QStringLiteral("x"));
-    auto *useUrl = wizard.child<QPushButton>(QStringLiteral("iconUseUrlButton"));
+    FIND_CHILD(QPushButton, useUrl, wizard.screen, "iconUseUrlButton");
     QTRY_VERIFY(useUrl->isEnabled());
     QTest::mouseClick(useUrl, Qt::LeftButton);
     QTRY_COMPARE(wizard.errorShown(), QStringLiteral("No se pudo guardar la URL"));

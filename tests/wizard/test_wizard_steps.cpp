@@ -187,7 +187,11 @@ class TestWizardSteps : public QObject {
     if (!accept) {
       return false;
     }
-    picker->findChild<QTimeEdit *>(QStringLiteral("timePickerEdit"))->setTime(time);
+    auto *timePickerEdit = picker->findChild<QTimeEdit *>(QStringLiteral("timePickerEdit"));
+    if (!timePickerEdit) {
+      return false;
+    }
+    timePickerEdit->setTime(time);
     QTest::mouseClick(accept, Qt::LeftButton);
     return waitUntil([&] { return hours()->week().days()[day].closeTime == time; });
   }
