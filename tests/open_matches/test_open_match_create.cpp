@@ -121,10 +121,6 @@ class TestOpenMatchCreate : public QObject {
     return screen->findChild<MaterialButton *>(QStringLiteral("saveButton"));
   }
 
-  static QComboBox *slotBox(QWidget *screen) {
-    return screen->findChild<ValueDropDown *>(QStringLiteral("slotDropDown"))->comboBox();
-  }
-
   // Opens the day picker with the form's "Fecha" button, as a person does.
   static QCalendarWidget *openDayPicker(OpenedScreen &opened, QWidget *screen) {
     QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("dayButton")),
@@ -219,7 +215,7 @@ private slots:
     QTRY_VERIFY(!picker->loadedSlots().isEmpty());
     QVERIFY(picker->chosenSlot());
     QCOMPARE(*picker->chosenSlot(), picker->loadedSlots().first());
-    auto *slotBox = screen->findChild<ValueDropDown *>(QStringLiteral("slotDropDown"));
+    FIND_CHILD(ValueDropDown, slotBox, screen, "slotDropDown");
     // The drop-down is filled by the render after the slots arrive, not with them.
     QTRY_COMPARE(slotBox->comboBox()->currentIndex(), 0);
     QTRY_COMPARE(slotBox->comboBox()->currentText(),
@@ -320,16 +316,17 @@ private slots:
     QVERIFY(opened);
     OpenMatchCreateAdminScreen *screen = form(opened);
     QVERIFY(screen);
+    FIND_CHILD(ValueDropDown, slotDrop, screen, "slotDropDown");
     CourtSlotPicker *picker = screen->slotPicker();
     QCOMPARE(picker->day(), day);
     QVERIFY(chooseCourt(screen, court1));
-    QTRY_COMPARE(slotBox(screen)->count(), int(upcoming.size()));
+    QTRY_COMPARE(slotDrop->comboBox()->count(), int(upcoming.size()));
     QCOMPARE(shownSlots(picker), upcoming);
     const QString firstStart = QDateTime::fromString(upcoming.first(), Qt::ISODate)
                                    .toLocalTime()
                                    .toString(QStringLiteral("HH:mm"));
-    QTRY_COMPARE(slotBox(screen)->currentIndex(), 0);
-    QVERIFY(slotBox(screen)->currentText().startsWith(firstStart));
+    QTRY_COMPARE(slotDrop->comboBox()->currentIndex(), 0);
+    QVERIFY(slotDrop->comboBox()->currentText().startsWith(firstStart));
     QCOMPARE(picker->chosenSlot()->startsAt.toUTC().toString(Qt::ISODate), upcoming.first());
   }
 
@@ -360,13 +357,14 @@ private slots:
     QVERIFY(opened);
     OpenMatchCreateAdminScreen *screen = form(opened);
     QVERIFY(screen);
+    FIND_CHILD(ValueDropDown, slotDrop, screen, "slotDropDown");
     CourtSlotPicker *picker = screen->slotPicker();
     QCalendarWidget *calendar = openDayPicker(opened, screen);
     QVERIFY(calendar);
     acceptDay(opened, calendar, firstDay);
     QTRY_COMPARE(picker->day(), firstDay);
     QVERIFY(chooseCourt(screen, court1));
-    QTRY_COMPARE(slotBox(screen)->currentIndex(), 0);
+    QTRY_COMPARE(slotDrop->comboBox()->currentIndex(), 0);
     QTRY_VERIFY(saveButton(screen)->isEnabled());
 
     proxy.holdRequests("GET", slotsPath(court));
@@ -380,14 +378,14 @@ private slots:
     QTRY_COMPARE(proxy.heldCount(), 1);
     QTRY_VERIFY(!saveButton(screen)->isEnabled());
     QVERIFY(!picker->chosenSlot());
-    QTRY_COMPARE(slotBox(screen)->currentIndex(), -1);
+    QTRY_COMPARE(slotDrop->comboBox()->currentIndex(), -1);
     QVERIFY(standin_->clearRequests());
     QTest::mouseClick(saveButton(screen), Qt::LeftButton);
 
     proxy.release();
     QTRY_VERIFY(saveButton(screen)->isEnabled());
     QCOMPARE(picker->chosenSlot()->startsAt.toUTC().toString(Qt::ISODate), expected.first());
-    QTRY_COMPARE(slotBox(screen)->currentIndex(), 0);
+    QTRY_COMPARE(slotDrop->comboBox()->currentIndex(), 0);
     QVERIFY(bodiesOf(*standin_, "POST", club + "/open-matches/admin").isEmpty());
   }
 

@@ -220,8 +220,10 @@ private slots:
     QCOMPARE(monday->value(), QStringLiteral("00:00 – 23:59 (default)"));
     FIND_CHILD(SwitchTile, perDay, sheet_.get(), "perDaySwitch");
     perDay->setChecked(false);
-    QTRY_VERIFY(!sheet_->findChild<ValueTile *>(QStringLiteral("dayRangeTile_6")) ||
-                !sheet_->findChild<ValueTile *>(QStringLiteral("dayRangeTile_6"))->isVisible());
+    QTRY_VERIFY([this] {
+      auto *tile = sheet_->findChild<ValueTile *>(QStringLiteral("dayRangeTile_6"));
+      return !tile || !tile->isVisible();
+    }());
     generate();
     QVERIFY(result_);
     QVERIFY(!result_->timeConstraint.usePerDay);

@@ -4,8 +4,10 @@
 #include "screens/shop/shop_routes.h"
 #include "screens/shop/shop_screen.h"
 #include "support/demo_standin.h"
+#include "support/find_child.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
+#include "widgets/async_content.h"
 #include "widgets/page_header.h"
 
 #include <QCoreApplication>
@@ -32,8 +34,8 @@ private slots:
     QCOMPARE(subtitle->text(), QStringLiteral("Productos que tu club vende por la app"));
     QTRY_VERIFY(subtitle->isVisible());
     const int line = subtitle->fontMetrics().lineSpacing();
-    QTRY_VERIFY(screen->findChild<AsyncContent *>(QStringLiteral("shopContent"))->phase() !=
-                AsyncContent::Phase::loading);
+    FIND_CHILD(AsyncContent, content, screen, "shopContent");
+    QTRY_VERIFY(content->phase() != AsyncContent::Phase::loading);
     const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/header_shots");
     QVERIFY(QDir().mkpath(shots));
     QVERIFY(opened.window()->grab().save(shots + QStringLiteral("/shop_1280x720.png")));
