@@ -10,6 +10,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/material_button.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QTimeZone>
 
@@ -27,6 +28,16 @@ QString createAgendaCup(DemoStandin &standin) {
                   {QStringLiteral("max_pairs"), 4},
                   {QStringLiteral("match_duration_minutes"), 60}});
   return made.object().value(QStringLiteral("id")).toString();
+}
+
+QJsonObject demoGroupsTournament(DemoStandin &standin) {
+  for (const QJsonValue tournament :
+       standin.send("GET", QStringLiteral("/api/clubs/club-demo/tournaments")).json().toArray()) {
+    if (tournament[QStringLiteral("name")].toString() == u"Torneo Apertura de Otoño") {
+      return tournament.toObject();
+    }
+  }
+  return {};
 }
 
 TournamentAgendaScreen *openAgenda(OpenedScreen &opened, DemoStandin &standin,

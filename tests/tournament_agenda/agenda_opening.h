@@ -4,6 +4,7 @@
 #include "support/opened_screen.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QString>
 
 class CriteriaPickerSheet;
@@ -12,6 +13,9 @@ class TournamentAgendaScreen;
 // The elimination cup the agenda's tests place: four pairs from 10 to 12 June 2030, in the
 // club's time, with matches of an hour. Its id, empty when the stand-in refused it.
 QString createAgendaCup(DemoStandin &standin);
+// The demo club's groups-plus-playoff tournament as the stand-in sends it: 16 pairs waiting for
+// the draw, its first two group matches placed; empty when it is not there.
+QJsonObject demoGroupsTournament(DemoStandin &standin);
 // That day and time in the club's time (UTC−3).
 QDateTime clubTime(int day, int hour, int minute = 0);
 

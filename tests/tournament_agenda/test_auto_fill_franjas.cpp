@@ -44,12 +44,9 @@ class TestAutoFillFranjas : public QObject {
 private slots:
   void init() {
     QVERIFY(standin_.start());
-    for (const QJsonValue tournament : standin_.send("GET", tournamentsPath).json().toArray()) {
-      if (tournament[QStringLiteral("name")].toString() == u"Torneo Apertura de Otoño") {
-        tournamentId_ = tournament[QStringLiteral("id")].toString();
-        settings_ = tournament[QStringLiteral("settings")].toObject();
-      }
-    }
+    const QJsonObject tournament = demoGroupsTournament(standin_);
+    tournamentId_ = tournament[QStringLiteral("id")].toString();
+    settings_ = tournament[QStringLiteral("settings")].toObject();
     QVERIFY(!tournamentId_.isEmpty());
   }
   void cleanup() { standin_.stop(); }

@@ -421,8 +421,8 @@ void CriteriaPickerSheet::fillPriorityRows() {
     auto *badge = new QLabel(QString::number(i + 1));
     badge->setObjectName(QStringLiteral("priorityBadge"));
     badge->setAlignment(Qt::AlignCenter);
-    badge->setFixedSize(24, 24);
-    setStyleRole(badge, theme::StyleRole::stepPill);
+    // A disc of its own side: a pill's padding leaves no room for the figure in a round badge.
+    setStyleRole(badge, theme::StyleRole::avatar);
     line->addWidget(badge, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout();
     texts->setSpacing(0);

@@ -6,6 +6,7 @@
 #include "models/round_labels.h"
 #include "screens/common/agenda_hours.h"
 #include "screens/common/court_time.h"
+#include "screens/tournaments/agenda/agenda_block_label.h"
 #include "widgets/painted_parts_accessible.h"
 
 #include <QMouseEvent>
@@ -31,6 +32,14 @@ QColor withAlpha(QRgb rgb, double alpha) {
   color.setAlphaF(float(alpha));
   return color;
 }
+
+QFont blockLabelFont() {
+  QFont bold = theme::font(theme::TextStyle::labelMedium);
+  bold.setWeight(QFont::Bold);
+  return bold;
+}
+
+constexpr double blockIconSize = 14;
 
 QString courtNameOf(const QList<CourtOut> &courts, int index) {
   return index >= 0 && index < courts.size() ? courts.at(index).name : QString();
@@ -137,6 +146,8 @@ void TournamentAgendaGrid::layOut() {
     moveGhost();
     return;
   }
+  const QFontMetricsF labelMetrics(blockLabelFont());
+  const double timesHeight = QFontMetricsF(theme::font(theme::TextStyle::labelSmall)).height();
   const double dayWidth = width / double(dayCount);
   const double columnWidth = dayWidth / double(courtCount);
   const double top = bodyTop();
@@ -158,10 +169,16 @@ void TournamentAgendaGrid::layOut() {
       const QRectF rect(column.rect.left() + blockInset, top + span.top,
                         column.rect.width() - 2 * blockInset, span.height);
       const QString label = friendlyRoundLabel(slot.tournamentRoundLabel);
+      // The times keep their line under the label whenever the block has room for both.
+      const double innerHeight = rect.height() - 2 * padding + 2;
+      const int labelRoom = int((innerHeight - timesHeight) / labelMetrics.height());
+      const double innerWidth = rect.width() - 2 * padding;
       blocks_ << Block{int(i), column.court, rect,
                        label + QStringLiteral(", ") + blockTimesText(slot) + QStringLiteral(", ") +
                            courtNameOf(input_.courts, column.court) + QStringLiteral(", ") +
-                           formatDate(day, QStringLiteral("EEE dd/MM"))};
+                           formatDate(day, QStringLiteral("EEE dd/MM")),
+                       blockLabelLines(label, labelMetrics, innerWidth - blockIconSize - 4,
+                                       innerWidth, std::max(1, labelRoom))};
     }
   }
   moveGhost();
@@ -276,8 +293,7 @@ void TournamentAgendaGrid::paintHeader(QPainter &p) const {
     const QFontMetricsF metrics(courtFont);
     const double dot = 6;
     const double gap = 3;
-    const QString name = metrics.elidedText(courtNameOf(input_.courts, column.court),
-                                            Qt::ElideRight, cell.width() - dot - gap - 8);
+    const QString name = courtHeaderName(column.court, cell.width());
     const double textWidth = metrics.horizontalAdvance(name);
     const double x = cell.center().x() - (dot + gap + textWidth) / 2;
     p.setPen(Qt::NoPen);
@@ -288,6 +304,22 @@ void TournamentAgendaGrid::paintHeader(QPainter &p) const {
                Qt::AlignLeft | Qt::AlignVCenter, name);
     p.fillRect(QRectF(cell.left() + 2, cell.bottom() - 3, cell.width() - 4, 3), color);
   }
+}
+
+QString TournamentAgendaGrid::courtHeaderName(int court, double cellWidth) const {
+  // The dot, its gap and a little air on the sides.
+  return QFontMetricsF(theme::font(theme::TextStyle::labelMedium))
+      .elidedText(courtNameOf(input_.courts, court), Qt::ElideRight, cellWidth - 6 - 3 - 8);
+}
+
+QRectF TournamentAgendaGrid::courtHeaderRect(int index) const {
+  const QRectF column = columns_.at(index).rect;
+  return {column.left(), input_.days.size() > 1 ? dayCaptionHeight : 0, column.width(),
+          courtsRowHeight};
+}
+
+QString TournamentAgendaGrid::courtHeaderText(int index) const {
+  return courtHeaderName(columns_.at(index).court, columns_.at(index).rect.width());
 }
 
 void TournamentAgendaGrid::paintAxisAndLines(QPainter &p) const {
@@ -326,20 +358,21 @@ void TournamentAgendaGrid::paintBlock(QPainter &p, const Block &block) const {
   p.setBrush(withAlpha(rgb, 0.12));
   p.drawRoundedRect(box, radius, radius);
   const QRectF inner = block.rect.adjusted(padding, padding - 2, -padding, -padding);
-  const double iconSize = 14;
+  const double iconSize = blockIconSize;
   p.setFont(materialIconFont(int(iconSize)));
   p.setPen(withAlpha(rgb, 0.7));
   p.drawText(QRectF(inner.right() - iconSize, inner.top(), iconSize, iconSize), Qt::AlignCenter,
              materialIconText(QStringLiteral("edit")));
-  QFont bold = theme::font(theme::TextStyle::labelMedium);
-  bold.setWeight(QFont::Bold);
+  const QFont bold = blockLabelFont();
   p.setFont(bold);
   p.setPen(QColor::fromRgba(rgb));
   const QFontMetricsF metrics(bold);
-  const QRectF labelBox(inner.left(), inner.top(), inner.width() - iconSize - 4, metrics.height());
-  p.drawText(labelBox, Qt::AlignLeft | Qt::AlignVCenter,
-             metrics.elidedText(friendlyRoundLabel(slot.tournamentRoundLabel), Qt::ElideRight,
-                                labelBox.width()));
+  QRectF labelBox(inner.left(), inner.top(), inner.width() - iconSize - 4, 0);
+  for (const QString &line : block.labelLines) {
+    labelBox = QRectF(inner.left(), labelBox.bottom(),
+                      labelBox.height() > 0 ? inner.width() : labelBox.width(), metrics.height());
+    p.drawText(labelBox, Qt::AlignLeft | Qt::AlignVCenter, line);
+  }
   const QFont small = theme::font(theme::TextStyle::labelSmall);
   if (labelBox.bottom() + QFontMetricsF(small).height() <= block.rect.bottom()) {
     p.setFont(small);

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QList>
 #include <QRectF>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -59,9 +60,19 @@ public:
     int court = 0;
     QRectF rect;
     QString text;
+    // The label as it is painted, in the lines the block has room for.
+    QStringList labelLines;
   };
   const QList<Block> &blocks() const { return blocks_; }
   std::optional<QRectF> ghostRect() const;
+
+  // The day captions and court headers, painted at the grid's top; the screen also paints them
+  // where they stay in view while the hours scroll.
+  void paintHeader(QPainter &p) const;
+  // One court header per column, in the grid's coordinates, with the name as painted.
+  int courtHeaderCount() const { return int(columns_.size()); }
+  QRectF courtHeaderRect(int index) const;
+  QString courtHeaderText(int index) const;
 
   // Painted parts for assistive technology: one per match block.
   int paintedPartCount() const { return int(blocks_.size()); }
@@ -92,7 +103,7 @@ private:
   double headerHeight() const;
   const Block *blockAt(const QPointF &point) const;
   const Column *columnAt(const QPointF &point) const;
-  void paintHeader(QPainter &p) const;
+  QString courtHeaderName(int court, double cellWidth) const;
   void paintAxisAndLines(QPainter &p) const;
   void paintBlock(QPainter &p, const Block &block) const;
   void paintGhost(QPainter &p) const;

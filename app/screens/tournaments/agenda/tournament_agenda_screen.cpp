@@ -20,6 +20,7 @@
 #include "screens/tournaments/agenda/agenda_counter_bar.h"
 #include "screens/tournaments/agenda/agenda_dates_prompt.h"
 #include "screens/tournaments/agenda/agenda_day_navigator.h"
+#include "screens/tournaments/agenda/agenda_pinned_header.h"
 #include "screens/tournaments/agenda/auto_fill_run.h"
 #include "screens/tournaments/agenda/criteria_picker_sheet.h"
 #include "screens/tournaments/agenda/franja_constraints.h"
@@ -151,6 +152,7 @@ TournamentAgendaScreen::TournamentAgendaScreen(QString tournamentId, QWidget *pa
   grid_ = new TournamentAgendaGrid();
   grid_->setOnTapSlot([this](const TournamentSlotOut &slot) { editSlot(slot); });
   gridScroll_->setWidget(grid_);
+  pinnedHeader_ = new AgendaPinnedHeader(grid_, gridScroll_);
   appBar_->followScroll(gridScroll_);
   gridContent_ = new AsyncContent(gridScroll_, AsyncContent::Size::page, gridFaces(), agenda);
   gridContent_->setObjectName(QStringLiteral("agendaGridContent"));
@@ -370,6 +372,7 @@ void TournamentAgendaScreen::renderAgenda(const TournamentOut &tournament,
                                             .nextMatch = progress.nextMatch,
                                             .startHour = range.start,
                                             .endHour = range.end});
+  pinnedHeader_->follow();
 }
 
 std::function<void()> TournamentAgendaScreen::scheduleReload() {

@@ -27,6 +27,7 @@ class AgendaDatesPrompt;
 class AgendaDayNavigator;
 class AppBar;
 class AsyncContent;
+class AgendaPinnedHeader;
 class QScrollArea;
 class TournamentAgendaGrid;
 struct FranjaSetup;
@@ -95,6 +96,7 @@ private:
   AsyncContent *gridContent_;
   QScrollArea *gridScroll_;
   TournamentAgendaGrid *grid_;
+  AgendaPinnedHeader *pinnedHeader_;
   int dayOffset_ = 0;
   std::optional<tournament_grid::Ghost> ghost_;
   QList<TournamentSlotOut> orphans_;
