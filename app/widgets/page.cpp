@@ -54,7 +54,8 @@ Page::Page(QWidget *screen, QWidget *body, WidgetRef &ref, PageSpec spec)
   } else {
     buildForm();
   }
-  content_->setObjectName(spec_.name + QStringLiteral("Content"));
+  content_->setObjectName(spec_.contentName.isEmpty() ? spec_.name + QStringLiteral("Content")
+                                                      : spec_.contentName);
   content_->setOnRetry([this] { reload(); });
   // F5 takes the place of pulling the page down; the data reloads behind what is shown.
   refresh_ = new RefreshAction(body_, [this] { reload(); });

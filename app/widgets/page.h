@@ -55,6 +55,8 @@ struct PageSpec {
   // "<name>Content".
   QString name;
   QString title;
+  // The content's own object name where it had one before the page was declared.
+  QString contentName = QString();
   // The column's widest, its padding included; nothing for the width class's own. A form is
   // always as wide as the forms.
   std::optional<int> maxWidth = 960;

@@ -1,14 +1,10 @@
 #include "screens/classes/class_form_frame.h"
 
-#include "core/router/router.h"
 #include "core/theme/theme_tokens.h"
-#include "core/ui/ask_then_act.h"
 #include "widgets/app_bar.h"
-#include "widgets/confirm_destructive.h"
 #include "widgets/material_button.h"
 #include "widgets/responsive_page.h"
 #include "widgets/settings_page_frame.h"
-#include "widgets/snack_bar.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -39,22 +35,4 @@ void ClassFormFrame::finish(const ClassFormSpec &spec) {
 
 void ClassFormFrame::showFields() {
   content_->render(AsyncValue<bool>::data(true), [](bool) {});
-}
-
-void deleteFromForm(QWidget *form, ActionBusy &busy, FormDeletion deletion) {
-  askThenAct(
-      form, busy,
-      [title = deletion.title, message = deletion.message](QWidget *anchor) {
-        return confirmDestructive(anchor, title, message, QStringLiteral("Eliminar"));
-      },
-      [request = deletion.request]() -> QCoro::Task<bool> {
-        QCoro::Task<> running = request();
-        co_await std::move(running);
-        co_return true;
-      },
-      LastingEffects<bool>{.succeeded = [changed = deletion.changed](const bool &) { changed(); }},
-      [form](bool) { Router::of(form).pop(); },
-      [form](const ActionFailure &failure) {
-        showSnackBar(form, QStringLiteral("Error: ") + failure.message);
-      });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/state/async_value.h"
-#include "core/ui/action.h"
+#include "screens/classes/class_form_deletion.h"
 #include "widgets/async_content.h"
 
 #include <QCoroTask>
@@ -63,14 +63,3 @@ private:
   AsyncContent *content_;
   MaterialButton *save_ = nullptr;
 };
-
-// A record's deletion from its form: the question ("Eliminar" confirms), the request, what it
-// changed (refreshed even when the form went away meanwhile), then the form closes; a failure
-// says "Error: " and why, and the form stays.
-struct FormDeletion {
-  QString title;
-  QString message;
-  std::function<QCoro::Task<>()> request;
-  std::function<void()> changed;
-};
-void deleteFromForm(QWidget *form, ActionBusy &busy, FormDeletion deletion);
