@@ -16,6 +16,7 @@
 #include "widgets/window_width_tracker.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QToolButton>
@@ -206,6 +207,9 @@ void Page::finishForm() {
   });
   column_->addWidget(new TapScale(save_));
   column_->addStretch(1);
+  for (QWidget *field : fields_->findChildren<QWidget *>()) {
+    field->installEventFilter(this);
+  }
   for (QLineEdit *line : fields_->findChildren<QLineEdit *>()) {
     if (!qobject_cast<QComboBox *>(line->parentWidget())) {
       connect(line, &QLineEdit::returnPressed, this, &Page::submit);
@@ -233,7 +237,24 @@ void Page::markLoaded() {
   filled_ = formValuesOf(fields_);
 }
 
+bool Page::eventFilter(QObject *watched, QEvent *event) {
+  switch (event->type()) {
+  case QEvent::KeyPress:
+  case QEvent::MouseButtonPress:
+  case QEvent::InputMethod:
+  case QEvent::Wheel:
+    touched_ = true;
+    break;
+  default:
+    break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
 void Page::showFields() {
+  if (!touched_) {
+    filled_ = formValuesOf(fields_);
+  }
   content_->render(AsyncValue<bool>::data(true), [](bool) {});
   showFormControls();
 }

@@ -148,6 +148,9 @@ public:
 signals:
   void windowWidthChanged();
 
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
   void buildHeaderPage();
   void buildBarPage();
@@ -180,6 +183,9 @@ private:
   WindowWidthTracker *width_ = nullptr;
   QStringList filled_;
   bool loaded_ = false;
+  // Until the person first types or clicks in the form, what later loads bring (the choices of
+  // a drop-down) is what the form starts with.
+  bool touched_ = false;
   bool saving_ = false;
   bool held_ = false;
   bool done_ = false;

@@ -7,6 +7,16 @@
 
 #include <optional>
 
+// The record of `records` whose id is `id`, or null.
+template <class T> const T *recordIn(const QList<T> &records, const QString &id) {
+  for (const T &record : records) {
+    if (record.id == id) {
+      return &record;
+    }
+  }
+  return nullptr;
+}
+
 // One record of a loaded list, as an async value of its own: loading while the list first
 // loads, the list's failure while it has none, and once it is there the record with `id`, or
 // nothing when the loaded list lacks it (a page shows its "not found" face). A reload of the
@@ -18,14 +28,9 @@ AsyncValue<std::optional<T>> recordOf(const AsyncValue<QList<T>> &list, const QS
     return list.hasError() ? AsyncValue<std::optional<T>>::failure(list.error())
                            : AsyncValue<std::optional<T>>::loading();
   }
-  std::optional<T> found;
-  for (const T &record : *records) {
-    if (record.id == id) {
-      found = record;
-      break;
-    }
-  }
-  const auto shown = AsyncValue<std::optional<T>>::data(std::move(found));
+  const T *found = recordIn(*records, id);
+  const auto shown =
+      AsyncValue<std::optional<T>>::data(found ? std::optional<T>(*found) : std::nullopt);
   if (list.hasError()) {
     return AsyncValue<std::optional<T>>::failure(list.error()).withPrevious(shown);
   }

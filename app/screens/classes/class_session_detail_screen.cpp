@@ -2,6 +2,7 @@
 
 #include "core/errors/error_message.h"
 #include "core/router/router.h"
+#include "core/state/record_of.h"
 #include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
 #include "core/ui/lasting_action.h"
@@ -10,7 +11,6 @@
 #include "providers/selected_club_provider.h"
 #include "screens/classes/classes_style.h"
 #include "screens/classes/enrolled_row.h"
-#include "screens/classes/record_lookup.h"
 #include "screens/classes/session_header.h"
 #include "screens/classes/waitlist_section.h"
 #include "widgets/app_bar.h"
@@ -126,7 +126,8 @@ ClassSessionDetailScreen::ClassSessionDetailScreen(QString sessionId, QWidget *p
 
 void ClassSessionDetailScreen::render() {
   const auto sessions = ref().watch(upcomingClassSessionsProvider);
-  const ClassSessionWithStatsOut *session = recordWithId(sessions.valueOrNull(), sessionId_);
+  const ClassSessionWithStatsOut *session =
+      sessions.valueOrNull() ? recordIn(*sessions.valueOrNull(), sessionId_) : nullptr;
   header_->setVisible(session != nullptr);
   if (session) {
     header_->update(*session);

@@ -1,6 +1,7 @@
 #include "screens/classes/class_template_form_screen.h"
 
 #include "core/router/router.h"
+#include "core/state/record_of.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/shared_shades.h"
 #include "core/theme/style_role.h"
@@ -8,13 +9,12 @@
 #include "providers/classes_providers.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
-#include "screens/classes/class_form_frame.h"
 #include "screens/classes/class_list_texts.h"
 #include "screens/classes/coach_line_row.h"
-#include "screens/classes/record_lookup.h"
 #include "screens/common/schedule_days.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
+#include "widgets/page.h"
 #include "widgets/segmented_button.h"
 #include "widgets/snack_bar.h"
 #include "widgets/time_row.h"
@@ -63,14 +63,16 @@ QLabel *smallText(const QString &text) {
 ClassTemplateFormScreen::ClassTemplateFormScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("classTemplateFormScreen"));
   drafts_ = ClassTemplateDraft().lines;
-  const ClassFormSpec spec{.title = QStringLiteral("Nuevo horario de clase"),
-                           .appBarName = QStringLiteral("classTemplateFormAppBar"),
-                           .saveLabel = QStringLiteral("Crear horario"),
-                           .onSave = [this] { save(); },
-                           .missing = {},
-                           .onRetry = {}};
-  frame_ = std::make_unique<ClassFormFrame>(this, body(), spec);
-  QVBoxLayout *column = frame_->column();
+  page_ = new Page(
+      this, body(), ref(),
+      PageSpec{.kind = PageKind::form,
+               .name = QStringLiteral("classTemplateForm"),
+               .title = QStringLiteral("Nuevo horario de clase"),
+               .contentName = QStringLiteral("asyncContent"),
+               .watches = watching(classTypesProvider, courtsListProvider, clubCoachesProvider),
+               .saveLabel = QStringLiteral("Crear horario"),
+               .onSave = [this] { save(); }});
+  QVBoxLayout *column = page_->column();
 
   dayBox_ = new ValueDropDown(QStringLiteral("Día"), dayChoices());
   dayBox_->setObjectName(QStringLiteral("dayDropDown"));
@@ -151,7 +153,7 @@ ClassTemplateFormScreen::ClassTemplateFormScreen(QWidget *parent) : Screen(paren
   connect(saleMode_, &SegmentedButton::currentIndexChanged, this, [this](int index) {
     saleModeNote_->setText(saleModeExplanation(saleModes.value(index, saleModes.first())));
   });
-  frame_->finish(spec);
+  page_->finishForm();
 }
 
 ClassTemplateFormScreen::~ClassTemplateFormScreen() = default;
@@ -170,7 +172,6 @@ ClassTemplateDraft ClassTemplateFormScreen::draft() const {
 }
 
 void ClassTemplateFormScreen::render() {
-  frame_->showFields();
   const QList<ClassTypeOut> types = listOrEmpty(ref().watch(classTypesProvider));
   const QList<CourtOut> courts = listOrEmpty(ref().watch(courtsListProvider));
   const QList<ClubCoachOut> coaches = listOrEmpty(ref().watch(clubCoachesProvider));
@@ -179,7 +180,7 @@ void ClassTemplateFormScreen::render() {
     const QVariant chosen = typeBox_->value();
     types_ = types;
     typeBox_->setChoices(typeChoices(types));
-    typeBox_->setValue(recordWithId(&types, chosen.toString()) ? chosen : QVariant(QString()));
+    typeBox_->setValue(recordIn(types, chosen.toString()) ? chosen : QVariant(QString()));
   }
   const bool withCoaches = !coaches.isEmpty();
   noCoaches_->setVisible(!withCoaches);
@@ -190,8 +191,9 @@ void ClassTemplateFormScreen::render() {
       row->update(line, coaches, courts, drafts_.size() > 1);
     }
   }
-  frame_->saveButton()->setBusy(saving_.isBusy());
-  frame_->saveButton()->setEnabled(withCoaches && !saving_.isBusy());
+  // After the coaches' rows are there: what the form starts with is not a change.
+  page_->renderNew();
+  page_->setBusy(saving_.isBusy(), !withCoaches);
 }
 
 void ClassTemplateFormScreen::chooseType(const QVariant &typeId) {

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class ClassFormFrame;
+class Page;
 class CoachLineRow;
 class MaterialButton;
 class MoneyField;
@@ -41,7 +41,7 @@ private:
   void addLine();
   void save();
 
-  std::unique_ptr<ClassFormFrame> frame_;
+  Page *page_;
   ValueDropDown *dayBox_;
   TimeRow *startRow_;
   ValueDropDown *durationBox_;

@@ -1,9 +1,9 @@
 #include "screens/shop/inventory_screen.h"
 
+#include "core/state/record_of.h"
 #include "core/ui/ask_then_act.h"
 #include "providers/shop_providers.h"
 #include "screens/common/open_on_top.h"
-#include "screens/common/record_with_id.h"
 #include "screens/shop/inventory_filter.h"
 #include "screens/shop/inventory_list.h"
 #include "screens/shop/inventory_row_delegate.h"
@@ -145,7 +145,7 @@ void InventoryScreen::render() {
 }
 
 void InventoryScreen::adjust(const QString &productId) {
-  const ProductOut *found = recordWithId(&products_, productId);
+  const ProductOut *found = recordIn(products_, productId);
   if (!found) {
     return;
   }
