@@ -198,6 +198,11 @@ void Page::showLoading(bool loading) {
   refresh_->setBusy(loading);
 }
 
+void Page::showSections(bool loading) {
+  showLoading(loading);
+  content_->showFace(AsyncContent::Phase::data);
+}
+
 void Page::finishForm() {
   save_ = filledButton(spec_.saveLabel, QStringLiteral("saveButton"));
   connect(save_, &QPushButton::clicked, this, [this] {

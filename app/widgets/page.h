@@ -113,6 +113,9 @@ public:
     render(value, std::forward<Show>(showData), [](const T &) { return false; });
   }
 
+  // A detail whose sections show their own faces: the page itself is always shown.
+  void showSections(bool loading);
+
   // A form: adds the save button after the fields (call once they are all in the column).
   void finishForm();
   // A form of a new record: its fields at once.
