@@ -203,7 +203,7 @@ void Page::showSections(bool loading) {
   content_->showFace(AsyncContent::Phase::data);
 }
 
-void Page::finishForm() {
+void Page::finishForm(Opens opens) {
   save_ = filledButton(spec_.saveLabel, QStringLiteral("saveButton"));
   connect(save_, &QPushButton::clicked, this, [this] {
     if (spec_.onSave) {
@@ -219,6 +219,9 @@ void Page::finishForm() {
     if (!qobject_cast<QComboBox *>(line->parentWidget())) {
       connect(line, &QLineEdit::returnPressed, this, &Page::submit);
     }
+  }
+  if (opens == Opens::atOnce) {
+    renderNew();
   }
   showFormControls();
 }

@@ -116,8 +116,11 @@ public:
   // A detail whose sections show their own faces: the page itself is always shown.
   void showSections(bool loading);
 
-  // A form: adds the save button after the fields (call once they are all in the column).
-  void finishForm();
+  // A form: adds the save button after the fields (call once they are all in the column). Its
+  // fields wait behind the faces until renderRecord (or renderNew) shows them, or are usable at
+  // once.
+  enum class Opens { withRender, atOnce };
+  void finishForm(Opens opens);
   // A form of a new record: its fields at once.
   void renderNew();
   // A form of a stored record (see recordOf): its faces until the record is there, then the

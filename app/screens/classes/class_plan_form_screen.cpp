@@ -86,7 +86,7 @@ ClassPlanFormScreen::ClassPlanFormScreen(std::optional<QString> planId, QWidget 
   setTextStyle(note, theme::TextStyle::bodySmall);
   setMuted(note);
   column->addWidget(note);
-  page_->finishForm();
+  page_->finishForm(Page::Opens::withRender);
 }
 
 ClassPlanFormScreen::~ClassPlanFormScreen() = default;

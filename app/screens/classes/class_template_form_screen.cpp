@@ -108,6 +108,8 @@ ClassTemplateFormScreen::ClassTemplateFormScreen(QWidget *parent) : Screen(paren
   noCoaches_->setObjectName(QStringLiteral("noCoachesNoteLabel"));
   noCoaches_->setWordWrap(true);
   setStyleRole(noCoaches_, theme::StyleRole::tip);
+  // Shown by the render that knows the coaches, not before.
+  noCoaches_->hide();
   column->addWidget(noCoaches_);
   lines_ = new QWidget();
   lines_->setObjectName(QStringLiteral("coachLines"));
@@ -153,7 +155,7 @@ ClassTemplateFormScreen::ClassTemplateFormScreen(QWidget *parent) : Screen(paren
   connect(saleMode_, &SegmentedButton::currentIndexChanged, this, [this](int index) {
     saleModeNote_->setText(saleModeExplanation(saleModes.value(index, saleModes.first())));
   });
-  page_->finishForm();
+  page_->finishForm(Page::Opens::withRender);
 }
 
 ClassTemplateFormScreen::~ClassTemplateFormScreen() = default;

@@ -113,7 +113,7 @@ ClassTypeFormScreen::ClassTypeFormScreen(std::optional<QString> typeId, QWidget 
   setTextStyle(note_, theme::TextStyle::bodySmall);
   setMuted(note_);
   column->addWidget(note_);
-  page_->finishForm();
+  page_->finishForm(Page::Opens::withRender);
 
   modalities_.first()->setChecked(true);
   note_->setText(classTypeFullNote(capacity_));

@@ -122,7 +122,7 @@ CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent
     column->addWidget(tile);
   }
 
-  page_->finishForm();
+  page_->finishForm(Page::Opens::withRender);
 }
 
 CourtInput CourtFormScreen::draft() const {

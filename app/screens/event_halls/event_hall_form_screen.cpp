@@ -156,7 +156,8 @@ EventHallFormScreen::EventHallFormScreen(std::optional<QString> hallId, QWidget 
   page_ = new Page(this, body(), ref(),
                    PageSpec{.kind = PageKind::form,
                             .name = QStringLiteral("hallForm"),
-                            .title = QString(),
+                            .title = routeHallId_ ? QStringLiteral("Editar salón")
+                                                  : QStringLiteral("Nuevo salón"),
                             .watches = watching(eventHallsListProvider),
                             .remove = PageButton{.label = QStringLiteral("Eliminar salón"),
                                                  .icon = QStringLiteral("delete_outline"),
@@ -166,7 +167,8 @@ EventHallFormScreen::EventHallFormScreen(std::optional<QString> hallId, QWidget 
                                                          QStringLiteral("No encontramos el salón"),
                                                          QStringLiteral("Puede que lo hayan "
                                                                         "eliminado.")},
-                            .saveLabel = QString(),
+                            .saveLabel = routeHallId_ ? QStringLiteral("Guardar cambios")
+                                                      : QStringLiteral("Crear salón"),
                             .onSave = [this] { save(); }});
   QVBoxLayout *column = page_->column();
 
@@ -271,7 +273,7 @@ EventHallFormScreen::EventHallFormScreen(std::optional<QString> hallId, QWidget 
   activeSwitch_->setChecked(true);
   column->addWidget(activeSwitch_);
 
-  page_->finishForm();
+  page_->finishForm(Page::Opens::withRender);
   page_->saveButton()->setObjectName(QStringLiteral("saveHallButton"));
 }
 

@@ -204,7 +204,7 @@ ProductFormScreen::ProductFormScreen(std::optional<QString> productId, QWidget *
                        QStringLiteral("activeSwitch"), true);
   column->addWidget(active_);
 
-  page_->finishForm();
+  page_->finishForm(Page::Opens::withRender);
   showStock();
   showPreview();
 }
