@@ -115,7 +115,7 @@ void Page::buildHeaderPage() {
     scroll_ = pageScrollArea(new ResponsivePage(page, spec_.maxWidth), appBar_, spec_.name);
     shown = scroll_;
   }
-  content_ = new AsyncContent(shown);
+  content_ = makeContent(shown);
   placeUnderBar(content_);
 }
 
@@ -123,7 +123,7 @@ void Page::buildBarPage() {
   auto *page = new QWidget();
   column_ = pageColumn(page, theme::spacing::xl);
   scroll_ = pageScrollArea(new ResponsivePage(page, spec_.maxWidth), appBar_, spec_.name);
-  content_ = new AsyncContent(scroll_);
+  content_ = makeContent(scroll_);
   placeUnderBar(content_);
 }
 
@@ -141,9 +141,16 @@ void Page::buildForm() {
   scroll_ = pageScrollArea(page, appBar_, spec_.name);
   // The fields wait behind the faces until the record is there: until then a save would send
   // the form's starting values over the stored ones.
-  content_ = new AsyncContent(scroll_, spec_.missing);
+  content_ = makeContent(scroll_, spec_.missing);
   placeUnderBar(content_);
   guardLeaving();
+}
+
+AsyncContent *Page::makeContent(QWidget *shown, const AsyncContentEmpty &empty) {
+  if (spec_.faces) {
+    return new AsyncContent(shown, AsyncContent::Size::page, *spec_.faces);
+  }
+  return new AsyncContent(shown, empty);
 }
 
 void Page::placeUnderBar(QWidget *below) {

@@ -67,6 +67,8 @@ struct PageSpec {
   QString fabLabel = QString();
   QString fabName = QString();
   PageReload watches = nullptr;
+  // The faces of what the page shows, where they are not the kit's own.
+  std::optional<AsyncContentFaces> faces = std::nullopt;
   // A form: what the top bar offers to delete the record, the face of a loaded list that lacks
   // it, and the save button at the foot.
   std::optional<PageButton> remove = std::nullopt;
@@ -163,6 +165,7 @@ private:
   void buildBackArrow();
   void buildForm();
   void placeUnderBar(QWidget *below);
+  AsyncContent *makeContent(QWidget *shown, const AsyncContentEmpty &empty = {});
   void arrange();
   void showLoading(bool loading);
   void markLoaded();
