@@ -47,6 +47,8 @@ Page::Page(QWidget *screen, QWidget *body, WidgetRef &ref, PageSpec spec)
     : QObject(body), screen_(screen), body_(body), ref_(&ref), spec_(std::move(spec)) {
   appBar_ = new AppBar(spec_.title);
   appBar_->setObjectName(spec_.name + QStringLiteral("AppBar"));
+  // F5 takes the place of pulling the page down; the data reloads behind what is shown.
+  refresh_ = new RefreshAction(body_, [this] { reload(); });
   buildBackArrow();
   if (spec_.kind == PageKind::list || spec_.kind == PageKind::values) {
     buildHeaderPage();
@@ -58,8 +60,6 @@ Page::Page(QWidget *screen, QWidget *body, WidgetRef &ref, PageSpec spec)
   content_->setObjectName(spec_.contentName.isEmpty() ? spec_.name + QStringLiteral("Content")
                                                       : spec_.contentName);
   content_->setOnRetry([this] { reload(); });
-  // F5 takes the place of pulling the page down; the data reloads behind what is shown.
-  refresh_ = new RefreshAction(body_, [this] { reload(); });
   if (spec_.kind != PageKind::form) {
     refresh_->addToBar(appBar_);
   }
@@ -91,6 +91,8 @@ void Page::buildHeaderPage() {
     headerButtons.append(button);
     appBar_->addAction(link.icon, link.label, link.barName, link.onClick);
   }
+  // Wide windows show the header in place of the top bar, and its "Actualizar" with it.
+  headerButtons.append(refresh_->makeHeaderButton(QStringLiteral("headerRefreshButton")));
   if (spec_.action) {
     action_ = filledButton(spec_.action->label, spec_.action->name);
     action_->setIconName(spec_.action->icon);

@@ -124,6 +124,9 @@ private slots:
     }) << club + QStringLiteral("/whatsapp/conversations/club-demo-wa-1/messages");
     QTest::newRow("the settings hub")
         << Address([](DemoStandin &) { return routes::settings(); }) << club;
+    QTest::newRow("the payments page")
+        << Address([](DemoStandin &) { return routes::paymentsSettings(); })
+        << club + QStringLiteral("/policy");
   }
   void f5ReloadsWhatThePageShows() {
     QFETCH(Address, address);
