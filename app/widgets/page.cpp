@@ -185,6 +185,10 @@ int Page::windowWidth() const {
   return width_->windowWidth();
 }
 
+bool Page::isCompact() const {
+  return ::isCompact(screenSizeOf(width_->windowWidth()));
+}
+
 void Page::reload() {
   if (spec_.watches) {
     spec_.watches(*ref_);
@@ -195,7 +199,7 @@ void Page::arrange() {
   if (!header_) {
     return;
   }
-  const bool compact = isCompact(screenSizeOf(width_->windowWidth()));
+  const bool compact = isCompact();
   appBar_->setVisible(compact);
   header_->setVisible(!compact);
   if (fab_) {

@@ -103,6 +103,8 @@ public:
   QToolButton *removeButton() const { return remove_; }
   QScrollArea *scrollArea() const { return scroll_; }
   int windowWidth() const;
+  // A compact window: the top bar in place of the header.
+  bool isCompact() const;
   void reload();
 
   // A list, values or detail page: shows `value` on its faces; the refresh waits while it loads.
