@@ -1,7 +1,6 @@
 // One record of a loaded list as an async value of its own, in every state of the list.
 #include "core/state/record_of.h"
-
-#include <QTest>
+#include "support/test_waits.h"
 
 #include <stdexcept>
 

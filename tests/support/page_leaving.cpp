@@ -1,9 +1,9 @@
 #include "support/page_leaving.h"
 
 #include "screens/shell/main_shell.h"
+#include "support/test_waits.h"
 #include "widgets/side_navigation.h"
 
-#include <QTest>
 #include <QToolButton>
 
 bool leavePageBy(QWidget *page, QWidget *window, const QString &way, const QString &entry) {
