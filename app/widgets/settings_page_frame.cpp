@@ -56,17 +56,9 @@ SettingsPageFrame::SettingsPageFrame(QWidget *body, const SettingsPageSpec &spec
   action_ = filledButton(spec.actionLabel, spec.actionName);
   action_->setIconName(spec.actionIcon);
   connect(action_, &QPushButton::clicked, this, spec.onAction);
-  QList<QWidget *> headerButtons{back};
-  for (const SettingsPageLink &link : spec.links) {
-    auto *button = outlinedButton(link.label, link.headerName);
-    button->setIconName(link.icon);
-    connect(button, &QPushButton::clicked, this, link.onClick);
-    headerButtons.append(button);
-    appBar_->addAction(link.icon, link.label, link.barName, link.onClick);
-  }
-  headerButtons.append(action_);
+  QList<QWidget *> headerButtons{back, action_};
   header_ = new PageHeader(spec.title, QString(), headerButtons);
-  // A page without an action of its own keeps only "Volver" and its links.
+  // A page without an action of its own keeps only "Volver".
   action_->setVisible(!spec.actionLabel.isEmpty());
   column_->addWidget(header_);
 
@@ -95,20 +87,6 @@ SettingsPageFrame::SettingsPageFrame(QWidget *body, const SettingsPageSpec &spec
   width_ = new WindowWidthTracker(body);
   connect(width_, &WindowWidthTracker::windowWidthChanged, this,
           &SettingsPageFrame::windowWidthChanged);
-}
-
-SettingsPageSpec settingsPageWithoutAction(const QString &title, std::optional<int> maxWidth,
-                                           std::function<void()> onReload) {
-  return SettingsPageSpec{.title = title,
-                          .maxWidth = maxWidth,
-                          .actionLabel = QString(),
-                          .actionIcon = QString(),
-                          .actionName = QStringLiteral("unusedHeaderAction"),
-                          .onAction = [] {},
-                          .fabLabel = QString(),
-                          .fabName = QString(),
-                          .onReload = std::move(onReload),
-                          .offerRefresh = true};
 }
 
 bool SettingsPageFrame::arrange() {

@@ -18,16 +18,6 @@ class QWidget;
 class RefreshAction;
 class WindowWidthTracker;
 
-// A further way out of a settings page ("Reservas"): an outlined button of the header, between
-// "Volver" and the action, and an icon button of the compact top bar.
-struct SettingsPageLink {
-  QString label;
-  QString icon;
-  QString headerName;
-  QString barName;
-  std::function<void()> onClick;
-};
-
 // What a settings page of one list or one set of values shows around its data.
 struct SettingsPageSpec {
   QString title;
@@ -38,7 +28,6 @@ struct SettingsPageSpec {
   QString actionIcon;
   QString actionName;
   std::function<void()> onAction;
-  QList<SettingsPageLink> links{};
   // On compact windows the same action floats at the corner; empty for none.
   QString fabLabel;
   QString fabName;
@@ -47,10 +36,6 @@ struct SettingsPageSpec {
   std::function<void()> onReload;
   bool offerRefresh = true;
 };
-
-// A page with no action of its own beside "Volver", its refresh offered.
-SettingsPageSpec settingsPageWithoutAction(const QString &title, std::optional<int> maxWidth,
-                                           std::function<void()> onReload);
 
 // How the page under the header moves: as one scrolling column, or fixed with its last part
 // (a long list that scrolls by itself) taking the height that is left.

@@ -4,6 +4,7 @@
 #include "core/router/router.h"
 #include "core/ui/single_shot_timer.h"
 #include "screens/classes/classes_routes.h"
+#include "screens/schedule/schedule_routes.h"
 #include "screens/settings/settings_routes.h"
 #include "screens/shell/main_shell.h"
 #include "screens/tournaments/tournaments_routes.h"
@@ -124,6 +125,11 @@ private slots:
     }) << club + QStringLiteral("/whatsapp/conversations/club-demo-wa-1/messages");
     QTest::newRow("the settings hub")
         << Address([](DemoStandin &) { return routes::settings(); }) << club;
+    QTest::newRow("the payments page")
+        << Address([](DemoStandin &) { return routes::paymentsSettings(); })
+        << club + QStringLiteral("/policy");
+    QTest::newRow("the opening hours") << Address([](DemoStandin &) { return routes::schedule(); })
+                                       << club + QStringLiteral("/schedule");
   }
   void f5ReloadsWhatThePageShows() {
     QFETCH(Address, address);

@@ -5,7 +5,6 @@
 #include "core/platform/image_picker.h"
 #include "core/platform/platform_registry.h"
 #include "core/router/router.h"
-#include "screens/shell/main_shell.h"
 #include "screens/shop/barcode_scanner_screen.h"
 #include "screens/shop/inventory_list.h"
 #include "screens/shop/inventory_row_delegate.h"
@@ -18,6 +17,7 @@
 #include "support/demo_standin.h"
 #include "support/fault_proxy.h"
 #include "support/opened_screen.h"
+#include "support/page_leaving.h"
 #include "support/scripted_image_picker.h"
 #include "support/test_waits.h"
 #include "widgets/confirm_destructive.h"
@@ -25,7 +25,6 @@
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
 #include "widgets/pill.h"
-#include "widgets/side_navigation.h"
 #include "widgets/stepper.h"
 #include "widgets/text_field.h"
 
@@ -583,15 +582,7 @@ private slots:
     }
     confirm_destructive_seam::setNextAnswer(answer);
     const bool back = way == QLatin1String("back");
-    if (back) {
-      FIND_CHILD(QToolButton, arrow, screen, "backButton");
-      QTest::mouseClick(arrow, Qt::LeftButton);
-    } else {
-      FIND_CHILD(MainShell, shell, opened.window(), "mainShell");
-      SideNavigationEntry *shop = shell->sideNavigation()->entry(QStringLiteral("shop"));
-      QVERIFY(shop && shop->isVisible());
-      QTest::mouseClick(shop, Qt::LeftButton);
-    }
+    QVERIFY(leavePageBy(screen, opened.window(), way, QStringLiteral("shop")));
     if (leaves) {
       QVERIFY(opened.waitAt(back ? routes::inventory() : routes::shop()));
       QTRY_VERIFY(screen.isNull());

@@ -4,7 +4,7 @@
 
 set(failures "")
 
-# plant(<case> <layers|shapes|waits|faces|captures|numbers> <pass|fail> <file> <content>
+# plant(<case> <layers|shapes|waits|faces|frames|captures|numbers> <pass|fail> <file> <content>
 #       [<expected text>])
 function(plant name check outcome file content)
   set(expected "${ARGV5}")
@@ -15,6 +15,8 @@ function(plant name check outcome file content)
     set(command "${PERL}" "${SCRIPTS}/check-layers" "${MAP}" "${tree}")
   elseif(check STREQUAL "faces")
     set(command "${PERL}" "${SCRIPTS}/check-screen-faces" "${tree}")
+  elseif(check STREQUAL "frames")
+    set(command "${PERL}" "${SCRIPTS}/check-page-frames" "${tree}")
   elseif(check STREQUAL "numbers")
     set(command "${PERL}" "${SCRIPTS}/check-typed-numbers" "${tree}")
   elseif(check STREQUAL "captures")
@@ -237,6 +239,29 @@ qint64 depositCents(const Fields &fields) {
 plant(screen_converts_a_typed_text numbers fail screens/tabs/thing_dialog.cpp [=[
 const double amount = typed.toDouble(&ok);
 ]=] "thing_dialog.cpp:1: a number read from typed text by hand")
+
+# The pages' frames.
+plant(page_declared_on_the_kit frames pass screens/courts/thing_screen.cpp [=[
+page_ = new Page(this, body(), ref(), PageSpec{.kind = PageKind::list});
+// Not like this: new AppBar(title)
+]=])
+plant(own_layout_named_with_its_reason frames pass screens/today/today_screen.cpp [=[
+auto *bar = new AppBar(QStringLiteral("Hoy"));
+auto *scroll = new QScrollArea();
+]=])
+plant(page_builds_its_top_bar frames fail screens/courts/thing_screen.cpp [=[
+auto *bar = new AppBar(QStringLiteral("Canchas"));
+]=] "thing_screen.cpp:1: a top bar built by hand")
+plant(page_builds_its_scroll frames fail screens/shop/thing_screen.cpp [=[
+int x = 0;
+auto *scroll = new QScrollArea();
+]=] "thing_screen.cpp:2: a scroll area built by hand")
+plant(page_caps_its_column frames fail screens/stats/thing_screen.cpp [=[
+layout->addWidget(new ResponsivePage(page, 960));
+]=] "thing_screen.cpp:1: a capped column built by hand")
+plant(page_sets_its_back_arrow frames fail screens/settings/thing_screen.cpp [=[
+bar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"), name, goBack);
+]=] "thing_screen.cpp:1: a back arrow set by hand")
 
 if(failures)
   list(JOIN failures "\n" text)

@@ -24,6 +24,11 @@ FaultProxy::FaultProxy(quint16 servicePort, QObject *parent)
 }
 
 FaultProxy::~FaultProxy() {
+  // A side closed by its deletion must not reach into the other, half gone.
+  for (const std::shared_ptr<Link> &link : links_) {
+    QObject::disconnect(link->panel, nullptr, this, nullptr);
+    QObject::disconnect(link->service, nullptr, this, nullptr);
+  }
   for (const std::shared_ptr<Link> &link : links_) {
     delete link->panel;
     delete link->service;

@@ -23,6 +23,7 @@
 #include "screens/tournaments/tournaments_routes.h"
 #include "screens/tournaments/tournaments_screen.h"
 #include "support/demo_standin.h"
+#include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
 #include "support/tournament_page_opening.h"
@@ -861,6 +862,49 @@ private slots:
     QTRY_VERIFY(control->hasFocus());
     QTest::keyClick(control, Qt::Key_Escape);
     QVERIFY(opened.waitAt(routes::tournaments()));
+  }
+
+  // Whatever the tournaments list brings, the top bar and its back arrow stay, so the person
+  // can always leave the page.
+  void theBackArrowStaysWhateverTheListBrings_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("phase");
+    QTest::newRow("loading") << "loading" << int(AsyncContent::Phase::loading);
+    QTest::newRow("failed") << "failed" << int(AsyncContent::Phase::error);
+    QTest::newRow("not found") << "not found" << int(AsyncContent::Phase::empty);
+  }
+  void theBackArrowStaysWhateverTheListBrings() {
+    QFETCH(QString, state);
+    QFETCH(int, phase);
+    const QString listPath = clubPath + QStringLiteral("/tournaments");
+    const QString id = state == u"not found" ? QStringLiteral("nope")
+                                             : tournamentNamed(QStringLiteral("Copa Primavera"));
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    if (state == u"loading") {
+      proxy.holdRequests("GET", listPath);
+    } else if (state == u"failed") {
+      // Every read of the list fails, the day's included, until the test ends.
+      QVERIFY(standin_->fail(listPath, 500, QJsonObject{{"detail", "Falla provocada"}},
+                             QStringLiteral("GET")));
+    }
+    OpenedScreen opened = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                            routes::tournamentDetail(id));
+    QVERIFY(opened);
+    auto *page = opened.screenAs<TournamentDetailScreen>();
+    QVERIFY(page);
+    if (state == u"loading") {
+      QTRY_VERIFY(proxy.heldCount() >= 1);
+    }
+    QTRY_COMPARE(int(page->content()->phase()), phase);
+    // The page has drawn what the list brought.
+    page->flushRender();
+    QToolButton *arrow = page->appBar()->leading();
+    QVERIFY(arrow);
+    QVERIFY(arrow->isVisible());
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    QVERIFY(opened.waitAt(routes::tournaments()));
+    proxy.release();
   }
 
   // The service keeps a result whose sheet was closed while it waited: the page still

@@ -1,18 +1,18 @@
 #include "screens/classes/class_plan_form_screen.h"
 
 #include "core/router/router.h"
+#include "core/state/record_of.h"
 #include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/classes_providers.h"
 #include "providers/selected_club_provider.h"
-#include "screens/classes/class_form_frame.h"
-#include "screens/classes/record_lookup.h"
-#include "widgets/app_bar.h"
+#include "screens/classes/class_form_deletion.h"
 #include "widgets/chip.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
+#include "widgets/page.h"
 #include "widgets/snack_bar.h"
 #include "widgets/text_field.h"
 
@@ -31,23 +31,28 @@ QString planNameFor(int sessionsPerWeek) {
 ClassPlanFormScreen::ClassPlanFormScreen(std::optional<QString> planId, QWidget *parent)
     : Screen(parent), planId_(std::move(planId)) {
   setObjectName(QStringLiteral("classPlanFormScreen"));
-  const ClassFormSpec spec{
-      .title = isEditing() ? QStringLiteral("Editar plan mensual")
-                           : QStringLiteral("Nuevo plan mensual"),
-      .appBarName = QStringLiteral("classPlanFormAppBar"),
-      .saveLabel = isEditing() ? QStringLiteral("Guardar cambios") : QStringLiteral("Crear plan"),
-      .onSave = [this] { save(); },
-      .missing = {QStringLiteral("card_membership"), QStringLiteral("No encontramos el plan"),
-                  QStringLiteral("Puede que lo hayan eliminado.")},
-      .onRetry = [this] { ref().invalidate(classMembershipPlansProvider); }};
-  frame_ = std::make_unique<ClassFormFrame>(this, body(), spec);
+  std::optional<PageButton> remove;
   if (isEditing()) {
-    deleteButton_ = frame_->appBar()->addAction(
-        QStringLiteral("delete_outline"), QStringLiteral("Eliminar plan"),
-        QStringLiteral("deletePlanButton"), [this] { askToDelete(); });
-    setStyleRole(deleteButton_, theme::StyleRole::error);
+    remove = PageButton{.label = QStringLiteral("Eliminar plan"),
+                        .icon = QStringLiteral("delete_outline"),
+                        .name = QStringLiteral("deletePlanButton"),
+                        .onClick = [this] { askToDelete(); }};
   }
-  QVBoxLayout *column = frame_->column();
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::form,
+                            .name = QStringLiteral("classPlanForm"),
+                            .title = isEditing() ? QStringLiteral("Editar plan mensual")
+                                                 : QStringLiteral("Nuevo plan mensual"),
+                            .contentName = QStringLiteral("asyncContent"),
+                            .watches = watching(classMembershipPlansProvider),
+                            .remove = remove,
+                            .missing = {QStringLiteral("card_membership"),
+                                        QStringLiteral("No encontramos el plan"),
+                                        QStringLiteral("Puede que lo hayan eliminado.")},
+                            .saveLabel = isEditing() ? QStringLiteral("Guardar cambios")
+                                                     : QStringLiteral("Crear plan"),
+                            .onSave = [this] { save(); }});
+  QVBoxLayout *column = page_->column();
   nameField_ = new TextField(QStringLiteral("Nombre del plan"));
   nameField_->setObjectName(QStringLiteral("planNameTextField"));
   nameField_->setText(planNameFor(perWeek_));
@@ -81,7 +86,7 @@ ClassPlanFormScreen::ClassPlanFormScreen(std::optional<QString> planId, QWidget 
   setTextStyle(note, theme::TextStyle::bodySmall);
   setMuted(note);
   column->addWidget(note);
-  frame_->finish(spec);
+  page_->finishForm(Page::Opens::withRender);
 }
 
 ClassPlanFormScreen::~ClassPlanFormScreen() = default;
@@ -93,21 +98,12 @@ void ClassPlanFormScreen::choosePerWeek(int perWeek) {
 
 void ClassPlanFormScreen::render() {
   if (isEditing()) {
-    const auto plans = ref().watch(classMembershipPlansProvider);
-    if (const ClassMembershipPlanOut *plan = recordWithId(plans.valueOrNull(), *planId_)) {
-      fill_.apply(plans, [&](const QList<ClassMembershipPlanOut> &) { fillFrom(*plan); });
-    }
-    frame_->showEdited<ClassMembershipPlanOut>(plans, fill_.isDone(),
-                                               [this](const QList<ClassMembershipPlanOut> &list) {
-                                                 return !recordWithId(&list, *planId_);
-                                               });
+    page_->renderRecord(recordOf(ref().watch(classMembershipPlansProvider), *planId_),
+                        [this](const ClassMembershipPlanOut &plan) { fillFrom(plan); });
   } else {
-    frame_->showFields();
+    page_->renderNew();
   }
-  frame_->saveButton()->setBusy(saving_.isBusy());
-  if (deleteButton_) {
-    deleteButton_->setEnabled(fill_.isDone());
-  }
+  page_->setBusy(saving_.isBusy(), deleting_.isBusy());
 }
 
 void ClassPlanFormScreen::fillFrom(const ClassMembershipPlanOut &plan) {
@@ -121,7 +117,7 @@ void ClassPlanFormScreen::fillFrom(const ClassMembershipPlanOut &plan) {
 
 void ClassPlanFormScreen::save() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || (isEditing() && !fill_.isDone()) || priceField_->refuses()) {
+  if (!clubId || (isEditing() && !page_->isLoaded()) || priceField_->refuses()) {
     return;
   }
   const std::optional<qint64> cents = priceField_->cents();
@@ -141,7 +137,7 @@ void ClassPlanFormScreen::save() {
       },
       [this](const ClassMembershipPlanOut &) {
         ref().invalidate(classMembershipPlansProvider);
-        Router::of(this).pop();
+        page_->closeDone();
       },
       [this](const ActionFailure &failure) {
         showSnackBar(this, QStringLiteral("Error: ") + failure.message);
@@ -164,5 +160,6 @@ void ClassPlanFormScreen::askToDelete() {
           .message = QStringLiteral("Si hay suscripciones activas, no se podrá eliminar."),
           .request = [repository, clubId = *clubId,
                       id = *planId_] { return repository->deleteMembershipPlan(clubId, id); },
-          .changed = [container] { container.invalidate(classMembershipPlansProvider); }});
+          .changed = [container] { container.invalidate(classMembershipPlansProvider); },
+          .close = [this] { page_->closeDone(); }});
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ui/action.h"
-#include "core/ui/fill_once.h"
 #include "core/ui/screen.h"
 #include "models/class_records.h"
 #include "repositories/classes_repository.h"
@@ -11,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-class ClassFormFrame;
+class Page;
 class Chip;
 class MoneyField;
 class QToolButton;
@@ -40,13 +39,11 @@ private:
   void askToDelete();
 
   std::optional<QString> planId_;
-  std::unique_ptr<ClassFormFrame> frame_;
+  Page *page_;
   QList<Chip *> counts_;
   TextField *nameField_;
   MoneyField *priceField_;
-  QToolButton *deleteButton_ = nullptr;
   int perWeek_ = 1;
-  FillOnce fill_;
   ActionBusy saving_;
   ActionBusy deleting_;
 };

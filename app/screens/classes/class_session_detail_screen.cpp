@@ -2,6 +2,7 @@
 
 #include "core/errors/error_message.h"
 #include "core/router/router.h"
+#include "core/state/record_of.h"
 #include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
 #include "core/ui/lasting_action.h"
@@ -10,17 +11,13 @@
 #include "providers/selected_club_provider.h"
 #include "screens/classes/classes_style.h"
 #include "screens/classes/enrolled_row.h"
-#include "screens/classes/record_lookup.h"
 #include "screens/classes/session_header.h"
 #include "screens/classes/waitlist_section.h"
-#include "widgets/app_bar.h"
 #include "widgets/async_content.h"
-#include "widgets/refresh_action.h"
-#include "widgets/responsive_page.h"
+#include "widgets/page.h"
 #include "widgets/snack_bar.h"
 
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 bool isEnrolledBooking(const ClassBookingOut &booking) {
@@ -54,20 +51,15 @@ QList<ClassBookingOut> enrolledOf(const QList<ClassBookingOut> &bookings) {
 ClassSessionDetailScreen::ClassSessionDetailScreen(QString sessionId, QWidget *parent)
     : Screen(parent), sessionId_(std::move(sessionId)) {
   setObjectName(QStringLiteral("classSessionDetailScreen"));
-  auto *refresh = new RefreshAction(this, [this] {
-    ref().invalidate(upcomingClassSessionsProvider);
-    ref().invalidate(classSessionBookingsProvider(sessionId_));
-    ref().invalidate(classSessionWaitlistProvider(sessionId_));
-  });
-  auto *appBar = new AppBar(QStringLiteral("Detalle de clase"));
-  appBar->setObjectName(QStringLiteral("sessionDetailAppBar"));
-  appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                     QStringLiteral("backButton"), [this] { Router::of(this).back(); });
-  refresh->addToBar(appBar);
-
-  auto *page = new QWidget();
-  auto *column = new QVBoxLayout(page);
-  column->setContentsMargins(0, 0, 0, 0);
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::detail,
+                            .name = QStringLiteral("sessionDetail"),
+                            .title = QStringLiteral("Detalle de clase"),
+                            .maxWidth = classes_style::detailMaxWidth,
+                            .watches = watching(upcomingClassSessionsProvider,
+                                                classSessionBookingsProvider(sessionId_),
+                                                classSessionWaitlistProvider(sessionId_))});
+  QVBoxLayout *column = page_->column();
   column->setSpacing(0);
   header_ = new SessionHeader();
   column->addWidget(header_);
@@ -109,30 +101,19 @@ ClassSessionDetailScreen::ClassSessionDetailScreen(QString sessionId, QWidget *p
   waitlist_ = new WaitlistSection();
   column->addWidget(waitlist_);
   column->addStretch(1);
-
-  auto *scroll = new QScrollArea();
-  scroll->setObjectName(QStringLiteral("sessionDetailScrollArea"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(new ResponsivePage(page, classes_style::detailMaxWidth));
-  appBar->followScroll(scroll);
-
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar);
-  layout->addWidget(scroll, 1);
 }
 
 void ClassSessionDetailScreen::render() {
   const auto sessions = ref().watch(upcomingClassSessionsProvider);
-  const ClassSessionWithStatsOut *session = recordWithId(sessions.valueOrNull(), sessionId_);
+  const ClassSessionWithStatsOut *session =
+      sessions.valueOrNull() ? recordIn(*sessions.valueOrNull(), sessionId_) : nullptr;
   header_->setVisible(session != nullptr);
   if (session) {
     header_->update(*session);
   }
 
   const auto bookings = ref().watch(classSessionBookingsProvider(sessionId_));
+  page_->showSections(!bookings.hasValue() || bookings.isRefreshing());
   enrolled_->render(
       bookings,
       [&](const QList<ClassBookingOut> &list) {

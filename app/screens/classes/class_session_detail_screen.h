@@ -12,6 +12,7 @@
 
 class AsyncContent;
 class EnrolledRow;
+class Page;
 class QLabel;
 class SessionHeader;
 class WaitlistSection;
@@ -34,6 +35,7 @@ private:
   void mark(const ClassBookingOut &booking, const QString &action);
 
   QString sessionId_;
+  Page *page_;
   SessionHeader *header_;
   AsyncContent *enrolled_;
   std::unique_ptr<KeyedList<ClassBookingOut, EnrolledRow>> rows_;

@@ -6,28 +6,26 @@
 #include "providers/classes_providers.h"
 #include "screens/classes/classes_style.h"
 #include "screens/classes/student_detail_parts.h"
-#include "widgets/app_bar.h"
 #include "widgets/async_content.h"
-#include "widgets/refresh_action.h"
-#include "widgets/responsive_page.h"
+#include "widgets/page.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 ClassStudentDetailScreen::ClassStudentDetailScreen(QString userId, QWidget *parent)
     : Screen(parent), userId_(std::move(userId)) {
   setObjectName(QStringLiteral("classStudentDetailScreen"));
-  auto *refresh =
-      new RefreshAction(this, [this] { ref().invalidate(classStudentDetailProvider(userId_)); });
-  auto *appBar = new AppBar(QStringLiteral("Detalle de alumno"));
-  appBar->setObjectName(QStringLiteral("studentDetailAppBar"));
-  appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                     QStringLiteral("backButton"), [this] { Router::of(this).back(); });
-  refresh->addToBar(appBar);
-
-  auto *page = new QWidget();
-  auto *column = new QVBoxLayout(page);
-  column->setContentsMargins(0, 0, 0, 0);
+  AsyncContentFaces faces;
+  faces.empty = {QStringLiteral("person_off"), QStringLiteral("No encontrado"), QString(),
+                 QStringLiteral("studentNotFoundCard")};
+  faces.failure.objectName = QStringLiteral("studentErrorCard");
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::detail,
+                            .name = QStringLiteral("studentDetail"),
+                            .title = QStringLiteral("Detalle de alumno"),
+                            .maxWidth = classes_style::detailMaxWidth,
+                            .watches = watching(classStudentDetailProvider(userId_)),
+                            .faces = faces});
+  QVBoxLayout *column = page_->column();
   column->setSpacing(0);
   header_ = new StudentHeaderCard();
   column->addWidget(header_);
@@ -49,36 +47,17 @@ ClassStudentDetailScreen::ClassStudentDetailScreen(QString userId, QWidget *pare
   }
   column->addStretch(1);
 
-  auto *scroll = new QScrollArea();
-  scroll->setObjectName(QStringLiteral("studentDetailScrollArea"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(new ResponsivePage(page, classes_style::detailMaxWidth));
-  appBar->followScroll(scroll);
-
-  AsyncContentFaces faces;
-  faces.empty = {QStringLiteral("person_off"), QStringLiteral("No encontrado"), QString(),
-                 QStringLiteral("studentNotFoundCard")};
-  faces.failure.objectName = QStringLiteral("studentErrorCard");
-  content_ = new AsyncContent(scroll, AsyncContent::Size::page, faces);
-  content_->setObjectName(QStringLiteral("studentDetailContent"));
+  content_ = page_->content();
   content_->setFailureWords([](std::exception_ptr error) {
     return AsyncContentFace{QStringLiteral("error_outline"),
                             QStringLiteral("Error: ") + extractErrorMessage(error), QString(),
                             QString()};
   });
-  content_->setOnRetry([this] { ref().invalidate(classStudentDetailProvider(userId_)); });
-
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar);
-  layout->addWidget(content_, 1);
 }
 
 void ClassStudentDetailScreen::render() {
   const auto student = ref().watch(classStudentDetailProvider(userId_));
-  content_->render(
+  page_->render(
       student,
       [&](const std::optional<ClassStudentDetailOut> &record) {
         if (!record) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 class AsyncContent;
+class Page;
 class StudentHeaderCard;
 class StudentRecordSection;
 
@@ -28,6 +29,7 @@ protected:
 
 private:
   QString userId_;
+  Page *page_;
   AsyncContent *content_;
   StudentHeaderCard *header_;
   StudentRecordSection *subscriptions_;

@@ -1,6 +1,7 @@
 #include "screens/classes/class_template_form_screen.h"
 
 #include "core/router/router.h"
+#include "core/state/record_of.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/shared_shades.h"
 #include "core/theme/style_role.h"
@@ -8,13 +9,12 @@
 #include "providers/classes_providers.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
-#include "screens/classes/class_form_frame.h"
 #include "screens/classes/class_list_texts.h"
 #include "screens/classes/coach_line_row.h"
-#include "screens/classes/record_lookup.h"
 #include "screens/common/schedule_days.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
+#include "widgets/page.h"
 #include "widgets/segmented_button.h"
 #include "widgets/snack_bar.h"
 #include "widgets/time_row.h"
@@ -63,14 +63,16 @@ QLabel *smallText(const QString &text) {
 ClassTemplateFormScreen::ClassTemplateFormScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("classTemplateFormScreen"));
   drafts_ = ClassTemplateDraft().lines;
-  const ClassFormSpec spec{.title = QStringLiteral("Nuevo horario de clase"),
-                           .appBarName = QStringLiteral("classTemplateFormAppBar"),
-                           .saveLabel = QStringLiteral("Crear horario"),
-                           .onSave = [this] { save(); },
-                           .missing = {},
-                           .onRetry = [this] { retryFailedLists(); }};
-  frame_ = std::make_unique<ClassFormFrame>(this, body(), spec);
-  QVBoxLayout *column = frame_->column();
+  page_ = new Page(
+      this, body(), ref(),
+      PageSpec{.kind = PageKind::form,
+               .name = QStringLiteral("classTemplateForm"),
+               .title = QStringLiteral("Nuevo horario de clase"),
+               .contentName = QStringLiteral("asyncContent"),
+               .watches = watching(classTypesProvider, courtsListProvider, clubCoachesProvider),
+               .saveLabel = QStringLiteral("Crear horario"),
+               .onSave = [this] { save(); }});
+  QVBoxLayout *column = page_->column();
 
   dayBox_ = new ValueDropDown(QStringLiteral("Día"), dayChoices());
   dayBox_->setObjectName(QStringLiteral("dayDropDown"));
@@ -106,6 +108,8 @@ ClassTemplateFormScreen::ClassTemplateFormScreen(QWidget *parent) : Screen(paren
   noCoaches_->setObjectName(QStringLiteral("noCoachesNoteLabel"));
   noCoaches_->setWordWrap(true);
   setStyleRole(noCoaches_, theme::StyleRole::tip);
+  // Shown by the render that knows the coaches, not before.
+  noCoaches_->hide();
   column->addWidget(noCoaches_);
   lines_ = new QWidget();
   lines_->setObjectName(QStringLiteral("coachLines"));
@@ -151,7 +155,7 @@ ClassTemplateFormScreen::ClassTemplateFormScreen(QWidget *parent) : Screen(paren
   connect(saleMode_, &SegmentedButton::currentIndexChanged, this, [this](int index) {
     saleModeNote_->setText(saleModeExplanation(saleModes.value(index, saleModes.first())));
   });
-  frame_->finish(spec);
+  page_->finishForm(Page::Opens::withRender);
 }
 
 ClassTemplateFormScreen::~ClassTemplateFormScreen() = default;
@@ -173,22 +177,21 @@ void ClassTemplateFormScreen::render() {
   const AsyncValue<QList<ClassTypeOut>> typesValue = ref().watch(classTypesProvider);
   const AsyncValue<QList<CourtOut>> courtsValue = ref().watch(courtsListProvider);
   const AsyncValue<QList<ClubCoachOut>> coachesValue = ref().watch(clubCoachesProvider);
-  // Until all three came the form would offer no type and say the club has no coaches.
-  ready_ = ready_ || (typesValue.hasValue() && courtsValue.hasValue() && coachesValue.hasValue());
-  if (!ready_) {
-    const auto showWaiting = [this](const auto &value) {
-      frame_->content()->render(value, [](const auto &) {});
-    };
-    if (!typesValue.hasValue()) {
-      showWaiting(typesValue);
-    } else if (!courtsValue.hasValue()) {
-      showWaiting(courtsValue);
-    } else {
-      showWaiting(coachesValue);
+  // Until all three came the form would offer no type and say the club has no coaches: it
+  // waits as a form waits for its record, on the first of them still to come.
+  if (!page_->isLoaded()) {
+    for (const std::exception_ptr &failure :
+         {typesValue.error(), courtsValue.error(), coachesValue.error()}) {
+      if (failure) {
+        page_->renderRecord(AsyncValue<std::optional<bool>>::failure(failure), [](bool) {});
+        return;
+      }
     }
-    return;
+    if (!typesValue.hasValue() || !courtsValue.hasValue() || !coachesValue.hasValue()) {
+      page_->renderRecord(AsyncValue<std::optional<bool>>::loading(), [](bool) {});
+      return;
+    }
   }
-  frame_->showFields();
   const QList<ClassTypeOut> types = listOrEmpty(typesValue);
   const QList<CourtOut> courts = listOrEmpty(courtsValue);
   const QList<ClubCoachOut> coaches = listOrEmpty(coachesValue);
@@ -197,7 +200,7 @@ void ClassTemplateFormScreen::render() {
     const QVariant chosen = typeBox_->value();
     types_ = types;
     typeBox_->setChoices(typeChoices(types));
-    typeBox_->setValue(recordWithId(&types, chosen.toString()) ? chosen : QVariant(QString()));
+    typeBox_->setValue(recordIn(types, chosen.toString()) ? chosen : QVariant(QString()));
   }
   const bool withCoaches = !coaches.isEmpty();
   noCoaches_->setVisible(!withCoaches);
@@ -208,20 +211,9 @@ void ClassTemplateFormScreen::render() {
       row->update(line, coaches, courts, drafts_.size() > 1);
     }
   }
-  frame_->saveButton()->setBusy(saving_.isBusy());
-  frame_->saveButton()->setEnabled(withCoaches && !saving_.isBusy());
-}
-
-void ClassTemplateFormScreen::retryFailedLists() {
-  if (ref().read(classTypesProvider).hasError()) {
-    ref().invalidate(classTypesProvider);
-  }
-  if (ref().read(courtsListProvider).hasError()) {
-    ref().invalidate(courtsListProvider);
-  }
-  if (ref().read(clubCoachesProvider).hasError()) {
-    ref().invalidate(clubCoachesProvider);
-  }
+  // After the coaches' rows are there: what the form starts with is not a change.
+  page_->renderNew();
+  page_->setBusy(saving_.isBusy(), !withCoaches);
 }
 
 void ClassTemplateFormScreen::chooseType(const QVariant &typeId) {
@@ -260,7 +252,7 @@ void ClassTemplateFormScreen::addLine() {
 
 void ClassTemplateFormScreen::save() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || !ready_ || priceField_->refuses()) {
+  if (!clubId || priceField_->refuses()) {
     return;
   }
   const auto checked = templateInputOf(draft());

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class ClassFormFrame;
+class Page;
 class CoachLineRow;
 class MaterialButton;
 class MoneyField;
@@ -35,14 +35,13 @@ protected:
   void render() override;
 
 private:
-  void retryFailedLists();
   void chooseType(const QVariant &typeId);
   void changeLine(const CoachLineDraft &line);
   void removeLine(int key);
   void addLine();
   void save();
 
-  std::unique_ptr<ClassFormFrame> frame_;
+  Page *page_;
   ValueDropDown *dayBox_;
   TimeRow *startRow_;
   ValueDropDown *durationBox_;
@@ -56,8 +55,6 @@ private:
   QLabel *saleModeNote_;
   QList<CoachLineDraft> drafts_;
   QList<ClassTypeOut> types_;
-  // The types, courts and coaches have all come once: the fields show from then on.
-  bool ready_ = false;
   int nextKey_ = 1;
   ActionBusy saving_;
   ActionBusy picking_;

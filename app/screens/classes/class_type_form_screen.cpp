@@ -1,19 +1,19 @@
 #include "screens/classes/class_type_form_screen.h"
 
 #include "core/router/router.h"
+#include "core/state/record_of.h"
 #include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/style_role.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/classes_providers.h"
 #include "providers/selected_club_provider.h"
-#include "screens/classes/class_form_frame.h"
+#include "screens/classes/class_form_deletion.h"
 #include "screens/classes/class_list_texts.h"
-#include "screens/classes/record_lookup.h"
-#include "widgets/app_bar.h"
 #include "widgets/chip.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
+#include "widgets/page.h"
 #include "widgets/snack_bar.h"
 #include "widgets/text_field.h"
 #include "widgets/value_drop_down.h"
@@ -56,23 +56,28 @@ QString classTypeFullNote(int capacity) {
 ClassTypeFormScreen::ClassTypeFormScreen(std::optional<QString> typeId, QWidget *parent)
     : Screen(parent), typeId_(std::move(typeId)) {
   setObjectName(QStringLiteral("classTypeFormScreen"));
-  const ClassFormSpec spec{
-      .title = isEditing() ? QStringLiteral("Editar tipo de clase")
-                           : QStringLiteral("Nuevo tipo de clase"),
-      .appBarName = QStringLiteral("classTypeFormAppBar"),
-      .saveLabel = isEditing() ? QStringLiteral("Guardar cambios") : QStringLiteral("Crear tipo"),
-      .onSave = [this] { save(); },
-      .missing = {QStringLiteral("groups"), QStringLiteral("No encontramos el tipo de clase"),
-                  QStringLiteral("Puede que lo hayan eliminado.")},
-      .onRetry = [this] { ref().invalidate(classTypesProvider); }};
-  frame_ = std::make_unique<ClassFormFrame>(this, body(), spec);
+  std::optional<PageButton> remove;
   if (isEditing()) {
-    deleteButton_ = frame_->appBar()->addAction(
-        QStringLiteral("delete_outline"), QStringLiteral("Eliminar tipo"),
-        QStringLiteral("deleteClassTypeButton"), [this] { askToDelete(); });
-    setStyleRole(deleteButton_, theme::StyleRole::error);
+    remove = PageButton{.label = QStringLiteral("Eliminar tipo"),
+                        .icon = QStringLiteral("delete_outline"),
+                        .name = QStringLiteral("deleteClassTypeButton"),
+                        .onClick = [this] { askToDelete(); }};
   }
-  QVBoxLayout *column = frame_->column();
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::form,
+                            .name = QStringLiteral("classTypeForm"),
+                            .title = isEditing() ? QStringLiteral("Editar tipo de clase")
+                                                 : QStringLiteral("Nuevo tipo de clase"),
+                            .contentName = QStringLiteral("asyncContent"),
+                            .watches = watching(classTypesProvider),
+                            .remove = remove,
+                            .missing = {QStringLiteral("groups"),
+                                        QStringLiteral("No encontramos el tipo de clase"),
+                                        QStringLiteral("Puede que lo hayan eliminado.")},
+                            .saveLabel = isEditing() ? QStringLiteral("Guardar cambios")
+                                                     : QStringLiteral("Crear tipo"),
+                            .onSave = [this] { save(); }});
+  QVBoxLayout *column = page_->column();
 
   auto *modalityTitle = new QLabel(QStringLiteral("Modalidad"));
   setTextStyle(modalityTitle, theme::TextStyle::titleSmall);
@@ -108,7 +113,7 @@ ClassTypeFormScreen::ClassTypeFormScreen(std::optional<QString> typeId, QWidget 
   setTextStyle(note_, theme::TextStyle::bodySmall);
   setMuted(note_);
   column->addWidget(note_);
-  frame_->finish(spec);
+  page_->finishForm(Page::Opens::withRender);
 
   modalities_.first()->setChecked(true);
   note_->setText(classTypeFullNote(capacity_));
@@ -136,20 +141,12 @@ ClassTypeInput ClassTypeFormScreen::draft() const {
 
 void ClassTypeFormScreen::render() {
   if (isEditing()) {
-    const auto types = ref().watch(classTypesProvider);
-    if (const ClassTypeOut *type = recordWithId(types.valueOrNull(), *typeId_)) {
-      fill_.apply(types, [&](const QList<ClassTypeOut> &) { fillFrom(*type); });
-    }
-    frame_->showEdited<ClassTypeOut>(
-        types, fill_.isDone(),
-        [this](const QList<ClassTypeOut> &list) { return !recordWithId(&list, *typeId_); });
+    page_->renderRecord(recordOf(ref().watch(classTypesProvider), *typeId_),
+                        [this](const ClassTypeOut &type) { fillFrom(type); });
   } else {
-    frame_->showFields();
+    page_->renderNew();
   }
-  frame_->saveButton()->setBusy(saving_.isBusy());
-  if (deleteButton_) {
-    deleteButton_->setEnabled(fill_.isDone());
-  }
+  page_->setBusy(saving_.isBusy(), deleting_.isBusy());
 }
 
 void ClassTypeFormScreen::fillFrom(const ClassTypeOut &type) {
@@ -166,7 +163,7 @@ void ClassTypeFormScreen::fillFrom(const ClassTypeOut &type) {
 
 void ClassTypeFormScreen::save() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || (isEditing() && !fill_.isDone())) {
+  if (!clubId || (isEditing() && !page_->isLoaded())) {
     return;
   }
   if (priceField_->refuses()) {
@@ -191,7 +188,7 @@ void ClassTypeFormScreen::save() {
       },
       [this](const ClassTypeOut &) {
         ref().invalidate(classTypesProvider);
-        Router::of(this).pop();
+        page_->closeDone();
       },
       [this](const ActionFailure &failure) {
         showSnackBar(this, QStringLiteral("Error: ") + failure.message);
@@ -213,5 +210,6 @@ void ClassTypeFormScreen::askToDelete() {
                    .message = QStringLiteral("Si hay horarios que lo usan, no se podrá eliminar."),
                    .request = [repository, clubId = *clubId,
                                id = *typeId_] { return repository->deleteClassType(clubId, id); },
-                   .changed = [container] { container.invalidate(classTypesProvider); }});
+                   .changed = [container] { container.invalidate(classTypesProvider); },
+                   .close = [this] { page_->closeDone(); }});
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ui/action.h"
-#include "core/ui/fill_once.h"
 #include "core/ui/screen.h"
 #include "models/class_records.h"
 #include "repositories/classes_repository.h"
@@ -11,11 +10,10 @@
 #include <memory>
 #include <optional>
 
-class ClassFormFrame;
 class Chip;
 class MoneyField;
+class Page;
 class QLabel;
-class QToolButton;
 class TextField;
 class ValueDropDown;
 
@@ -45,15 +43,13 @@ private:
   void askToDelete();
 
   std::optional<QString> typeId_;
-  std::unique_ptr<ClassFormFrame> frame_;
+  Page *page_;
   QList<Chip *> modalities_;
   TextField *nameField_;
   ValueDropDown *durationBox_;
   MoneyField *priceField_;
   QLabel *note_;
-  QToolButton *deleteButton_ = nullptr;
   int capacity_ = 1;
-  FillOnce fill_;
   ActionBusy saving_;
   ActionBusy deleting_;
 };

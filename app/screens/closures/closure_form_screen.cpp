@@ -7,11 +7,10 @@
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/closures/closures_screen.h"
-#include "widgets/app_bar.h"
 #include "widgets/court_scope_field.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/material_button.h"
-#include "widgets/settings_page_frame.h"
+#include "widgets/page.h"
 #include "widgets/snack_bar.h"
 #include "widgets/text_field.h"
 #include "widgets/value_tile.h"
@@ -28,11 +27,14 @@ ClosureFormScreen::ClosureFormScreen(QWidget *parent)
     : Screen(parent), start_(Clock::now().toLocalTime().addSecs(3600)),
       end_(Clock::now().toLocalTime().addSecs(3 * 3600)) {
   setObjectName(QStringLiteral("closureFormScreen"));
-  appBar_ = formAppBar(this, QStringLiteral("Nuevo cierre"), QStringLiteral("closureFormAppBar"));
-
-  auto *form = new QWidget();
-  auto *column = new QVBoxLayout(form);
-  column->setContentsMargins(0, 0, 0, 0);
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::form,
+                            .name = QStringLiteral("closureForm"),
+                            .title = QStringLiteral("Nuevo cierre"),
+                            .watches = watching(courtsListProvider),
+                            .saveLabel = QStringLiteral("Crear cierre"),
+                            .onSave = [this] { save(); }});
+  QVBoxLayout *column = page_->column();
   column->setSpacing(0);
 
   reasonField_ = new TextField(QStringLiteral("Motivo (opcional)"));
@@ -56,9 +58,7 @@ ClosureFormScreen::ClosureFormScreen(QWidget *parent)
   column->addWidget(endTile_);
   column->addSpacing(theme::spacing::xxl);
 
-  saveButton_ = addFormSaveButton(column, QStringLiteral("Crear cierre"), [this] { save(); });
-
-  installFormPage(body(), appBar_, form);
+  page_->finishForm(Page::Opens::atOnce);
 }
 
 void ClosureFormScreen::render() {
@@ -66,7 +66,8 @@ void ClosureFormScreen::render() {
   scope_->setCourts(courts.valueOr(QList<CourtOut>()));
   startTile_->setValue(closureMomentText(start_));
   endTile_->setValue(closureMomentText(end_));
-  saveButton_->setBusy(saving_.isBusy());
+  page_->renderNew();
+  page_->setBusy(saving_.isBusy());
 }
 
 void ClosureFormScreen::pickDateTime(bool start) {
@@ -118,7 +119,7 @@ void ClosureFormScreen::save() {
       },
       [this](const CourtClosureOut &) {
         ref().invalidate(closuresListProvider);
-        Router::of(this).pop();
+        page_->closeDone();
       },
       [this](const ActionFailure &failure) {
         showSnackBar(this, QStringLiteral("Error: ") + failure.message);

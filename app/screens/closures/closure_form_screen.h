@@ -5,9 +5,8 @@
 
 #include <QDateTime>
 
-class AppBar;
 class CourtScopeField;
-class MaterialButton;
+class Page;
 class TextField;
 class ValueTile;
 
@@ -29,12 +28,11 @@ private:
   void pickDateTime(bool start);
   void save();
 
-  AppBar *appBar_;
+  Page *page_;
   TextField *reasonField_;
   CourtScopeField *scope_;
   ValueTile *startTile_;
   ValueTile *endTile_;
-  MaterialButton *saveButton_;
 
   QDateTime start_;
   QDateTime end_;

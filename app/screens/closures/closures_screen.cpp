@@ -11,9 +11,9 @@
 #include "widgets/async_content.h"
 #include "widgets/empty_state_card.h"
 #include "widgets/list_tile_card.h"
+#include "widgets/page.h"
 #include "widgets/page_header.h"
 #include "widgets/refresh_action.h"
-#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 
 #include <QVBoxLayout>
@@ -48,17 +48,20 @@ QString closureSpanText(const QDateTime &start, const QDateTime &end) {
 ClosuresScreen::ClosuresScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("closuresScreen"));
   const auto goTo = [this](const QString &location) { Router::of(this).go(location); };
-  frame_ = new SettingsPageFrame(
-      body(), SettingsPageSpec{.title = QStringLiteral("Cierres temporales"),
-                               .maxWidth = closures_style::pageMaxWidth,
-                               .actionLabel = QStringLiteral("Nuevo cierre"),
-                               .actionIcon = QStringLiteral("add"),
-                               .actionName = QStringLiteral("newClosureButton"),
-                               .onAction = [goTo] { goTo(routes::newClosure()); },
-                               .fabLabel = QStringLiteral("Nuevo cierre"),
-                               .fabName = QStringLiteral("newClosureFab"),
-                               .onReload = [this] { ref().invalidate(closuresListProvider); }});
-  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
+  frame_ =
+      new Page(this, body(), ref(),
+               PageSpec{.kind = PageKind::values,
+                        .name = QStringLiteral("closures"),
+                        .title = QStringLiteral("Cierres temporales"),
+                        .maxWidth = closures_style::pageMaxWidth,
+                        .action = PageButton{.label = QStringLiteral("Nuevo cierre"),
+                                             .icon = QStringLiteral("add"),
+                                             .name = QStringLiteral("newClosureButton"),
+                                             .onClick = [goTo] { goTo(routes::newClosure()); }},
+                        .fabLabel = QStringLiteral("Nuevo cierre"),
+                        .fabName = QStringLiteral("newClosureFab"),
+                        .watches = watching(closuresListProvider)});
+  connect(frame_, &Page::windowWidthChanged, this, [this] { scheduleRender(); });
 
   emptyCard_ =
       new EmptyStateCard(QStringLiteral("event_busy"), QStringLiteral("No hay cierres programados"),
@@ -92,9 +95,7 @@ ListTileCard *ClosuresScreen::cardFor(const QString &closureId) const {
 
 void ClosuresScreen::render() {
   const AsyncValue<QList<CourtClosureOut>> closures = ref().watch(closuresListProvider);
-  frame_->arrange();
-  frame_->refresh()->setBusy(!closures.hasValue() || closures.isRefreshing());
-  frame_->content()->render(closures, [&](const QList<CourtClosureOut> &list) {
+  frame_->render(closures, [&](const QList<CourtClosureOut> &list) {
     frame_->header()->setSubtitle(closuresCountText(int(list.size())));
     emptyCard_->setVisible(list.isEmpty());
     listArea_->setVisible(!list.isEmpty());

@@ -13,7 +13,7 @@
 class EmptyStateCard;
 class ListTileCard;
 class QWidget;
-class SettingsPageFrame;
+class Page;
 
 // The settings page of the club's temporary closures: a card per closure, each deleted at
 // once, and the way to the closure form.
@@ -31,7 +31,7 @@ protected:
 private:
   void remove(const QString &closureId);
 
-  SettingsPageFrame *frame_;
+  Page *frame_;
   EmptyStateCard *emptyCard_;
   QWidget *listArea_;
   std::unique_ptr<KeyedList<CourtClosureOut, ListTileCard>> cards_;

@@ -1,6 +1,7 @@
 #include "screens/courts/court_form_screen.h"
 
 #include "core/router/router.h"
+#include "core/state/record_of.h"
 #include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/style_role.h"
@@ -10,25 +11,20 @@
 #include "providers/selected_club_provider.h"
 #include "screens/common/court_surfaces.h"
 #include "screens/common/court_time.h"
-#include "screens/common/record_with_id.h"
 #include "screens/courts/courts_write_effects.h"
-#include "widgets/app_bar.h"
-#include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
-#include "widgets/settings_page_frame.h"
+#include "widgets/page.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
 #include "widgets/text_field.h"
 #include "widgets/time_row.h"
 #include "widgets/value_drop_down.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -54,20 +50,28 @@ SwitchTile *switchTile(const QString &title, const QString &objectName,
 CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent)
     : Screen(parent), courtId_(std::move(courtId)) {
   setObjectName(QStringLiteral("courtFormScreen"));
-  appBar_ = formAppBar(
-      this, isEditing() ? QStringLiteral("Editar cancha") : QStringLiteral("Nueva cancha"),
-      QStringLiteral("courtFormAppBar"));
+  std::optional<PageButton> remove;
   if (isEditing()) {
-    deleteButton_ =
-        appBar_->addAction(QStringLiteral("delete_outline"), QStringLiteral("Eliminar cancha"),
-                           QStringLiteral("deleteCourtButton"), [this] { askToDelete(); });
-    setStyleRole(deleteButton_, theme::StyleRole::error);
+    remove = PageButton{.label = QStringLiteral("Eliminar cancha"),
+                        .icon = QStringLiteral("delete_outline"),
+                        .name = QStringLiteral("deleteCourtButton"),
+                        .onClick = [this] { askToDelete(); }};
   }
-
-  auto *form = new QWidget();
-  auto *column = new QVBoxLayout(form);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(theme::spacing::lg);
+  page_ = new Page(
+      this, body(), ref(),
+      PageSpec{.kind = PageKind::form,
+               .name = QStringLiteral("courtForm"),
+               .title =
+                   isEditing() ? QStringLiteral("Editar cancha") : QStringLiteral("Nueva cancha"),
+               .watches = watching(courtsListProvider),
+               .remove = remove,
+               .missing = AsyncContentEmpty{QStringLiteral("sports_tennis"),
+                                            QStringLiteral("No encontramos la cancha"),
+                                            QStringLiteral("Puede que la hayan eliminado.")},
+               .saveLabel =
+                   isEditing() ? QStringLiteral("Guardar cambios") : QStringLiteral("Crear cancha"),
+               .onSave = [this] { save(); }});
+  QVBoxLayout *column = page_->column();
 
   nameField_ = new TextField(QStringLiteral("Nombre"));
   nameField_->setObjectName(QStringLiteral("courtNameTextField"));
@@ -77,8 +81,6 @@ CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent
   surfaceBox_ = new ValueDropDown(QStringLiteral("Superficie"), courtSurfaceChoices());
   surfaceBox_->setObjectName(QStringLiteral("surfaceDropDown"));
   column->addWidget(surfaceBox_);
-  connect(nameField_, &TextField::returnPressed, this,
-          [this] { surfaceBox_->comboBox()->setFocus(); });
 
   priceField_ =
       new MoneyField(QStringLiteral("Precio por turno"), QStringLiteral("Ej: 5.000"), QString(),
@@ -120,25 +122,7 @@ CourtFormScreen::CourtFormScreen(std::optional<QString> courtId, QWidget *parent
     column->addWidget(tile);
   }
 
-  saveButton_ = addFormSaveButton(
-      column, isEditing() ? QStringLiteral("Guardar cambios") : QStringLiteral("Crear cancha"),
-      [this] { save(); });
-
-  QScrollArea *scroll = scrollingForm(form, appBar_);
-
-  // Editing waits for the court in the loaded list: until then a save would send the
-  // defaults in place of the court's stored values.
-  content_ = new AsyncContent(scroll, AsyncContentEmpty{QStringLiteral("sports_tennis"),
-                                                        QStringLiteral("No encontramos la cancha"),
-                                                        QStringLiteral("Puede que la hayan "
-                                                                       "eliminado.")});
-  content_->setOnRetry([this] { ref().invalidate(courtsListProvider); });
-
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar_);
-  layout->addWidget(content_, 1);
+  page_->finishForm(Page::Opens::withRender);
 }
 
 CourtInput CourtFormScreen::draft() const {
@@ -148,7 +132,7 @@ CourtInput CourtFormScreen::draft() const {
   court.hasSyntheticGrass = grassSwitch_->isChecked();
   court.hasBlindex = blindexSwitch_->isChecked();
   court.surfaceType = chosenCourtSurface(*surfaceBox_);
-  if (priceEdited_ || !fill_.isDone()) {
+  if (priceEdited_ || !page_->isLoaded()) {
     court.pricePerSlotCents = priceField_->cents();
   } else {
     court.pricePerSlotCents = storedPriceCents_;
@@ -162,34 +146,18 @@ CourtInput CourtFormScreen::draft() const {
 
 void CourtFormScreen::render() {
   if (isEditing()) {
-    const AsyncValue<QList<CourtOut>> courts = ref().watch(courtsListProvider);
-    const CourtOut *court = recordWithId(courts.valueOrNull(), *courtId_);
-    if (court) {
-      fill_.apply(courts, [&](const QList<CourtOut> &) { fillFrom(*court); });
-    }
     // Once filled the form stays, whatever later loads bring (the court deleted elsewhere
     // shows when saving).
-    if (fill_.isDone()) {
-      content_->render(AsyncValue<bool>::data(true), [](bool) {});
-    } else {
-      content_->render(
-          courts, [](const QList<CourtOut> &) {},
-          [this](const QList<CourtOut> &list) { return !recordWithId(&list, *courtId_); });
-    }
+    page_->renderRecord(recordOf(ref().watch(courtsListProvider), *courtId_),
+                        [this](const CourtOut &court) { fillFrom(court); });
   } else {
-    content_->render(AsyncValue<bool>::data(true), [](bool) {});
+    page_->renderNew();
   }
   const bool busy = saving_.isBusy() || removing_.isBusy();
   firstSlotRow_->setEnabled(!busy);
   closingRow_->setEnabled(!busy);
   slotLengthBox_->setEnabled(!busy);
-  saveButton_->setBusy(saving_.isBusy());
-  if (!saving_.isBusy()) {
-    saveButton_->setEnabled(!removing_.isBusy());
-  }
-  if (deleteButton_) {
-    deleteButton_->setEnabled(!busy && fill_.isDone());
-  }
+  page_->setBusy(saving_.isBusy(), removing_.isBusy());
 }
 
 void CourtFormScreen::fillFrom(const CourtOut &court) {
@@ -234,7 +202,7 @@ void CourtFormScreen::save() {
     return;
   }
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || (isEditing() && !fill_.isDone())) {
+  if (!clubId || (isEditing() && !page_->isLoaded())) {
     return;
   }
   const auto repository = ref().read(courtsRepositoryProvider);
@@ -246,7 +214,7 @@ void CourtFormScreen::save() {
                        : repository->createCourt(clubId, court);
       },
       courtsReloadEffects<CourtOut>(WeakContainer(ref().container())),
-      [this](const CourtOut &) { Router::of(this).pop(); },
+      [this](const CourtOut &) { page_->closeDone(); },
       [this](const ActionFailure &failure) { showFailure(failure); });
   scheduleRender();
 }
@@ -271,7 +239,7 @@ void CourtFormScreen::askToDelete() {
         co_return true;
       },
       courtsReloadEffects<bool>(WeakContainer(ref().container())),
-      [this](bool) { Router::of(this).pop(); },
+      [this](bool) { page_->closeDone(); },
       [this](const ActionFailure &failure) { showFailure(failure); });
   scheduleRender();
 }

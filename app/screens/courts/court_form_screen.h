@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ui/action.h"
-#include "core/ui/fill_once.h"
 #include "core/ui/screen.h"
 #include "models/court_records.h"
 #include "repositories/courts_repository.h"
@@ -10,12 +9,8 @@
 
 #include <optional>
 
-class AppBar;
-class AsyncContent;
-class MaterialButton;
 class MoneyField;
-class QPushButton;
-class QToolButton;
+class Page;
 class SwitchTile;
 class TextField;
 class TimeRow;
@@ -45,9 +40,7 @@ private:
   void showError(const QString &text);
 
   std::optional<QString> courtId_;
-  AppBar *appBar_;
-  QToolButton *deleteButton_ = nullptr;
-  AsyncContent *content_;
+  Page *page_;
   TextField *nameField_;
   ValueDropDown *surfaceBox_;
   MoneyField *priceField_;
@@ -58,13 +51,11 @@ private:
   SwitchTile *grassSwitch_;
   SwitchTile *blindexSwitch_;
   SwitchTile *activeSwitch_;
-  MaterialButton *saveButton_;
 
   // The price as stored, in cents: sent back as it is unless the person edits the field, so
   // a price with centavos is not cut to whole pesos by an unrelated change.
   std::optional<qint64> storedPriceCents_;
   bool priceEdited_ = false;
-  FillOnce fill_;
   ActionBusy saving_;
   ActionBusy removing_;
   ActionBusy picking_;

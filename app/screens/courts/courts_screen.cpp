@@ -4,16 +4,11 @@
 #include "providers/court_providers.h"
 #include "screens/courts/courts_grid.h"
 #include "screens/courts/courts_routes.h"
-#include "screens/settings/settings_routes.h"
-#include "widgets/app_bar.h"
-#include "widgets/async_content.h"
 #include "widgets/empty_state_card.h"
 #include "widgets/material_button.h"
+#include "widgets/page.h"
 #include "widgets/page_header.h"
-#include "widgets/refresh_action.h"
-#include "widgets/settings_page_frame.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 QString courtsCountText(int count) {
@@ -30,23 +25,19 @@ CourtsScreen::CourtsScreen(QWidget *parent) : Screen(parent) {
   const auto goTo = [this](const QString &location) { Router::of(this).go(location); };
 
   // The list is as wide as the window's class allows: three cards a row on a desktop.
-  frame_ = new SettingsPageFrame(
-      body(), SettingsPageSpec{.title = QStringLiteral("Canchas"),
-                               .maxWidth = std::nullopt,
-                               .actionLabel = QStringLiteral("Nueva cancha"),
-                               .actionIcon = QStringLiteral("add"),
-                               .actionName = QStringLiteral("newCourtButton"),
-                               .onAction = [goTo] { goTo(routes::newCourt()); },
-                               .fabLabel = QStringLiteral("Nueva"),
-                               .fabName = QStringLiteral("newCourtFab"),
-                               .onReload = [this] { ref().invalidate(courtsListProvider); },
-                               .offerRefresh = true});
-  frame_->appBar()->setObjectName(QStringLiteral("courtsAppBar"));
-  frame_->header()->setObjectName(QStringLiteral("courtsHeader"));
-  if (auto *scroll = frame_->content()->findChild<QScrollArea *>()) {
-    scroll->setObjectName(QStringLiteral("courtsScrollArea"));
-  }
-  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::values,
+                            .name = QStringLiteral("courts"),
+                            .title = QStringLiteral("Canchas"),
+                            .maxWidth = std::nullopt,
+                            .action = PageButton{.label = QStringLiteral("Nueva cancha"),
+                                                 .icon = QStringLiteral("add"),
+                                                 .name = QStringLiteral("newCourtButton"),
+                                                 .onClick = [goTo] { goTo(routes::newCourt()); }},
+                            .fabLabel = QStringLiteral("Nueva"),
+                            .fabName = QStringLiteral("newCourtFab"),
+                            .watches = watching(courtsListProvider)});
+  connect(page_, &Page::windowWidthChanged, this, [this] { scheduleRender(); });
 
   auto *add = filledButton(QStringLiteral("Agregar cancha"), QStringLiteral("addCourtButton"));
   add->setIconName(QStringLiteral("add"));
@@ -58,20 +49,18 @@ CourtsScreen::CourtsScreen(QWidget *parent) : Screen(parent) {
                                                  "recibir reservas."),
                                   add);
   emptyCard_->setObjectName(QStringLiteral("noCourtsCard"));
-  frame_->column()->addWidget(emptyCard_);
+  page_->column()->addWidget(emptyCard_);
 
   grid_ = new CourtsGrid([goTo](const CourtOut &court) { goTo(routes::courtEdit(court.id)); });
-  frame_->column()->addWidget(grid_);
-  frame_->column()->addStretch(1);
+  page_->column()->addWidget(grid_);
+  page_->column()->addStretch(1);
 }
 
 void CourtsScreen::render() {
   const AsyncValue<QList<CourtOut>> courts = ref().watch(courtsListProvider);
-  frame_->arrange();
-  frame_->refresh()->setBusy(!courts.hasValue() || courts.isRefreshing());
-  const int windowWidth = frame_->windowWidth();
-  frame_->content()->render(courts, [&](const QList<CourtOut> &list) {
-    frame_->header()->setSubtitle(courtsCountText(int(list.size())));
+  const int windowWidth = page_->windowWidth();
+  page_->render(courts, [&](const QList<CourtOut> &list) {
+    page_->header()->setSubtitle(courtsCountText(int(list.size())));
     emptyCard_->setVisible(list.isEmpty());
     grid_->setVisible(!list.isEmpty());
     grid_->update(list, courtColumnsFor(windowWidth));

@@ -4,7 +4,7 @@
 
 class CourtsGrid;
 class EmptyStateCard;
-class SettingsPageFrame;
+class Page;
 
 // The settings page of the club's courts: a card per court, leading to the court form. It
 // holds nothing of its own; everything comes from the courts list, which it watches.
@@ -18,7 +18,7 @@ protected:
   void render() override;
 
 private:
-  SettingsPageFrame *frame_;
+  Page *page_;
   EmptyStateCard *emptyCard_;
   CourtsGrid *grid_;
 };

@@ -5,6 +5,7 @@
 #include "core/platform/image_picker.h"
 #include "core/platform/platform_registry.h"
 #include "core/router/router.h"
+#include "core/state/record_of.h"
 #include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/style_role.h"
@@ -24,8 +25,7 @@
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
 #include "widgets/multi_line_field.h"
-#include "widgets/responsive_page.h"
-#include "widgets/settings_page_frame.h"
+#include "widgets/page.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
 #include "widgets/tap_scale.h"
@@ -36,7 +36,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -152,16 +151,26 @@ EventHallFormScreen::EventHallFormScreen(std::optional<QString> hallId, QWidget 
     : Screen(parent), routeHallId_(std::move(hallId)), days_(defaultHallWeek()) {
   setObjectName(QStringLiteral("eventHallFormScreen"));
   progress_->hallId = routeHallId_;
-  appBar_ = formAppBar(this, QString(), QStringLiteral("hallFormAppBar"));
-  deleteButton_ =
-      appBar_->addAction(QStringLiteral("delete_outline"), QStringLiteral("Eliminar salón"),
-                         QStringLiteral("deleteHallButton"), [this] { askToDelete(); });
-  setStyleRole(deleteButton_, theme::StyleRole::error);
-
-  auto *form = new QWidget();
-  auto *column = new QVBoxLayout(form);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(theme::spacing::lg);
+  // An edited hall waits behind the list's faces until it fills the form: until then a save
+  // would send the starting values over the stored ones.
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::form,
+                            .name = QStringLiteral("hallForm"),
+                            .title = routeHallId_ ? QStringLiteral("Editar salón")
+                                                  : QStringLiteral("Nuevo salón"),
+                            .watches = watching(eventHallsListProvider),
+                            .remove = PageButton{.label = QStringLiteral("Eliminar salón"),
+                                                 .icon = QStringLiteral("delete_outline"),
+                                                 .name = QStringLiteral("deleteHallButton"),
+                                                 .onClick = [this] { askToDelete(); }},
+                            .missing = AsyncContentEmpty{QStringLiteral("celebration"),
+                                                         QStringLiteral("No encontramos el salón"),
+                                                         QStringLiteral("Puede que lo hayan "
+                                                                        "eliminado.")},
+                            .saveLabel = routeHallId_ ? QStringLiteral("Guardar cambios")
+                                                      : QStringLiteral("Crear salón"),
+                            .onSave = [this] { save(); }});
+  QVBoxLayout *column = page_->column();
 
   nameField_ = new TextField(QStringLiteral("Nombre"));
   nameField_->setObjectName(QStringLiteral("hallNameTextField"));
@@ -264,29 +273,8 @@ EventHallFormScreen::EventHallFormScreen(std::optional<QString> hallId, QWidget 
   activeSwitch_->setChecked(true);
   column->addWidget(activeSwitch_);
 
-  saveButton_ = addFormSaveButton(column, QString(), [this] { save(); });
-  saveButton_->setObjectName(QStringLiteral("saveHallButton"));
-
-  auto *scroll = new QScrollArea();
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(new ResponsiveForm(form));
-  appBar_->followScroll(scroll);
-
-  // An edited hall waits behind the list's faces until it fills the form: until then a save
-  // would send the starting values over the stored ones.
-  content_ = new AsyncContent(scroll, AsyncContentEmpty{QStringLiteral("celebration"),
-                                                        QStringLiteral("No encontramos el salón"),
-                                                        QStringLiteral("Puede que lo hayan "
-                                                                       "eliminado.")});
-  content_->setObjectName(QStringLiteral("hallFormContent"));
-  content_->setOnRetry([this] { ref().invalidate(eventHallsListProvider); });
-
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar_);
-  layout->addWidget(content_, 1);
+  page_->finishForm(Page::Opens::withRender);
+  page_->saveButton()->setObjectName(QStringLiteral("saveHallButton"));
 }
 
 EventHallFormScreen::~EventHallFormScreen() = default;
@@ -310,38 +298,20 @@ EventHallInput EventHallFormScreen::draft() const {
 
 void EventHallFormScreen::render() {
   if (routeHallId_) {
-    const AsyncValue<QList<EventHallOut>> halls = ref().watch(eventHallsListProvider);
-    const auto findHall = [this](const QList<EventHallOut> &list) -> const EventHallOut * {
-      for (const EventHallOut &hall : list) {
-        if (hall.id == *routeHallId_) {
-          return &hall;
-        }
-      }
-      return nullptr;
-    };
-    if (const QList<EventHallOut> *list = halls.valueOrNull()) {
-      if (const EventHallOut *hall = findHall(*list)) {
-        fill_.apply(halls, [&](const QList<EventHallOut> &) { fillFrom(*hall); });
-      }
-    }
-    if (fill_.isDone()) {
-      content_->render(AsyncValue<bool>::data(true), [](bool) {});
-    } else {
-      content_->render(
-          halls, [](const QList<EventHallOut> &) {},
-          [&findHall](const QList<EventHallOut> &list) { return findHall(list) == nullptr; });
-    }
+    page_->renderRecord(recordOf(ref().watch(eventHallsListProvider), *routeHallId_),
+                        [this](const EventHallOut &hall) { fillFrom(hall); });
   } else {
-    content_->render(AsyncValue<bool>::data(true), [](bool) {});
+    page_->renderNew();
   }
 
   const bool editing = isEditing();
-  appBar_->setTitle(editing ? QStringLiteral("Editar salón") : QStringLiteral("Nuevo salón"));
-  saveButton_->setText(editing ? QStringLiteral("Guardar cambios") : QStringLiteral("Crear salón"));
+  page_->appBar()->setTitle(editing ? QStringLiteral("Editar salón")
+                                    : QStringLiteral("Nuevo salón"));
+  page_->saveButton()->setText(editing ? QStringLiteral("Guardar cambios")
+                                       : QStringLiteral("Crear salón"));
   const bool busy = busy_.isBusy();
-  deleteButton_->setVisible(editing);
-  deleteButton_->setEnabled(!busy && (fill_.isDone() || !routeHallId_));
-  saveButton_->setBusy(busy);
+  page_->removeButton()->setVisible(editing);
+  page_->setBusy(busy);
   for (ValueDropDown *box : {minimumBox_, incrementBox_, cutoffBox_}) {
     box->setEnabled(!busy);
   }
@@ -392,7 +362,7 @@ void EventHallFormScreen::setDay(int day, const DaySchedule &schedule) {
 
 void EventHallFormScreen::save() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || (routeHallId_ && !fill_.isDone())) {
+  if (!clubId || (routeHallId_ && !page_->isLoaded())) {
     return;
   }
   const EventHallInput hall = draft();
@@ -425,7 +395,7 @@ void EventHallFormScreen::save() {
       },
       [this](const EventHallOut &) {
         ref().invalidate(eventHallsListProvider);
-        Router::of(this).pop();
+        page_->closeDone();
       },
       [this, wasNew](const ActionFailure &failure) {
         if (wasNew && isEditing()) {
@@ -540,7 +510,7 @@ void EventHallFormScreen::askToDelete() {
       },
       LastingEffects<bool>{
           .succeeded = [container](const bool &) { container.invalidate(eventHallsListProvider); }},
-      [this](bool) { Router::of(this).pop(); },
+      [this](bool) { page_->closeDone(); },
       [this](const ActionFailure &failure) {
         tell(hallFailureText(failure, QStringLiteral("No se pudo eliminar el salón")));
       });

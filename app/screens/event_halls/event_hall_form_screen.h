@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ui/action.h"
-#include "core/ui/fill_once.h"
 #include "core/ui/screen.h"
 #include "models/event_hall_records.h"
 #include "repositories/event_halls_repository.h"
@@ -13,13 +12,10 @@
 #include <memory>
 #include <optional>
 
-class AppBar;
-class AsyncContent;
 class HallPhotosSection;
-class MaterialButton;
 class MoneyField;
 class MultiLineField;
-class QToolButton;
+class Page;
 class ScheduleDayCard;
 class SwitchTile;
 class TextField;
@@ -67,9 +63,7 @@ private:
 
   std::optional<QString> routeHallId_;
   std::shared_ptr<HallSaveProgress> progress_ = std::make_shared<HallSaveProgress>();
-  AppBar *appBar_;
-  QToolButton *deleteButton_;
-  AsyncContent *content_;
+  Page *page_;
   TextField *nameField_;
   MultiLineField *descriptionField_;
   TextField *capacityField_;
@@ -82,11 +76,9 @@ private:
   QList<ScheduleDayCard *> dayCards_;
   HallPhotosSection *photosSection_;
   SwitchTile *activeSwitch_;
-  MaterialButton *saveButton_;
 
   QList<DaySchedule> days_;
   QList<EventHallPhotoOut> photos_;
-  FillOnce fill_;
   // One write at a time: the save, a photo's upload or deletion, the hall's deletion.
   ActionBusy busy_;
   ActionBusy picking_;

@@ -12,9 +12,9 @@
 #include "widgets/async_content.h"
 #include "widgets/empty_state_card.h"
 #include "widgets/material_button.h"
+#include "widgets/page.h"
 #include "widgets/page_header.h"
 #include "widgets/refresh_action.h"
-#include "widgets/settings_page_frame.h"
 
 #include <QVBoxLayout>
 
@@ -22,27 +22,25 @@ EventHallsScreen::EventHallsScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("eventHallsScreen"));
   const auto goTo = [this](const QString &location) { Router::of(this).go(location); };
 
-  frame_ = new SettingsPageFrame(
-      body(), SettingsPageSpec{.title = QStringLiteral("Salones de eventos"),
-                               .maxWidth = 960,
-                               .actionLabel = QStringLiteral("Nuevo salón"),
-                               .actionIcon = QStringLiteral("add"),
-                               .actionName = QStringLiteral("newHallButton"),
-                               .onAction = [goTo] { goTo(routes::newEventHall()); },
-                               .links = {SettingsPageLink{
-                                   .label = QStringLiteral("Reservas"),
-                                   .icon = QStringLiteral("event_note"),
-                                   .headerName = QStringLiteral("headerBookingsButton"),
-                                   .barName = QStringLiteral("bookingsButton"),
-                                   .onClick = [goTo] { goTo(routes::eventHallBookings()); }}},
-                               .fabLabel = QStringLiteral("Nuevo salón"),
-                               .fabName = QStringLiteral("newHallFab"),
-                               .onReload = [this] { ref().invalidate(eventHallsListProvider); },
-                               .offerRefresh = true});
-  frame_->appBar()->setObjectName(QStringLiteral("hallsAppBar"));
-  frame_->header()->setObjectName(QStringLiteral("hallsHeader"));
-  frame_->content()->setObjectName(QStringLiteral("hallsContent"));
-  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
+  frame_ = new Page(
+      this, body(), ref(),
+      PageSpec{.kind = PageKind::values,
+               .name = QStringLiteral("halls"),
+               .title = QStringLiteral("Salones de eventos"),
+               .maxWidth = 960,
+               .action = PageButton{.label = QStringLiteral("Nuevo salón"),
+                                    .icon = QStringLiteral("add"),
+                                    .name = QStringLiteral("newHallButton"),
+                                    .onClick = [goTo] { goTo(routes::newEventHall()); }},
+               .links = {PageButton{.label = QStringLiteral("Reservas"),
+                                    .icon = QStringLiteral("event_note"),
+                                    .name = QStringLiteral("headerBookingsButton"),
+                                    .onClick = [goTo] { goTo(routes::eventHallBookings()); },
+                                    .barName = QStringLiteral("bookingsButton")}},
+               .fabLabel = QStringLiteral("Nuevo salón"),
+               .fabName = QStringLiteral("newHallFab"),
+               .watches = watching(eventHallsListProvider)});
+  connect(frame_, &Page::windowWidthChanged, this, [this] { scheduleRender(); });
 
   auto *add = filledButton(QStringLiteral("Agregar salón"), QStringLiteral("addHallButton"));
   add->setIconName(QStringLiteral("add"));
@@ -93,9 +91,7 @@ HallPhotoLook EventHallsScreen::photoOf(const EventHallOut &hall) {
 
 void EventHallsScreen::render() {
   const AsyncValue<QList<EventHallOut>> halls = ref().watch(eventHallsListProvider);
-  frame_->arrange();
-  frame_->refresh()->setBusy(!halls.hasValue() || halls.isRefreshing());
-  frame_->content()->render(halls, [&](const QList<EventHallOut> &list) {
+  frame_->render(halls, [&](const QList<EventHallOut> &list) {
     frame_->header()->setSubtitle(hallsCountText(int(list.size())));
     emptyCard_->setVisible(list.isEmpty());
     cardsBox_->setVisible(!list.isEmpty());

@@ -4,13 +4,13 @@
 #include "core/ui/screen.h"
 #include "models/event_hall_records.h"
 #include "screens/event_halls/hall_photo_tile.h"
+#include "widgets/page.h"
 
 #include <memory>
 
 class EmptyStateCard;
 class HallCard;
 class QVBoxLayout;
-class SettingsPageFrame;
 
 // A hall as its card shows it: the record and the look of its main photo.
 struct HallCardItem {
@@ -28,7 +28,7 @@ public:
   explicit EventHallsScreen(QWidget *parent = nullptr);
   ~EventHallsScreen() override;
 
-  SettingsPageFrame *frame() const { return frame_; }
+  Page *frame() const { return frame_; }
   QList<HallCard *> cards() const;
 
 protected:
@@ -38,7 +38,7 @@ private:
   // Watches the download of the hall's first photo, if it has one.
   HallPhotoLook photoOf(const EventHallOut &hall);
 
-  SettingsPageFrame *frame_;
+  Page *frame_;
   EmptyStateCard *emptyCard_;
   QWidget *cardsBox_;
   std::unique_ptr<KeyedList<HallCardItem, HallCard>> cards_;

@@ -25,10 +25,10 @@
 #include "widgets/chip.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/material_button.h"
+#include "widgets/page.h"
 #include "widgets/receptor_dialog.h"
 #include "widgets/refresh_action.h"
 #include "widgets/section_card.h"
-#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 
 #include <QButtonGroup>
@@ -79,17 +79,21 @@ FiscalDocumentsScreen::FiscalDocumentsScreen(QWidget *parent)
     : Screen(parent), month_(YearMonth::of(Clock::today())) {
   setObjectName(QStringLiteral("fiscalDocumentsScreen"));
   moreMenu_ = buildMoreMenu();
-  SettingsPageSpec spec =
-      settingsPageWithoutAction(QStringLiteral("Comprobantes"), 960, [this] { reload(); });
-  spec.links.append(SettingsPageLink{.label = QStringLiteral("Más acciones"),
-                                     .icon = QStringLiteral("more_vert"),
-                                     .headerName = QStringLiteral("moreActionsButton"),
-                                     .barName = QStringLiteral("moreActionsBarButton"),
-                                     .onClick = [this] { moreMenu_->popup(QCursor::pos()); }});
-  frame_ = new SettingsPageFrame(body(), spec, SettingsPageScroll::list);
+  frame_ = new Page(
+      this, body(), ref(),
+      PageSpec{.kind = PageKind::list,
+               .name = QStringLiteral("fiscalDocumentsPage"),
+               .title = QStringLiteral("Comprobantes"),
+               .maxWidth = 960,
+               .links = {PageButton{.label = QStringLiteral("Más acciones"),
+                                    .icon = QStringLiteral("more_vert"),
+                                    .name = QStringLiteral("moreActionsButton"),
+                                    .onClick = [this] { moreMenu_->popup(QCursor::pos()); },
+                                    .barName = QStringLiteral("moreActionsBarButton")}},
+               .watches = [this](WidgetRef &) { reload(); }});
   // The period and the views stay in place while the list below them loads.
   frame_->content()->showFace(AsyncContent::Phase::data);
-  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
+  connect(frame_, &Page::windowWidthChanged, this, [this] { scheduleRender(); });
   QVBoxLayout *column = frame_->column();
   column->setSpacing(theme::spacing::md);
 
@@ -465,7 +469,6 @@ void FiscalDocumentsScreen::renderSummary(const AsyncValue<FiscalDocumentsState>
 }
 
 void FiscalDocumentsScreen::render() {
-  frame_->arrange();
   monthButton_->setText(monthLabel(month_));
   monthHint_->setText(month_ ? QStringLiteral("Tocá para ver todo")
                              : QStringLiteral("Tocá para ver por mes"));
@@ -482,9 +485,7 @@ void FiscalDocumentsScreen::render() {
   if (!value.isLoading()) {
     settling_.clear();
   }
-  if (frame_->refresh()) {
-    frame_->refresh()->setBusy(value.isLoading());
-  }
+  frame_->refresh()->setBusy(value.isLoading());
   renderSummary(value);
 
   const FiscalDocumentsState *state = value.valueOrNull();

@@ -21,7 +21,7 @@ class MaterialButton;
 class QLabel;
 class QMenu;
 class QToolButton;
-class SettingsPageFrame;
+class Page;
 
 // "Comprobantes": the club's invoices, credit and debit notes, a month at a time or the whole
 // history, with the period's totals, three views by state and what each document allows. A
@@ -88,7 +88,7 @@ private:
   void backfill();
   QMenu *buildMoreMenu();
 
-  SettingsPageFrame *frame_;
+  Page *frame_;
   QToolButton *previousMonth_;
   QToolButton *nextMonth_;
   MaterialButton *monthButton_;

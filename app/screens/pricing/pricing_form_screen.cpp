@@ -10,13 +10,12 @@
 #include "screens/common/court_time.h"
 #include "screens/pricing/pricing_question.h"
 #include "screens/pricing/pricing_rules.h"
-#include "widgets/app_bar.h"
 #include "widgets/chip.h"
 #include "widgets/court_scope_field.h"
 #include "widgets/flow_layout.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
-#include "widgets/settings_page_frame.h"
+#include "widgets/page.h"
 #include "widgets/snack_bar.h"
 #include "widgets/time_row.h"
 
@@ -85,13 +84,14 @@ Chip *chip(const QString &label, Chip::Kind kind, const QString &objectName) {
 
 PricingFormScreen::PricingFormScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("pricingFormScreen"));
-  appBar_ = formAppBar(this, QStringLiteral("Nueva regla de precio"),
-                       QStringLiteral("pricingFormAppBar"));
-
-  auto *form = new QWidget();
-  auto *column = new QVBoxLayout(form);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(theme::spacing::lg);
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::form,
+                            .name = QStringLiteral("pricingForm"),
+                            .title = QStringLiteral("Nueva regla de precio"),
+                            .watches = watching(courtsListProvider, pricingRulesProvider),
+                            .saveLabel = QStringLiteral("Crear reglas"),
+                            .onSave = [this] { save(); }});
+  QVBoxLayout *column = page_->column();
 
   auto *heading = new QLabel(QStringLiteral("Días"));
   setTextStyle(heading, theme::TextStyle::titleMedium);
@@ -158,9 +158,7 @@ PricingFormScreen::PricingFormScreen(QWidget *parent) : Screen(parent) {
   connect(scope_, &CourtScopeField::scopeChanged, this, [this] { scheduleRender(); });
   column->addWidget(scope_);
 
-  saveButton_ = addFormSaveButton(column, QStringLiteral("Crear reglas"), [this] { save(); });
-
-  installFormPage(body(), appBar_, form);
+  page_->finishForm(Page::Opens::atOnce);
 }
 
 void PricingFormScreen::render() {
@@ -176,9 +174,10 @@ void PricingFormScreen::render() {
   for (int day = 0; day < dayChips_.size(); ++day) {
     dayChips_[day]->setChecked(days_.contains(day));
   }
-  saveButton_->setText(days_.size() < 2 ? QStringLiteral("Crear regla")
-                                        : QStringLiteral("Crear reglas"));
-  saveButton_->setBusy(saving_.isBusy());
+  page_->saveButton()->setText(days_.size() < 2 ? QStringLiteral("Crear regla")
+                                                : QStringLiteral("Crear reglas"));
+  page_->renderNew();
+  page_->setBusy(saving_.isBusy());
 }
 
 void PricingFormScreen::save() {
@@ -270,7 +269,7 @@ void PricingFormScreen::create(const Band &band, const QList<int> &days) {
       [this] {
         progress_.reset();
         ref().invalidate(pricingRulesProvider);
-        Router::of(this).pop();
+        page_->closeDone();
       },
       [this](const ActionFailure &failure) {
         say(QStringLiteral("Error: ") + failure.message);

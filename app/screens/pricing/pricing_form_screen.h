@@ -10,11 +10,11 @@
 #include <memory>
 #include <optional>
 
-class AppBar;
 class Chip;
 class CourtScopeField;
 class MaterialButton;
 class MoneyField;
+class Page;
 class TimeRow;
 
 // Creates price rules: one per chosen weekday, with the same band, price and courts, one after
@@ -50,14 +50,13 @@ private:
   void create(const Band &band, const QList<int> &days);
   void say(const QString &text);
 
-  AppBar *appBar_;
+  Page *page_;
   QList<Chip *> presetChips_;
   QList<Chip *> dayChips_;
   TimeRow *fromTile_;
   TimeRow *toTile_;
   MoneyField *priceField_;
   CourtScopeField *scope_;
-  MaterialButton *saveButton_;
 
   QSet<int> days_{0, 1, 2, 3, 4, 5, 6};
   std::shared_ptr<Progress> progress_;

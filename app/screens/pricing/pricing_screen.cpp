@@ -13,9 +13,9 @@
 #include "widgets/async_content.h"
 #include "widgets/empty_state_card.h"
 #include "widgets/list_tile_card.h"
+#include "widgets/page.h"
 #include "widgets/page_header.h"
 #include "widgets/refresh_action.h"
-#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 
 #include <QVBoxLayout>
@@ -48,17 +48,20 @@ QString deleteQuestion(const PricingRuleGroup &group) {
 PricingScreen::PricingScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("pricingScreen"));
   const auto goTo = [this](const QString &location) { Router::of(this).go(location); };
-  frame_ = new SettingsPageFrame(
-      body(), SettingsPageSpec{.title = QStringLiteral("Reglas de precios"),
-                               .maxWidth = pricing_style::pageMaxWidth,
-                               .actionLabel = QStringLiteral("Nueva regla"),
-                               .actionIcon = QStringLiteral("add"),
-                               .actionName = QStringLiteral("newRuleButton"),
-                               .onAction = [goTo] { goTo(routes::newPriceRule()); },
-                               .fabLabel = QStringLiteral("Nueva regla"),
-                               .fabName = QStringLiteral("newRuleFab"),
-                               .onReload = [this] { ref().invalidate(pricingRulesProvider); }});
-  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
+  frame_ =
+      new Page(this, body(), ref(),
+               PageSpec{.kind = PageKind::values,
+                        .name = QStringLiteral("pricing"),
+                        .title = QStringLiteral("Reglas de precios"),
+                        .maxWidth = pricing_style::pageMaxWidth,
+                        .action = PageButton{.label = QStringLiteral("Nueva regla"),
+                                             .icon = QStringLiteral("add"),
+                                             .name = QStringLiteral("newRuleButton"),
+                                             .onClick = [goTo] { goTo(routes::newPriceRule()); }},
+                        .fabLabel = QStringLiteral("Nueva regla"),
+                        .fabName = QStringLiteral("newRuleFab"),
+                        .watches = watching(pricingRulesProvider)});
+  connect(frame_, &Page::windowWidthChanged, this, [this] { scheduleRender(); });
 
   emptyCard_ =
       new EmptyStateCard(QStringLiteral("payments"), QStringLiteral("No hay reglas de precios"),
@@ -92,9 +95,7 @@ ListTileCard *PricingScreen::cardFor(const QString &groupKey) const {
 
 void PricingScreen::render() {
   const AsyncValue<QList<PricingRuleOut>> rules = ref().watch(pricingRulesProvider);
-  frame_->arrange();
-  frame_->refresh()->setBusy(!rules.hasValue() || rules.isRefreshing());
-  frame_->content()->render(rules, [&](const QList<PricingRuleOut> &list) {
+  frame_->render(rules, [&](const QList<PricingRuleOut> &list) {
     groups_ = groupPricingRules(list);
     frame_->header()->setSubtitle(pricingRulesCountText(int(groups_.size())));
     emptyCard_->setVisible(groups_.isEmpty());

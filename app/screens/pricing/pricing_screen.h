@@ -13,7 +13,7 @@
 
 class EmptyStateCard;
 class ListTileCard;
-class SettingsPageFrame;
+class Page;
 
 // The settings page of the club's price rules: one card per group of rules that differ only
 // in their day, each deleted whole. It holds nothing of its own but the groups last shown.
@@ -32,7 +32,7 @@ protected:
 private:
   void askToDelete(const QString &groupKey);
 
-  SettingsPageFrame *frame_;
+  Page *frame_;
   EmptyStateCard *emptyCard_;
   QWidget *listArea_;
   std::unique_ptr<KeyedList<PricingRuleGroup, ListTileCard>> cards_;

@@ -9,9 +9,9 @@
 #include "screens/settings/settings_routes.h"
 #include "widgets/async_content.h"
 #include "widgets/material_button.h"
+#include "widgets/page.h"
 #include "widgets/page_header.h"
 #include "widgets/screen_size.h"
-#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 #include "widgets/tap_scale.h"
 
@@ -27,20 +27,20 @@ constexpr int daysInWeek = 7;
 
 ScheduleScreen::ScheduleScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("scheduleScreen"));
-  frame_ = new SettingsPageFrame(
-      body(), SettingsPageSpec{.title = QStringLiteral("Horarios de apertura"),
-                               .maxWidth = schedule_style::pageMaxWidth,
-                               .actionLabel = saveLabel,
-                               .actionIcon = QStringLiteral("save"),
-                               .actionName = QStringLiteral("saveScheduleButton"),
-                               .onAction = [this] { save(); },
-                               .fabLabel = QString(),
-                               .fabName = QString(),
-                               .onReload = [this] { ref().invalidate(scheduleProvider); },
-                               .offerRefresh = false});
+  // F5 reads the hours again; what was changed here stays, as the page fills only once.
+  frame_ = new Page(this, body(), ref(),
+                    PageSpec{.kind = PageKind::values,
+                             .name = QStringLiteral("schedule"),
+                             .title = QStringLiteral("Horarios de apertura"),
+                             .maxWidth = schedule_style::pageMaxWidth,
+                             .action = PageButton{.label = saveLabel,
+                                                  .icon = QStringLiteral("save"),
+                                                  .name = QStringLiteral("saveScheduleButton"),
+                                                  .onClick = [this] { save(); }},
+                             .watches = watching(scheduleProvider)});
   frame_->header()->setSubtitle(
       QStringLiteral("Definí los días y horarios en los que opera el club"));
-  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
+  connect(frame_, &Page::windowWidthChanged, this, [this] { scheduleRender(); });
 
   auto *cardsArea = new QWidget();
   grid_ = new QGridLayout(cardsArea);
@@ -95,11 +95,11 @@ void ScheduleScreen::arrangeCards(int columns) {
 
 void ScheduleScreen::render() {
   const AsyncValue<QList<ClubScheduleOut>> schedule = ref().watch(scheduleProvider);
-  bottomSaveFrame_->setVisible(frame_->arrange());
+  bottomSaveFrame_->setVisible(frame_->isCompact());
   arrangeCards(isPhone(screenSizeOf(frame_->windowWidth())) ? 1 : 2);
 
   fill_.apply(schedule, [this](const QList<ClubScheduleOut> &rows) { days_ = daysFromRows(rows); });
-  frame_->content()->render(schedule, [this](const QList<ClubScheduleOut> &) {
+  frame_->render(schedule, [this](const QList<ClubScheduleOut> &) {
     for (int day = 0; day < cards_.size() && day < days_.size(); ++day) {
       cards_[day]->update(days_[day]);
     }

@@ -11,7 +11,7 @@ class MaterialButton;
 class QGridLayout;
 class QWidget;
 class ScheduleDayCard;
-class SettingsPageFrame;
+class Page;
 
 // The settings page of the club's weekly opening hours: a card per weekday, saved all seven
 // at once. The days are taken from the first schedule that arrives and are the page's own
@@ -35,7 +35,7 @@ private:
   void save();
   void arrangeCards(int columns);
 
-  SettingsPageFrame *frame_;
+  Page *frame_;
   MaterialButton *bottomSave_;
   QWidget *bottomSaveFrame_;
   QGridLayout *grid_;

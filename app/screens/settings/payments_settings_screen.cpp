@@ -6,6 +6,7 @@
 #include "providers/club_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/settings/club_pages_parts.h"
+#include "screens/settings/club_pages_style.h"
 #include "screens/settings/deposit_section.h"
 #include "screens/settings/policy_card.h"
 #include "screens/settings/transfer_card.h"
@@ -14,8 +15,8 @@
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
 #include "widgets/multi_line_field.h"
+#include "widgets/page.h"
 #include "widgets/segmented_button.h"
-#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
 #include "widgets/text_field.h"
@@ -61,18 +62,20 @@ QString errorText(const ActionFailure &failure) {
 
 PaymentsSettingsScreen::PaymentsSettingsScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("paymentsSettingsScreen"));
-  frame_ = clubSettingsFrame(
-      body(), QStringLiteral("Pagos y cobros"), [this] { ref().invalidate(clubPolicyProvider); },
-      QStringLiteral("paymentsContent"));
-  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::values,
+                            .name = QStringLiteral("payments"),
+                            .title = QStringLiteral("Pagos y cobros"),
+                            .maxWidth = club_pages_style::pageMaxWidth,
+                            .watches = watching(clubPolicyProvider)});
 
   payments_ = new PaymentsCard();
-  frame_->column()->addWidget(payments_);
+  page_->column()->addWidget(payments_);
   transfers_ = new TransferCard();
-  frame_->column()->addWidget(transfers_);
+  page_->column()->addWidget(transfers_);
   policy_ = new PolicyCard();
-  frame_->column()->addWidget(policy_);
-  frame_->column()->addStretch(1);
+  page_->column()->addWidget(policy_);
+  page_->column()->addStretch(1);
   connectFields();
 }
 
@@ -324,14 +327,13 @@ void PaymentsSettingsScreen::saveTransfers() {
 }
 
 void PaymentsSettingsScreen::render() {
-  frame_->arrange();
   const AsyncValue<std::optional<ClubPolicyOut>> policy = ref().watch(clubPolicyProvider);
   if (const std::optional<ClubPolicyOut> *record = policy.valueOrNull(); record && *record) {
     fill_.apply(policy, [this](const std::optional<ClubPolicyOut> &read) {
       fields_ = policyFieldsOf(*read);
     });
   }
-  frame_->content()->render(
+  page_->render(
       policy, [](const std::optional<ClubPolicyOut> &) {},
       [](const std::optional<ClubPolicyOut> &record) { return !record; });
   const bool loaded = fill_.isDone();

@@ -11,8 +11,8 @@
 
 #include <optional>
 
+class Page;
 class PolicyCard;
-class SettingsPageFrame;
 class TransferCard;
 
 // "Pagos y cobros": how the club takes payment for bookings (the collection mode, the deposit,
@@ -42,7 +42,7 @@ private:
   void unlinkAccount();
   void saveTransfers();
 
-  SettingsPageFrame *frame_;
+  Page *page_;
   PaymentsCard *payments_;
   TransferCard *transfers_;
   PolicyCard *policy_;

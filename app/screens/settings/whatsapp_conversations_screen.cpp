@@ -9,9 +9,9 @@
 #include "screens/settings/settings_routes.h"
 #include "widgets/async_content.h"
 #include "widgets/material_button.h"
+#include "widgets/page.h"
 #include "widgets/page_header.h"
 #include "widgets/refresh_action.h"
-#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 
 #include <QTimer>
@@ -33,14 +33,16 @@ AsyncContentFaces listFaces() {
 
 WhatsappConversationsScreen::WhatsappConversationsScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("whatsappConversationsScreen"));
-  frame_ = new SettingsPageFrame(
-      body(),
-      settingsPageWithoutAction(QStringLiteral("Conversaciones"), 720, [this] { load(false); }),
-      SettingsPageScroll::list);
+  frame_ = new Page(this, body(), ref(),
+                    PageSpec{.kind = PageKind::list,
+                             .name = QStringLiteral("whatsappConversations"),
+                             .title = QStringLiteral("Conversaciones"),
+                             .maxWidth = 720,
+                             .watches = [this](WidgetRef &) { load(false); }});
   frame_->header()->setSubtitle(
       QStringLiteral("Chats de tus clientes con el asistente de WhatsApp"));
   frame_->content()->showFace(AsyncContent::Phase::data);
-  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
+  connect(frame_, &Page::windowWidthChanged, this, [this] { scheduleRender(); });
   list_ = new ConversationList([this](const QString &conversationId) { open(conversationId); });
   content_ = new AsyncContent(list_, AsyncContent::Size::page, listFaces());
   content_->setObjectName(QStringLiteral("conversationsContent"));
@@ -108,10 +110,7 @@ void WhatsappConversationsScreen::open(const QString &conversationId) {
 }
 
 void WhatsappConversationsScreen::render() {
-  frame_->arrange();
-  if (frame_->refresh()) {
-    frame_->refresh()->setBusy(loading_.isBusy());
-  }
+  frame_->refresh()->setBusy(loading_.isBusy());
   if (!loaded_ || loading_.isBusy()) {
     // A visible load shows only its ring.
     content_->showFace(AsyncContent::Phase::loading);

@@ -9,7 +9,7 @@
 class AsyncContent;
 class ConversationList;
 class QTimer;
-class SettingsPageFrame;
+class Page;
 
 // "Conversaciones": the club's WhatsApp chats with its assistant, in the service's order, each
 // opening its conversation; back from one, the list is read again. It also reads the list
@@ -34,7 +34,7 @@ protected:
 private:
   void load(bool silent);
 
-  SettingsPageFrame *frame_;
+  Page *frame_;
   AsyncContent *content_;
   ConversationList *list_;
   QTimer *timer_;

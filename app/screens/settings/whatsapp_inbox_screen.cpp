@@ -16,10 +16,10 @@
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/material_button.h"
+#include "widgets/page.h"
 #include "widgets/page_header.h"
 #include "widgets/refresh_action.h"
 #include "widgets/section_title.h"
-#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 
 #include <QTimer>
@@ -72,10 +72,12 @@ struct WhatsappInboxScreen::Answer {
 
 WhatsappInboxScreen::WhatsappInboxScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("whatsappInboxScreen"));
-  frame_ =
-      new SettingsPageFrame(body(), settingsPageWithoutAction(QStringLiteral("Bandeja de WhatsApp"),
-                                                              720, [this] { load(false); }));
-  frame_->content()->setObjectName(QStringLiteral("inboxContent"));
+  frame_ = new Page(this, body(), ref(),
+                    PageSpec{.kind = PageKind::values,
+                             .name = QStringLiteral("inbox"),
+                             .title = QStringLiteral("Bandeja de WhatsApp"),
+                             .maxWidth = 720,
+                             .watches = [this](WidgetRef &) { load(false); }});
 
   frame_->column()->addWidget(new SectionTitle(QStringLiteral("receipt_long"),
                                                QStringLiteral("Comprobantes por verificar")));
@@ -358,18 +360,13 @@ void WhatsappInboxScreen::openProof(const PaymentOut &payment) {
 }
 
 void WhatsappInboxScreen::render() {
-  frame_->arrange();
   if (!loaded_ || loading_.isBusy()) {
     // A visible load shows only its ring, as the page did before its first answer.
     frame_->content()->showFace(AsyncContent::Phase::loading);
-    if (frame_->refresh()) {
-      frame_->refresh()->setBusy(true);
-    }
+    frame_->refresh()->setBusy(true);
     return;
   }
-  if (frame_->refresh()) {
-    frame_->refresh()->setBusy(false);
-  }
+  frame_->refresh()->setBusy(false);
   frame_->content()->showFace(AsyncContent::Phase::data);
   QList<ProofCardValues> proofs;
   for (const PaymentOut &payment : std::as_const(pending_)) {

@@ -21,7 +21,7 @@ class NotificationsRepository;
 class PaymentsRepository;
 class ProofCard;
 class QTimer;
-class SettingsPageFrame;
+class Page;
 
 // "Bandeja de WhatsApp": the transfers whose proof came through WhatsApp and wait for the club
 // to confirm or reject them, and the customers who asked for a person, both of the club on
@@ -59,7 +59,7 @@ private:
   void openWhatsapp(const QString &phone);
   void openProof(const PaymentOut &payment);
 
-  SettingsPageFrame *frame_;
+  Page *frame_;
   AsyncContent *proofsContent_;
   AsyncContent *handoffsContent_;
   std::unique_ptr<KeyedList<ProofCardValues, ProofCard>> proofCards_;

@@ -1,9 +1,9 @@
 #include "screens/shop/inventory_screen.h"
 
+#include "core/state/record_of.h"
 #include "core/ui/ask_then_act.h"
 #include "providers/shop_providers.h"
 #include "screens/common/open_on_top.h"
-#include "screens/common/record_with_id.h"
 #include "screens/shop/inventory_filter.h"
 #include "screens/shop/inventory_list.h"
 #include "screens/shop/inventory_row_delegate.h"
@@ -15,9 +15,9 @@
 #include "widgets/async_content.h"
 #include "widgets/chip.h"
 #include "widgets/empty_state_card.h"
+#include "widgets/page.h"
 #include "widgets/page_header.h"
 #include "widgets/refresh_action.h"
-#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 
 #include <QButtonGroup>
@@ -47,34 +47,27 @@ QList<StockProductRowValues> rowsOf(const QList<ProductOut> &products,
 InventoryScreen::InventoryScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("inventoryScreen"));
   // The receipt and a product open over the inventory: back finds it as it was left.
-  frame_ = new SettingsPageFrame(
-      body(),
-      SettingsPageSpec{.title = QStringLiteral("Inventario"),
-                       .maxWidth = 960,
-                       .actionLabel = QStringLiteral("Cargar stock"),
-                       .actionIcon = QStringLiteral("inbox"),
-                       .actionName = QStringLiteral("receiveStockButton"),
-                       .onAction = [this] { openOnTop(this, routes::stockReceipt()); },
-                       .fabLabel = QStringLiteral("Cargar stock"),
-                       .fabName = QStringLiteral("receiveStockFab"),
-                       .onReload =
-                           [this] {
-                             ref().invalidate(storeInventoryProvider);
-                             ref().invalidate(storeProductsProvider);
-                           },
-                       .offerRefresh = true},
-      SettingsPageScroll::list);
-  frame_->appBar()->setObjectName(QStringLiteral("inventoryAppBar"));
-  frame_->header()->setObjectName(QStringLiteral("inventoryHeader"));
+  frame_ = new Page(
+      this, body(), ref(),
+      PageSpec{.kind = PageKind::list,
+               .name = QStringLiteral("inventory"),
+               .title = QStringLiteral("Inventario"),
+               .maxWidth = 960,
+               .action = PageButton{.label = QStringLiteral("Cargar stock"),
+                                    .icon = QStringLiteral("inbox"),
+                                    .name = QStringLiteral("receiveStockButton"),
+                                    .onClick = [this] { openOnTop(this, routes::stockReceipt()); }},
+               .fabLabel = QStringLiteral("Cargar stock"),
+               .fabName = QStringLiteral("receiveStockFab"),
+               .watches = watching(storeInventoryProvider, storeProductsProvider)});
   frame_->header()->setSubtitle(QStringLiteral("Stock, costo y valorización de tu tienda"));
-  frame_->content()->setObjectName(QStringLiteral("inventoryContent"));
   // The page takes the window's height and its list scrolls in what is left; the height its
   // wrapping texts would want at the narrowest width never raises the window's.
   QSizePolicy fills = frame_->content()->sizePolicy();
   fills.setVerticalPolicy(QSizePolicy::Ignored);
   fills.setHeightForWidth(false);
   frame_->content()->setSizePolicy(fills);
-  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
+  connect(frame_, &Page::windowWidthChanged, this, [this] { scheduleRender(); });
 
   summary_ = new InventorySummary();
   frame_->column()->addWidget(summary_);
@@ -121,10 +114,8 @@ void InventoryScreen::render() {
   const InventoryFilter filter = ref().watch(inventoryFilterProvider);
   const QList<ProductCategoryOut> categories =
       ref().watch(storeCategoriesProvider).valueOr(QList<ProductCategoryOut>());
-  frame_->arrange();
-  frame_->refresh()->setBusy(!inventory.hasValue() || inventory.isRefreshing());
   const int windowWidth = frame_->windowWidth();
-  frame_->content()->render(
+  frame_->render(
       inventory,
       [&](const std::optional<StoreInventoryOut> &loaded) {
         if (!loaded) {
@@ -145,7 +136,7 @@ void InventoryScreen::render() {
 }
 
 void InventoryScreen::adjust(const QString &productId) {
-  const ProductOut *found = recordWithId(&products_, productId);
+  const ProductOut *found = recordIn(products_, productId);
   if (!found) {
     return;
   }

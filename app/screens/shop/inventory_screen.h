@@ -3,6 +3,7 @@
 #include "core/ui/action.h"
 #include "core/ui/screen.h"
 #include "models/shop_records.h"
+#include "widgets/page.h"
 
 #include <QList>
 
@@ -10,7 +11,6 @@ class Chip;
 class EmptyStateCard;
 class InventoryList;
 class InventorySummary;
-class SettingsPageFrame;
 
 // The shop's stock and its worth: the service's four figures, chips that keep the low and the
 // sold-out products, and a row per product (sold out first, then low, then the rest by name)
@@ -22,7 +22,7 @@ class InventoryScreen : public Screen {
 public:
   explicit InventoryScreen(QWidget *parent = nullptr);
 
-  SettingsPageFrame *frame() const { return frame_; }
+  Page *frame() const { return frame_; }
   InventorySummary *summary() const { return summary_; }
   InventoryList *list() const { return list_; }
   const QList<Chip *> &filterChips() const { return chips_; }
@@ -33,7 +33,7 @@ protected:
   void render() override;
 
 private:
-  SettingsPageFrame *frame_;
+  Page *frame_;
   InventorySummary *summary_;
   QList<Chip *> chips_;
   EmptyStateCard *noProducts_;

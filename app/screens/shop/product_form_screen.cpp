@@ -3,21 +3,19 @@
 #include "core/platform/image_picker.h"
 #include "core/platform/platform_registry.h"
 #include "core/router/router.h"
+#include "core/state/record_of.h"
 #include "core/theme/app_theme.h"
 #include "core/ui/ask_then_act.h"
 #include "providers/selected_club_provider.h"
 #include "providers/shop_providers.h"
 #include "screens/common/brand_image_fit.h"
-#include "screens/common/record_with_id.h"
 #include "screens/shop/shop_write_effects.h"
 #include "screens/shop/stock_history_sheet.h"
-#include "widgets/app_bar.h"
-#include "widgets/async_content.h"
 #include "widgets/icon_label.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
 #include "widgets/multi_line_field.h"
-#include "widgets/settings_page_frame.h"
+#include "widgets/page.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
 #include "widgets/text_field.h"
@@ -27,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -85,14 +82,22 @@ QList<ProductCategoryChoice> productCategoryChoices(const QList<ProductCategoryO
 ProductFormScreen::ProductFormScreen(std::optional<QString> productId, QWidget *parent)
     : Screen(parent), productId_(std::move(productId)) {
   setObjectName(QStringLiteral("productFormScreen"));
-  appBar_ = formAppBar(
-      this, isEditing() ? QStringLiteral("Editar producto") : QStringLiteral("Nuevo producto"),
-      QStringLiteral("productFormAppBar"));
-
-  auto *form = new QWidget();
-  auto *column = new QVBoxLayout(form);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(theme::spacing::lg);
+  // Editing waits for the product in the loaded list: until then a save would send the
+  // form's defaults over the product's stored values.
+  page_ = new Page(
+      this, body(), ref(),
+      PageSpec{.kind = PageKind::form,
+               .name = QStringLiteral("productForm"),
+               .title = isEditing() ? QStringLiteral("Editar producto")
+                                    : QStringLiteral("Nuevo producto"),
+               .watches = watching(storeProductsProvider, storeCategoriesProvider),
+               .missing = AsyncContentEmpty{QStringLiteral("inventory"),
+                                            QStringLiteral("No encontramos el producto"),
+                                            QStringLiteral("Puede que lo hayan eliminado.")},
+               .saveLabel = isEditing() ? QStringLiteral("Guardar cambios")
+                                        : QStringLiteral("Crear producto"),
+               .onSave = [this] { save(); }});
+  QVBoxLayout *column = page_->column();
 
   name_ = textField(QStringLiteral("Nombre"), QStringLiteral("productNameTextField"),
                     QStringLiteral("Ej: Gatorade 500ml"));
@@ -199,46 +204,20 @@ ProductFormScreen::ProductFormScreen(std::optional<QString> productId, QWidget *
                        QStringLiteral("activeSwitch"), true);
   column->addWidget(active_);
 
-  saveButton_ = addFormSaveButton(
-      column, isEditing() ? QStringLiteral("Guardar cambios") : QStringLiteral("Crear producto"),
-      [this] { save(); });
-
-  QScrollArea *scroll = scrollingForm(form, appBar_);
-  // Editing waits for the product in the loaded list: until then a save would send the
-  // form's defaults over the product's stored values.
-  content_ =
-      new AsyncContent(scroll, AsyncContentEmpty{QStringLiteral("inventory"),
-                                                 QStringLiteral("No encontramos el producto"),
-                                                 QStringLiteral("Puede que lo hayan "
-                                                                "eliminado.")});
-  content_->setObjectName(QStringLiteral("productFormContent"));
-  content_->setOnRetry([this] { ref().invalidate(storeProductsProvider); });
-
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar_);
-  layout->addWidget(content_, 1);
+  page_->finishForm(Page::Opens::withRender);
   showStock();
   showPreview();
 }
 
 void ProductFormScreen::render() {
   renderCategories(ref().watch(storeCategoriesProvider).valueOr(QList<ProductCategoryOut>()));
-  if (isEditing() && !fill_.isDone()) {
-    const AsyncValue<QList<ProductOut>> products = ref().watch(storeProductsProvider);
-    if (const ProductOut *product = recordWithId(products.valueOrNull(), *productId_)) {
-      fill_.apply(products, [&](const QList<ProductOut> &) { fillFrom(*product); });
-    } else {
-      content_->render(
-          products, [](const QList<ProductOut> &) {},
-          [this](const QList<ProductOut> &list) { return !recordWithId(&list, *productId_); });
-    }
+  if (isEditing()) {
+    page_->renderRecord(recordOf(ref().watch(storeProductsProvider), *productId_),
+                        [this](const ProductOut &product) { fillFrom(product); });
+  } else {
+    page_->renderNew();
   }
-  if (!isEditing() || fill_.isDone()) {
-    content_->render(AsyncValue<bool>::data(true), [](bool) {});
-  }
-  saveButton_->setBusy(saving_.isBusy());
+  page_->setBusy(saving_.isBusy());
   photoButton_->setEnabled(!saving_.isBusy() && !picking_.isBusy());
 }
 
@@ -315,7 +294,7 @@ ProductFormState ProductFormScreen::formState() const {
 
 void ProductFormScreen::save() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || (isEditing() && !fill_.isDone())) {
+  if (!clubId || (isEditing() && !page_->isLoaded())) {
     return;
   }
   const auto checked = checkProductForm(formState());
@@ -334,7 +313,7 @@ void ProductFormScreen::save() {
                    : repository->createProduct(clubId, newProductInput(product));
       },
       productsReloadEffects<ProductOut>(container),
-      [this](const ProductOut &) { Router::of(this).pop(); },
+      [this](const ProductOut &) { page_->closeDone(); },
       [this](const ActionFailure &failure) {
         showSnackBar(this, QStringLiteral("Error: ") + failure.message);
         scheduleRender();

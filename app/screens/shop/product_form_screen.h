@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ui/action.h"
-#include "core/ui/fill_once.h"
 #include "core/ui/screen.h"
 #include "models/shop_records.h"
 #include "screens/shop/product_form_check.h"
@@ -11,12 +10,11 @@
 
 #include <optional>
 
-class AppBar;
-class AsyncContent;
 class IconLabel;
 class MaterialButton;
 class MoneyField;
 class MultiLineField;
+class Page;
 class QLabel;
 class SwitchTile;
 class TextField;
@@ -53,7 +51,6 @@ private:
   MoneyEntry entryOf(const MoneyField *field, bool edited, std::optional<qint64> stored) const;
 
   std::optional<QString> productId_;
-  FillOnce fill_;
   ActionBusy saving_;
   ActionBusy picking_;
   ActionBusy history_;
@@ -67,8 +64,7 @@ private:
   bool costEdited_ = false;
   bool previousEdited_ = false;
 
-  AppBar *appBar_;
-  AsyncContent *content_;
+  Page *page_;
   TextField *name_;
   MultiLineField *description_;
   TextField *barcode_;
@@ -87,7 +83,6 @@ private:
   QLabel *previewNote_;
   SwitchTile *featured_;
   SwitchTile *active_;
-  MaterialButton *saveButton_;
 };
 
 // The drop-down's entries: "Sin categoría", then the active categories and the chosen one.

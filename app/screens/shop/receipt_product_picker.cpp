@@ -1,8 +1,8 @@
 #include "screens/shop/receipt_product_picker.h"
 
 #include "core/format/money_format.h"
+#include "core/state/record_of.h"
 #include "core/theme/app_theme.h"
-#include "screens/common/record_with_id.h"
 #include "screens/shop/inventory_list.h"
 #include "screens/shop/inventory_row_delegate.h"
 #include "widgets/bottom_sheet.h"
@@ -105,6 +105,6 @@ QCoro::Task<std::optional<ProductOut>> pickReceiptProduct(QWidget *anchor,
   if (chosen.typeId() != QMetaType::QString) {
     co_return std::nullopt;
   }
-  const ProductOut *product = recordWithId(&products, chosen.toString());
+  const ProductOut *product = recordIn(products, chosen.toString());
   co_return product ? std::optional<ProductOut>(*product) : std::nullopt;
 }

@@ -1,12 +1,12 @@
 #include "screens/shop/shop_screen.h"
 
 #include "core/router/router.h"
+#include "core/state/record_of.h"
 #include "core/theme/material_icons.h"
 #include "core/ui/ask_then_act.h"
 #include "providers/selected_club_provider.h"
 #include "providers/shop_providers.h"
 #include "screens/common/main_menu_button.h"
-#include "screens/common/record_with_id.h"
 #include "screens/shop/category_form_sheet.h"
 #include "screens/shop/low_stock_banner.h"
 #include "screens/shop/restock_sheet.h"
@@ -222,7 +222,7 @@ ActionBusy &ShopScreen::busyFor(const QString &key) {
 }
 
 void ShopScreen::openProductMenu(const QString &productId, const QPoint &at) {
-  const ProductOut *found = recordWithId(&products_, productId);
+  const ProductOut *found = recordIn(products_, productId);
   if (!found) {
     return;
   }
@@ -323,7 +323,7 @@ QMenu *ShopScreen::freshMenu() {
 }
 
 void ShopScreen::openSectionMenu(const QString &categoryId, const QPoint &at) {
-  const ProductCategoryOut *found = recordWithId(&categories_, categoryId);
+  const ProductCategoryOut *found = recordIn(categories_, categoryId);
   if (!found) {
     return;
   }

@@ -6,12 +6,10 @@
 #include "providers/shop_providers.h"
 #include "screens/shop/shop_routes.h"
 #include "screens/shop/shop_stats_blocks.h"
-#include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/chip.h"
 #include "widgets/flow_layout.h"
-#include "widgets/refresh_action.h"
-#include "widgets/settings_page_frame.h"
+#include "widgets/page.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -19,23 +17,17 @@
 
 ShopStatsScreen::ShopStatsScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("shopStatsScreen"));
-  refresh_ = new RefreshAction(this, [this] { ref().invalidate(storeStatsProvider(period_)); });
-
-  auto *appBar = new AppBar(QStringLiteral("Stats de la tienda"));
-  appBar->setObjectName(QStringLiteral("shopStatsAppBar"));
-  appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                     QStringLiteral("backButton"), [this] { Router::of(this).back(); });
-  appBar->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
-                    QStringLiteral("refreshButton"), [refresh = refresh_] {
-                      if (refresh->isEnabled()) {
-                        refresh->trigger();
-                      }
-                    });
-
-  auto *page = new QWidget();
-  page->setObjectName(QStringLiteral("shopStatsPage"));
-  auto *column = new QVBoxLayout(page);
-  column->setContentsMargins(0, 0, 0, 0);
+  // At most the forms' width, scrolling under the bar.
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::detail,
+                            .name = QStringLiteral("shopStats"),
+                            .title = QStringLiteral("Stats de la tienda"),
+                            .maxWidth = 720,
+                            .watches = [this](WidgetRef &watched) {
+                              watched.invalidate(storeStatsProvider(period_));
+                            }});
+  QVBoxLayout *column = page_->column();
+  column->parentWidget()->setObjectName(QStringLiteral("shopStatsPage"));
   column->setSpacing(theme::spacing::lg);
 
   // The chips wrap on a narrow window instead of widening it.
@@ -76,14 +68,11 @@ ShopStatsScreen::ShopStatsScreen(QWidget *parent) : Screen(parent) {
   content_->setOnRetry([this] { ref().invalidate(storeStatsProvider(period_)); });
   column->addWidget(content_);
   column->addStretch(1);
-
-  // At most the forms' width, scrolling under the bar.
-  installFormPage(body(), appBar, page);
 }
 
 void ShopStatsScreen::render() {
   const auto stats = ref().watch(storeStatsProvider(period_));
-  refresh_->setBusy(stats.isLoading());
+  page_->showSections(stats.isLoading());
   content_->render(
       stats,
       [&](const std::optional<StoreStatsOut> &shown) {

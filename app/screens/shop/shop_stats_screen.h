@@ -6,7 +6,7 @@
 
 class AsyncContent;
 class Chip;
-class RefreshAction;
+class Page;
 class ShopStatsBlocks;
 
 // How the club's shop sold over the last 7, 30 or 90 days, as the service computes it: the
@@ -33,6 +33,6 @@ private:
   QList<Chip *> chips_;
   AsyncContent *content_;
   ShopStatsBlocks *blocks_;
-  RefreshAction *refresh_;
+  Page *page_;
   int period_ = 30;
 };

@@ -3,6 +3,7 @@
 #include "core/errors/error_message.h"
 #include "core/errors/service_answer.h"
 #include "core/router/router.h"
+#include "core/state/record_of.h"
 #include "core/state/weak_container.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
@@ -178,9 +179,8 @@ void TournamentAgendaScreen::showMessage(const QString &text) {
 void TournamentAgendaScreen::defineDates() {
   const QList<TournamentOut> list =
       ref().read(tournamentsListProvider).valueOr(QList<TournamentOut>());
-  const auto found = std::find_if(list.begin(), list.end(),
-                                  [this](const TournamentOut &t) { return t.id == tournamentId_; });
-  if (found == list.end()) {
+  const TournamentOut *found = recordIn(list, tournamentId_);
+  if (!found) {
     return;
   }
   const auto repository = ref().read(tournamentsRepositoryProvider);
@@ -214,9 +214,10 @@ void TournamentAgendaScreen::render() {
       ref().watch(tournamentRegistrationsProvider(tournamentId_));
   const AsyncValue<QList<CourtOut>> courts = ref().watch(courtsListProvider);
 
-  const QList<TournamentOut> *list = tournaments.valueOrNull();
+  const AsyncValue<std::optional<TournamentOut>> record = recordOf(tournaments, tournamentId_);
+  const std::optional<TournamentOut> *shown = record.valueOrNull();
   datesPrompt_->hide();
-  if (!list) {
+  if (!shown) {
     content_->showFace(tournaments.hasError() ? AsyncContent::Phase::error
                                               : AsyncContent::Phase::loading,
                        tournaments.hasError()
@@ -224,13 +225,12 @@ void TournamentAgendaScreen::render() {
                            : QString());
     return;
   }
-  const auto found = std::find_if(list->begin(), list->end(),
-                                  [this](const TournamentOut &t) { return t.id == tournamentId_; });
-  appBar_->setSubtitle(found != list->end() ? found->name : QString());
-  if (found == list->end()) {
+  appBar_->setSubtitle(*shown ? (*shown)->name : QString());
+  if (!*shown) {
     showMessage(QStringLiteral("Torneo no encontrado"));
     return;
   }
+  const TournamentOut *found = &**shown;
   if (!found->startsAt || !found->endsAt) {
     showMessage(QStringLiteral("El torneo no tiene fechas definidas"));
     datesPrompt_->setBusy(busy_.isBusy());

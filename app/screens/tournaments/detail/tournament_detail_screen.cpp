@@ -2,6 +2,7 @@
 
 #include "core/errors/error_message.h"
 #include "core/router/router.h"
+#include "core/state/record_of.h"
 #include "core/state/weak_container.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
@@ -105,11 +106,12 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
     Router::of(this).back();
   });
   addAction(escape);
-  appBar_->addAction(QStringLiteral("tv"), QStringLiteral("Mostrar en TV"),
-                     QStringLiteral("showOnTvButton"), [this] { openTvSheet(); });
-  appBar_->addAction(QStringLiteral("edit"), QStringLiteral("Editar torneo"),
-                     QStringLiteral("editTournamentButton"),
-                     [this] { Router::of(this).go(routes::tournamentEdit(tournamentId_)); });
+  tvAction_ = appBar_->addAction(QStringLiteral("tv"), QStringLiteral("Mostrar en TV"),
+                                 QStringLiteral("showOnTvButton"), [this] { openTvSheet(); });
+  editAction_ = appBar_->addAction(QStringLiteral("edit"), QStringLiteral("Editar torneo"),
+                                   QStringLiteral("editTournamentButton"), [this] {
+                                     Router::of(this).go(routes::tournamentEdit(tournamentId_));
+                                   });
   refresh->addToBar(appBar_);
   column->addWidget(appBar_);
 
@@ -206,31 +208,30 @@ QList<TournamentSection> TournamentDetailScreen::shownSections() const {
 }
 
 void TournamentDetailScreen::render() {
-  const AsyncValue<QList<TournamentOut>> tournaments = ref().watch(tournamentsListProvider);
-  const QList<TournamentOut> *list = tournaments.valueOrNull();
-  if (!list) {
-    appBar_->hide();
+  const AsyncValue<std::optional<TournamentOut>> record =
+      recordOf(ref().watch(tournamentsListProvider), tournamentId_);
+  const std::optional<TournamentOut> *found = record.valueOrNull();
+  // The bar and its back arrow stay whatever the list brings: the person can always leave.
+  const bool shown = found && *found;
+  tvAction_->setEnabled(shown);
+  editAction_->setEnabled(shown);
+  if (!shown) {
     tournament_.reset();
-    content_->showFace(tournaments.hasError() ? AsyncContent::Phase::error
-                                              : AsyncContent::Phase::loading,
-                       tournaments.hasError()
-                           ? QStringLiteral("Error: ") + extractErrorMessage(tournaments.error())
-                           : QString());
+    appBar_->setTitle(QStringLiteral("Torneo"));
+    if (found) {
+      content_->showFace(AsyncContent::Phase::empty);
+    } else {
+      content_->showFace(
+          record.hasError() ? AsyncContent::Phase::error : AsyncContent::Phase::loading,
+          record.hasError() ? QStringLiteral("Error: ") + extractErrorMessage(record.error())
+                            : QString());
+    }
     return;
   }
-  const auto found = std::find_if(list->begin(), list->end(),
-                                  [this](const TournamentOut &t) { return t.id == tournamentId_; });
-  if (found == list->end()) {
-    appBar_->hide();
-    tournament_.reset();
-    content_->showFace(AsyncContent::Phase::empty);
-    return;
-  }
-  tournament_ = *found;
-  appBar_->show();
-  appBar_->setTitle(found->name);
+  tournament_ = **found;
+  appBar_->setTitle(tournament_->name);
   content_->showFace(AsyncContent::Phase::data);
-  renderTournament(*found);
+  renderTournament(*tournament_);
 }
 
 std::optional<QString> TournamentDetailScreen::championOf(const TournamentOut &tournament,

@@ -14,6 +14,7 @@
 #include <optional>
 
 class AppBar;
+class QToolButton;
 class AsyncContent;
 class AmericanoRankingSection;
 class AnnouncementsManagerCard;
@@ -79,6 +80,8 @@ private:
 
   QString tournamentId_;
   AppBar *appBar_;
+  QToolButton *tvAction_;
+  QToolButton *editAction_;
   AsyncContent *content_;
   TournamentHero *hero_;
   TournamentProgressCard *progress_;
