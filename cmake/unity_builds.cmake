@@ -48,7 +48,8 @@ function(unity_batches target)
   endif()
   set(out_dir "${CMAKE_BINARY_DIR}/unity/${target}")
   execute_process(
-    COMMAND ${PERL_PROGRAM} "${CMAKE_SOURCE_DIR}/scripts/unity-batches" "${out_dir}" ${size}
+    COMMAND ${PERL_PROGRAM} "${CMAKE_SOURCE_DIR}/scripts/unity-batches" --root "${CMAKE_SOURCE_DIR}"
+      "${out_dir}" ${size}
       ${batched}
     OUTPUT_VARIABLE batches OUTPUT_STRIP_TRAILING_WHITESPACE
     COMMAND_ERROR_IS_FATAL ANY)

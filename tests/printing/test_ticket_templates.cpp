@@ -73,7 +73,8 @@ private slots:
         hex("1D 56 42 03");
     QCOMPARE(stream.toHex(' '), expected.toHex(' '));
     // The same bytes, as scripts/win32-check sends them through Windows' spooler.
-    QFile golden(QStringLiteral(PRINTING_GOLDEN_DIR "/payment_on_account_80mm.bin"));
+    QFile golden(qEnvironmentVariable("QUORVANE_TEST_DATA") +
+                 QStringLiteral("/printing/golden/payment_on_account_80mm.bin"));
     QVERIFY(golden.open(QIODevice::ReadOnly));
     QCOMPARE(golden.readAll().toHex(' '), expected.toHex(' '));
   }
