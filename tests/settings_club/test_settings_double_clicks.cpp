@@ -136,7 +136,7 @@ private slots:
     QTRY_VERIFY(save->isVisible());
 
     FIND_CHILD(QScrollArea, formScroll, form);
-    formScroll->ensureWidgetVisible(save);
+    formScroll->ensureWidgetVisible(save, 50, formScroll->viewport()->height() / 3);
     const QPoint pressed = save->mapToGlobal(save->rect().center());
     FIND_CHILD(QScrollArea, scroll, fiscal);
     const auto underThePointer = [&] {

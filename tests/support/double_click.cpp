@@ -14,7 +14,8 @@ void doubleClickAcross(QWidget *target, const std::function<void()> &meanwhile, 
   // Scrolled to first, as a person scrolls to what they click.
   for (QWidget *above = target->parentWidget(); above; above = above->parentWidget()) {
     if (auto *scroll = qobject_cast<QScrollArea *>(above)) {
-      scroll->ensureWidgetVisible(target);
+      // Clear of the window's foot, where a snack bar may come over it.
+      scroll->ensureWidgetVisible(target, 50, scroll->viewport()->height() / 3);
     }
   }
   QVERIFY(target->isVisible());
