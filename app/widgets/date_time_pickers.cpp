@@ -47,6 +47,8 @@ QCoro::Task<std::optional<QTime>> pickTime(QWidget *anchor, const QTime &initial
   big.setPixelSize(28);
   edit->setFont(big);
   edit->setAlignment(Qt::AlignCenter);
+  // The picker opens on its hour, chosen: digits typed at once set the hour, then the minutes.
+  edit->setSelectedSection(QDateTimeEdit::HourSection);
   shell->contentLayout()->addWidget(edit);
   shell->addButton(QStringLiteral("Cancelar"), MaterialButton::Kind::text, QVariant(),
                    QStringLiteral("cancelButton"));

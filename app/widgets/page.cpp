@@ -229,7 +229,7 @@ void Page::finishForm(Opens opens) {
     field->installEventFilter(this);
   }
   for (QLineEdit *line : fields_->findChildren<QLineEdit *>()) {
-    if (!qobject_cast<QComboBox *>(line->parentWidget())) {
+    if (!qobject_cast<QComboBox *>(line->parentWidget()) && !enterKept_.contains(line)) {
       connect(line, &QLineEdit::returnPressed, this, &Page::submit);
     }
   }
@@ -237,6 +237,10 @@ void Page::finishForm(Opens opens) {
     renderNew();
   }
   showFormControls();
+}
+
+void Page::keepEnterIn(QLineEdit *line) {
+  enterKept_.append(line);
 }
 
 void Page::submit() {

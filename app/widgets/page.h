@@ -16,6 +16,7 @@ class AppBar;
 class FloatingActionButton;
 class MaterialButton;
 class PageHeader;
+class QLineEdit;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
@@ -125,6 +126,9 @@ public:
   // once.
   enum class Opens { withRender, atOnce };
   void finishForm(Opens opens);
+  // A form's field where Enter ends what is typed rather than the form (a barcode reader ends
+  // each code with it): Enter there saves nothing. Call before finishForm.
+  void keepEnterIn(QLineEdit *line);
   // A form of a new record: its fields at once.
   void renderNew();
   // A form of a stored record (see recordOf): its faces until the record is there, then the
@@ -193,6 +197,7 @@ private:
   QToolButton *remove_ = nullptr;
   WindowWidthTracker *width_ = nullptr;
   QStringList filled_;
+  QList<QLineEdit *> enterKept_;
   bool loaded_ = false;
   // Until the person first types or clicks in the form, what later loads bring (the choices of
   // a drop-down) is what the form starts with.

@@ -27,28 +27,6 @@ const QString certificate = QStringLiteral(
 const QString privateKey = QStringLiteral(
     "-----BEGIN PRIVATE KEY-----\nMIGHAgEAMBMGByqGSM49AgEGCCqGSM49\n-----END PRIVATE KEY-----");
 
-// The page at `address` once what it edits was read; null when it never was.
-QWidget *openLoaded(OpenedScreen &panel, const QString &address) {
-  if (!panel || !panel.go(address)) {
-    return nullptr;
-  }
-  if (address == routes::paymentsSettings()) {
-    auto *page = waitForPage<PaymentsSettingsScreen>(*panel);
-    auto *transfers = page ? page->findChild<TransferCard *>() : nullptr;
-    const bool read = transfers && waitUntil([&] {
-                        return page->isPolicyLoaded() &&
-                               transfers->content()->phase() == AsyncContent::Phase::data;
-                      });
-    return read ? page : nullptr;
-  }
-  if (address == routes::whatsappSettings()) {
-    auto *page = waitForPage<WhatsappConfigScreen>(*panel);
-    return page && waitUntil([&] { return page->isLoaded(); }) ? page : nullptr;
-  }
-  auto *page = waitForPage<FiscalConfigScreen>(*panel);
-  return page && waitUntil([&] { return page->isLoaded() && !page->isWorking(); }) ? page : nullptr;
-}
-
 // Types into a one-line or a pasted text field as a person does, replacing what it held.
 void typeInto(QWidget *page, const QString &field, const QString &text) {
   if (auto *line = page->findChild<TextField *>(field)) {

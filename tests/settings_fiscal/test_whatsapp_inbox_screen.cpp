@@ -193,15 +193,19 @@ private slots:
         0);
   }
 
-  // Either question, dismissed with "Volver", leaves the card as it was: both decisions can be
-  // taken again at once and nothing was sent.
+  // Either question, dismissed with "Volver" or Escape, leaves the card as it was: both
+  // decisions can be taken again at once and nothing was sent.
   void aDismissedQuestionGivesTheCardBackAtOnce_data() {
     QTest::addColumn<bool>("confirming");
-    QTest::newRow("Confirmar cobro") << true;
-    QTest::newRow("Rechazar transferencia") << false;
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Confirmar cobro, Volver") << true << false;
+    QTest::newRow("Confirmar cobro, Escape") << true << true;
+    QTest::newRow("Rechazar transferencia, Volver") << false << false;
+    QTest::newRow("Rechazar transferencia, Escape") << false << true;
   }
   void aDismissedQuestionGivesTheCardBackAtOnce() {
     QFETCH(bool, confirming);
+    QFETCH(bool, escape);
     OpenedScreen panel = openScreen(*standin_, routes::whatsappInbox());
     WhatsappInboxScreen *inbox = openInbox(panel);
     QVERIFY(inbox);
@@ -215,7 +219,11 @@ private slots:
     QTRY_VERIFY(dialog->isVisible());
     QTRY_VERIFY(!card->confirmButton()->isEnabled() || card->confirmButton()->isBusy());
     FIND_CHILD(MaterialButton, back, dialog, "backButton");
-    QTest::mouseClick(back, Qt::LeftButton);
+    if (escape) {
+      QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Escape);
+    } else {
+      QTest::mouseClick(back, Qt::LeftButton);
+    }
     QTRY_VERIFY(card->confirmButton()->isEnabled() && card->rejectButton()->isEnabled());
     QVERIFY(!card->confirmButton()->isBusy());
     QVERIFY(!card->rejectButton()->isBusy());

@@ -337,6 +337,27 @@ private slots:
     QCOMPARE(sent.value("category_id"), QJsonValue(QJsonValue::Null));
   }
 
+  // A reader types the code into its field and ends it with Enter: the form stays to be
+  // finished, and Enter in another field saves it with all that was typed after the code.
+  void aScannedCodeEndingInEnterDoesNotSave() {
+    OpenedScreen opened = openScreen(*standin_, routes::shop());
+    QVERIFY(opened);
+    ProductFormScreen *form = openedForm(opened, routes::productEdit(productId(1)));
+    QVERIFY(form);
+    FIND_CHILD(TextField, barcode, form, "productBarcodeTextField");
+    FIND_CHILD(MoneyField, price, form, "productPriceMoneyField");
+    QVERIFY(standin_->clearRequests());
+    typeInto(barcode->lineEdit(), QStringLiteral("7790895000010"));
+    QTest::keyClick(barcode->lineEdit(), Qt::Key_Return);
+    typeInto(price->lineEdit(), QStringLiteral("1800"));
+    QTest::keyClick(price->lineEdit(), Qt::Key_Return);
+    QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("PATCH"), productPath(1)).size(), 1);
+    const QJsonObject sent = bodiesOf(*standin_, QStringLiteral("PATCH"), productPath(1)).first();
+    QCOMPARE(sent.value("barcode").toString(), QStringLiteral("7790895000010"));
+    QCOMPARE(sent.value("price_cents").toInteger(), 180000);
+    QVERIFY(opened.waitAt(routes::shop()));
+  }
+
   void anEditWaitsForItsProduct() {
     QVERIFY(standin_->delay(productsPath + QStringLiteral("/manage"), 300, QStringLiteral("GET")));
     OpenedScreen opened = openScreen(*standin_, routes::productEdit(productId(1)));

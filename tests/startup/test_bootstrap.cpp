@@ -9,6 +9,8 @@
 
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 
@@ -156,6 +158,20 @@ private slots:
     const QString cancel =
         buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&'));
     QCOMPARE(cancel, QStringLiteral("Cancelar"));
+
+    // Qt's own file dialog, where the system offers none of its own, reads in Spanish too.
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    QStringList words;
+    for (QLabel *label : files.findChildren<QLabel *>()) {
+      words << label->text();
+    }
+    for (QAbstractButton *button : files.findChildren<QAbstractButton *>()) {
+      words << button->text() << button->toolTip();
+    }
+    QVERIFY2(words.contains(QStringLiteral("Ver en:")), qPrintable(words.join(u'|')));
+    QVERIFY2(words.contains(QStringLiteral("Cancelar")), qPrintable(words.join(u'|')));
+    QVERIFY2(!words.contains(QStringLiteral("Look in:")), qPrintable(words.join(u'|')));
   }
 };
 

@@ -6,6 +6,7 @@
 #include "screens/tournaments/agenda/tournament_agenda_screen.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "support/demo_standin.h"
+#include "support/find_child.h"
 #include "support/opened_screen.h"
 #include "support/overlay_waits.h"
 #include "support/test_waits.h"
@@ -14,8 +15,13 @@
 #include "widgets/chip.h"
 #include "widgets/material_button.h"
 #include "widgets/snack_bar.h"
+#include "widgets/switch_tile.h"
+#include "widgets/value_tile.h"
 
 #include <QJsonArray>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimeEdit>
 #include <QTimeZone>
 #include <QUrlQuery>
 
@@ -144,6 +150,57 @@ private slots:
         bodiesOf(*standin_, QStringLiteral("POST"), slotsPath() + QStringLiteral("/generate-v2"))
             .size(),
         3);
+  }
+
+  // A weekday's own range takes the hours typed into each time picker as it opens, without a
+  // click on the hour first.
+  void aDayRangeTakesTheHoursTyped() {
+    OpenedScreen opened;
+    TournamentAgendaScreen *agenda = open(opened);
+    QVERIFY(agenda);
+    CriteriaPickerSheet *sheet = openCriteriaSheet(opened, agenda);
+    QVERIFY(sheet);
+    FIND_CHILD(SwitchTile, perDay, sheet, "perDaySwitch");
+    FIND_CHILD(QScrollArea, scroll, sheet, "criteriaScroll");
+    scroll->ensureWidgetVisible(perDay);
+    QTest::mouseClick(perDay, Qt::LeftButton);
+    // The day's tile as the sheet shows it once it drew the days again.
+    const auto shownTile = [sheet] {
+      for (ValueTile *tile : sheet->findChildren<ValueTile *>(QStringLiteral("dayRangeTile_6"))) {
+        if (tile->isVisible()) {
+          return tile;
+        }
+      }
+      return static_cast<ValueTile *>(nullptr);
+    };
+    QTRY_VERIFY(shownTile());
+    scroll->ensureWidgetVisible(shownTile());
+    QTest::mouseClick(shownTile(), Qt::LeftButton);
+    QPointer<QTimeEdit> previous;
+    for (const QString &typed : {QStringLiteral("0830"), QStringLiteral("1245")}) {
+      QTimeEdit *picker = nullptr;
+      QTRY_VERIFY([&] {
+        for (QTimeEdit *edit :
+             opened.window()->findChildren<QTimeEdit *>(QStringLiteral("timePickerEdit"))) {
+          if (edit != previous && edit->isVisible() && edit->hasFocus()) {
+            picker = edit;
+          }
+        }
+        return picker != nullptr;
+      }());
+      // Typed where the keyboard is, as a person types once the picker is up.
+      QTest::keyClicks(nullptr, typed);
+      QCOMPARE(picker->time().toString(QStringLiteral("HHmm")), typed);
+      auto *dialog = picker->parentWidget();
+      while (dialog && dialog->objectName() != u"timePickerDialog") {
+        dialog = dialog->parentWidget();
+      }
+      QVERIFY(dialog);
+      FIND_CHILD(QPushButton, accept, dialog, "acceptButton");
+      QTest::mouseClick(accept, Qt::LeftButton);
+      previous = picker;
+    }
+    QTRY_VERIFY(shownTile() && shownTile()->value() == u"08:30 – 12:45");
   }
 };
 

@@ -1,14 +1,21 @@
 #include "core/platform/clock.h"
 #include "core/state/async_value.h"
 #include "core/ui/debouncer.h"
+#include "core/ui/double_click_guard.h"
 #include "core/ui/fill_once.h"
 #include "core/ui/keyed_list.h"
 #include "core/ui/load_sequencer.h"
+#include "support/double_click.h"
 #include "support/test_waits.h"
+#include "widgets/stepper.h"
+#include "widgets/switch_tile.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -66,9 +73,90 @@ QList<Row> rows(const QString &spec) {
 
 } // namespace
 
+// A window whose one widget fills it, shown, so that the system's clicks reach it.
+struct ShownWindow {
+  QWidget window;
+  QVBoxLayout *layout = new QVBoxLayout(&window);
+
+  explicit ShownWindow(QWidget *filling) {
+    layout->addWidget(filling);
+    window.resize(320, 200);
+    window.show();
+  }
+  bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+};
+
 class UiHelpersTest : public QObject {
   Q_OBJECT
 private slots:
+  void initTestCase() { installDoubleClickGuard(*QCoreApplication::instance()); }
+
+  // The first click of a double click takes its button away (a form that saved and closed):
+  // the second press falls on the switch row that came under the pointer, which stays as it was.
+  void aDoubleClickNeverActsOnWhatCameUnderThePointer() {
+    auto *stack = new QStackedWidget();
+    auto *save = new QPushButton(QStringLiteral("Guardar"));
+    auto *below = new SwitchTile(QStringLiteral("Facturación activada"));
+    stack->addWidget(save);
+    stack->addWidget(below);
+    ShownWindow shown(stack);
+    QVERIFY(shown.exposed());
+    int saves = 0;
+    connect(save, &QPushButton::clicked, save, [&] {
+      ++saves;
+      stack->setCurrentWidget(below);
+    });
+    int toggles = 0;
+    connect(below, &SwitchTile::toggled, below, [&] { ++toggles; });
+    doubleClickAcross(save, [&] { QTRY_VERIFY(below->isVisible()); });
+    QCOMPARE(saves, 1);
+    QCOMPARE(toggles, 0);
+    QVERIFY(!below->isChecked());
+    // A click of its own after it reaches the row.
+    QTest::mouseClick(below, Qt::LeftButton);
+    QCOMPARE(toggles, 1);
+  }
+
+  // A button takes a double click as one click, even when what the first started has ended;
+  // a button that repeats while held (a stepper's) takes both presses.
+  void aDoubleClickOnAButtonIsOneClick_data() {
+    QTest::addColumn<bool>("repeats");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("a save button") << false << 1;
+    QTest::newRow("a stepper's plus") << true << 2;
+  }
+  void aDoubleClickOnAButtonIsOneClick() {
+    QFETCH(bool, repeats);
+    QFETCH(int, clicks);
+    auto *stepper = new Stepper(0, 10, 0, QStringLiteral("Copias"));
+    auto *save = new QPushButton(QStringLiteral("Emitir prueba"));
+    auto *both = new QWidget();
+    auto *row = new QHBoxLayout(both);
+    row->addWidget(stepper);
+    row->addWidget(save);
+    ShownWindow shown(both);
+    QVERIFY(shown.exposed());
+    int saves = 0;
+    connect(save, &QPushButton::clicked, save, [&] { ++saves; });
+    QWidget *target = repeats ? static_cast<QWidget *>(stepper->incrementButton()) : save;
+    doubleClickAcross(target, [&] { QTRY_COMPARE(saves + stepper->value(), 1); });
+    QCOMPARE(saves + stepper->value(), clicks);
+  }
+
+  // What takes a double click as such (a list's row that opens) still gets it.
+  void aDoubleClickStillReachesWhatOpensOnIt() {
+    auto *list = new QListWidget();
+    list->addItem(QStringLiteral("Cancha 1"));
+    ShownWindow shown(list);
+    QVERIFY(shown.exposed());
+    int opened = 0;
+    connect(list, &QListWidget::itemDoubleClicked, list, [&] { ++opened; });
+    doubleClickAcross(
+        list->viewport(), [&] { QTRY_COMPARE(list->currentRow(), 0); },
+        list->visualItemRect(list->item(0)).center());
+    QCOMPARE(opened, 1);
+  }
+
   void keyedListFollowsTheItems_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");

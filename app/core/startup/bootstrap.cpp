@@ -4,6 +4,7 @@
 #include "core/startup/error_hook.h"
 #include "core/startup/health_probe.h"
 #include "core/startup/spanish_locale.h"
+#include "core/ui/double_click_guard.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -53,6 +54,7 @@ QCoro::Task<> bootstrap(StartupSettings settings) {
   prewarmBackend(settings.defaultApiBaseUrl);
   installErrorHook();
   installSpanishLocale(application);
+  installDoubleClickGuard(application);
   beginResolvingServiceAddress(settings.storage, settings.defaultApiBaseUrl,
                                settings.serviceAddressLimit);
   if (settings.runRoot) {

@@ -23,7 +23,8 @@ struct StartupSettings {
 };
 
 // The start-up steps in their order: the toolkit is there, the health probe goes out (not
-// awaited), the error hook, the Spanish locale, the read of the service address begins (not
+// awaited), the error hook, the Spanish locale, the guard that makes a double click act once
+// (core/ui/double_click_guard.h), the read of the service address begins (not
 // awaited: a keychain that answers late must not hold the window back; the first requests wait
 // for it instead), then the root component.
 QCoro::Task<> bootstrap(StartupSettings settings);

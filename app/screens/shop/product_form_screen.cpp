@@ -204,6 +204,8 @@ ProductFormScreen::ProductFormScreen(std::optional<QString> productId, QWidget *
                        QStringLiteral("activeSwitch"), true);
   column->addWidget(active_);
 
+  // A reader types the code into the field and ends it with Enter, which must not save the form.
+  page_->keepEnterIn(barcode_->lineEdit());
   page_->finishForm(Page::Opens::withRender);
   showStock();
   showPreview();
