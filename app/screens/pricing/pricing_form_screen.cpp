@@ -274,7 +274,19 @@ void PricingFormScreen::create(const Band &band, const QList<int> &days) {
         progress_.reset();
         page_->closeDone();
       },
-      [this](const ActionFailure &failure) {
+      [this, band, days](const ActionFailure &failure) {
+        if (failure.mayHaveBeenTaken && progress_) {
+          // The rules were read again: a day whose rule the service made before its answer was
+          // lost counts as made, so a save again does not make it twice.
+          for (const PricingRuleOut &rule :
+               ref().read(pricingRulesProvider).valueOr(QList<PricingRuleOut>())) {
+            if (days.contains(rule.dayOfWeek) && rule.courtId == band.courtId &&
+                rule.startMinute == band.startMinute && rule.endMinute == band.endMinute &&
+                rule.priceCents == band.priceCents) {
+              progress_->createdDays.insert(rule.dayOfWeek);
+            }
+          }
+        }
         say(writeFailureText(failure, pricingRuleMayHaveBeenTaken, QStringLiteral("Error: ")));
         scheduleRender();
       });
