@@ -437,9 +437,9 @@ void FiscalConfigScreen::openEmitterForm(const std::optional<FiscalEmitterOut> &
   askThen(
       this, editingEmitter_,
       [emitter](QWidget *anchor) { return editFiscalEmitter(anchor, emitter); },
+      // The form reloads the billing status itself; the emitters are this page's own list.
       [this](bool saved) {
         if (saved) {
-          ref().invalidate(fiscalBillingStatusProvider);
           loadEmitters();
         }
       },
