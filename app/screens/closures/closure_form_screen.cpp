@@ -121,8 +121,14 @@ void ClosureFormScreen::save() {
       closuresEffects<CourtClosureOut>(WeakContainer(ref().container())),
       [this](const CourtClosureOut &) { page_->closeDone(); },
       [this](const ActionFailure &failure) {
-        showSnackBar(this,
-                     writeFailureText(failure, closureMayHaveBeenTaken, QStringLiteral("Error: ")));
+        if (tellsMayHaveBeenTaken(failure)) {
+          // The closures were read again: the form goes back to them rather than offer a second
+          // closure over what it was opened with.
+          showSnackBar(this, closureMayHaveBeenTaken);
+          page_->closeDone();
+          return;
+        }
+        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
         scheduleRender();
       });
   scheduleRender();
