@@ -5,6 +5,7 @@
 #include "screens/classes/class_template_form_screen.h"
 #include "screens/classes/class_templates_tab.h"
 #include "screens/classes/class_type_form_screen.h"
+#include "screens/classes/class_types_tab.h"
 #include "screens/classes/classes_routes.h"
 #include "screens/classes/classes_screen.h"
 #include "screens/classes/coach_line_row.h"
@@ -375,6 +376,45 @@ private slots:
     QCOMPARE(updated.value(QStringLiteral("capacity")).toInt(), 4);
     QVERIFY(!updated.contains(QStringLiteral("currency")));
     QVERIFY(!updated.contains(QStringLiteral("active")));
+  }
+
+  // The form is left while the service creates the type: once the service answered, the
+  // classes page lists the new type without a reload by hand.
+  void aTypeSavedAfterItsFormWasLeftReachesTheList() {
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    OpenedScreen opened =
+        openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"), routes::classes());
+    QVERIFY(opened);
+    auto *classes = opened.screenAs<ClassesScreen>();
+    QVERIFY(classes);
+    classes->tabs()->setCurrentIndex(ClassesScreen::typesIndex);
+    QTRY_VERIFY(!classes->typesTab()->shownRows().isEmpty());
+    const QString saved = QStringLiteral("Clinica de saque");
+    QVERIFY(!rowTitled(classes->typesTab()->shownRows(), saved));
+    QVERIFY(opened.go(routes::newClassType()));
+    auto *form = opened.screenAs<ClassTypeFormScreen>();
+    QVERIFY(form);
+    FIND_CHILD(TextField, name, form, "classTypeNameTextField");
+    typeInto(name, saved);
+    FIND_CHILD(MoneyField, price, form, "priceMoneyField");
+    QTest::keyClicks(price->lineEdit(), QStringLiteral("9000"));
+    const QString typesPath = demo + QStringLiteral("/class-types");
+    proxy.holdRequests("POST", typesPath);
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    QTRY_VERIFY(save->isVisible() && save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    FIND_CHILD(QWidget, back, form, "backButton");
+    QTest::mouseClick(back, Qt::LeftButton);
+    QVERIFY(opened.waitAt(routes::classes()));
+    proxy.release();
+
+    QTRY_COMPARE(countOf(*standin_, QStringLiteral("POST"), typesPath), 1);
+    auto *shown = waitForPage<ClassesScreen>(*opened);
+    QVERIFY(shown);
+    shown->tabs()->setCurrentIndex(ClassesScreen::typesIndex);
+    QTRY_VERIFY(rowTitled(shown->typesTab()->shownRows(), saved));
   }
 
   void theCoachSearchNeedsTwoLettersAndShowsTwenty() {

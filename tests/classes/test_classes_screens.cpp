@@ -12,6 +12,7 @@
 #include "screens/classes/upcoming_tab.h"
 #include "screens/classes/waitlist_section.h"
 #include "support/demo_standin.h"
+#include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
 #include "widgets/async_content.h"
@@ -348,6 +349,43 @@ private slots:
     }
     QCOMPARE(stored, action);
     QTRY_COMPARE(screen->findChildren<EnrolledRow *>().size(), 2);
+  }
+
+  // A mark whose answer was lost after the service recorded it: the session's list is read
+  // again before the row offers it again, and the student marked leaves the list at once.
+  void aMarkWhoseAnswerWasLostIsSentOnce_data() { lostAnswerRows(); }
+  void aMarkWhoseAnswerWasLostIsSentOnce() {
+    QFETCH(QByteArray, answer);
+    const QString sessionId = groupSessionId();
+    QVERIFY(!sessionId.isEmpty());
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    OpenedScreen opened = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                            routes::classSession(sessionId));
+    QVERIFY(opened);
+    auto *screen = opened.screenAs<ClassSessionDetailScreen>();
+    QVERIFY(screen);
+    QTRY_COMPARE(screen->findChildren<EnrolledRow *>().size(), 3);
+    EnrolledRow *row = screen->findChildren<EnrolledRow *>().at(0);
+    QTRY_VERIFY(!row->booking().id.isEmpty());
+    const QString markPath =
+        QStringLiteral("/api/clubs/club-demo/class-bookings/%1/act").arg(row->booking().id);
+    proxy.loseAnswer("POST", markPath, answer);
+    proxy.holdRequests("GET", QStringLiteral("/api/clubs/club-demo/class-sessions/") + sessionId);
+    FIND_CHILD(QToolButton, menuButton, row, "attendanceMenuButton");
+    QTest::mouseClick(menuButton, Qt::LeftButton);
+    QTRY_VERIFY(row->menu()->isVisible());
+    FIND_CHILD_NAMED(QAction, entry, row->menu(), QStringLiteral("attendedAction"));
+    QTest::mouseClick(row->menu(), Qt::LeftButton, {}, row->menu()->actionGeometry(entry).center());
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    proxy.release();
+
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Puede que se haya guardado: revisá la lista antes de volver a "
+                                "intentarlo."));
+    QTRY_COMPARE(screen->findChildren<EnrolledRow *>().size(), 2);
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), markPath), 1);
   }
 
   void theDetailShowsThePlayersWaiting() {

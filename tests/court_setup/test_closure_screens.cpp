@@ -5,6 +5,7 @@
 #include "screens/closures/closure_form_screen.h"
 #include "screens/closures/closures_routes.h"
 #include "screens/closures/closures_screen.h"
+#include "support/fault_proxy.h"
 #include "support/test_waits.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
@@ -289,6 +290,41 @@ private slots:
     QTRY_VERIFY(!save->isBusy());
     QCOMPARE(panel->topPage(), form);
     QCOMPARE(reason->text(), QStringLiteral("Evento"));
+  }
+
+  // A closure whose answer was lost after the service made it: the closures are read again
+  // while the form waits, then the form goes back to them, which show it once.
+  void aClosureWhoseAnswerWasLostIsMadeOnce_data() { lostAnswerRows(); }
+  void aClosureWhoseAnswerWasLostIsMadeOnce() {
+    QFETCH(QByteArray, answer);
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    proxy.loseAnswer("POST", closuresPath, answer);
+    auto panel =
+        openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"), routes::closures());
+    QVERIFY(panel);
+    QVERIFY(waitForPage<ClosuresScreen>(*panel));
+    QVERIFY(panel.go(routes::newClosure()));
+    ClosureFormScreen *form = waitForPage<ClosureFormScreen>(*panel);
+    QVERIFY(form);
+    FIND_CHILD(TextField, reason, form, "reasonTextField");
+    QTest::keyClicks(reason->lineEdit(), QStringLiteral("Evento"));
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    proxy.holdRequests("GET", closuresPath);
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    // Until the closures have been read again nothing can be saved.
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    QVERIFY(save->isBusy());
+    QTest::mouseClick(save, Qt::LeftButton);
+    proxy.release();
+
+    QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
+                 QStringLiteral("Puede que se haya registrado: revisá los cierres antes de "
+                                "volver a intentarlo."));
+    QTRY_COMPARE(panel->router().location(), routes::closures());
+    QCOMPARE(countOf(*standin_.process, QStringLiteral("POST"), closuresPath), 1);
+    QCOMPARE(standin_.send("GET", closuresPath).json().toArray().size(), 1);
   }
 
   void theStartIsPickedDayThenTime() {

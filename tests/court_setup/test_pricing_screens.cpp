@@ -14,6 +14,7 @@
 #include "screens/pricing/pricing_routes.h"
 #include "screens/pricing/pricing_screen.h"
 #include "support/fake_service.h"
+#include "support/fault_proxy.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/task_runner.h"
 #include "support/test_waits.h"
@@ -393,6 +394,44 @@ private slots:
     emit courts->comboBox()->activated(1);
     click(form, QStringLiteral("allCourtsSwitch"));
     QTRY_VERIFY(!courtChoice->isVisible());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(panel->router().location(), routes::pricing());
+    const QList<QJsonObject> sent = bodiesOf(*standin_.process, QStringLiteral("POST"), rulesPath);
+    QCOMPARE(sent, (QList<QJsonObject>{ruleJson(5, 1320, 1439, 0)}));
+  }
+
+  // The service made the rule but its answer was lost: the rules are read again before the
+  // form offers the save again, and saving again, as a person would, makes no second rule.
+  void aRuleWhoseAnswerWasLostIsCreatedOnce_data() { lostAnswerRows(); }
+  void aRuleWhoseAnswerWasLostIsCreatedOnce() {
+    QFETCH(QByteArray, answer);
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    proxy.loseAnswer("POST", rulesPath, answer);
+    auto panel = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                   routes::newPriceRule());
+    QVERIFY(panel);
+    PricingFormScreen *form = openForm(*panel);
+    QVERIFY(form);
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    click(form, QStringLiteral("presetChip2")); // the weekend
+    click(form, QStringLiteral("dayChip6"));    // Sunday off: Saturday alone
+    QTRY_COMPARE(save->text(), QStringLiteral("Crear regla"));
+    pickBand(*panel, form, QTime(22, 0), QTime(23, 59));
+    typePrice(form, QStringLiteral("0"));
+    proxy.holdRequests("GET", rulesPath);
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    // Until the rules have been read again nothing can be saved.
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    QTRY_VERIFY(!save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    proxy.release();
+
+    QTRY_COMPARE(SnackBarHost::of(panel.window())->currentText(),
+                 QStringLiteral("Puede que se haya registrado: revisá las reglas antes de volver "
+                                "a intentarlo."));
+    QTRY_VERIFY(save->isEnabled());
     QTest::mouseClick(save, Qt::LeftButton);
     QTRY_COMPARE(panel->router().location(), routes::pricing());
     const QList<QJsonObject> sent = bodiesOf(*standin_.process, QStringLiteral("POST"), rulesPath);

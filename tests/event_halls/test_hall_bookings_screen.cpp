@@ -5,6 +5,7 @@
 #include "screens/event_halls/event_halls_routes.h"
 #include "screens/event_halls/hall_bookings_list.h"
 #include "support/demo_standin.h"
+#include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/overlay_waits.h"
 #include "support/test_waits.h"
@@ -319,6 +320,39 @@ private slots:
     QTRY_COMPARE(screen->content()->phase(), AsyncContent::Phase::data);
     QVERIFY(chips->isVisible());
     QCOMPARE(shownIds(screen->list()), (QStringList{owing, paidInFull}));
+  }
+
+  // The service took the collection but its answer was lost: the booking stays busy until the
+  // list was read again, the desk is told it may have been registered (not "Sin conexión"),
+  // and collecting again finds nothing owed.
+  void aCollectionWhoseAnswerWasLostIsMadeOnce() {
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    proxy.cutAnswers("POST", bookingPath(owing, "collect-balance"));
+    OpenedScreen opened = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                            routes::eventHallBookings());
+    QVERIFY(opened);
+    EventHallBookingsScreen *screen = loaded(opened);
+    QVERIFY(screen);
+    HallBookingsList *list = screen->list();
+    DialogShell *dialog = askToCollect(opened.window(), list, owing);
+    QVERIFY(dialog);
+    proxy.holdRequests("GET", bookingsPath);
+    FIND_CHILD(MaterialButton, cash, dialog, "cashButton");
+    QTest::mouseClick(cash, Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    QVERIFY(list->isBusy(owing));
+    proxy.release();
+
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Puede que se haya registrado: revisá la reserva antes de volver "
+                                "a intentarlo."));
+    QTRY_VERIFY(!list->isBusy(owing));
+    clickButton(list, owing, HallBookingAction::collect);
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("El evento ya está cobrado por completo."));
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), bookingPath(owing, "collect-balance")), 1);
   }
 
   void aFailedCollectionSaysSoAndLeavesTheList() {

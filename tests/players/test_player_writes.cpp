@@ -5,6 +5,7 @@
 #include "screens/players/player_notes_card.h"
 #include "screens/players/players_routes.h"
 #include "support/demo_standin.h"
+#include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/overlay_waits.h"
 #include "support/test_waits.h"
@@ -240,6 +241,39 @@ private slots:
     QCOMPARE(card->noteField()->text(), QStringLiteral("Llega siempre tarde"));
     QVERIFY(card->saveButton()->isEnabled());
     QVERIFY(!card->saveButton()->isBusy());
+  }
+
+  // A note whose answer was lost after the service stored it: the player is read again before
+  // the note can be sent again, and the note shown takes what was typed out of the field.
+  void aNoteWhoseAnswerWasLostIsWrittenOnce_data() { lostAnswerRows(); }
+  void aNoteWhoseAnswerWasLostIsWrittenOnce() {
+    QFETCH(QByteArray, answer);
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    proxy.loseAnswer("POST", notesPath, answer);
+    OpenedScreen opened = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                            routes::playerDetail("player-1"));
+    QVERIFY(opened);
+    PlayerDetailScreen *screen = openPlayer(opened);
+    QVERIFY(screen);
+    FIND_CHILD(PlayerNotesCard, card, screen, "playerNotesCard");
+    const int before = int(card->tiles().size());
+    proxy.holdRequests("GET", detailPath);
+    card->noteField()->edit()->setPlainText(QStringLiteral("Llega siempre tarde"));
+    QTest::mouseClick(card->saveButton(), Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    // Until the player has been read again the note cannot be sent again.
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    QVERIFY(!card->saveButton()->isEnabled());
+    QTest::mouseClick(card->saveButton(), Qt::LeftButton);
+    proxy.release();
+
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Puede que se haya guardado: revisá los comentarios antes de "
+                                "volver a enviarlo."));
+    QCOMPARE(card->noteField()->text(), QString());
+    QTRY_COMPARE(card->tiles().size(), before + 1);
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), notesPath), 1);
   }
 
   void aNoteIsDeletedOnlyWhenConfirmed_data() {

@@ -11,6 +11,7 @@
 #include "screens/settings/fiscal_emitters_card.h"
 #include "support/demo_standin.h"
 #include "support/fake_link_launcher.h"
+#include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
 #include "support/typed_amounts.h"
@@ -409,6 +410,33 @@ private slots:
     QVERIFY(waitUntil([&] { return (row = screen->emittersCard()->rowOf(demoEmitterId)); }));
     QCOMPARE(row->title(), QStringLiteral("Lucía - Torneos"));
     QCOMPARE(row->subtitle(), QStringLiteral("CUIT 27301234568 · PV 3 · Torneos + consumos"));
+  }
+
+  // A new emitter whose answer was lost after the service made it: the form goes back to the
+  // emitters read again, with the warning, rather than offer a second one.
+  void aNewEmitterWhoseAnswerWasLostIsMadeOnce_data() { lostAnswerRows(); }
+  void aNewEmitterWhoseAnswerWasLostIsMadeOnce() {
+    QFETCH(QByteArray, answer);
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    proxy.loseAnswer("POST", emittersPath, answer);
+    OpenedScreen panel = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                           routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    auto *form = openNewEmitterForm(panel, screen);
+    QVERIFY(form);
+    FIND_CHILD(TextField, label, form, "labelTextField");
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    type(label, QStringLiteral("Ana - Torneos"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    QVERIFY(waitForPage<FiscalConfigScreen>(*panel) == screen);
+    QTRY_VERIFY(snackShows(
+        panel.window(), QStringLiteral("Puede que se haya guardado: revisá los emisores antes de "
+                                       "volver a intentarlo.")));
+    QTRY_VERIFY(screen->emittersCard()->rowOf(QStringLiteral("club-demo-emitter-2")));
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), emittersPath), 1);
   }
 
   void aNewEmitterIsAddedFromItsForm() {

@@ -7,6 +7,7 @@
 #include "screens/settings/whatsapp_inbox_screen.h"
 #include "support/demo_standin.h"
 #include "support/fake_link_launcher.h"
+#include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
 #include "support/window_messages.h"
@@ -191,6 +192,41 @@ private slots:
         countOf(*standin_, QStringLiteral("POST"),
                 QStringLiteral("/api/payments/") + paymentId + QStringLiteral("/reject-transfer")),
         0);
+  }
+
+  // A confirmation whose answer was lost (the connection drops, a 5xx, an unreadable success)
+  // after the service confirmed the payment and told the customer: the transfers are read again
+  // before the card offers it again, and the card goes, with the warning.
+  void aConfirmationWhoseAnswerWasLostIsSentOnce_data() { lostAnswerRows(); }
+  void aConfirmationWhoseAnswerWasLostIsSentOnce() {
+    QFETCH(QByteArray, answer);
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    proxy.loseAnswer("POST", confirmPath, answer);
+    OpenedScreen panel = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                           routes::whatsappInbox());
+    WhatsappInboxScreen *inbox = openInbox(panel);
+    QVERIFY(inbox);
+    ProofCard *card = nullptr;
+    QTRY_VERIFY((card = cardOf(inbox)) != nullptr);
+    proxy.holdRequests("GET", paymentsPath);
+    confirm_destructive_seam::setNextAnswer(true);
+    QTest::mouseClick(card->confirmButton(), Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    // Until the transfers have been read again the card offers nothing.
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    inbox->flushRender();
+    QVERIFY(card->confirmButton()->isBusy());
+    QTest::mouseClick(card->confirmButton(), Qt::LeftButton);
+    proxy.release();
+
+    QTRY_VERIFY(snackShows(panel.window(),
+                           QStringLiteral("Puede que se haya registrado: revisá las transferencias "
+                                          "antes de volver a intentarlo.")));
+    QVERIFY(!lists(inbox, paymentId));
+    inbox->flushRender();
+    QVERIFY(cardOf(inbox) == nullptr);
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), confirmPath), 1);
   }
 
   // Either question, dismissed with "Volver" or Escape, leaves the card as it was: both

@@ -4,7 +4,8 @@
 
 set(failures "")
 
-# plant(<case> <layers|shapes|waits|faces|frames|captures|numbers> <pass|fail> <file> <content>
+# plant(<case> <layers|shapes|waits|faces|frames|captures|numbers|effects> <pass|fail> <file>
+#       <content>
 #       [<expected text>])
 function(plant name check outcome file content)
   set(expected "${ARGV5}")
@@ -19,6 +20,8 @@ function(plant name check outcome file content)
     set(command "${PERL}" "${SCRIPTS}/check-page-frames" "${tree}")
   elseif(check STREQUAL "numbers")
     set(command "${PERL}" "${SCRIPTS}/check-typed-numbers" "${tree}")
+  elseif(check STREQUAL "effects")
+    set(command "${PERL}" "${SCRIPTS}/check-write-effects" "${tree}")
   elseif(check STREQUAL "captures")
     set(command "${PERL}" "${SCRIPTS}/check-container-captures" "${tree}")
   elseif(check STREQUAL "waits")
@@ -262,6 +265,56 @@ layout->addWidget(new ResponsivePage(page, 960));
 plant(page_sets_its_back_arrow frames fail screens/settings/thing_screen.cpp [=[
 bar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"), name, goBack);
 ]=] "thing_screen.cpp:1: a back arrow set by hand")
+
+# The writes' lasting effects.
+plant(writes_with_lasting_effects effects pass screens/courts/thing_form.cpp [=[
+// runAction(this, busy_, [r] { return r->saveCourt(d); }, ...) in a comment is no code
+void ThingForm::save() {
+  runLastingAction(
+      this, saving_, [repository, draft] { return repository->saveCourt(draft); },
+      reloadEffects<CourtOut>(WeakContainer(ref().container()), courtsListProvider),
+      [this](const CourtOut &) { close(); },
+      [this](const ActionFailure &failure) { showError(failure.message); });
+  runAction(this, loading_, [repository] { return repository->getCourts(); },
+            [this](const QList<CourtOut> &courts) { show(courts); },
+            [this](const ActionFailure &failure) { showError(failure.message); });
+  refresh_ = new RefreshAction(this, [this] { ref().invalidate(courtsListProvider); });
+}
+LastingEffects<bool> thingEffects(WeakContainer container) {
+  return LastingEffects<bool>{.succeeded = [container](bool) { reload(container); },
+                              .maybeTaken = readAgain(container, courtsListProvider)};
+}
+]=])
+plant(write_without_lasting_effects effects fail screens/courts/thing_form.cpp [=[
+void ThingForm::save() {
+  runAction(
+      this, saving_, [repository, draft] { return repository->saveCourt(draft); },
+      [this](const CourtOut &) { close(); },
+      [this](const ActionFailure &failure) { showError(failure.message); });
+}
+]=] "thing_form.cpp:2: ThingForm::save: the write saveCourt has no lasting effects")
+plant(effects_silent_on_maybe_taken effects fail screens/courts/thing_form.cpp [=[
+void ThingForm::remove() {
+  askThenAct(
+      this, removing_, [](QWidget *anchor) { return confirm(anchor); },
+      [repository, id] { return repository->deleteCourt(id); },
+      LastingEffects<CourtOut>{.succeeded = [container](const CourtOut &) { reload(container); }},
+      [this](const CourtOut &) { close(); },
+      [this](const ActionFailure &failure) { showError(failure.message); });
+}
+]=] "thing_form.cpp:5: ThingForm::remove: lasting effects that say nothing of a write that may")
+plant(invalidation_in_a_widget_callback effects fail screens/courts/thing_form.cpp [=[
+void ThingForm::save() {
+  runLastingAction(
+      this, saving_, [repository, draft] { return repository->saveCourt(draft); },
+      courtsReloadEffects<CourtOut>(container),
+      [this](const CourtOut &) {
+        ref().invalidate(courtsListProvider);
+        close();
+      },
+      [this](const ActionFailure &failure) { showError(failure.message); });
+}
+]=] "thing_form.cpp:2: ThingForm::save: runLastingAction invalidates shared data in a widget")
 
 if(failures)
   list(JOIN failures "\n" text)

@@ -1,5 +1,7 @@
 #include "support/fault_proxy.h"
 
+#include "support/test_waits.h"
+
 #include <QHostAddress>
 #include <QTcpSocket>
 
@@ -18,6 +20,26 @@ struct FaultProxy::Link {
   // What the panel gets in place of that answer, when it is replaced rather than cut.
   QByteArray replacement;
 };
+
+void lostAnswerRows() {
+  QTest::addColumn<QByteArray>("answer");
+  QTest::newRow("connection dropped") << QByteArray();
+  QTest::newRow("500") << FaultProxy::httpAnswer(500, "Internal Server Error",
+                                                 "Internal Server Error", "text/plain");
+  QTest::newRow("502") << FaultProxy::httpAnswer(502, "Bad Gateway", "<html>Bad Gateway</html>",
+                                                 "text/html");
+  QTest::newRow("504") << FaultProxy::httpAnswer(504, "Gateway Timeout", "");
+  QTest::newRow("malformed 200") << FaultProxy::httpAnswer(200, "OK", "{\"id\": \"x");
+}
+
+void FaultProxy::loseAnswer(const QByteArray &method, const QString &pathPrefix,
+                            const QByteArray &answer) {
+  if (answer.isEmpty()) {
+    cutAnswers(method, pathPrefix);
+  } else {
+    replaceAnswers(method, pathPrefix, answer);
+  }
+}
 
 FaultProxy::FaultProxy(quint16 servicePort, QObject *parent)
     : QTcpServer(parent), servicePort_(servicePort) {

@@ -20,6 +20,11 @@
 //   test releases it.
 // It reads HTTP/1.1 requests sent one after another with a Content-Length, as the panel's
 // client sends them.
+// The rows of a QTest table whose "answer" column says how a write's answer is lost after the
+// service did the work: the connection drops (empty), the service answers a 500, a gateway a 502
+// or a 504, or a success comes back unreadable.
+void lostAnswerRows();
+
 class FaultProxy : public QTcpServer {
   Q_OBJECT
 public:
@@ -40,6 +45,9 @@ public:
   // An HTTP/1.1 answer with this status line's code and body, that closes its connection.
   static QByteArray httpAnswer(int status, const QByteArray &reason, const QByteArray &body,
                                const QByteArray &contentType = "application/json");
+  // The next request of this method whose path starts with `pathPrefix` loses its answer: cut
+  // when `answer` is empty, else replaced by it (a row of lostAnswerRows).
+  void loseAnswer(const QByteArray &method, const QString &pathPrefix, const QByteArray &answer);
   // From now on requests of this method whose path starts with `pathPrefix` wait for release().
   void holdRequests(const QByteArray &method, const QString &pathPrefix);
   // Sends on every held request and holds no more.

@@ -213,8 +213,10 @@ private slots:
         << QJsonValue(
                QJsonObject{{QStringLiteral("detail"), QStringLiteral("Servicio en mantenimiento")}})
         << "Servicio en mantenimiento";
+    // A 5xx may come after the service made the slot: the agenda was read again first.
     QTest::newRow("a failure without words")
-        << 500 << QJsonValue(QJsonObject()) << "No se pudo completar la acción. Probá de nuevo.";
+        << 500 << QJsonValue(QJsonObject())
+        << "Puede que se haya registrado: revisá el torneo antes de volver a intentarlo.";
   }
   void aFailedPlacementSaysWhy() {
     QFETCH(int, status);
@@ -246,7 +248,8 @@ private slots:
     QTRY_VERIFY(agenda->counterBar()->undoButton()->isEnabled());
     QTest::mouseClick(agenda->counterBar()->undoButton(), Qt::LeftButton);
     QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
-                 QStringLiteral("No se pudo completar la acción. Probá de nuevo."));
+                 QStringLiteral("Puede que se haya registrado: revisá el torneo antes de volver a "
+                                "intentarlo."));
     QTRY_VERIFY(!agenda->isBusy());
     QCOMPARE(agenda->undoStack(), QStringList{slotId});
     QVERIFY(standin_->clearRequests());

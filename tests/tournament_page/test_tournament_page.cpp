@@ -121,6 +121,18 @@ bool saveResultFrom(QWidget *card, QWidget *window, const QString &sets) {
   return true;
 }
 
+// Opens the result of `match` from the page and types the sets, unsaved; null when no sheet came.
+MatchResultSheet *typedResultSheet(TournamentDetailScreen *page, const TournamentMatchOut &match,
+                                   QWidget *window, const QString &sets) {
+  page->openResultSheet(match);
+  BottomSheet *sheet = waitForSheet(window);
+  auto *content = sheet ? sheet->findChild<MatchResultSheet *>() : nullptr;
+  if (content) {
+    typeSets(content, sets);
+  }
+  return content;
+}
+
 } // namespace
 
 class TestTournamentPage : public QObject {
@@ -922,16 +934,15 @@ private slots:
     QVERIFY(standin_->delay(resultPath, 1500, QStringLiteral("POST"), 1));
     QVERIFY(standin_->clearRequests());
 
-    page->openResultSheet(*match);
-    BottomSheet *sheet = waitForSheet(opened.window());
-    QVERIFY(sheet);
-    auto *content = sheet->findChild<MatchResultSheet *>();
+    MatchResultSheet *content =
+        typedResultSheet(page, *match, opened.window(), QStringLiteral("7-5,6-1"));
     QVERIFY(content);
-    typeSets(content, QStringLiteral("7-5,6-1"));
     FIND_CHILD(MaterialButton, save, content, "saveButton");
     QTest::mouseClick(save, Qt::LeftButton);
     QVERIFY(content->isSaving());
     QTRY_COMPARE(countOf(*standin_, QStringLiteral("POST"), resultPath), 1);
+    BottomSheet *sheet = waitForSheet(opened.window());
+    QVERIFY(sheet);
     sheet->dismiss();
     QTRY_VERIFY(opened.window()->findChild<BottomSheet *>(
                     QStringLiteral("matchResultBottomSheet")) == nullptr);
@@ -940,6 +951,54 @@ private slots:
     QTRY_COMPARE(page->progressCard()->playedText(), QStringLiteral("3"));
     QVERIFY(SnackBarHost::of(opened.window())->currentText() !=
             QStringLiteral("Resultado guardado"));
+  }
+
+  // A result whose answer the connection lost, or that came back as a 5xx or unreadable, after
+  // the service recorded it: the sheet stays busy until the matches were read again, then goes
+  // with the warning over a page that shows the result, recorded once.
+  void aResultWhoseAnswerWasLostIsRecordedOnce_data() { lostAnswerRows(); }
+  void aResultWhoseAnswerWasLostIsRecordedOnce() {
+    QFETCH(QByteArray, answer);
+    const QString id = tournamentNamed(QStringLiteral("Liga de los Jueves"));
+    const std::optional<TournamentMatchOut> match = matchToPlay(id);
+    QVERIFY(match);
+    const QString resultPath =
+        tournamentPath(id, QStringLiteral("matches/") + match->id + QStringLiteral("/result"));
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    proxy.loseAnswer("POST", resultPath, answer);
+    OpenedScreen opened = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                            routes::tournamentDetail(id));
+    QVERIFY(opened);
+    auto *page = opened.screenAs<TournamentDetailScreen>();
+    QVERIFY(page);
+    QTRY_COMPARE(page->progressCard()->playedText(), QStringLiteral("2"));
+    QVERIFY(standin_->clearRequests());
+
+    MatchResultSheet *content =
+        typedResultSheet(page, *match, opened.window(), QStringLiteral("6-3,6-4"));
+    QVERIFY(content);
+    proxy.holdRequests("GET", tournamentPath(id, QStringLiteral("matches")));
+    FIND_CHILD(MaterialButton, save, content, "saveButton");
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    // Until the matches have been read again the sheet offers nothing.
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    QVERIFY(content->isSaving());
+    QTest::mouseClick(save, Qt::LeftButton);
+    proxy.release();
+
+    QTRY_VERIFY(opened.window()->findChild<BottomSheet *>(
+                    QStringLiteral("matchResultBottomSheet")) == nullptr);
+    QTRY_VERIFY(SnackBarHost::of(opened.window())->currentText() ==
+                    QStringLiteral("Puede que se haya registrado: revisá el torneo antes de "
+                                   "volver a intentarlo.") ||
+                SnackBarHost::of(opened.window())
+                    ->pendingTexts()
+                    .contains(QStringLiteral("Puede que se haya registrado: revisá el torneo "
+                                             "antes de volver a intentarlo.")));
+    QTRY_COMPARE(page->progressCard()->playedText(), QStringLiteral("3"));
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), resultPath), 1);
   }
 
   // The matches stand round by round, the lowest first and open; a row shows its court, time

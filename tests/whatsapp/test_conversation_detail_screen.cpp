@@ -12,6 +12,7 @@
 #include "screens/settings/whatsapp_conversation_detail_screen.h"
 #include "screens/settings/whatsapp_conversations_screen.h"
 #include "support/demo_standin.h"
+#include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
 #include "widgets/app_bar.h"
@@ -271,6 +272,45 @@ private slots:
         snackShows(panel.window(), QStringLiteral("No se pudo enviar: WhatsApp no responde")));
     QCOMPARE(screen->composer()->text(), QStringLiteral("   Hola"));
     QCOMPARE(screen->messages().size(), shown);
+  }
+
+  // The connection drops, or the service or a gateway answers a 5xx or an unreadable success,
+  // after the service sent the reply: the page reads the conversation again before "Enviar" is
+  // offered, shows the reply sent with the warning, and the customer gets it once.
+  void aReplyWhoseAnswerWasLostIsSentOnce_data() { lostAnswerRows(); }
+  void aReplyWhoseAnswerWasLostIsSentOnce() {
+    QFETCH(QByteArray, answer);
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    const QString replyPath = pathOf(takenChat, QStringLiteral("reply"));
+    proxy.loseAnswer("POST", replyPath, answer);
+    OpenedScreen panel = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                           routes::whatsappConversation(takenChat));
+    WhatsappConversationDetailScreen *screen = loaded(panel);
+    QVERIFY(screen);
+    const int shown = screen->messages().size();
+    proxy.holdRequests("GET", pathOf(takenChat, QStringLiteral("messages")));
+    reply(screen, QStringLiteral("Hola Martin"));
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    // Until the conversation has been read again nothing can be sent.
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    MaterialButton *send = screen->composer()->sendButton();
+    QVERIFY(screen->isSending());
+    QTRY_VERIFY(!send->isEnabled());
+    QTest::mouseClick(send, Qt::LeftButton);
+    proxy.release();
+
+    QTRY_VERIFY(
+        snackShows(panel.window(), QStringLiteral("Puede que el mensaje se haya enviado: revisá la "
+                                                  "conversación antes de volver a enviarlo.")));
+    QVERIFY(!screen->isSending());
+    QCOMPARE(screen->messages().size(), shown + 1);
+    QCOMPARE(screen->messages().last().content, QStringLiteral("Hola Martin"));
+    // What was typed went: pressing "Enviar" again sends nothing.
+    QCOMPARE(screen->composer()->text(), QString());
+    QTest::mouseClick(send, Qt::LeftButton);
+    QVERIFY(!screen->isSending());
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), replyPath), 1);
   }
 
   void theChatChangesHands() {

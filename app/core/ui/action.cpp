@@ -10,6 +10,15 @@ QString writeMayHaveBeenTakenText() {
   return QStringLiteral("Puede que se haya registrado: revisá antes de volver a intentarlo.");
 }
 
+bool tellsMayHaveBeenTaken(const ActionFailure &failure) {
+  return failure.mayHaveBeenTaken && !serviceDetailText(failure.error);
+}
+
+QString writeFailureText(const ActionFailure &failure, const QString &mayHaveBeenTaken,
+                         const QString &prefix) {
+  return tellsMayHaveBeenTaken(failure) ? mayHaveBeenTaken : prefix + failure.message;
+}
+
 namespace action_detail {
 
 QString fallbackText() {

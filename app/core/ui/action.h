@@ -46,6 +46,14 @@ struct ActionFailure {
 // What a page says after a write that may have been carried out, once it read again what the
 // write changed; an area with words of its own says what to check.
 QString writeMayHaveBeenTakenText();
+// Whether a page tells the person that the write may have been carried out: it may have been,
+// and the service gave no reason of its own (a 5xx that carries the service's "detail" is told
+// by that detail; what the write may have changed is read again all the same).
+bool tellsMayHaveBeenTaken(const ActionFailure &failure);
+// What a page says after a write failed: `mayHaveBeenTaken` (what its area says to check) when
+// tellsMayHaveBeenTaken, else `prefix` and the failure's own text.
+QString writeFailureText(const ActionFailure &failure, const QString &mayHaveBeenTaken,
+                         const QString &prefix = QString());
 
 // The running flag of one action of a widget (a member of it).
 class ActionBusy {

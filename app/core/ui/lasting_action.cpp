@@ -4,6 +4,11 @@
 
 #include <QDebug>
 
+QCoro::Task<bool> answeredTrue(QCoro::Task<> running) {
+  co_await std::move(running);
+  co_return true;
+}
+
 namespace lasting_detail {
 
 void logEffectFailure(std::exception_ptr error) {

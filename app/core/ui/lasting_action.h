@@ -6,8 +6,10 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // An action whose outcome matters beyond the widget that started it: a charge that the service
 // took must still refresh the shared lists and print its ticket when its sheet was closed while
@@ -38,6 +40,50 @@ template <class P> std::function<QCoro::Task<>()> readAgain(WeakContainer contai
   return [container, provider]() -> QCoro::Task<> {
     container.invalidate(provider);
     co_await container.future(provider);
+  };
+}
+
+// A write that answers nothing, as one that answers true, for the effects that take an answer.
+QCoro::Task<bool> answeredTrue(QCoro::Task<> running);
+
+// The next value of a provider, awaited (its failure is the page's own to show).
+template <class P> std::function<QCoro::Task<>()> settledOf(WeakContainer container, P provider) {
+  return [container, provider]() -> QCoro::Task<> { co_await container.future(provider); };
+}
+
+// The read again of a write that changed what these asynchronous providers hold: all are thrown
+// away at once, then each next value awaited.
+template <class... P>
+std::function<QCoro::Task<>()> readAllAgain(WeakContainer container, P... providers) {
+  return [container, providers...]() -> QCoro::Task<> {
+    (container.invalidate(providers), ...);
+    const std::vector<std::function<QCoro::Task<>()>> settling{settledOf(container, providers)...};
+    for (const std::function<QCoro::Task<>()> &settled : settling) {
+      QCoro::Task<> waiting = settled();
+      co_await std::move(waiting);
+    }
+  };
+}
+
+// The lasting effects of a write that changes what these asynchronous providers hold: they load
+// again once it succeeded, and are read again, before its action is offered again, when it may
+// have been taken.
+template <class T, class... P>
+LastingEffects<T> reloadEffects(WeakContainer container, P... providers) {
+  return LastingEffects<T>{
+      .succeeded = [container, providers...](const T &) { (container.invalidate(providers), ...); },
+      .maybeTaken = readAllAgain(container, providers...)};
+}
+
+// The read again of a write whose page keeps what it shows itself, not in a provider: what
+// `read` gives lands in `into`, for the page's failure callback to show.
+template <class R>
+std::function<QCoro::Task<>()> readInto(std::shared_ptr<std::optional<R>> into,
+                                        std::function<QCoro::Task<R>()> read) {
+  return [into, read]() -> QCoro::Task<> {
+    QCoro::Task<R> reading = read();
+    R value = co_await std::move(reading);
+    into->emplace(std::move(value));
   };
 }
 

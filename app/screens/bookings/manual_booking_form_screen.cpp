@@ -149,13 +149,13 @@ void ManualBookingFormScreen::save() {
   booking.maxOccurrences = std::nullopt;
   const auto repository = ref().read(bookingsRepositoryProvider);
   const QDate day = picker_->day();
-  runAction(
+  runLastingAction(
       this, saving_,
       [repository, clubId = *clubId, booking] {
         return repository->createManualBooking(clubId, booking);
       },
-      [this, day](const BookingOut &) {
-        invalidateAfterManualBooking(ref(), day);
+      manualBookingEffects(WeakContainer(ref().container()), day),
+      [this](const BookingOut &) {
         showSuccessSnackBar(this, QStringLiteral("¡Reserva creada con éxito!"), successDuration);
         Router &router = Router::of(this);
         if (router.canPop()) {
@@ -164,11 +164,10 @@ void ManualBookingFormScreen::save() {
           router.go(routes::bookingsHub());
         }
       },
-      [this, day](const ActionFailure &failure) {
+      [this](const ActionFailure &failure) {
         if (answerMayHaveBeenTaken(failure.error)) {
           // It may have been made: the slot it took no longer shows as free, so it cannot be
           // booked again from here.
-          invalidateAfterManualBooking(ref(), day);
           showSnackBar(this, QStringLiteral("Puede que se haya registrado: revisá la agenda "
                                             "antes de volver a reservar."));
           picker_->reload();

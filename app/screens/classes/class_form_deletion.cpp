@@ -2,6 +2,7 @@
 
 #include "core/router/router.h"
 #include "core/ui/ask_then_act.h"
+#include "screens/classes/classes_write_effects.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/snack_bar.h"
 
@@ -16,7 +17,7 @@ void deleteFromForm(QWidget *form, ActionBusy &busy, FormDeletion deletion) {
         co_await std::move(running);
         co_return true;
       },
-      LastingEffects<bool>{.succeeded = [changed = deletion.changed](const bool &) { changed(); }},
+      deletion.changed,
       [form, close = deletion.close](bool) {
         if (close) {
           close();
@@ -25,6 +26,7 @@ void deleteFromForm(QWidget *form, ActionBusy &busy, FormDeletion deletion) {
         }
       },
       [form](const ActionFailure &failure) {
-        showSnackBar(form, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(
+            form, writeFailureText(failure, classWriteMayHaveBeenTaken, QStringLiteral("Error: ")));
       });
 }

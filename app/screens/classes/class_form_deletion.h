@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/action.h"
+#include "core/ui/lasting_action.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -16,7 +17,7 @@ struct FormDeletion {
   QString title;
   QString message;
   std::function<QCoro::Task<>()> request;
-  std::function<void()> changed;
+  LastingEffects<bool> changed;
   std::function<void()> close = nullptr;
 };
 void deleteFromForm(QWidget *form, ActionBusy &busy, FormDeletion deletion);

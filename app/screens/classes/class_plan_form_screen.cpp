@@ -9,6 +9,7 @@
 #include "providers/classes_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/classes/class_form_deletion.h"
+#include "screens/classes/classes_write_effects.h"
 #include "widgets/chip.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
@@ -129,18 +130,17 @@ void ClassPlanFormScreen::save() {
       .name = nameField_->text().trimmed(), .priceCents = *cents, .sessionsPerWeek = perWeek_};
   const auto repository = ref().read(classesRepositoryProvider);
   const std::optional<QString> planId = planId_;
-  runAction(
+  runLastingAction(
       this, saving_,
       [repository, clubId = *clubId, planId, plan] {
         return planId ? repository->updateMembershipPlan(clubId, *planId, plan)
                       : repository->createMembershipPlan(clubId, plan);
       },
-      [this](const ClassMembershipPlanOut &) {
-        ref().invalidate(classMembershipPlansProvider);
-        page_->closeDone();
-      },
+      classPlansEffects<ClassMembershipPlanOut>(WeakContainer(ref().container())),
+      [this](const ClassMembershipPlanOut &) { page_->closeDone(); },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(
+            this, writeFailureText(failure, classWriteMayHaveBeenTaken, QStringLiteral("Error: ")));
         scheduleRender();
       });
   scheduleRender();
@@ -160,6 +160,6 @@ void ClassPlanFormScreen::askToDelete() {
           .message = QStringLiteral("Si hay suscripciones activas, no se podrá eliminar."),
           .request = [repository, clubId = *clubId,
                       id = *planId_] { return repository->deleteMembershipPlan(clubId, id); },
-          .changed = [container] { container.invalidate(classMembershipPlansProvider); },
+          .changed = classPlansEffects<bool>(container),
           .close = [this] { page_->closeDone(); }});
 }

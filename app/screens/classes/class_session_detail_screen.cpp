@@ -10,6 +10,7 @@
 #include "providers/player_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/classes/classes_style.h"
+#include "screens/classes/classes_write_effects.h"
 #include "screens/classes/enrolled_row.h"
 #include "screens/classes/session_header.h"
 #include "screens/classes/waitlist_section.h"
@@ -148,17 +149,15 @@ void ClassSessionDetailScreen::mark(const ClassBookingOut &booking, const QStrin
       [repository, clubId = *clubId, bookingId = booking.id, action] {
         return repository->actOnBooking(clubId, bookingId, action);
       },
-      LastingEffects<ClassBookingOut>{.succeeded =
-                                          [container, sessionOfBooking](const ClassBookingOut &) {
-                                            container.invalidate(
-                                                classSessionBookingsProvider(sessionOfBooking));
-                                          }},
+      reloadEffects<ClassBookingOut>(container, classSessionBookingsProvider(sessionOfBooking)),
       [this, action](const ClassBookingOut &) {
         showSnackBar(this, attendanceMarkedText(action));
         scheduleRender();
       },
+      // One that may have been taken is told once the session's list was read again.
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(
+            this, writeFailureText(failure, classWriteMayHaveBeenTaken, QStringLiteral("Error: ")));
         scheduleRender();
       });
   scheduleRender();

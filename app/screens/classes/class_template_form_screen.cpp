@@ -10,6 +10,7 @@
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/classes/class_list_texts.h"
+#include "screens/classes/classes_write_effects.h"
 #include "screens/classes/coach_line_row.h"
 #include "screens/common/schedule_days.h"
 #include "widgets/material_button.h"
@@ -262,16 +263,14 @@ void ClassTemplateFormScreen::save() {
   }
   const NewClassTemplateInput slot = std::get<NewClassTemplateInput>(checked);
   const auto repository = ref().read(classesRepositoryProvider);
-  runAction(
+  runLastingAction(
       this, saving_,
       [repository, clubId = *clubId, slot] { return repository->createTemplate(clubId, slot); },
-      [this](const ClassSlotTemplateOut &) {
-        ref().invalidate(classTemplatesProvider);
-        ref().invalidate(upcomingClassSessionsProvider);
-        Router::of(this).pop();
-      },
+      classTemplatesEffects<ClassSlotTemplateOut>(WeakContainer(ref().container())),
+      [this](const ClassSlotTemplateOut &) { Router::of(this).pop(); },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(
+            this, writeFailureText(failure, classWriteMayHaveBeenTaken, QStringLiteral("Error: ")));
         scheduleRender();
       });
   scheduleRender();

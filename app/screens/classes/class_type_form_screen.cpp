@@ -10,6 +10,7 @@
 #include "providers/selected_club_provider.h"
 #include "screens/classes/class_form_deletion.h"
 #include "screens/classes/class_list_texts.h"
+#include "screens/classes/classes_write_effects.h"
 #include "widgets/chip.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
@@ -180,18 +181,17 @@ void ClassTypeFormScreen::save() {
   }
   const auto repository = ref().read(classesRepositoryProvider);
   const std::optional<QString> typeId = typeId_;
-  runAction(
+  runLastingAction(
       this, saving_,
       [repository, clubId = *clubId, typeId, type] {
         return typeId ? repository->updateClassType(clubId, *typeId, type)
                       : repository->createClassType(clubId, type);
       },
-      [this](const ClassTypeOut &) {
-        ref().invalidate(classTypesProvider);
-        page_->closeDone();
-      },
+      classTypesEffects<ClassTypeOut>(WeakContainer(ref().container())),
+      [this](const ClassTypeOut &) { page_->closeDone(); },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(
+            this, writeFailureText(failure, classWriteMayHaveBeenTaken, QStringLiteral("Error: ")));
         scheduleRender();
       });
   scheduleRender();
@@ -210,6 +210,6 @@ void ClassTypeFormScreen::askToDelete() {
                    .message = QStringLiteral("Si hay horarios que lo usan, no se podrá eliminar."),
                    .request = [repository, clubId = *clubId,
                                id = *typeId_] { return repository->deleteClassType(clubId, id); },
-                   .changed = [container] { container.invalidate(classTypesProvider); },
+                   .changed = classTypesEffects<bool>(container),
                    .close = [this] { page_->closeDone(); }});
 }

@@ -12,6 +12,7 @@
 #include "screens/classes/class_templates_tab.h"
 #include "screens/classes/class_types_tab.h"
 #include "screens/classes/classes_routes.h"
+#include "screens/classes/classes_write_effects.h"
 #include "screens/classes/coach_search_sheet.h"
 #include "screens/classes/coaches_tab.h"
 #include "screens/classes/plans_tab.h"
@@ -178,7 +179,8 @@ void ClassesScreen::open(const QString &location) {
 }
 
 void ClassesScreen::tellFailure(const ActionFailure &failure) {
-  showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+  showSnackBar(this,
+               writeFailureText(failure, classWriteMayHaveBeenTaken, QStringLiteral("Error: ")));
   scheduleRender();
 }
 
@@ -194,12 +196,8 @@ void ClassesScreen::switchTemplate(const ClassSlotTemplateOut &slot) {
       [repository, clubId = *clubId, id = slot.id, active = !slot.active] {
         return repository->updateTemplate(clubId, id, active);
       },
-      LastingEffects<ClassSlotTemplateOut>{.succeeded =
-                                               [container](const ClassSlotTemplateOut &) {
-                                                 container.invalidate(classTemplatesProvider);
-                                                 container.invalidate(
-                                                     upcomingClassSessionsProvider);
-                                               }},
+      reloadEffects<ClassSlotTemplateOut>(container, classTemplatesProvider,
+                                          upcomingClassSessionsProvider),
       [this](const ClassSlotTemplateOut &) { scheduleRender(); },
       [this](const ActionFailure &failure) { tellFailure(failure); });
 }
@@ -223,11 +221,7 @@ void ClassesScreen::deleteTemplate(const ClassSlotTemplateOut &slot) {
         co_await std::move(deleting);
         co_return true;
       },
-      LastingEffects<bool>{.succeeded =
-                               [container](const bool &) {
-                                 container.invalidate(classTemplatesProvider);
-                                 container.invalidate(upcomingClassSessionsProvider);
-                               }},
+      reloadEffects<bool>(container, classTemplatesProvider, upcomingClassSessionsProvider),
       [this](bool) { scheduleRender(); },
       [this](const ActionFailure &failure) { tellFailure(failure); });
 }
@@ -243,13 +237,13 @@ void ClassesScreen::savePolicy() {
     return;
   }
   const auto repository = ref().read(classesRepositoryProvider);
-  runAction(
+  runLastingAction(
       this, savingPolicy_,
       [repository, clubId = *clubId, hours = *hours] {
-        return repository->updateCancellationHours(clubId, hours);
+        return answeredTrue(repository->updateCancellationHours(clubId, hours));
       },
-      [this] {
-        ref().invalidate(clubDetailProvider);
+      reloadEffects<bool>(WeakContainer(ref().container()), clubDetailProvider),
+      [this](bool) {
         showSnackBar(this, QStringLiteral("Política actualizada"));
         scheduleRender();
       },
@@ -272,9 +266,7 @@ void ClassesScreen::addCoach() {
         co_await std::move(adding);
         co_return true;
       },
-      LastingEffects<bool>{
-          .succeeded = [container](const bool &) { container.invalidate(clubCoachesProvider); }},
-      [this](bool) { scheduleRender(); },
+      reloadEffects<bool>(container, clubCoachesProvider), [this](bool) { scheduleRender(); },
       [this](const ActionFailure &failure) { tellFailure(failure); });
 }
 
@@ -299,8 +291,6 @@ void ClassesScreen::removeCoach(const ClubCoachOut &coach) {
         co_await std::move(removing);
         co_return true;
       },
-      LastingEffects<bool>{
-          .succeeded = [container](const bool &) { container.invalidate(clubCoachesProvider); }},
-      [this](bool) { scheduleRender(); },
+      reloadEffects<bool>(container, clubCoachesProvider), [this](bool) { scheduleRender(); },
       [this](const ActionFailure &failure) { tellFailure(failure); });
 }

@@ -7,6 +7,7 @@
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/closures/closures_screen.h"
+#include "screens/closures/closures_write_effects.h"
 #include "widgets/court_scope_field.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/material_button.h"
@@ -112,16 +113,21 @@ void ClosureFormScreen::save() {
                              .reason =
                                  reason.isEmpty() ? std::nullopt : std::optional<QString>(reason)};
   const auto repository = ref().read(closuresRepositoryProvider);
-  runAction(
+  runLastingAction(
       this, saving_,
       [repository, clubId = *clubId, closure] {
         return repository->createClosure(clubId, closure);
       },
-      [this](const CourtClosureOut &) {
-        ref().invalidate(closuresListProvider);
-        page_->closeDone();
-      },
+      closuresEffects<CourtClosureOut>(WeakContainer(ref().container())),
+      [this](const CourtClosureOut &) { page_->closeDone(); },
       [this](const ActionFailure &failure) {
+        if (tellsMayHaveBeenTaken(failure)) {
+          // The closures were read again: the form goes back to them rather than offer a second
+          // closure over what it was opened with.
+          showSnackBar(this, closureMayHaveBeenTaken);
+          page_->closeDone();
+          return;
+        }
         showSnackBar(this, QStringLiteral("Error: ") + failure.message);
         scheduleRender();
       });

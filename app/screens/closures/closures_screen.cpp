@@ -7,6 +7,7 @@
 #include "providers/selected_club_provider.h"
 #include "screens/closures/closures_routes.h"
 #include "screens/closures/closures_style.h"
+#include "screens/closures/closures_write_effects.h"
 #include "screens/settings/settings_routes.h"
 #include "widgets/async_content.h"
 #include "widgets/empty_state_card.h"
@@ -109,14 +110,15 @@ void ClosuresScreen::remove(const QString &closureId) {
     return;
   }
   const auto repository = ref().read(closuresRepositoryProvider);
-  runAction(
+  runLastingAction(
       this, deleting_[closureId],
       [repository, clubId = *clubId, closureId] {
-        return repository->deleteClosure(clubId, closureId);
+        return answeredTrue(repository->deleteClosure(clubId, closureId));
       },
-      [this] { ref().invalidate(closuresListProvider); },
+      closuresEffects<bool>(WeakContainer(ref().container())), [](bool) {},
       // A failure is said: a closure that stays listed without a word looks deleted twice.
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this,
+                     writeFailureText(failure, closureMayHaveBeenTaken, QStringLiteral("Error: ")));
       });
 }

@@ -13,6 +13,7 @@
 #include "screens/event_halls/event_halls_routes.h"
 #include "screens/event_halls/hall_bookings_list.h"
 #include "screens/event_halls/hall_bookings_style.h"
+#include "screens/event_halls/hall_write_effects.h"
 #include "widgets/async_content.h"
 #include "widgets/chip.h"
 #include "widgets/confirm_destructive.h"
@@ -139,6 +140,14 @@ void EventHallBookingsScreen::tell(const QString &text) {
   scheduleRender();
 }
 
+void EventHallBookingsScreen::tellWriteFailure(const ActionFailure &failure) {
+  // One that may have been taken is told once the bookings were read again.
+  tell(writeFailureText(failure,
+                        QStringLiteral("Puede que se haya registrado: revisá la reserva antes de "
+                                       "volver a intentarlo."),
+                        QStringLiteral("Error: ")));
+}
+
 void EventHallBookingsScreen::act(const EventHallBookingOut &booking, HallBookingAction action) {
   if (action == HallBookingAction::collect) {
     collect(booking);
@@ -181,12 +190,11 @@ void EventHallBookingsScreen::askToCollect(const EventHallBookingOut &booking,
       [repository, clubId, bookingId = booking.id](QString method) {
         return collectBalance(repository, clubId, bookingId, std::move(method));
       },
-      LastingEffects<bool>{
-          .succeeded = [container](const bool &) { container.invalidate(hallBookingsProvider); }},
+      hallBookingsEffects<bool>(container),
       [this, owed = balance.balanceCents](bool) {
         tell(QStringLiteral("Cobro de ") + formatArs(owed) + QStringLiteral(" registrado"));
       },
-      [this](const ActionFailure &failure) { tell(QStringLiteral("Error: ") + failure.message); });
+      [this](const ActionFailure &failure) { tellWriteFailure(failure); });
   scheduleRender();
 }
 
@@ -206,11 +214,8 @@ void EventHallBookingsScreen::cancel(const EventHallBookingOut &booking) {
       [repository, clubId = *clubId, bookingId = booking.id] {
         return repository->cancelHallBooking(clubId, bookingId);
       },
-      LastingEffects<EventHallBookingOut>{.succeeded =
-                                              [container](const EventHallBookingOut &) {
-                                                container.invalidate(hallBookingsProvider);
-                                              }},
+      hallBookingsEffects<EventHallBookingOut>(container),
       [this](const EventHallBookingOut &) { tell(QStringLiteral("Reserva cancelada")); },
-      [this](const ActionFailure &failure) { tell(QStringLiteral("Error: ") + failure.message); });
+      [this](const ActionFailure &failure) { tellWriteFailure(failure); });
   scheduleRender();
 }

@@ -43,6 +43,8 @@ private:
                     const EventHallBalance &balance);
   void cancel(const EventHallBookingOut &booking);
   void tell(const QString &text);
+  // A collection or a cancellation that failed; one that may have been taken says so.
+  void tellWriteFailure(const ActionFailure &failure);
 
   QWidget *chips_;
   AsyncContent *content_;

@@ -19,6 +19,7 @@
 #include "screens/event_halls/hall_photos_section.h"
 #include "screens/event_halls/hall_texts.h"
 #include "screens/event_halls/hall_week.h"
+#include "screens/event_halls/hall_write_effects.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
@@ -84,8 +85,13 @@ std::optional<QString> filledOrNone(const QString &text) {
   return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
 }
 
-// The service's own "detail" when it gave one, else what failed and why.
+// The service's own "detail" when it gave one, else what failed and why; a write that may have
+// been taken says so, once the halls were read again.
 QString hallFailureText(const ActionFailure &failure, const QString &fallback) {
+  if (tellsMayHaveBeenTaken(failure)) {
+    return QStringLiteral("Puede que se haya guardado: revisá los salones antes de volver a "
+                          "intentarlo.");
+  }
   const QString detail = extractErrorMessage(
       failure.error, FailureWording{.detail = FailureWording::Detail::text,
                                     .fallback = QString(),
@@ -386,30 +392,26 @@ void EventHallFormScreen::save() {
     return;
   }
   const auto repository = ref().read(eventHallsRepositoryProvider);
-  const bool wasNew = !isEditing();
-  runAction(
+  const WeakContainer container(ref().container());
+  LastingEffects<EventHallOut> effects = hallsEffects<EventHallOut>(container);
+  // A hall created before its week failed exists now, without the hours it was sent with: the
+  // list shows it, and the form goes on as the hall's editor.
+  effects.failed = [container, progress = progress_, wasNew = !isEditing()](std::exception_ptr) {
+    if (wasNew && progress->hallId) {
+      container.invalidate(eventHallsListProvider);
+    }
+  };
+  runLastingAction(
       this, busy_,
       [repository, clubId = *clubId, progress = progress_, hall,
        week = hallSchedulesFromWeek(days_)] {
         return saveHallAndWeek(repository, clubId, progress, hall, week);
       },
-      [this](const EventHallOut &) {
-        ref().invalidate(eventHallsListProvider);
-        page_->closeDone();
-      },
-      [this, wasNew](const ActionFailure &failure) {
-        if (wasNew && isEditing()) {
-          savedHallKnown();
-        }
+      std::move(effects), [this](const EventHallOut &) { page_->closeDone(); },
+      [this](const ActionFailure &failure) {
         tell(hallFailureText(failure, QStringLiteral("Error")));
       });
   scheduleRender();
-}
-
-void EventHallFormScreen::savedHallKnown() {
-  // The hall exists now, without the hours it was sent with: the list shows it, and the form
-  // goes on as the hall's editor.
-  ref().invalidate(eventHallsListProvider);
 }
 
 void EventHallFormScreen::addPhoto() {
@@ -446,14 +448,14 @@ void EventHallFormScreen::uploadPhoto(const QByteArray &picked) {
     return;
   }
   const auto repository = ref().read(eventHallsRepositoryProvider);
-  runAction(
+  runLastingAction(
       this, busy_,
       [repository, clubId = *clubId, hallId = *id, image] {
         return repository->uploadPhoto(clubId, hallId, image);
       },
+      hallsEffects<EventHallPhotoOut>(WeakContainer(ref().container())),
       [this](const EventHallPhotoOut &photo) {
         photos_.append(photo);
-        ref().invalidate(eventHallsListProvider);
         tell(QStringLiteral("Foto subida."));
       },
       [this](const ActionFailure &failure) {
@@ -479,10 +481,10 @@ void EventHallFormScreen::askToDeletePhoto(const EventHallPhotoOut &photo) {
       [repository, clubId = *clubId, hallId = *id, photoId = photo.id] {
         return deletePhotoTask(repository, clubId, hallId, photoId);
       },
+      hallsEffects<QString>(WeakContainer(ref().container())),
       [this](const QString &photoId) {
         photos_.removeIf(
             [&photoId](const EventHallPhotoOut &shown) { return shown.id == photoId; });
-        ref().invalidate(eventHallsListProvider);
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
@@ -508,9 +510,7 @@ void EventHallFormScreen::askToDelete() {
       [repository, clubId = *clubId, hallId = *id] {
         return deleteHallTask(repository, clubId, hallId);
       },
-      LastingEffects<bool>{
-          .succeeded = [container](const bool &) { container.invalidate(eventHallsListProvider); }},
-      [this](bool) { page_->closeDone(); },
+      hallsEffects<bool>(container), [this](bool) { page_->closeDone(); },
       [this](const ActionFailure &failure) {
         tell(hallFailureText(failure, QStringLiteral("No se pudo eliminar el salón")));
       });

@@ -54,7 +54,6 @@ private:
   void fillFrom(const EventHallOut &hall);
   void setDay(int day, const DaySchedule &schedule);
   void save();
-  void savedHallKnown();
   void addPhoto();
   void uploadPhoto(const QByteArray &picked);
   void askToDeletePhoto(const EventHallPhotoOut &photo);

@@ -157,9 +157,7 @@ void MatchCreateScreen::save() {
       this, saving_,
       [repository, clubId = *clubId, match] { return repository->createMatchAdmin(clubId, match); },
       // The match exists once the service answers, also when the form was left meanwhile.
-      LastingEffects<MatchOut>{
-          .succeeded = [container](const MatchOut &) { container.invalidate(matchesListProvider); },
-          .failed = nullptr},
+      reloadEffects<MatchOut>(container, matchesListProvider),
       [this](const MatchOut &) {
         // Reached by its address alone there is no page below: the form must not stay open to
         // create the same match twice.

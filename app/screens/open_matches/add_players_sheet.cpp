@@ -122,10 +122,7 @@ void AddPlayersSheet::submit() {
       },
       // Once the service took them the match has changed, whether or not the sheet is still
       // open: the list reloads either way.
-      LastingEffects<OpenMatchOut>{
-          .succeeded =
-              [container](const OpenMatchOut &) { container.invalidate(openMatchesListProvider); },
-          .failed = nullptr},
+      reloadEffects<OpenMatchOut>(container, openMatchesListProvider),
       [this](const OpenMatchOut &) { close_(); },
       [this](const ActionFailure &failure) {
         // The choices stay, so the same addition can be confirmed again.

@@ -238,10 +238,7 @@ void OpenMatchCreateAdminScreen::save() {
       this, saving_,
       [repository, clubId = *clubId, match] { return repository->createAdmin(clubId, match); },
       // The match exists once the service answers, also when the form was left meanwhile.
-      LastingEffects<OpenMatchOut>{
-          .succeeded =
-              [container](const OpenMatchOut &) { container.invalidate(openMatchesListProvider); },
-          .failed = nullptr},
+      reloadEffects<OpenMatchOut>(container, openMatchesListProvider),
       [this](const OpenMatchOut &) { Router::of(this).pop(); },
       [this](const ActionFailure &failure) {
         // The form keeps every value, so it can be saved again.

@@ -88,7 +88,8 @@ void PlayerDetailScreen::refresh() {
 void PlayerDetailScreen::render() {
   const auto detail = ref().watch(playerDetailProvider(userId_));
   const PlayerWriteTarget target{ref().read(playersRepositoryProvider),
-                                 ref().watch(selectedClubIdProvider), userId_};
+                                 ref().watch(selectedClubIdProvider), userId_,
+                                 WeakContainer(ref().container())};
   content_->render(
       detail,
       [&](const std::optional<PlayerDetail> &record) {

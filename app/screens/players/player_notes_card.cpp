@@ -6,6 +6,8 @@
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
 #include "core/ui/keyed_list.h"
+#include "core/ui/lasting_action.h"
+#include "providers/player_providers.h"
 #include "repositories/players_repository.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/material_button.h"
@@ -18,7 +20,21 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+// Whether the player, as the page last read it, has a note of the club with this text.
+bool noteStored(const PlayerWriteTarget &target, const QString &content) {
+  if (!target.container || !target.container->isAlive()) {
+    return false;
+  }
+  const std::optional<PlayerDetail> detail =
+      target.container->read(playerDetailProvider(target.userId)).valueOr(std::nullopt);
+  return detail &&
+         std::any_of(detail->clubNotes.begin(), detail->clubNotes.end(),
+                     [&content](const PlayerNote &note) { return note.content == content; });
+}
 
 QLabel *plainLabel(const QString &objectName) {
   auto *label = new QLabel();
@@ -129,20 +145,35 @@ void PlayerNotesCard::addNote() {
   if (!target.clubId || !target.repository || content.isEmpty()) {
     return;
   }
-  runAction(
+  // The player is read again whether or not the page is still open; after an answer that was
+  // lost, before the note can be sent again.
+  LastingEffects<PlayerNote> effects;
+  if (target.container) {
+    effects = reloadEffects<PlayerNote>(*target.container, playerDetailProvider(target.userId));
+  }
+  runLastingAction(
       this, saving_,
       [target, content] {
         return target.repository->addPlayerNote(*target.clubId, target.userId, content);
       },
+      std::move(effects),
       [this](const PlayerNote &) {
         field_->edit()->clear();
         syncButton();
         emit written();
       },
-      // What was typed stays in the field, to be sent again.
-      [this](const ActionFailure &failure) {
+      // What was typed stays in the field, to be sent again; unless the player read again after
+      // an answer that was lost shows it written.
+      [this, content](const ActionFailure &failure) {
+        if (failure.mayHaveBeenTaken && noteStored(target_, content)) {
+          field_->edit()->clear();
+        }
         syncButton();
-        showSnackBar(this, QStringLiteral("No se pudo guardar el comentario: ") + failure.message);
+        showSnackBar(this,
+                     writeFailureText(failure,
+                                      QStringLiteral("Puede que se haya guardado: revisá los "
+                                                     "comentarios antes de volver a enviarlo."),
+                                      QStringLiteral("No se pudo guardar el comentario: ")));
       });
   syncButton();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/weak_container.h"
+
 #include <QString>
 
 #include <memory>
@@ -8,9 +10,11 @@
 class PlayersRepository;
 
 // Where the player's page writes about a player: the repository, the selected club (none
-// without one: nothing can be written) and the player.
+// without one: nothing can be written), the player, and the panel's state the player is read
+// again through after a write.
 struct PlayerWriteTarget {
   std::shared_ptr<PlayersRepository> repository{};
   std::optional<QString> clubId{};
   QString userId{};
+  std::optional<WeakContainer> container{};
 };

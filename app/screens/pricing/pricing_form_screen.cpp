@@ -10,6 +10,7 @@
 #include "screens/common/court_time.h"
 #include "screens/pricing/pricing_question.h"
 #include "screens/pricing/pricing_rules.h"
+#include "screens/pricing/pricing_write_effects.h"
 #include "widgets/chip.h"
 #include "widgets/court_scope_field.h"
 #include "widgets/flow_layout.h"
@@ -252,9 +253,9 @@ void PricingFormScreen::create(const Band &band, const QList<int> &days) {
     progress_ = std::make_shared<Progress>(Progress{.band = band, .createdDays = {}});
   }
   const auto repository = ref().read(pricingRepositoryProvider);
-  runAction(
+  runLastingAction(
       this, saving_,
-      [repository, clubId = *clubId, band, days, progress = progress_]() -> QCoro::Task<> {
+      [repository, clubId = *clubId, band, days, progress = progress_]() -> QCoro::Task<bool> {
         for (const int day : days) {
           const PricingRuleInput rule{.courtId = band.courtId,
                                       .dayOfWeek = day,
@@ -265,14 +266,28 @@ void PricingFormScreen::create(const Band &band, const QList<int> &days) {
           co_await std::move(creating);
           progress->createdDays.insert(day);
         }
+        co_return true;
       },
-      [this] {
+      // The days made before a failure stay made: the rules load again either way.
+      pricingRulesEffects<bool>(WeakContainer(ref().container()), true),
+      [this](bool) {
         progress_.reset();
-        ref().invalidate(pricingRulesProvider);
         page_->closeDone();
       },
-      [this](const ActionFailure &failure) {
-        say(QStringLiteral("Error: ") + failure.message);
+      [this, band, days](const ActionFailure &failure) {
+        if (failure.mayHaveBeenTaken && progress_) {
+          // The rules were read again: a day whose rule the service made before its answer was
+          // lost counts as made, so a save again does not make it twice.
+          for (const PricingRuleOut &rule :
+               ref().read(pricingRulesProvider).valueOr(QList<PricingRuleOut>())) {
+            if (days.contains(rule.dayOfWeek) && rule.courtId == band.courtId &&
+                rule.startMinute == band.startMinute && rule.endMinute == band.endMinute &&
+                rule.priceCents == band.priceCents) {
+              progress_->createdDays.insert(rule.dayOfWeek);
+            }
+          }
+        }
+        say(writeFailureText(failure, pricingRuleMayHaveBeenTaken, QStringLiteral("Error: ")));
         scheduleRender();
       });
   scheduleRender();

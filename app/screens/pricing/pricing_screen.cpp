@@ -9,6 +9,7 @@
 #include "screens/pricing/pricing_question.h"
 #include "screens/pricing/pricing_routes.h"
 #include "screens/pricing/pricing_style.h"
+#include "screens/pricing/pricing_write_effects.h"
 #include "screens/settings/settings_routes.h"
 #include "widgets/async_content.h"
 #include "widgets/empty_state_card.h"
@@ -120,15 +121,16 @@ void PricingScreen::askToDelete(const QString &groupKey) {
                                   QStringLiteral("Eliminar"));
       },
       // One after the other: at the first failure the rest stay, and the reload shows them.
-      [repository, clubId = *clubId, ids = group->ruleIds]() -> QCoro::Task<> {
+      [repository, clubId = *clubId, ids = group->ruleIds]() -> QCoro::Task<bool> {
         for (const QString &ruleId : ids) {
           QCoro::Task<> deleting = repository->deleteRule(clubId, ruleId);
           co_await std::move(deleting);
         }
+        co_return true;
       },
-      [this] { ref().invalidate(pricingRulesProvider); },
+      pricingRulesEffects<bool>(WeakContainer(ref().container()), true), [](bool) {},
       [this](const ActionFailure &failure) {
-        ref().invalidate(pricingRulesProvider);
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, writeFailureText(failure, pricingRuleMayHaveBeenTaken,
+                                            QStringLiteral("Error: ")));
       });
 }

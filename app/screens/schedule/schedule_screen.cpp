@@ -1,7 +1,9 @@
 #include "screens/schedule/schedule_screen.h"
 
 #include "core/router/router.h"
+#include "core/state/weak_container.h"
 #include "core/theme/theme_tokens.h"
+#include "core/ui/lasting_action.h"
 #include "providers/court_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/common/schedule_day_card.h"
@@ -129,16 +131,22 @@ void ScheduleScreen::save() {
   }
   const auto repository = ref().read(scheduleRepositoryProvider);
   const QList<ClubScheduleOut> week = rowsFromDays(days_);
-  runAction(
+  // The hours are the club's, also for the pages that show its days: they load again whether or
+  // not this page is still open.
+  runLastingAction(
       this, saving_,
       [repository, clubId = *clubId, week] { return repository->updateSchedule(clubId, week); },
+      reloadEffects<QList<ClubScheduleOut>>(WeakContainer(ref().container()), scheduleProvider),
       [this](const QList<ClubScheduleOut> &) {
-        ref().invalidate(scheduleProvider);
         showSnackBar(this, QStringLiteral("Horarios guardados"));
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this,
+                     writeFailureText(failure,
+                                      QStringLiteral("Puede que se hayan guardado: revisá los "
+                                                     "horarios antes de volver a guardarlos."),
+                                      QStringLiteral("Error: ")));
         scheduleRender();
       });
   scheduleRender();

@@ -177,8 +177,7 @@ void BrandingCard::upload(BrandAsset asset, const QByteArray &bytes) {
         return asset == BrandAsset::logo ? repository->uploadLogoDirect(id, bytes)
                                          : repository->uploadIconDirect(id, bytes);
       },
-      LastingEffects<ClubOut>{
-          .succeeded = [container](const ClubOut &) { container.invalidate(clubDetailProvider); }},
+      reloadEffects<ClubOut>(container, clubDetailProvider),
       [this, asset, bytes](const ClubOut &club) {
         state(asset).preview.reset();
         (asset == BrandAsset::logo ? logoUrl_ : iconUrl_) =
@@ -268,8 +267,7 @@ void BrandingCard::removeAsset(BrandAsset asset) {
         }
         co_return true;
       },
-      LastingEffects<bool>{
-          .succeeded = [container](const bool &) { container.invalidate(clubDetailProvider); }},
+      reloadEffects<bool>(container, clubDetailProvider),
       [this, asset](const bool &) {
         showSnackBar(this, assetWord(asset) + QStringLiteral(" eliminado"));
         refresh();
@@ -306,8 +304,7 @@ void BrandingCard::savePalette() {
   runLastingAction(
       this, savingPalette_,
       [repository, id = *clubId, palette] { return repository->updateBrandColors(id, palette); },
-      LastingEffects<ClubOut>{
-          .succeeded = [container](const ClubOut &) { container.invalidate(clubDetailProvider); }},
+      reloadEffects<ClubOut>(container, clubDetailProvider),
       [this](const ClubOut &club) {
         // The slots keep their places; only what counts as stored changes.
         saved_ = club.brandColors;

@@ -63,8 +63,7 @@ void ClubInfoSettingsScreen::save() {
   runLastingAction(
       this, saving_,
       [repository, id = *clubId, change] { return repository->updateClub(id, change); },
-      LastingEffects<ClubOut>{
-          .succeeded = [container](const ClubOut &) { container.invalidate(clubDetailProvider); }},
+      reloadEffects<ClubOut>(container, clubDetailProvider),
       [this](const ClubOut &) {
         showSnackBar(this, QStringLiteral("Club actualizado"));
         scheduleRender();

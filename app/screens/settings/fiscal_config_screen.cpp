@@ -226,10 +226,7 @@ void FiscalConfigScreen::save(std::optional<bool> enabled, std::function<void(bo
   runLastingAction(
       this, saving_, [clubs, id = *clubId, body] { return clubs->updateFiscalConfig(id, body); },
       // The day view's notice of the monotributo cap reads the cap saved here.
-      LastingEffects<ClubFiscalConfigOut>{.succeeded =
-                                              [container](const ClubFiscalConfigOut &) {
-                                                container.invalidate(fiscalBillingStatusProvider);
-                                              }},
+      reloadEffects<ClubFiscalConfigOut>(container, fiscalBillingStatusProvider),
       [this, done](const ClubFiscalConfigOut &stored) {
         draft_.enabled = stored.enabled;
         status_.fiscalStatus = stored.fiscalStatus;
@@ -440,9 +437,9 @@ void FiscalConfigScreen::openEmitterForm(const std::optional<FiscalEmitterOut> &
   askThen(
       this, editingEmitter_,
       [emitter](QWidget *anchor) { return editFiscalEmitter(anchor, emitter); },
+      // The form reloads the billing status itself; the emitters are this page's own list.
       [this](bool saved) {
         if (saved) {
-          ref().invalidate(fiscalBillingStatusProvider);
           loadEmitters();
         }
       },
@@ -466,12 +463,11 @@ void FiscalConfigScreen::deleteEmitter(const FiscalEmitterOut &emitter) {
                                   QStringLiteral("Quitar"));
       },
       [clubs, id = *clubId, emitterId = emitter.id] {
-        return clubs->deleteFiscalEmitter(id, emitterId);
+        return answeredTrue(clubs->deleteFiscalEmitter(id, emitterId));
       },
-      [this] {
-        ref().invalidate(fiscalBillingStatusProvider);
-        loadEmitters();
-      },
+      reloadEffects<bool>(WeakContainer(ref().container()), fiscalBillingStatusProvider),
+      // The emitters are this page's own list: read again here.
+      [this](bool) { loadEmitters(); },
       [this](const ActionFailure &failure) { showSnackBar(this, errorText(failure)); });
 }
 

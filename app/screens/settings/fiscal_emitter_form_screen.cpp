@@ -2,7 +2,9 @@
 
 #include "core/errors/error_message.h"
 #include "core/router/router.h"
+#include "core/state/weak_container.h"
 #include "core/theme/theme_tokens.h"
+#include "core/ui/lasting_action.h"
 #include "providers/club_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/settings/club_pages_parts.h"
@@ -184,13 +186,24 @@ void FiscalEmitterFormScreen::save() {
   const QJsonObject body = fiscalEmitterPayload(draft_, isEdit());
   const std::optional<QString> emitterId =
       emitter_ ? std::optional<QString>(emitter_->id) : std::nullopt;
-  runAction(
+  // Which emitter invoices what is read again whether or not the form is still open.
+  runLastingAction(
       this, saving_,
       [clubs, id = *clubId, body, emitterId] {
         return clubs->saveFiscalEmitter(id, body, emitterId);
       },
+      reloadEffects<FiscalEmitterOut>(WeakContainer(ref().container()),
+                                      fiscalBillingStatusProvider),
       [this](const FiscalEmitterOut &) { Router::of(this).pop(true); },
       [this](const ActionFailure &failure) {
+        if (tellsMayHaveBeenTaken(failure)) {
+          // It may have been made: back on the emitters, read again there, rather than offer a
+          // second one from here.
+          showSnackBar(this, QStringLiteral("Puede que se haya guardado: revisá los emisores "
+                                            "antes de volver a intentarlo."));
+          Router::of(this).pop(true);
+          return;
+        }
         showSnackBar(this, extractErrorMessage(failure.error));
         scheduleRender();
       });

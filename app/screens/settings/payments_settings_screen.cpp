@@ -205,11 +205,7 @@ void PaymentsSettingsScreen::savePolicy(bool checkDeposit) {
   runLastingAction(
       this, savingPolicy_,
       [repository, id = *clubId, policy] { return repository->updatePolicy(id, policy); },
-      LastingEffects<ClubPolicyOut>{.succeeded =
-                                        [container](const ClubPolicyOut &) {
-                                          container.invalidate(clubPolicyProvider);
-                                          container.invalidate(clubCheckoutConfigProvider);
-                                        }},
+      reloadEffects<ClubPolicyOut>(container, clubPolicyProvider, clubCheckoutConfigProvider),
       [this, policy, shown = fields_.depositText](const ClubPolicyOut &) {
         fields_.storedDepositCents = policy.bookingDepositCents;
         fields_.storedDepositText = shown;
@@ -239,10 +235,7 @@ void PaymentsSettingsScreen::connectAccount() {
   runLastingAction(
       this, savingAccount_,
       [repository, id = *clubId, input] { return repository->updatePaymentProvider(id, input); },
-      LastingEffects<ClubPaymentProviderOut>{.succeeded =
-                                                 [container](const ClubPaymentProviderOut &) {
-                                                   container.invalidate(clubCheckoutConfigProvider);
-                                                 }},
+      reloadEffects<ClubPaymentProviderOut>(container, clubCheckoutConfigProvider),
       [this](const ClubPaymentProviderOut &) {
         // The credentials leave the page once the service holds them.
         payments_->accessTokenField()->setText(QString());
@@ -278,9 +271,7 @@ void PaymentsSettingsScreen::unlinkAccount() {
         co_await repository->removePaymentProvider(id);
         co_return true;
       },
-      LastingEffects<bool>{
-          .succeeded =
-              [container](const bool &) { container.invalidate(clubCheckoutConfigProvider); }},
+      reloadEffects<bool>(container, clubCheckoutConfigProvider),
       [this](const bool &) {
         loadAccount();
         showSnackBar(this, QStringLiteral("Credenciales desvinculadas"));
@@ -311,10 +302,7 @@ void PaymentsSettingsScreen::saveTransfers() {
   runLastingAction(
       this, savingTransfers_,
       [repository, id = *clubId, config] { return repository->updateTransferConfig(id, config); },
-      LastingEffects<ClubTransferConfigOut>{.succeeded =
-                                                [container](const ClubTransferConfigOut &) {
-                                                  container.invalidate(clubCheckoutConfigProvider);
-                                                }},
+      reloadEffects<ClubTransferConfigOut>(container, clubCheckoutConfigProvider),
       [this](const ClubTransferConfigOut &) {
         showSnackBar(this, QStringLiteral("Datos de transferencia guardados"));
         scheduleRender();

@@ -287,9 +287,7 @@ void PrinterConfigScreen::store(ActionBusy &busy, const PrinterConfig &config,
       this, busy,
       [repository, id = *clubId, config] { return repository->updateConfig(id, config); },
       // The printer service prints the next ticket with what was stored.
-      LastingEffects<PrinterConfig>{
-          .succeeded =
-              [container](const PrinterConfig &) { container.invalidate(printerConfigProvider); }},
+      reloadEffects<PrinterConfig>(container, printerConfigProvider),
       [this, onStored = std::move(onStored)](const PrinterConfig &stored) {
         form_.settings.enabled = stored.enabled;
         onStored(stored);

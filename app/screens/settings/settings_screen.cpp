@@ -173,8 +173,7 @@ void SettingsScreen::setVisibility(bool visible) {
   runLastingAction(
       this, changingVisibility_,
       [repository, id = *clubId, visible] { return repository->setVisibility(id, visible); },
-      LastingEffects<ClubOut>{
-          .succeeded = [container](const ClubOut &) { container.invalidate(clubDetailProvider); }},
+      reloadEffects<ClubOut>(container, clubDetailProvider),
       [this](const ClubOut &club) {
         visible_ = club.isVisible;
         showSnackBar(this, club.isVisible

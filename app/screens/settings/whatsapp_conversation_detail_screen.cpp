@@ -3,6 +3,7 @@
 #include "core/router/router.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
+#include "core/ui/lasting_action.h"
 #include "core/ui/single_shot_timer.h"
 #include "providers/whatsapp_providers.h"
 #include "screens/settings/club_conversations.h"
@@ -24,11 +25,26 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
 
 const QString untitled = QStringLiteral("Conversación");
+const QString replyMayHaveBeenSent =
+    QStringLiteral("Puede que el mensaje se haya enviado: revisá la conversación antes de volver "
+                   "a enviarlo.");
+
+// Whether a message of the club with this text comes after the first `shown` of `messages`.
+bool replyAmong(const QList<WhatsappMessageOut> &messages, qsizetype shown, const QString &text) {
+  for (qsizetype i = shown; i < messages.size(); ++i) {
+    if (messages[i].isOutgoing() && messages[i].content == text) {
+      return true;
+    }
+  }
+  return false;
+}
 
 AsyncContentFaces pageFaces() {
   AsyncContentFaces faces;
@@ -124,36 +140,7 @@ void WhatsappConversationDetailScreen::load(bool silent) {
   runAction(
       this, silent ? polling_ : loading_,
       [repository = access->repository, club = access->clubId, id = conversationId_,
-       before = actions_]() -> QCoro::Task<Answer> {
-        // Both are asked for at once; the page needs both, so either failure fails the load.
-        QCoro::Task<QList<WhatsappConversationOut>> listing = repository->listConversations(club);
-        QCoro::Task<QList<WhatsappMessageOut>> reading = repository->getMessages(club, id);
-        std::exception_ptr failure;
-        Answer answer;
-        answer.actionsBefore = before;
-        try {
-          const QList<WhatsappConversationOut> conversations = co_await std::move(listing);
-          for (const WhatsappConversationOut &conversation : conversations) {
-            if (conversation.id == id) {
-              answer.conversation = conversation;
-              break;
-            }
-          }
-        } catch (...) {
-          failure = std::current_exception();
-        }
-        try {
-          answer.messages = co_await std::move(reading);
-        } catch (...) {
-          if (!failure) {
-            failure = std::current_exception();
-          }
-        }
-        if (failure) {
-          std::rethrow_exception(failure);
-        }
-        co_return answer;
-      },
+       before = actions_] { return read(repository, club, id, before); },
       [this, silent](const Answer &answer) {
         apply(answer, silent);
         scheduleRender();
@@ -167,6 +154,39 @@ void WhatsappConversationDetailScreen::load(bool silent) {
         scheduleRender();
       });
   scheduleRender();
+}
+
+QCoro::Task<WhatsappConversationDetailScreen::Answer>
+WhatsappConversationDetailScreen::read(std::shared_ptr<WhatsappConversationsRepository> repository,
+                                       QString club, QString id, int before) {
+  // Both are asked for at once; the page needs both, so either failure fails the read.
+  QCoro::Task<QList<WhatsappConversationOut>> listing = repository->listConversations(club);
+  QCoro::Task<QList<WhatsappMessageOut>> reading = repository->getMessages(club, id);
+  std::exception_ptr failure;
+  Answer answer;
+  answer.actionsBefore = before;
+  try {
+    const QList<WhatsappConversationOut> conversations = co_await std::move(listing);
+    for (const WhatsappConversationOut &conversation : conversations) {
+      if (conversation.id == id) {
+        answer.conversation = conversation;
+        break;
+      }
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  try {
+    answer.messages = co_await std::move(reading);
+  } catch (...) {
+    if (!failure) {
+      failure = std::current_exception();
+    }
+  }
+  if (failure) {
+    std::rethrow_exception(failure);
+  }
+  co_return answer;
 }
 
 void WhatsappConversationDetailScreen::apply(const Answer &answer, bool silent) {
@@ -192,11 +212,18 @@ void WhatsappConversationDetailScreen::send() {
   if (!access || text.isEmpty()) {
     return;
   }
-  runAction(
+  // A reply whose answer was lost may have reached the customer: the conversation is read again
+  // before "Enviar" is offered, and what was typed goes once that read shows it sent.
+  const auto readBack = std::make_shared<std::optional<Answer>>();
+  const std::function<QCoro::Task<Answer>()> reread =
+      [repository = access->repository, club = access->clubId, id = conversationId_,
+       before = actions_] { return read(repository, club, id, before); };
+  runLastingAction(
       this, sending_,
       [repository = access->repository, club = access->clubId, id = conversationId_, text] {
         return repository->reply(club, id, text);
       },
+      LastingEffects<WhatsappMessageOut>{.maybeTaken = readInto(readBack, reread)},
       [this](const WhatsappMessageOut &sent) {
         ++actions_;
         messages_.append(sent);
@@ -208,9 +235,17 @@ void WhatsappConversationDetailScreen::send() {
         list_->jumpToEnd();
         scheduleRender();
       },
-      [this](const ActionFailure &failure) {
-        // What was typed stays for another try.
-        showSnackBar(this, QStringLiteral("No se pudo enviar: ") + failure.message);
+      [this, readBack, text, shown = messages_.size()](const ActionFailure &failure) {
+        if (failure.mayHaveBeenTaken && *readBack) {
+          const bool sent = replyAmong((*readBack)->messages, shown, text);
+          apply(**readBack, false);
+          if (sent) {
+            composer_->clear();
+          }
+        }
+        // What was typed otherwise stays for another try.
+        showSnackBar(this, writeFailureText(failure, replyMayHaveBeenSent,
+                                            QStringLiteral("No se pudo enviar: ")));
         scheduleRender();
       });
   scheduleRender();

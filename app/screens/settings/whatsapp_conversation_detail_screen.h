@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class AppBar;
@@ -17,6 +18,7 @@ class ConversationMessageList;
 class QToolButton;
 class SingleShotTimer;
 class StatusChip;
+class WhatsappConversationsRepository;
 
 // One WhatsApp conversation of the club: its messages, who answers it (the assistant or a
 // person of the club), the reply, taking it over, handing it back and archiving it. It reads
@@ -59,6 +61,9 @@ protected:
 private:
   struct Answer;
 
+  // The conversation and its messages as the service now holds them.
+  static QCoro::Task<Answer> read(std::shared_ptr<WhatsappConversationsRepository> repository,
+                                  QString club, QString id, int before);
   void load(bool silent);
   void apply(const Answer &answer, bool silent);
   bool mayPoll() const;

@@ -7,6 +7,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
+#include "core/ui/lasting_action.h"
 #include "providers/payment_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/settings/handoff_card.h"
@@ -25,11 +26,17 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace {
 
 constexpr int pollInterval = 30000;
+
+const QString decisionMayHaveBeenTaken =
+    QStringLiteral("Puede que se haya registrado: revisá las transferencias antes de volver a "
+                   "intentarlo.");
 
 AsyncContentFaces sectionFaces(const QString &icon, const QString &empty, const QString &failure,
                                const QString &name) {
@@ -277,7 +284,17 @@ void WhatsappInboxScreen::decide(const PaymentOut &payment, bool confirming) {
 void WhatsappInboxScreen::settle(const std::shared_ptr<PaymentsRepository> &payments,
                                  const std::shared_ptr<NotificationsRepository> &notifications,
                                  const QString &id, const QStringList &notices, bool confirming) {
-  runAction(
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
+  if (!clubId) {
+    return;
+  }
+  // A decision whose answer was lost may have been made (and the customer told): the transfers
+  // are read again before the card offers it again.
+  const auto readBack = std::make_shared<std::optional<QList<PaymentOut>>>();
+  const std::function<QCoro::Task<QList<PaymentOut>>()> reread = [payments, club = *clubId] {
+    return payments->listPayments(club);
+  };
+  runLastingAction(
       this, confirming ? confirming_[id] : rejecting_[id],
       [payments, notifications, id, notices, confirming]() -> QCoro::Task<PaymentOut> {
         QCoro::Task<PaymentOut> deciding =
@@ -293,6 +310,7 @@ void WhatsappInboxScreen::settle(const std::shared_ptr<PaymentsRepository> &paym
         }
         co_return settled;
       },
+      LastingEffects<PaymentOut>{.maybeTaken = readInto(readBack, reread)},
       [this, id, confirming](const PaymentOut &) {
         ++decisions_;
         pending_.removeIf([&id](const PaymentOut &shown) { return shown.id == id; });
@@ -301,8 +319,14 @@ void WhatsappInboxScreen::settle(const std::shared_ptr<PaymentsRepository> &paym
                                : QStringLiteral("Transferencia rechazada; se avisó al cliente"));
         scheduleRender();
       },
-      [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+      [this, readBack](const ActionFailure &failure) {
+        if (failure.mayHaveBeenTaken && *readBack) {
+          // A load on its way started before the decision: its answer is older than this one.
+          ++decisions_;
+          pending_ = proofsToVerify(**readBack);
+        }
+        showSnackBar(
+            this, writeFailureText(failure, decisionMayHaveBeenTaken, QStringLiteral("Error: ")));
         scheduleRender();
       });
 }

@@ -232,9 +232,7 @@ void ProductImportScreen::importRows() {
   runLastingAction(
       this, importing_,
       [repository, clubId = *clubId, rows = rows_] { return repository->bulkImport(clubId, rows); },
-      LastingEffects<BulkImportResult>{
-          .succeeded = [container = WeakContainer(ref().container())](
-                           const BulkImportResult &) { reloadCategoriesAndProducts(container); }},
+      categoriesReloadEffects<BulkImportResult>(WeakContainer(ref().container())),
       [this](const BulkImportResult &result) {
         scheduleRender();
         // The rows stay loaded, so the same file can be sent again from here.

@@ -40,5 +40,8 @@ LastingEffects<TabOut> chargeEffects(const WeakContainer &container,
                                                            line.qty, note);
                                       }
                                     },
-                                .failed = reloadOpenTabsOnConflict(container)};
+                                .failed = reloadOpenTabsOnConflict(container),
+                                // The sheet or dialog that charged reads the tab again itself;
+                                // the products' stock is read again here.
+                                .maybeTaken = readAgain(container, storeProductsProvider)};
 }

@@ -632,10 +632,7 @@ void TournamentFormScreen::save() {
         co_return co_await std::move(creating);
       },
       // The list shows what was saved also when the form was closed before the answer came.
-      LastingEffects<TournamentOut>{.succeeded =
-                                        [container](const TournamentOut &) {
-                                          container.invalidate(tournamentsListProvider);
-                                        }},
+      reloadEffects<TournamentOut>(container, tournamentsListProvider),
       [this](const TournamentOut &saved) {
         if (isEditing()) {
           Router::of(this).go(routes::tournaments());

@@ -207,10 +207,7 @@ void TournamentQuickCreateScreen::submit() {
         return repository->quickCreateTournament(clubId, input);
       },
       // The tournament exists whether or not the person waited for it.
-      LastingEffects<TournamentOut>{.succeeded =
-                                        [container](const TournamentOut &) {
-                                          container.invalidate(tournamentsListProvider);
-                                        }},
+      reloadEffects<TournamentOut>(container, tournamentsListProvider),
       [this](const TournamentOut &created) {
         leaving_ = true;
         Router::of(this).go(routes::tournamentAgenda(created.id));

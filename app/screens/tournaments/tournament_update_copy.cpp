@@ -27,7 +27,5 @@ TournamentUpdateInput tournamentUpdateCopy(const TournamentOut &tournament) {
 }
 
 LastingEffects<TournamentOut> tournamentChangeEffects(const WeakContainer &container) {
-  return {.succeeded =
-              [container](const TournamentOut &) { container.invalidate(tournamentsListProvider); },
-          .failed = nullptr};
+  return reloadEffects<TournamentOut>(container, tournamentsListProvider);
 }

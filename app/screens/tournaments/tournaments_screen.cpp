@@ -9,6 +9,7 @@
 #include "providers/tournament_providers.h"
 #include "screens/common/open_on_top.h"
 #include "screens/tournaments/results_picker_sheet.h"
+#include "screens/tournaments/tournament_write_effects.h"
 #include "screens/tournaments/tournaments_list_delegate.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "widgets/app_bar.h"
@@ -209,14 +210,15 @@ void TournamentsScreen::askToDelete(const QString &tournamentId) {
                                   QStringLiteral("Eliminar"));
       },
       [repository, clubId = *clubId, tournamentId] {
-        return repository->deleteTournament(clubId, tournamentId);
+        return answeredTrue(repository->deleteTournament(clubId, tournamentId));
       },
-      [this] {
-        ref().invalidate(tournamentsListProvider);
+      tournamentWriteEffects<bool>(WeakContainer(ref().container()), tournamentId, {.list = true}),
+      [this](bool) {
         showSnackBar(this, QStringLiteral("Torneo eliminado"), std::chrono::milliseconds(4000));
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error al eliminar: ") + failure.message);
+        showSnackBar(this, writeFailureText(failure, tournamentWriteMayHaveBeenTaken,
+                                            QStringLiteral("Error al eliminar: ")));
       });
 }
 

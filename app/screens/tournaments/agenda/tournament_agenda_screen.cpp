@@ -28,6 +28,7 @@
 #include "screens/tournaments/agenda/order_verification_dialog.h"
 #include "screens/tournaments/agenda/tournament_agenda_grid.h"
 #include "screens/tournaments/tournament_update_copy.h"
+#include "screens/tournaments/tournament_write_effects.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
@@ -200,7 +201,7 @@ void TournamentAgendaScreen::defineDates() {
       // The days of the grid say it went through.
       [this](const TournamentOut &) { scheduleRender(); },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, failure.message);
+        showSnackBar(this, writeFailureText(failure, tournamentWriteMayHaveBeenTaken));
         scheduleRender();
       });
   scheduleRender();
@@ -375,13 +376,17 @@ void TournamentAgendaScreen::renderAgenda(const TournamentOut &tournament,
   pinnedHeader_->follow();
 }
 
-std::function<void()> TournamentAgendaScreen::scheduleReload() {
+template <class T> LastingEffects<T> TournamentAgendaScreen::slotEffects(bool evenWhenFailed) {
   // Weakly: a write outlives the page, and its reload must not keep the panel's state.
-  return [container = WeakContainer(ref().container()), tournamentId = tournamentId_] {
-    container.invalidate(tournamentSlotsProvider(tournamentId));
-    container.invalidate(tournamentBracketProvider(tournamentId));
-    container.invalidate(tournamentMatchesProvider(tournamentId));
-  };
+  const WeakContainer container(ref().container());
+  const TournamentParts parts{.matches = true, .agenda = true, .bracket = true};
+  LastingEffects<T> effects = tournamentWriteEffects<T>(container, tournamentId_, parts);
+  if (evenWhenFailed) {
+    effects.failed = [container, tournamentId = tournamentId_, parts](std::exception_ptr) {
+      reloadTournamentParts(container, tournamentId, parts);
+    };
+  }
+  return effects;
 }
 
 void TournamentAgendaScreen::cleanupOrphans() {
@@ -403,7 +408,6 @@ void TournamentAgendaScreen::cleanupOrphans() {
   }
   const QString question = cleanupQuestion(ids.size());
   const QString tournamentId = tournamentId_;
-  const std::function<void()> reload = scheduleReload();
   askThenAct(
       this, busy_,
       [question](QWidget *anchor) {
@@ -423,13 +427,13 @@ void TournamentAgendaScreen::cleanupOrphans() {
         }
         co_return freed;
       },
-      LastingEffects<int>{.succeeded = [reload](const int &) { reload(); }, .failed = nullptr},
+      slotEffects<int>(false),
       [this](int freed) {
         showSnackBar(this, QStringLiteral("Se liberaron %1 huecos").arg(freed));
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, failure.message);
+        showSnackBar(this, writeFailureText(failure, tournamentWriteMayHaveBeenTaken));
         scheduleRender();
       });
   scheduleRender();
@@ -438,8 +442,9 @@ void TournamentAgendaScreen::cleanupOrphans() {
 void TournamentAgendaScreen::showFailure(const ActionFailure &failure) {
   // A refused court in the agenda's words; any other failure (a 500, a time-out, a failed load)
   // as the action worded it.
-  showSnackBar(this, serviceStatus(failure.error) == 409 ? agendaFailureText(failure.error)
-                                                         : failure.message);
+  showSnackBar(this, serviceStatus(failure.error) == 409
+                         ? agendaFailureText(failure.error)
+                         : writeFailureText(failure, tournamentWriteMayHaveBeenTaken));
   scheduleRender();
 }
 
@@ -502,7 +507,6 @@ void TournamentAgendaScreen::createSlotAndAssign(const QString &courtId, const Q
   const QString tournamentId = tournamentId_;
   // What was made stays made whatever the answer: a slot whose label did not take is freed by
   // the cleanup, so the slots reload either way.
-  const std::function<void()> reload = scheduleReload();
   runLastingAction(
       this, busy_,
       [repository, clubId = *clubId, tournamentId, window,
@@ -518,9 +522,7 @@ void TournamentAgendaScreen::createSlotAndAssign(const QString &courtId, const Q
         co_await std::move(labelling);
         co_return made.first().id;
       },
-      LastingEffects<std::optional<QString>>{
-          .succeeded = [reload](const std::optional<QString> &) { reload(); },
-          .failed = [reload](std::exception_ptr) { reload(); }},
+      slotEffects<std::optional<QString>>(true),
       [this, label, start = placement.start](const std::optional<QString> &slotId) {
         if (!slotId) {
           showSnackBar(this, QStringLiteral("No se pudo ubicar el partido: el horario se solapa "
@@ -576,14 +578,12 @@ void TournamentAgendaScreen::rescheduleSlot(const TournamentSlotOut &slot, const
                            .courtId = edit.courtId != slot.courtId ? std::optional(edit.courtId)
                                                                    : std::nullopt};
   const QString tournamentId = tournamentId_;
-  const std::function<void()> reload = scheduleReload();
   runLastingAction(
       this, busy_,
       [repository, clubId = *clubId, tournamentId, slotId = slot.id, move] {
         return repository->rescheduleSlot(clubId, tournamentId, slotId, move);
       },
-      LastingEffects<TournamentSlotOut>{
-          .succeeded = [reload](const TournamentSlotOut &) { reload(); }, .failed = nullptr},
+      slotEffects<TournamentSlotOut>(false),
       [this, name = friendlyRoundLabel(slot.tournamentRoundLabel),
        at = edit.start](const TournamentSlotOut &) {
         showSnackBar(this, name + QStringLiteral(" reprogramado a las ") + courtTimeText(at));
@@ -606,7 +606,6 @@ void TournamentAgendaScreen::undoLastPlacement() {
   const QString slotId = undoStack_.last();
   const auto repository = ref().read(tournamentsRepositoryProvider);
   const QString tournamentId = tournamentId_;
-  const std::function<void()> reload = scheduleReload();
   runLastingAction(
       this, busy_,
       [repository, clubId = *clubId, tournamentId, slotId]() -> QCoro::Task<bool> {
@@ -617,8 +616,7 @@ void TournamentAgendaScreen::undoLastPlacement() {
         co_await std::move(deleting);
         co_return true;
       },
-      LastingEffects<bool>{.succeeded = [reload](const bool &) { reload(); },
-                           .failed = [reload](std::exception_ptr) { reload(); }},
+      slotEffects<bool>(true),
       [this, slotId](bool) {
         undoStack_.removeOne(slotId);
         scheduleRender();
@@ -842,14 +840,12 @@ void TournamentAgendaScreen::runAutoFillWith(const CriteriaPickerResult &choice,
   AutoFillService service =
       autoFillService(ref().read(tournamentsRepositoryProvider),
                       ref().read(bookingsRepositoryProvider), *clubId, tournamentId_, days);
-  const std::function<void()> reload = scheduleReload();
   runLastingAction(
       this, busy_,
       [setup, pending, held = heldSlots_, service]() {
         return runAutoFill(setup, pending, held, service);
       },
-      LastingEffects<AutoFillOutcome>{.succeeded = [reload](const AutoFillOutcome &) { reload(); },
-                                      .failed = [reload](std::exception_ptr) { reload(); }},
+      slotEffects<AutoFillOutcome>(true),
       [this](const AutoFillOutcome &outcome) {
         undoStack_ << outcome.placedSlotIds;
         const AutoFillMessage message = autoFillClosingMessage(outcome);

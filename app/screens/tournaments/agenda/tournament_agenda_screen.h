@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/action.h"
+#include "core/ui/lasting_action.h"
 #include "core/ui/screen.h"
 #include "models/court_records.h"
 #include "models/match_slots.h"
@@ -83,8 +84,10 @@ private:
   // After a placement that went through: a warning with "Ver" when the order or the rest broke.
   void autoVerifyOrder();
   void showFailure(const ActionFailure &failure);
-  // The reload of what a write of the agenda changes, for after the write, page or not.
-  std::function<void()> scheduleReload();
+  // What a write of the agenda changes (its slots, matches and bracket), reloaded after the
+  // write, page or not, and read again when it may have been taken; also after a failure for a
+  // write of several steps, which may have made some of them.
+  template <class T> LastingEffects<T> slotEffects(bool evenWhenFailed);
   QCoro::Task<OrderCheckData> orderCheckData();
 
   QString tournamentId_;

@@ -12,12 +12,14 @@
 #include "models/round_labels.h"
 #include "providers/tournament_providers.h"
 #include "screens/common/auth_error_panel.h"
+#include "screens/tournaments/tournament_write_effects.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card_frame.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/material_button.h"
 #include "widgets/picker_row.h"
 #include "widgets/pill.h"
+#include "widgets/snack_bar.h"
 #include "widgets/text_field.h"
 
 #include <QHBoxLayout>
@@ -266,20 +268,19 @@ void MatchResultSheet::save() {
       },
       // The service holds the result once it answers, whether or not the sheet is still open:
       // everything that shows it reloads either way.
-      LastingEffects<QJsonObject>{
-          .succeeded =
-              [container, tournamentId](const QJsonObject &) {
-                container.invalidate(tournamentMatchesProvider(tournamentId));
-                container.invalidate(tournamentBracketProvider(tournamentId));
-                container.invalidate(tournamentGroupsProvider(tournamentId));
-                container.invalidate(tournamentAmericanoStandingsProvider(tournamentId));
-                container.invalidate(tournamentLeagueStandingsProvider(tournamentId));
-                // The last result closes the tournament: its status comes with the list.
-                container.invalidate(tournamentsListProvider);
-              },
-          .failed = nullptr},
+      // The last result closes the tournament: its status comes with the list.
+      tournamentWriteEffects<QJsonObject>(
+          container, tournamentId,
+          {.list = true, .matches = true, .groups = true, .bracket = true, .standings = true}),
       [this](const QJsonObject &) { close_(true); },
       [this](const ActionFailure &failure) {
+        if (tellsMayHaveBeenTaken(failure)) {
+          // The matches were read again: the page shows the result if it was recorded, and the
+          // sheet goes rather than offer it again over what it was opened with.
+          showSnackBar(this, tournamentWriteMayHaveBeenTaken);
+          close_(false);
+          return;
+        }
         errorMessage_ = failure.message;
         scheduleRender();
       });

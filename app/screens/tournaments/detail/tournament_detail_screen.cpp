@@ -30,6 +30,7 @@
 #include "screens/tournaments/sharing/tournament_share_tv_sheet.h"
 #include "screens/tournaments/stories/story_promo_card.h"
 #include "screens/tournaments/tournament_update_copy.h"
+#include "screens/tournaments/tournament_write_effects.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
@@ -361,7 +362,7 @@ void TournamentDetailScreen::publish(const TournamentOut &tournament) {
       // The badge turning "Abierto" says it went through.
       [this](const TournamentOut &) { scheduleRender(); },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, failure.message);
+        showSnackBar(this, writeFailureText(failure, tournamentWriteMayHaveBeenTaken));
         scheduleRender();
       });
   scheduleRender();
@@ -375,15 +376,8 @@ void TournamentDetailScreen::buildGroups(bool regroup) {
   askThenAct(
       this, busy_, [regroup](QWidget *anchor) { return askToBuildGroups(anchor, regroup); },
       [repository, clubId, id] { return repository->scheduleTournament(clubId, id); },
-      LastingEffects<QList<TournamentMatchOut>>{
-          .succeeded =
-              [container, id](const QList<TournamentMatchOut> &) {
-                container.invalidate(tournamentMatchesProvider(id));
-                container.invalidate(tournamentGroupsProvider(id));
-                container.invalidate(tournamentSlotsProvider(id));
-                container.invalidate(tournamentsListProvider);
-              },
-          .failed = nullptr},
+      tournamentWriteEffects<QList<TournamentMatchOut>>(
+          container, id, {.list = true, .matches = true, .agenda = true, .groups = true}),
       [this, regroup](const QList<TournamentMatchOut> &) {
         showSnackBar(this, regroup ? QStringLiteral("Grupos rearmados. Revisá la agenda: los "
                                                     "partidos nuevos toman los turnos etiquetados "
@@ -393,7 +387,7 @@ void TournamentDetailScreen::buildGroups(bool regroup) {
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, failure.message);
+        showSnackBar(this, writeFailureText(failure, tournamentWriteMayHaveBeenTaken));
         scheduleRender();
       });
   scheduleRender();
@@ -406,20 +400,14 @@ void TournamentDetailScreen::generateMatches() {
   const QString id = tournamentId_;
   runLastingAction(
       this, busy_, [repository, clubId, id] { return repository->scheduleTournament(clubId, id); },
-      LastingEffects<QList<TournamentMatchOut>>{
-          .succeeded =
-              [container, id](const QList<TournamentMatchOut> &) {
-                container.invalidate(tournamentMatchesProvider(id));
-                container.invalidate(tournamentSlotsProvider(id));
-                container.invalidate(tournamentsListProvider);
-              },
-          .failed = nullptr},
+      tournamentWriteEffects<QList<TournamentMatchOut>>(
+          container, id, {.list = true, .matches = true, .agenda = true}),
       [this](const QList<TournamentMatchOut> &) {
         showSnackBar(this, QStringLiteral("Partidos generados"));
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, failure.message);
+        showSnackBar(this, writeFailureText(failure, tournamentWriteMayHaveBeenTaken));
         scheduleRender();
       });
   scheduleRender();
@@ -441,17 +429,9 @@ void TournamentDetailScreen::reschedule() {
       },
       [repository, clubId, id] { return repository->reschedule(clubId, id); },
       // Matches went and slots were freed: every part of the page that shows them reloads.
-      LastingEffects<QJsonObject>{.succeeded =
-                                      [container, id](const QJsonObject &) {
-                                        container.invalidate(tournamentMatchesProvider(id));
-                                        container.invalidate(tournamentSlotsProvider(id));
-                                        container.invalidate(tournamentBracketProvider(id));
-                                        container.invalidate(tournamentGroupsProvider(id));
-                                        container.invalidate(
-                                            tournamentAmericanoStandingsProvider(id));
-                                        container.invalidate(tournamentLeagueStandingsProvider(id));
-                                      },
-                                  .failed = nullptr},
+      tournamentWriteEffects<QJsonObject>(
+          container, id,
+          {.matches = true, .agenda = true, .groups = true, .bracket = true, .standings = true}),
       [this](const QJsonObject &answer) {
         showSnackBar(
             this, QStringLiteral("Reconfigurado: %1 partidos eliminados, %2 franjas "
@@ -461,7 +441,7 @@ void TournamentDetailScreen::reschedule() {
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, failure.message);
+        showSnackBar(this, writeFailureText(failure, tournamentWriteMayHaveBeenTaken));
         scheduleRender();
       });
   scheduleRender();
@@ -474,17 +454,12 @@ void TournamentDetailScreen::generatePlayoff() {
   const QString id = tournamentId_;
   runLastingAction(
       this, busy_, [repository, clubId, id] { return repository->generatePlayoff(clubId, id); },
-      LastingEffects<QList<TournamentMatchOut>>{
-          .succeeded =
-              [container, id](const QList<TournamentMatchOut> &) {
-                container.invalidate(tournamentBracketProvider(id));
-                container.invalidate(tournamentMatchesProvider(id));
-              },
-          .failed = nullptr},
+      tournamentWriteEffects<QList<TournamentMatchOut>>(container, id,
+                                                        {.matches = true, .bracket = true}),
       // The new bracket under the groups says it went through.
       [this](const QList<TournamentMatchOut> &) { scheduleRender(); },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, failure.message);
+        showSnackBar(this, writeFailureText(failure, tournamentWriteMayHaveBeenTaken));
         scheduleRender();
       });
   scheduleRender();

@@ -10,6 +10,7 @@
 #include "screens/tournaments/registrations/pair_number_grid.h"
 #include "screens/tournaments/registrations/player_search_field.h"
 #include "screens/tournaments/setup_parts.h"
+#include "screens/tournaments/tournament_write_effects.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/fitting_scroll_area.h"
 #include "widgets/material_button.h"
@@ -163,25 +164,20 @@ void AdminRegisterSheet::submit() {
   const AdminRegisterInput input = adminRegisterInput(draft_, request_.context);
   const std::optional<WeakContainer> container = request_.container;
   const QString id = request_.tournamentId;
+  // A sheet opened without the panel's state changes nothing shared.
+  LastingEffects<TournamentRegistrationOut> effects;
+  if (container) {
+    effects = tournamentWriteEffects<TournamentRegistrationOut>(
+        *container, id, {.matches = true, .bracket = true, .registrations = true});
+  }
   runLastingAction(
       this, submitting_,
       [repository = request_.tournaments, clubId = request_.clubId, id, input] {
         return repository->adminRegister(clubId, id, input);
       },
-      LastingEffects<TournamentRegistrationOut>{
-          .succeeded =
-              [container, id](const TournamentRegistrationOut &) {
-                if (!container) {
-                  return;
-                }
-                container->invalidate(tournamentRegistrationsProvider(id));
-                container->invalidate(tournamentBracketProvider(id));
-                container->invalidate(tournamentMatchesProvider(id));
-              },
-          .failed = nullptr},
-      [this](const TournamentRegistrationOut &) { registered_(); },
+      std::move(effects), [this](const TournamentRegistrationOut &) { registered_(); },
       [this](const ActionFailure &failure) {
-        errorText_ = failure.message;
+        errorText_ = writeFailureText(failure, tournamentWriteMayHaveBeenTaken);
         refresh();
       });
   refresh();

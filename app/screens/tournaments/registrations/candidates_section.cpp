@@ -47,10 +47,7 @@ void CandidatesSection::applyCandidatePatch(const QJsonObject &patch) {
       [repository, clubId, id = tournament_->id, change] {
         return repository->updateTournament(clubId, id, change);
       },
-      LastingEffects<TournamentOut>{
-          .succeeded =
-              [container](const TournamentOut &) { container.invalidate(tournamentsListProvider); },
-          .failed = nullptr},
+      reloadEffects<TournamentOut>(container, tournamentsListProvider),
       [this](const TournamentOut &) {
         showSnackBar(this, QStringLiteral("Torneo actualizado"));
         busyChanged_();

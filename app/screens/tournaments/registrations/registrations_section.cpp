@@ -196,12 +196,7 @@ void RegistrationsSection::confirmCancel(const QString &registrationId) {
       [repository, clubId, id, registrationId] {
         return repository->cancelRegistration(clubId, id, registrationId);
       },
-      LastingEffects<TournamentRegistrationOut>{
-          .succeeded =
-              [container, id](const TournamentRegistrationOut &) {
-                container.invalidate(tournamentRegistrationsProvider(id));
-              },
-          .failed = nullptr},
+      reloadEffects<TournamentRegistrationOut>(container, tournamentRegistrationsProvider(id)),
       // The registration moving to "Canceladas" says it went through.
       [this](const TournamentRegistrationOut &) { busyChanged_(); },
       [this](const ActionFailure &failure) {

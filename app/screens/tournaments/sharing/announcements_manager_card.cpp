@@ -21,7 +21,13 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+const QString announcementMayHaveBeenTaken =
+    QStringLiteral("Puede que el anuncio se haya publicado: revisá la lista antes de volver a "
+                   "enviarlo.");
 
 AsyncContentFaces listFaces() {
   AsyncContentFaces faces;
@@ -145,12 +151,8 @@ void AnnouncementsManagerCard::publish() {
       [write = *write, text] {
         return write.repository->createAnnouncement(write.clubId, write.tournamentId, text);
       },
-      LastingEffects<TournamentAnnouncement>{
-          .succeeded =
-              [write = *write](const TournamentAnnouncement &) {
-                write.container.invalidate(tournamentAnnouncementsProvider(write.tournamentId));
-              },
-          .failed = nullptr},
+      reloadEffects<TournamentAnnouncement>(write->container,
+                                            tournamentAnnouncementsProvider(write->tournamentId)),
       [this, text](const TournamentAnnouncement &) {
         // The field stays editable while it sends: what was typed since is kept.
         if (field_->text().trimmed() == text) {
@@ -160,9 +162,21 @@ void AnnouncementsManagerCard::publish() {
         showSnackBar(this, QStringLiteral("Anuncio publicado. Avisamos a los inscriptos."));
         scheduleRender();
       },
-      // What was typed stays in the field, to be sent again.
-      [this](const ActionFailure &failure) {
-        showSnackBar(this, failure.message);
+      // What was typed stays in the field, to be sent again; unless the list, read again after
+      // an answer that was lost, shows it posted.
+      [this, text](const ActionFailure &failure) {
+        if (failure.mayHaveBeenTaken && field_->text().trimmed() == text) {
+          const QList<TournamentAnnouncement> posted =
+              ref()
+                  .read(tournamentAnnouncementsProvider(tournamentId_))
+                  .valueOr(QList<TournamentAnnouncement>());
+          if (std::any_of(
+                  posted.begin(), posted.end(),
+                  [&text](const TournamentAnnouncement &shown) { return shown.body == text; })) {
+            field_->edit()->clear();
+          }
+        }
+        showSnackBar(this, writeFailureText(failure, announcementMayHaveBeenTaken));
         scheduleRender();
       });
   scheduleRender();
@@ -185,12 +199,10 @@ void AnnouncementsManagerCard::deleteAnnouncement(const TournamentAnnouncement &
       [write = *write, announcementId = announcement.id] {
         return deleted(write.repository, write.clubId, write.tournamentId, announcementId);
       },
-      LastingEffects<bool>{.succeeded =
-                               [write = *write](const bool &) {
-                                 write.container.invalidate(
-                                     tournamentAnnouncementsProvider(write.tournamentId));
-                               },
-                           .failed = nullptr},
+      reloadEffects<bool>(write->container, tournamentAnnouncementsProvider(write->tournamentId)),
       // The list fetched again without it says it went.
-      [](bool) {}, [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
+      [](bool) {},
+      [this](const ActionFailure &failure) {
+        showSnackBar(this, writeFailureText(failure, announcementMayHaveBeenTaken));
+      });
 }

@@ -261,11 +261,7 @@ void StoryPromoCard::updateAudience(const StoryOptionsInput &options) {
       [repository, clubId = *clubId, id, options] {
         return repository->updateStoryOptions(clubId, id, options);
       },
-      LastingEffects<TournamentStoryOut>{.succeeded =
-                                             [container, id](const TournamentStoryOut &) {
-                                               container.invalidate(tournamentStoryProvider(id));
-                                             },
-                                         .failed = nullptr},
+      reloadEffects<TournamentStoryOut>(container, tournamentStoryProvider(id)),
       [this](const TournamentStoryOut &) {
         audience_->clearDraggedRange();
         scheduleRender();
@@ -372,10 +368,7 @@ void StoryPromoCard::remove() {
                                   QStringLiteral("Eliminar"));
       },
       [repository, clubId = *clubId, id] { return deleted(repository, clubId, id); },
-      LastingEffects<bool>{
-          .succeeded = [container,
-                        id](const bool &) { container.invalidate(tournamentStoryProvider(id)); },
-          .failed = nullptr},
+      reloadEffects<bool>(container, tournamentStoryProvider(id)),
       [this](bool) {
         showSnackBar(this, QStringLiteral("Promoción eliminada"));
         scheduleRender();
