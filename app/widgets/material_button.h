@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 class CircularProgress;
+class QAbstractButton;
 
 // The kit's button in its three kinds (and the error-coloured "danger" and tinted "tonal"
 // forms), with a busy state: disabled, showing a small progress ring in place of its label,
@@ -50,3 +51,9 @@ MaterialButton *outlinedButton(const QString &text, const QString &objectName,
                                QWidget *parent = nullptr);
 MaterialButton *textButton(const QString &text, const QString &objectName,
                            QWidget *parent = nullptr);
+
+// Enter and Return press the button while it has the focus, as Space does.
+void pressOnEnter(QAbstractButton *button);
+// A clear ring round `widget` while it holds a focus the keyboard gave it; drawn last, over its
+// face, with corners of `radius`.
+void paintFocusRing(QWidget *widget, qreal radius);

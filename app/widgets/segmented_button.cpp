@@ -1,5 +1,7 @@
 #include "widgets/segmented_button.h"
 
+#include "widgets/material_button.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -10,10 +12,12 @@ SegmentedButton::SegmentedButton(const QStringList &labels, QWidget *parent) : Q
   row->setSpacing(0);
   group_.setExclusive(true);
   for (int i = 0; i < labels.size(); ++i) {
-    auto *button = new QPushButton(labels.at(i), this);
+    auto *button = new SegmentButton(this);
     button->setObjectName(QStringLiteral("segment%1Button").arg(i));
     button->setCheckable(true);
+    button->setText(labels.at(i));
     button->setCursor(Qt::PointingHandCursor);
+    pressOnEnter(button);
     QString position = QStringLiteral("middle");
     if (labels.size() == 1) {
       position = QStringLiteral("only");
