@@ -207,7 +207,7 @@ ProductFormScreen::ProductFormScreen(std::optional<QString> productId, QWidget *
       ref().invalidate(mediaImageProvider(*url));
     }
   });
-  preview->addWidget(previewContent_, 1);
+  preview->addWidget(previewContent_);
   previewNote_ = new QLabel();
   previewNote_->setObjectName(QStringLiteral("productImagePreviewNote"));
   previewNote_->setWordWrap(true);
