@@ -53,6 +53,11 @@ QCoro::Task<std::optional<QTime>> pickTime(QWidget *anchor, const QTime &initial
   shell->addActionButton(QStringLiteral("Aceptar"), MaterialButton::Kind::filled,
                          QStringLiteral("acceptButton"),
                          [shell, edit] { shell->finish(edit->time()); });
+  // Opened with the hours chosen, so that digits typed at once replace the time from its start
+  // ("0450" is 04:50) rather than run on after the minutes.
+  shell->present();
+  edit->setFocus(Qt::PopupFocusReason);
+  edit->setSelectedSection(QDateTimeEdit::HourSection);
   const QVariant result = co_await awaitOverlay(shell);
   if (!result.isValid()) {
     co_return std::nullopt;

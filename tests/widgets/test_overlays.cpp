@@ -384,6 +384,30 @@ private slots:
     QTRY_VERIFY(picked.ready());
     QVERIFY(!picked.get().has_value());
   }
+
+  // Digits typed into the picker as it opens give a whole time.
+  void typedDigitsGiveAWholeTime_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QTime>("time");
+    QTest::newRow("four digits") << QStringLiteral("0450") << QTime(4, 50);
+    QTest::newRow("three digits") << QStringLiteral("450") << QTime(4, 50);
+    QTest::newRow("evening") << QStringLiteral("2130") << QTime(21, 30);
+  }
+  void typedDigitsGiveAWholeTime() {
+    QFETCH(QString, typed);
+    QFETCH(QTime, time);
+    Window w;
+    QVERIFY(w.show());
+    Outcome<std::optional<QTime>> picked;
+    auto task = collect(pickTime(w.page, QTime(18, 30)), picked);
+    auto *edit = w.find<QTimeEdit>(QStringLiteral("timePickerEdit"));
+    QVERIFY(edit);
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QTest::mouseClick(w.find<QPushButton>(QStringLiteral("acceptButton")), Qt::LeftButton);
+    QTRY_VERIFY(picked.ready());
+    QCOMPARE(picked.get().value_or(QTime()).toString(), time.toString());
+  }
 };
 
 QTEST_MAIN(TestOverlays)
