@@ -5,6 +5,13 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+void SegmentButton::paintEvent(QPaintEvent *event) {
+  QPushButton::paintEvent(event);
+  // A segment between two others has square sides.
+  paintFocusRing(this,
+                 property("segment").toString() == QLatin1String("middle") ? 0 : height() / 2);
+}
+
 SegmentedButton::SegmentedButton(const QStringList &labels, QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("segmentedButton"));
   auto *row = new QHBoxLayout(this);

@@ -11,6 +11,10 @@ class SegmentButton : public QPushButton {
   Q_OBJECT
 public:
   using QPushButton::QPushButton;
+
+protected:
+  // With the kit's ring while the keyboard gave it the focus.
+  void paintEvent(QPaintEvent *event) override;
 };
 
 // A row of fully rounded, joined segments of which one is selected, or none while the value

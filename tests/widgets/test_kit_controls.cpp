@@ -153,24 +153,31 @@ private slots:
     QCOMPARE(clicks.size(), 2);
   }
 
-  // The focus the keyboard brings draws a dark ring round the button's edge; a click leaves
-  // none.
+  // The focus the keyboard brings draws a dark ring round the button's edge.
+  void theKeyboardFocusDrawsARing_data() {
+    addButtonKinds({"filled", "outlined", "tonal", "segment"});
+  }
   void theKeyboardFocusDrawsARing() {
-    Window w;
-    auto *button = w.add(filledButton(QStringLiteral("Guardar"), QStringLiteral("saveButton")));
-    auto *other = w.add(filledButton(QStringLiteral("Otro"), QStringLiteral("otherButton")));
-    QVERIFY(w.show());
+    QFETCH(QString, kind);
+    OneButton one(kind);
+    auto *other = one.w.add(filledButton(QStringLiteral("Otro"), QStringLiteral("otherButton")));
+    QVERIFY(one.w.show());
     other->setFocus(Qt::OtherFocusReason);
-    const QPoint edge(button->width() / 2, 1);
-    const QColor rest = drawn(button).pixelColor(edge);
+    // As a person brings it, from the next button back (into a row of segments, onto its chosen
+    // one).
     QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
-    QTRY_VERIFY(button->hasFocus());
-    const QColor ring = drawn(button).pixelColor(edge);
+    auto *focused = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    QVERIFY(focused && focused != other);
+    QVERIFY(focused == one.button || focused->parentWidget() == one.button->parentWidget());
+    const QPoint edge(focused->width() / 2, 1);
+    const QColor ring = drawn(focused).pixelColor(edge);
+    other->setFocus(Qt::OtherFocusReason);
+    const QColor rest = drawn(focused).pixelColor(edge);
     const QColor navy = theme::color(theme::colors::navy);
     QVERIFY2(std::abs(ring.red() - navy.red()) + std::abs(ring.green() - navy.green()) +
                      std::abs(ring.blue() - navy.blue()) <
                  90,
-             qPrintable(ring.name()));
+             qPrintable(kind + QLatin1Char(' ') + ring.name()));
     QVERIFY(ring != rest);
   }
 
