@@ -17,7 +17,7 @@ Chip::Chip(const QString &text, Kind kind, QWidget *parent) : QAbstractButton(pa
   setCheckable(true);
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::StrongFocus);
-  pressOnEnter(this);
+  enterPressesFocusedButtons();
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   QFont f = font();
   f.setPixelSize(14);

@@ -6,9 +6,11 @@
 #include "widgets/circular_progress.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -16,17 +18,23 @@
 
 namespace {
 
-// Enter and Return on a focused button press it, as Space does; one filter serves every button.
+// Enter and Return on a focused button press it, as Space does: one filter of the application
+// serves every button of every window (tool buttons and Qt's own too), installed once.
 class EnterPresses : public QObject {
 public:
-  static EnterPresses &instance() {
-    static EnterPresses filter;
-    return filter;
+  static void install() {
+    static const QPointer<EnterPresses> filter = new EnterPresses(QCoreApplication::instance());
+    (void)filter;
   }
 
 protected:
   bool eventFilter(QObject *object, QEvent *event) override {
-    if (event->type() != QEvent::KeyPress) {
+    if (event->type() != QEvent::KeyPress || object != QApplication::focusWidget()) {
+      return false;
+    }
+    auto *button = qobject_cast<QAbstractButton *>(object);
+    // A check box or a radio button keeps Space for its mark; Enter stays the form's.
+    if (!button || button->inherits("QCheckBox") || button->inherits("QRadioButton")) {
       return false;
     }
     const auto *key = static_cast<QKeyEvent *>(event);
@@ -34,11 +42,15 @@ protected:
         (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
       return false;
     }
-    auto *button = static_cast<QAbstractButton *>(object);
     if (!key->isAutoRepeat() && button->isEnabled()) {
       button->click();
     }
     return true;
+  }
+
+private:
+  explicit EnterPresses(QObject *application) : QObject(application) {
+    application->installEventFilter(this);
   }
 };
 
@@ -51,8 +63,8 @@ bool onColouredBackground(MaterialButton::Kind kind) {
 
 } // namespace
 
-void pressOnEnter(QAbstractButton *button) {
-  button->installEventFilter(&EnterPresses::instance());
+void enterPressesFocusedButtons() {
+  EnterPresses::install();
 }
 
 void paintFocusRing(QWidget *widget, qreal radius) {
@@ -76,7 +88,7 @@ MaterialButton::MaterialButton(Kind kind, const QString &text, QWidget *parent)
     : QPushButton(text, parent), kind_(kind) {
   setCursor(Qt::PointingHandCursor);
   setAutoDefault(false);
-  pressOnEnter(this);
+  enterPressesFocusedButtons();
   setKind(kind);
 }
 

@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 class CircularProgress;
-class QAbstractButton;
 
 // The kit's button in its three kinds (and the error-coloured "danger" and tinted "tonal"
 // forms), with a busy state: disabled, showing a small progress ring in place of its label,
@@ -52,8 +51,9 @@ MaterialButton *outlinedButton(const QString &text, const QString &objectName,
 MaterialButton *textButton(const QString &text, const QString &objectName,
                            QWidget *parent = nullptr);
 
-// Enter and Return press the button while it has the focus, as Space does.
-void pressOnEnter(QAbstractButton *button);
+// From then on, Enter and Return press whichever button has the focus, as Space does, in every
+// window; the kit's buttons, chips and segments ask for it as they are made.
+void enterPressesFocusedButtons();
 // A clear ring round `widget` while it holds a focus the keyboard gave it; drawn last, over its
 // face, with corners of `radius`.
 void paintFocusRing(QWidget *widget, qreal radius);

@@ -24,7 +24,7 @@ SegmentedButton::SegmentedButton(const QStringList &labels, QWidget *parent) : Q
     button->setCheckable(true);
     button->setText(labels.at(i));
     button->setCursor(Qt::PointingHandCursor);
-    pressOnEnter(button);
+    enterPressesFocusedButtons();
     QString position = QStringLiteral("middle");
     if (labels.size() == 1) {
       position = QStringLiteral("only");

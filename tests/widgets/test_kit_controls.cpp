@@ -135,7 +135,7 @@ private slots:
 
   // Enter and Return press the focused button as Space does; a disabled one stays.
   void enterPressesTheFocusedButton_data() {
-    addButtonKinds({"filled", "tonal", "segment", "chip"});
+    addButtonKinds({"filled", "tonal", "icon", "segment", "chip"});
   }
   void enterPressesTheFocusedButton() {
     QFETCH(QString, kind);

@@ -11,7 +11,7 @@ SelectionChip::SelectionChip(const QString &label, int animationMs, QEasingCurve
   setCheckable(true);
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::StrongFocus);
-  pressOnEnter(this);
+  enterPressesFocusedButtons();
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setAccessibleName(label);
   animation_->setDuration(animationMs);
