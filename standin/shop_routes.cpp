@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int bulkImportMaxRows = 1000;
+
 const QString products = QStringLiteral("/clubs/{clubId}/store-products");
 const QString categories = QStringLiteral("/clubs/{clubId}/store-categories");
 const QString orders = QStringLiteral("/clubs/{clubId}/store-orders");
@@ -256,9 +258,14 @@ QString categoryNamed(StandinState &state, const QString &clubId, const QString 
 }
 
 // Each row stands alone: a refused row is reported by its number (from 1) and the others go in.
+// One request creates at most bulkImportMaxRows rows, so that it cannot hold the service for
+// minutes.
 StandinResponse bulkImport(StandinState &state, RouteContext &context) {
   const QString clubId = clubIdOf(context);
   const QJsonArray items = BodyReader(context.body).requiredArray(QStringLiteral("items"));
+  if (items.size() > bulkImportMaxRows)
+    throw HttpError(
+        413, QStringLiteral("Se pueden importar hasta %1 filas por pedido").arg(bulkImportMaxRows));
   int created = 0;
   int categoriesCreated = 0;
   QJsonArray errors;

@@ -56,7 +56,7 @@ const RecordFields<StockMovementOut> &StockMovementOut::fields() {
                               field::optional("qty_delta", &R::qtyDelta),
                               field::optional("stock_after", &R::stockAfter),
                               field::required("created_at", &R::createdAt, TimeZoneRule::Local),
-                              field::checkOptional<QString>("reason"),
+                              field::optional("reason", &R::reason),
                           });
   return table;
 }

@@ -61,6 +61,8 @@ struct StockMovementOut {
   std::optional<int> qtyDelta{};
   std::optional<int> stockAfter{};
   QDateTime createdAt{};
+  // Why the stock was set by hand, as the adjustment recorded it.
+  std::optional<QString> reason{};
 
   static const RecordFields<StockMovementOut> &fields();
   static StockMovementOut fromJson(const QJsonObject &json);

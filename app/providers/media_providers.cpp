@@ -6,11 +6,11 @@
 
 const FutureProviderFamily<QImage, QString> mediaImageProvider(
     [](Ref &, const QString &url) -> QCoro::Task<QImage> {
-      QCoro::Task<QByteArray> downloading = downloadMedia(url);
-      const QByteArray bytes = co_await std::move(downloading);
-      const QImage image = QImage::fromData(bytes);
+      QCoro::Task<std::optional<QByteArray>> fetching = fetchShownMedia(url);
+      const std::optional<QByteArray> bytes = co_await std::move(fetching);
+      const QImage image = bytes ? QImage::fromData(*bytes) : QImage();
       if (image.isNull()) {
-        throw std::runtime_error("the address holds no picture");
+        throw std::runtime_error("the address holds no picture that could be read");
       }
       co_return image;
     },

@@ -114,7 +114,7 @@ public:
   CircularProgress *ring() const { return ring_; }
   MaterialButton *retryButton() const { return retryButton_; }
   QLabel *emptyTitleLabel() const { return emptyTitle_; }
-  // Null on a section, whose empty face says its title and message in one line.
+  // Under the title, hidden while there is no message.
   QLabel *emptyMessageLabel() const { return emptyMessage_; }
   // The failure's title on a section or a sheet; on a page its text, cut after three lines. The
   // whole text is its tooltip.

@@ -20,10 +20,6 @@ const QString retryText = QStringLiteral("Reintentar");
 
 using Size = AsyncContent::Size;
 
-QString runOn(const QString &title, const QString &message) {
-  return message.isEmpty() ? title : title + QLatin1Char(' ') + message;
-}
-
 void nameAfter(QWidget *widget, const QString &name, const char *suffix = "") {
   if (!name.isEmpty()) {
     widget->setObjectName(name + QLatin1String(suffix));
@@ -167,19 +163,25 @@ Empty empty(Size size, const AsyncContentFace &face, QWidget *parent) {
                                  theme::color(theme::colors::hint), card),
                    0, Qt::AlignTop);
   }
-  made.title = wrapped(runOn(face.title, face.message), card);
+  // The title, then the message under it in smaller words: two sentences never run into one.
+  auto *words = new QVBoxLayout();
+  words->setSpacing(theme::spacing::xxs);
+  made.title = wrapped(face.title, card);
   nameAfter(made.title, face.objectName, "Label");
-  setMuted(made.title);
-  row->addWidget(made.title, 1);
+  setTextStyle(made.title, theme::TextStyle::titleSmall);
+  words->addWidget(made.title);
+  made.message = wrapped(face.message, card);
+  nameAfter(made.message, face.objectName, "Message");
+  setTextStyle(made.message, theme::TextStyle::bodySmall);
+  setMuted(made.message);
+  made.message->setVisible(!face.message.isEmpty());
+  words->addWidget(made.message);
+  row->addLayout(words, 1);
   made.face = card;
   return made;
 }
 
 void setEmptyWords(const Empty &empty, const QString &title, const QString &message) {
-  if (!empty.message) {
-    empty.title->setText(runOn(title, message));
-    return;
-  }
   empty.title->setText(title);
   empty.message->setText(message);
   empty.message->setVisible(!message.isEmpty());

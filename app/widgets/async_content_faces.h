@@ -31,7 +31,6 @@ void reword(const Failure &failure, AsyncContent::Size size, const AsyncContentF
 struct Empty {
   QWidget *face = nullptr;
   QLabel *title = nullptr;
-  // Null where the message runs on after the title in one label.
   QLabel *message = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
+#include "widgets/material_button.h"
 
 #include <QPainter>
 
@@ -16,6 +17,7 @@ Chip::Chip(const QString &text, Kind kind, QWidget *parent) : QAbstractButton(pa
   setCheckable(true);
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::StrongFocus);
+  enterPressesFocusedButtons();
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   QFont f = font();
   f.setPixelSize(14);

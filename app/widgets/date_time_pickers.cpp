@@ -47,14 +47,17 @@ QCoro::Task<std::optional<QTime>> pickTime(QWidget *anchor, const QTime &initial
   big.setPixelSize(28);
   edit->setFont(big);
   edit->setAlignment(Qt::AlignCenter);
-  // The picker opens on its hour, chosen: digits typed at once set the hour, then the minutes.
-  edit->setSelectedSection(QDateTimeEdit::HourSection);
   shell->contentLayout()->addWidget(edit);
   shell->addButton(QStringLiteral("Cancelar"), MaterialButton::Kind::text, QVariant(),
                    QStringLiteral("cancelButton"));
   shell->addActionButton(QStringLiteral("Aceptar"), MaterialButton::Kind::filled,
                          QStringLiteral("acceptButton"),
                          [shell, edit] { shell->finish(edit->time()); });
+  // Opened with the hours chosen, so that digits typed at once replace the time from its start
+  // ("0450" is 04:50) rather than run on after the minutes.
+  shell->present();
+  edit->setFocus(Qt::PopupFocusReason);
+  edit->setSelectedSection(QDateTimeEdit::HourSection);
   const QVariant result = co_await awaitOverlay(shell);
   if (!result.isValid()) {
     co_return std::nullopt;

@@ -63,8 +63,9 @@ public:
   }
   QStringList actionNames() const override { return {toggleAction()}; }
   void doAction(const QString &action) override {
-    if (action == toggleAction() || action == pressAction()) {
-      static_cast<QAbstractButton *>(widget())->toggle();
+    // As a click: whoever listens to the click hears it.
+    if ((action == toggleAction() || action == pressAction()) && widget()->isEnabled()) {
+      static_cast<QAbstractButton *>(widget())->click();
     }
   }
 };
@@ -98,6 +99,56 @@ public:
   QVariant minimumStepSize() const override { return 1; }
 };
 
+// A kit button (a plain one, a chip, a segment, a view tab): both of its actions click it, as a
+// person's press does, so whoever listens to the click hears a screen reader too. Qt's own
+// "Toggle" would only flip the check mark of a checkable one and leave the view or the filter as
+// it was. It reads the button's state when asked, since a button is made checkable after the
+// face is first asked for.
+class KitButtonAccessible : public QAccessibleWidget {
+public:
+  explicit KitButtonAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Button) {
+    addControllingSignal(QStringLiteral("clicked(bool)"));
+  }
+  QString text(QAccessible::Text t) const override {
+    QString value = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && value.isEmpty()) {
+      value = button()->text();
+      value.remove(QLatin1Char('&'));
+    }
+    return value;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.pressed = button()->isDown();
+    s.checkable = button()->isCheckable();
+    s.checked = button()->isChecked();
+    return s;
+  }
+  QStringList actionNames() const override {
+    QStringList names{pressAction()};
+    if (button()->isCheckable()) {
+      names << toggleAction();
+    }
+    return names << QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString &action) override {
+    if ((action == pressAction() || action == toggleAction()) && button()->isEnabled()) {
+      button()->click();
+      return;
+    }
+    QAccessibleWidget::doAction(action);
+  }
+
+private:
+  QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+};
+
+// Check boxes and radio buttons keep Qt's own faces, and tool buttons theirs (with their menus).
+bool isKitButton(QObject *object) {
+  return qobject_cast<QAbstractButton *>(object) && !object->inherits("QCheckBox") &&
+         !object->inherits("QRadioButton") && !object->inherits("QToolButton");
+}
+
 QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
   if (!object || !object->isWidgetType()) {
     return nullptr;
@@ -123,6 +174,9 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
   }
   if (className == QLatin1String("DialogShell") || className == QLatin1String("BottomSheet")) {
     return new RoleAccessible(widget, QAccessible::Dialog);
+  }
+  if (isKitButton(object)) {
+    return new KitButtonAccessible(widget);
   }
   return nullptr;
 }

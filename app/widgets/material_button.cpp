@@ -5,11 +5,57 @@
 #include "core/theme/theme_tokens.h"
 #include "widgets/circular_progress.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
 namespace {
+
+// Enter and Return on a focused button press it, as Space does: one filter of the application
+// serves every button of every window (tool buttons and Qt's own too), installed once.
+class EnterPresses : public QObject {
+public:
+  static void install() {
+    static const QPointer<EnterPresses> filter = new EnterPresses(QCoreApplication::instance());
+    (void)filter;
+  }
+
+protected:
+  bool eventFilter(QObject *object, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress || object != QApplication::focusWidget()) {
+      return false;
+    }
+    auto *button = qobject_cast<QAbstractButton *>(object);
+    // A check box or a radio button keeps Space for its mark; Enter stays the form's.
+    if (!button || button->inherits("QCheckBox") || button->inherits("QRadioButton")) {
+      return false;
+    }
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      return false;
+    }
+    if (!key->isAutoRepeat() && button->isEnabled()) {
+      button->click();
+    }
+    return true;
+  }
+
+private:
+  explicit EnterPresses(QObject *application) : QObject(application) {
+    application->installEventFilter(this);
+  }
+};
+
+// The ring drawn round a button that the keyboard brought the focus to.
+constexpr qreal focusRingWidth = 2.5;
 
 bool onColouredBackground(MaterialButton::Kind kind) {
   return kind == MaterialButton::Kind::filled || kind == MaterialButton::Kind::danger;
@@ -17,10 +63,32 @@ bool onColouredBackground(MaterialButton::Kind kind) {
 
 } // namespace
 
+void enterPressesFocusedButtons() {
+  EnterPresses::install();
+}
+
+void paintFocusRing(QWidget *widget, qreal radius) {
+  QStyleOption option;
+  option.initFrom(widget);
+  if (!(option.state & QStyle::State_HasFocus) ||
+      !(option.state & QStyle::State_KeyboardFocusChange)) {
+    return;
+  }
+  QPainter painter(widget);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(theme::color(theme::colors::navy), focusRingWidth));
+  painter.setBrush(Qt::NoBrush);
+  const qreal inset = focusRingWidth / 2;
+  const QRectF ring = QRectF(widget->rect()).adjusted(inset, inset, -inset, -inset);
+  const qreal corner = std::min(radius, ring.height() / 2);
+  painter.drawRoundedRect(ring, corner, corner);
+}
+
 MaterialButton::MaterialButton(Kind kind, const QString &text, QWidget *parent)
     : QPushButton(text, parent), kind_(kind) {
   setCursor(Qt::PointingHandCursor);
   setAutoDefault(false);
+  enterPressesFocusedButtons();
   setKind(kind);
 }
 
@@ -113,6 +181,7 @@ void MaterialButton::placeRing() {
 void MaterialButton::paintEvent(QPaintEvent *event) {
   if (!busy_) {
     QPushButton::paintEvent(event);
+    paintFocusRing(this, theme::radii::button);
     return;
   }
   // Busy: the button's box without its label or icon; the ring child draws on top. The

@@ -50,3 +50,10 @@ MaterialButton *outlinedButton(const QString &text, const QString &objectName,
                                QWidget *parent = nullptr);
 MaterialButton *textButton(const QString &text, const QString &objectName,
                            QWidget *parent = nullptr);
+
+// From then on, Enter and Return press whichever button has the focus, as Space does, in every
+// window; the kit's buttons, chips and segments ask for it as they are made.
+void enterPressesFocusedButtons();
+// A clear ring round `widget` while it holds a focus the keyboard gave it; drawn last, over its
+// face, with corners of `radius`.
+void paintFocusRing(QWidget *widget, qreal radius);

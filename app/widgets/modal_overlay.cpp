@@ -5,8 +5,38 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleHints>
+
+namespace {
+
+// The time of the latest mouse press anywhere in the panel, by the events' own clock: the press
+// that opened an overlay is the last one before it appeared.
+class PressClock : public QObject {
+public:
+  static PressClock &instance() {
+    static auto *clock = new PressClock(qApp);
+    return *clock;
+  }
+  std::optional<quint64> lastPress() const { return lastPress_; }
+
+protected:
+  bool eventFilter(QObject *object, QEvent *event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      lastPress_ = static_cast<QMouseEvent *>(event)->timestamp();
+    }
+    return QObject::eventFilter(object, event);
+  }
+
+private:
+  explicit PressClock(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+  std::optional<quint64> lastPress_;
+};
+
+} // namespace
 
 ModalOverlay::ModalOverlay(QWidget *anchor) : QWidget(anchor->window()) {
+  PressClock::instance();
   setObjectName(QStringLiteral("modalOverlay"));
   setAttribute(Qt::WA_NoMousePropagation);
   setFocusPolicy(Qt::StrongFocus);
@@ -58,6 +88,7 @@ QList<ModalOverlay *> ModalOverlay::openOverlays(const QWidget *anyWidgetOfWindo
 
 void ModalOverlay::present() {
   previousFocus_ = QApplication::focusWidget();
+  openingPress_ = PressClock::instance().lastPress();
   setGeometry(parentWidget()->rect());
   show();
   raise();
@@ -128,10 +159,18 @@ void ModalOverlay::paintEvent(QPaintEvent *) {
 }
 
 void ModalOverlay::mousePressEvent(QMouseEvent *event) {
-  if (dismissible_ && !panel_->geometry().contains(event->position().toPoint())) {
+  if (dismissible_ && !panel_->geometry().contains(event->position().toPoint()) &&
+      !closesTheOpeningClick(event->timestamp())) {
     dismiss();
   }
   event->accept();
+}
+
+// The second press of a double click whose first press opened this overlay (directly, or through
+// a request that answered in the meantime) was meant for the button under it, not for the scrim.
+bool ModalOverlay::closesTheOpeningClick(quint64 pressTime) const {
+  const auto interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+  return openingPress_ && pressTime >= *openingPress_ && pressTime - *openingPress_ < interval;
 }
 
 void ModalOverlay::keyPressEvent(QKeyEvent *event) {

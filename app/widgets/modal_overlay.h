@@ -4,11 +4,14 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+#include <optional>
+
 // A layer over the whole window with a dim scrim and one panel on it: the shared base of
 // dialogs, bottom sheets and the navigation drawer. A click on the scrim or Escape dismisses
-// it, Tab stays inside it, and overlays stack: the newest is on top. It belongs to the page of
-// its anchor: once the anchor is hidden with its page or destroyed (the router showed another
-// page, such as sign-in after the session was lost), the overlay is dismissed.
+// it (not the second half of the double click that opened it), Tab stays inside it, and overlays
+// stack: the newest is on top. It belongs to the page of its anchor: once the anchor is hidden with
+// its page or destroyed (the router showed another page, such as sign-in after the session was
+// lost), the overlay is dismissed.
 class ModalOverlay : public QWidget {
   Q_OBJECT
 public:
@@ -48,10 +51,13 @@ protected:
 private:
   void followAnchor(QWidget *anchor);
   void dismissSoon();
+  bool closesTheOpeningClick(quint64 pressTime) const;
 
   QWidget *panel_;
   QPointer<QWidget> anchor_;
   QPointer<QWidget> previousFocus_;
+  // When the press before the overlay appeared happened, by the events' clock.
+  std::optional<quint64> openingPress_;
   QVariantAnimation entrance_;
   double progress_ = 0;
   bool dismissible_ = true;

@@ -1,7 +1,16 @@
 #include "widgets/segmented_button.h"
 
+#include "widgets/material_button.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
+
+void SegmentButton::paintEvent(QPaintEvent *event) {
+  QPushButton::paintEvent(event);
+  // A segment between two others has square sides.
+  paintFocusRing(this,
+                 property("segment").toString() == QLatin1String("middle") ? 0 : height() / 2);
+}
 
 SegmentedButton::SegmentedButton(const QStringList &labels, QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("segmentedButton"));
@@ -10,10 +19,12 @@ SegmentedButton::SegmentedButton(const QStringList &labels, QWidget *parent) : Q
   row->setSpacing(0);
   group_.setExclusive(true);
   for (int i = 0; i < labels.size(); ++i) {
-    auto *button = new QPushButton(labels.at(i), this);
+    auto *button = new SegmentButton(this);
     button->setObjectName(QStringLiteral("segment%1Button").arg(i));
     button->setCheckable(true);
+    button->setText(labels.at(i));
     button->setCursor(Qt::PointingHandCursor);
+    enterPressesFocusedButtons();
     QString position = QStringLiteral("middle");
     if (labels.size() == 1) {
       position = QStringLiteral("only");

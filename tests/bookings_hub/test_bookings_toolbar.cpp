@@ -20,6 +20,7 @@
 #include "widgets/empty_state_card.h"
 #include "widgets/material_button.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
@@ -211,6 +212,28 @@ private slots:
     QTRY_COMPARE(window->container->read(bookingsSelectedViewProvider), BookingsView::list);
     QTRY_VERIFY(toolbar->tab(BookingsView::list)->isSelected());
     QVERIFY(!toolbar->tab(BookingsView::now)->isSelected());
+  }
+
+  // A screen reader switches the view through each tab's own actions, as a click does.
+  void theViewTabsAnswerTheirAccessibleActions() {
+    PinnedClock clock(QDateTime(QDate(2026, 3, 5), QTime(18, 0)));
+    auto window = open();
+    BookingsHeaderToolbar *toolbar = window->toolbar();
+    QTRY_VERIFY(toolbar->tab(BookingsView::now)->isSelected());
+    const QList<std::pair<BookingsView, QString>> tabs{
+        {BookingsView::agenda, QAccessibleActionInterface::toggleAction()},
+        {BookingsView::list, QAccessibleActionInterface::pressAction()},
+        {BookingsView::occupancy, QAccessibleActionInterface::toggleAction()},
+        {BookingsView::now, QAccessibleActionInterface::pressAction()}};
+    for (const auto &[view, action] : tabs) {
+      QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(toolbar->tab(view));
+      QVERIFY(iface && iface->actionInterface());
+      QVERIFY(iface->actionInterface()->actionNames().contains(action));
+      iface->actionInterface()->doAction(action);
+      QTRY_COMPARE(window->container->read(bookingsSelectedViewProvider), view);
+      QTRY_VERIFY(toolbar->tab(view)->isSelected());
+      QVERIFY(iface->state().checked);
+    }
   }
 
   void theTabsShowTheirIconsBeyondPhones_data() {

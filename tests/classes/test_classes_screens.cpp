@@ -426,8 +426,9 @@ private slots:
     QVERIFY(opened);
     FIND_CHILD(AsyncContent, enrolled, opened.screen(), "enrolledContent");
     QTRY_COMPARE(enrolled->phase(), AsyncContent::Phase::empty);
-    QCOMPARE(enrolled->emptyTitleLabel()->text(),
-             QStringLiteral("Sin inscriptos Todavía no se anotó nadie."));
+    // The title and the message apart.
+    QCOMPARE(enrolled->emptyTitleLabel()->text(), QStringLiteral("Sin inscriptos"));
+    QCOMPARE(enrolled->emptyMessageLabel()->text(), QStringLiteral("Todavía no se anotó nadie."));
   }
 };
 

@@ -17,9 +17,11 @@
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
 #include "widgets/page_header.h"
+#include "widgets/side_navigation.h"
 #include "widgets/snack_bar.h"
 #include "widgets/text_field.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -204,6 +206,27 @@ private slots:
     QVERIFY(screen);
     FIND_CHILD(CourtsGrid, grid, screen);
     QTRY_COMPARE(grid->cards().size(), 5);
+  }
+
+  // Saved with Enter, the form closes and the focus stays on the page below it, not on the side
+  // navigation, where it would look like a second chosen entry.
+  void afterASaveTheFocusStaysOnThePageShown() {
+    auto panel = openScreen(*standin_, routes::newCourt());
+    QVERIFY(panel);
+    CourtFormScreen *form = openForm(*panel);
+    QVERIFY(form);
+    FIND_CHILD(TextField, name, form, "courtNameTextField");
+    name->lineEdit()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("Cancha 5"));
+    QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+    QTRY_COMPARE(panel->router().location(), routes::courts());
+    auto *screen = waitForPage<CourtsScreen>(*panel);
+    QVERIFY(screen);
+    QWidget *page = panel->router().stackPages().back();
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(!qobject_cast<SideNavigationEntry *>(focus), qPrintable(focus->objectName()));
+    QVERIFY(page == focus || page->isAncestorOf(focus));
   }
 
   // The form is left while the service creates the court: once the service answered, the

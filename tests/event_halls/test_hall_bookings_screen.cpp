@@ -8,6 +8,7 @@
 #include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/overlay_waits.h"
+#include "support/quick_clicks.h"
 #include "support/test_waits.h"
 #include "widgets/async_content.h"
 #include "widgets/chip.h"
@@ -230,6 +231,36 @@ private slots:
     // The list is asked for again, and the buttons come back.
     QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("GET"), bookingsPath).size(), 1);
     QTRY_VERIFY(!list->isBusy(owing));
+  }
+
+  // The balance answers before the second click of a double click on "Cobrar saldo": that click
+  // lands on the question's scrim, which stays.
+  void aQuickSecondClickLeavesTheCollectionDialogOpen() {
+    OpenedScreen opened = openScreen(*standin_, routes::eventHallBookings());
+    QVERIFY(opened);
+    EventHallBookingsScreen *screen = loaded(opened);
+    QVERIFY(screen);
+    HallBookingsList *list = screen->list();
+    const QRect button = list->buttonRect(owing, HallBookingAction::collect);
+    QVERIFY(!button.isNull());
+    QWidget *window = opened.window();
+    const QPoint at = list->viewport()->mapTo(window, button.center());
+    DialogShell *dialog = nullptr;
+    {
+      QuickClicks clicks;
+      clicks.clickAt(window, at);
+      QVERIFY(waitUntil([&] { return (dialog = window->findChild<DialogShell *>()) != nullptr; },
+                        10000));
+      waitCentred(dialog);
+      QVERIFY(!dialog->panel()->geometry().contains(at));
+      clicks.clickAt(window, at);
+    }
+    QVERIFY(!dialog->isFinished());
+    QVERIFY(dialog->isVisible());
+    FIND_CHILD(MaterialButton, cash, dialog, "cashButton");
+    QTest::mouseClick(cash, Qt::LeftButton);
+    QTRY_COMPARE(SnackBarHost::of(window)->currentText(),
+                 QStringLiteral("Cobro de ") + formatArs(7500000) + QStringLiteral(" registrado"));
   }
 
   void eachMethodReachesTheService_data() {

@@ -10,6 +10,7 @@
 #include "widgets/async_content.h"
 #include "widgets/kit_list_model.h"
 #include "widgets/kit_list_view.h"
+#include "widgets/modal_overlay.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -127,6 +128,29 @@ private slots:
     QTest::keyClick(panel->queryField(), Qt::Key_Backspace);
     QVERIFY(panel->results().isEmpty());
     QCOMPARE(panel->message(), shortText);
+  }
+
+  // The search is a card over the dimmed window: the window's corner (where the logo sits) stays
+  // in sight, away from the close button, and each row says who it is to a screen reader.
+  void theSearchIsACardAndItsRowsAreNamed() {
+    fake_->on("GET", searchPath).reply(200, threePlayers);
+    PlayerSearchPanel *panel = open(PlayerSearchVariant::addPlayers);
+    QVERIFY(panel);
+    FIND_CHILD(ModalOverlay, overlay, window_.get(), "playerSearchDialog");
+    const QRect card = overlay->panel()->geometry();
+    QVERIFY(card.width() < window_->width());
+    QVERIFY(card.height() < window_->height());
+    const QRect logoCorner(0, 0, 64, 64);
+    QVERIFY(!card.intersects(logoCorner));
+    FIND_CHILD(QToolButton, close, panel, "closeButton");
+    QVERIFY(!QRect(close->mapTo(window_.get(), QPoint()), close->size()).intersects(logoCorner));
+    type(panel, QStringLiteral("an"));
+    QTRY_COMPARE(panel->results().size(), 3);
+    FIND_CHILD(KitListView, list, panel, "playerSearchResultsList");
+    const QModelIndex first = list->model()->index(0, 0);
+    QCOMPARE(first.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Ana Paz"));
+    QCOMPARE(first.data(Qt::AccessibleDescriptionRole).toString(),
+             QStringLiteral("ana@example.com"));
   }
 
   void aQuickThirdCharacter_data() {

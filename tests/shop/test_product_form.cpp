@@ -23,10 +23,16 @@
 #include "widgets/text_field.h"
 #include "widgets/value_drop_down.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 
 using namespace shop_test;
 
@@ -380,6 +386,67 @@ private slots:
     QVERIFY(standin_->clearRequests());
     missing->save();
     QCOMPARE(countOf(*standin_, QStringLiteral("PATCH"), productsPath), 0);
+  }
+
+  // The preview shows the picture at the address, as players will see it: a ring while it comes,
+  // the picture, or the words that the link leads to none.
+  void thePhotoPreviewShowsThePictureOrSaysItCannot_data() {
+    QTest::addColumn<bool>("uploaded");
+    QTest::newRow("a photo uploaded") << true;
+    QTest::newRow("a broken link") << false;
+  }
+  void thePhotoPreviewShowsThePictureOrSaysItCannot() {
+    QFETCH(bool, uploaded);
+    OpenedScreen opened = openScreen(*standin_, routes::shop());
+    QVERIFY(opened);
+    ProductFormScreen *form = openedForm(opened, routes::newProduct());
+    QVERIFY(form);
+    FIND_CHILD(AsyncContent, preview, form, "productImagePreviewContent");
+    FIND_CHILD(QLabel, picture, form, "productImagePreview");
+    FIND_CHILD(QLabel, note, form, "productImagePreviewNote");
+    FIND_CHILD(TextField, url, form, "productImageUrlTextField");
+    QVERIFY(!preview->isVisible());
+    // The picture is held back until the ring has been seen.
+    QVERIFY(standin_->delay(QStringLiteral("/media/*"), 1500, QStringLiteral("GET"), 1));
+    if (uploaded) {
+      QImage photo(320, 240, QImage::Format_RGB32);
+      photo.fill(QColor(0xff2e7d32));
+      QByteArray png;
+      QBuffer buffer(&png);
+      QVERIFY(buffer.open(QIODevice::WriteOnly));
+      QVERIFY(photo.save(&buffer, "PNG"));
+      picker_->next = png;
+      FIND_CHILD(MaterialButton, uploadPhotoButton, form, "uploadPhotoButton");
+      QTest::mouseClick(uploadPhotoButton, Qt::LeftButton);
+      QTRY_COMPARE(snackText(opened), QStringLiteral("Foto subida."));
+    } else {
+      typeInto(url->lineEdit(), standin_->rootUrl() + QStringLiteral("/media/no-existe"));
+    }
+    QTRY_VERIFY(preview->isVisible());
+    QTRY_COMPARE(preview->phase(), AsyncContent::Phase::loading);
+    if (!uploaded) {
+      QTRY_COMPARE(preview->phase(), AsyncContent::Phase::error);
+      QCOMPARE(preview->errorReasonLabel()->text(), QStringLiteral("No se pudo cargar la imagen"));
+      QVERIFY(!note->isVisible());
+      return;
+    }
+    QTRY_COMPARE(preview->phase(), AsyncContent::Phase::data);
+    QVERIFY(picture->isVisible());
+    const QImage shown = picture->pixmap().toImage();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.pixelColor(shown.rect().center()), QColor(0xff2e7d32));
+    QCOMPARE(note->text(), QStringLiteral("Así se va a ver la imagen del producto."));
+    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/shop_shots");
+    QVERIFY(QDir().mkpath(shots));
+    // The preview brought into sight, as a person scrolls to it.
+    for (QWidget *up = preview->parentWidget(); up; up = up->parentWidget()) {
+      if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+        scroll->ensureWidgetVisible(preview);
+        break;
+      }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(opened.window()->grab().save(shots + QStringLiteral("/product_photo.png")));
   }
 
   void aPhotoUpToTwoMegabytesIsUploaded_data() {

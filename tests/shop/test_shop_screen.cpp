@@ -399,6 +399,13 @@ private slots:
   }
 
   void theHistoryLoadsOnceAndTellsEachMovement() {
+    // Set by hand on another device first, with the reason its sheet asks for.
+    QCOMPARE(standin_
+                 .send("POST", productPath(agua, QStringLiteral("adjust-stock")),
+                       QJsonObject{{QStringLiteral("stock_qty"), 30},
+                                   {QStringLiteral("reason"), QStringLiteral("Merma")}})
+                 .status,
+             200);
     OpenedScreen opened = openScreen(*standin_, routes::shop());
     QVERIFY(opened);
     ShopScreen *screen = openedShop(opened);
@@ -409,13 +416,15 @@ private slots:
     QVERIFY(sheet);
     QTRY_COMPARE(sheet->content()->phase(), AsyncContent::Phase::data);
     const QList<KitListRow> &rows = sheet->movementsList()->rows()->rows();
-    QCOMPARE(rows.size(), 2);
-    // In the order the service sent them: the latest first.
-    const auto sale = rows.at(0).value.value<StockMovementText>();
+    QCOMPARE(rows.size(), 3);
+    // In the order the service sent them: the latest first; an adjustment says its reason.
+    QCOMPARE(rows.at(0).value.value<StockMovementText>().label,
+             QStringLiteral("Ajuste manual: Merma"));
+    const auto sale = rows.at(1).value.value<StockMovementText>();
     QCOMPARE(sale.label, QStringLiteral("Venta"));
     QCOMPARE(sale.change, QStringLiteral("-6"));
     QVERIFY2(sale.detail.endsWith(QStringLiteral(" · quedaron 36")), qPrintable(sale.detail));
-    const auto restock = rows.at(1).value.value<StockMovementText>();
+    const auto restock = rows.at(2).value.value<StockMovementText>();
     QCOMPARE(restock.label, QStringLiteral("Reposición"));
     QCOMPARE(restock.change, QStringLiteral("+42"));
     QCOMPARE(countOf(*standin_, QStringLiteral("GET"),

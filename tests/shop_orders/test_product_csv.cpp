@@ -106,6 +106,11 @@ private slots:
         << QByteArray("nombre,precio,categor\xED"
                       "a\nX,10,Bebidas\n")
         << Items{item("X", 1000)} << QStringList{};
+    QTest::newRow("a spreadsheet in Spanish separates with semicolons")
+        << QByteArray("nombre;categoria;precio;stock\r\nAgua, sin gas;Bebidas;1500,50;3\r\n"
+                      "\"Tubo; x3\";;12000;\r\n")
+        << Items{item("Agua, sin gas", 150050, "Bebidas", 3), item("Tubo; x3", 1200000)}
+        << QStringList{};
     QTest::newRow("a quoted name with a comma and a missing last cell")
         << QByteArray("nombre,precio,stock\n\"Tubo, x3\",12000\n")
         << Items{item("Tubo, x3", 1200000)} << QStringList{};
@@ -132,9 +137,12 @@ private slots:
     const QString columns =
         QStringLiteral("El CSV debe tener al menos columnas \"nombre\" y \"precio\".");
     QTest::newRow("empty") << QByteArray() << QStringLiteral("El archivo está vacío.");
-    QTest::newRow("separated by semicolons") << QByteArray("nombre;precio\nA;1\n") << columns;
-    QTest::newRow("no price column") << QByteArray("nombre,stock\nA,1\n") << columns;
-    QTest::newRow("no name column") << QByteArray("categoria,precio\nA,1\n") << columns;
+    QTest::newRow("neither column") << QByteArray("articulo;importe\nA;1\n") << columns;
+    QTest::newRow("no price column") << QByteArray("nombre,stock\nA,1\n")
+                                     << QStringLiteral("Falta la columna \"precio\". ") + columns;
+    QTest::newRow("no name column, by semicolons")
+        << QByteArray("categoria;precio\nA;1\n")
+        << QStringLiteral("Falta la columna \"nombre\". ") + columns;
   }
   void aFileThatIsNoProductListSaysWhy() {
     QFETCH(QByteArray, file);

@@ -8,9 +8,11 @@
 #include "shop/shop_screen_helpers.h"
 #include "support/demo_standin.h"
 #include "support/opened_screen.h"
+#include "support/quick_clicks.h"
 #include "support/test_waits.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/material_button.h"
+#include "widgets/meter_bar.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -143,6 +145,36 @@ private slots:
     QVERIFY(panel.waitAt(routes::shop()));
   }
 
+  // The service answers before the second click of a double click: that click lands on the
+  // result's scrim, which stays, and the rows that went in are not offered again.
+  void aDoubleClickImportsOnceAndTheResultStays() {
+    OpenedScreen panel;
+    ProductImportScreen *screen = opened(panel);
+    QVERIFY(screen);
+    QVERIFY(choose(screen, withRows(6)));
+    QVERIFY(standin_->clearRequests());
+    QWidget *window = panel.window();
+    const QPoint at =
+        screen->importButton()->mapTo(window, screen->importButton()->rect().center());
+    DialogShell *dialog = nullptr;
+    {
+      QuickClicks clicks;
+      clicks.clickAt(window, at);
+      dialog = dialogNamed(panel, QStringLiteral("importResultDialog"));
+      QVERIFY(dialog);
+      QVERIFY(!dialog->panel()->geometry().contains(at));
+      clicks.clickAt(window, at);
+    }
+    QVERIFY(!dialog->isFinished());
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(labelText(dialog, "importCreated"), QStringLiteral("Se crearon 6 productos."));
+    dialog->dismiss();
+    QTRY_VERIFY(!window->findChild<DialogShell *>(QStringLiteral("importResultDialog")));
+    QVERIFY(!screen->importButton()->isEnabled());
+    QTest::mouseClick(screen->importButton(), Qt::LeftButton);
+    QCOMPARE(bodiesOf(*standin_, QStringLiteral("POST"), bulkPath).size(), 1);
+  }
+
   void twelveRefusedRowsListFive() {
     QJsonArray errors;
     for (int row = 2; row <= 13; ++row) {
@@ -165,11 +197,15 @@ private slots:
     const QStringList lines = labelText(dialog, "importProblems").split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines.first(), QStringLiteral("• Fila 2 (P): Repetido"));
-    // Closed without "Listo", the page stays with its rows, ready to send them again.
+    // Closed without "Listo", the page stays with its rows, which went in: they are not offered
+    // again.
     dialog->dismiss();
     QTRY_VERIFY(!panel.window()->findChild<DialogShell *>(QStringLiteral("importResultDialog")));
     QCOMPARE(panel.topPage(), screen);
     QCOMPARE(screen->rows().size(), 13);
+    QVERIFY(!screen->importButton()->isEnabled());
+    // Another file is offered.
+    QVERIFY(choose(screen, withRows(2), QStringLiteral("otro.csv")));
     QVERIFY(screen->importButton()->isEnabled());
   }
 
@@ -199,9 +235,11 @@ private slots:
     QTest::newRow("cancelled") << std::optional<PickedFile>() << QString() << 2;
     QTest::newRow("empty") << std::optional<PickedFile>(PickedFile{"vacio.csv", {}})
                            << QStringLiteral("El archivo está vacío.") << 2;
-    QTest::newRow("semicolons")
-        << std::optional<PickedFile>(PickedFile{"puntoycoma.csv", "nombre;precio\nA;1\n"})
-        << QStringLiteral("El CSV debe tener al menos columnas \"nombre\" y \"precio\".") << 2;
+    QTest::newRow("a missing column, by semicolons")
+        << std::optional<PickedFile>(PickedFile{"puntoycoma.csv", "nombre;stock\nA;1\n"})
+        << QStringLiteral("Falta la columna \"precio\". El CSV debe tener al menos columnas "
+                          "\"nombre\" y \"precio\".")
+        << 2;
     QTest::newRow("no valid row") << std::optional<PickedFile>(
                                          PickedFile{"malo.csv", "nombre,precio\nA,\n"})
                                   << QStringLiteral("No encontramos filas válidas.") << 0;
@@ -250,7 +288,7 @@ private slots:
     // The service's answer is given: what is tested is the panel's side of a large file.
     QVERIFY(standin_->fail(
         bulkPath, 200,
-        QJsonObject{{"created", 5000}, {"categories_created", 0}, {"errors", QJsonArray{}}},
+        QJsonObject{{"created", 1000}, {"categories_created", 0}, {"errors", QJsonArray{}}},
         QStringLiteral("POST")));
     OpenedScreen panel;
     ProductImportScreen *screen = opened(panel);
@@ -271,9 +309,79 @@ private slots:
     DialogShell *dialog = dialogNamed(panel, QStringLiteral("importResultDialog"));
     QVERIFY(dialog);
     QCOMPARE(labelText(dialog, "importCreated"), QStringLiteral("Se crearon 5000 productos."));
+    // In batches of a thousand, one after the other.
     const QList<QJsonObject> sent = bodiesOf(*standin_, QStringLiteral("POST"), bulkPath);
-    QCOMPARE(sent.size(), 1);
-    QCOMPARE(sent.first().value("items").toArray().size(), 5000);
+    QCOMPARE(sent.size(), 5);
+    for (const QJsonObject &batch : sent) {
+      QCOMPARE(batch.value("items").toArray().size(), 1000);
+    }
+    QCOMPARE(sent.last().value("items").toArray().last()[QStringLiteral("name")].toString(),
+             QStringLiteral("Producto 5000"));
+  }
+
+  // The stand-in takes at most a thousand rows a request, as the service bounds its work.
+  void theServiceRefusesMoreThanAThousandRowsAtOnce() {
+    QJsonArray items;
+    for (int i = 1; i <= 1001; ++i) {
+      items.append(QJsonObject{{"name", QStringLiteral("P%1").arg(i)}, {"price_cents", 100}});
+    }
+    QCOMPARE(
+        standin_.send("POST", bulkPath, QJsonObject{{"items", items}, {"currency", "ARS"}}).status,
+        413);
+    items.removeLast();
+    QCOMPARE(
+        standin_.send("POST", bulkPath, QJsonObject{{"items", items}, {"currency", "ARS"}}).status,
+        200);
+  }
+
+  // A batch whose answer was lost may have gone in: resumed, the catalogue is read first and
+  // only the rows it lacks are sent; the rows before it never go twice.
+  void aLargeImportResumesWhereItStoppedWithoutSendingARowTwice() {
+    OpenedScreen panel;
+    ProductImportScreen *screen = opened(panel);
+    QVERIFY(screen);
+    QVERIFY(choose(screen, withRows(2500)));
+    QVERIFY(standin_->clearRequests());
+    // The second batch fails with a gateway's answer after the service took part of it.
+    QVERIFY(standin_->fail(bulkPath, 502, QJsonObject{{"detail", "Puerta de enlace"}},
+                           QStringLiteral("POST"), 1, 1));
+    QTest::mouseClick(screen->importButton(), Qt::LeftButton);
+    QTRY_COMPARE(snackText(panel), QStringLiteral("Error: Puerta de enlace"));
+    QTRY_VERIFY(!screen->isBusy());
+    screen->flushRender();
+    FIND_CHILD(QWidget, progress, screen, "importProgress");
+    QVERIFY(progress->isVisible());
+    QCOMPARE(labelText(screen, "importProgressText"),
+             QStringLiteral("Importadas 1000 de 2500 filas"));
+    FIND_CHILD(MeterBar, bar, screen, "importProgressBar");
+    QCOMPARE(bar->value(), 0.4);
+    QCOMPARE(screen->importButton()->text(), QStringLiteral("Seguir importando (quedan 1500)"));
+    QVERIFY(screen->importButton()->isEnabled());
+    // What the service did take of it, as far as the panel cannot know.
+    QJsonArray taken;
+    for (int i = 1001; i <= 1300; ++i) {
+      taken.append(
+          QJsonObject{{"name", QStringLiteral("Producto %1").arg(i)}, {"price_cents", 100}});
+    }
+    QCOMPARE(
+        standin_.send("POST", bulkPath, QJsonObject{{"items", taken}, {"currency", "ARS"}}).status,
+        200);
+    QVERIFY(standin_->clearRequests());
+
+    QTest::mouseClick(screen->importButton(), Qt::LeftButton);
+    DialogShell *dialog = dialogNamed(panel, QStringLiteral("importResultDialog"));
+    QVERIFY(dialog);
+    QVERIFY(countOf(*standin_, QStringLiteral("GET"), productsPath) > 0);
+    const QList<QJsonObject> sent = bodiesOf(*standin_, QStringLiteral("POST"), bulkPath);
+    QCOMPARE(sent.size(), 2);
+    const QJsonArray resent = sent.first().value("items").toArray();
+    QCOMPARE(resent.size(), 700);
+    QCOMPARE(resent.first()[QStringLiteral("name")].toString(), QStringLiteral("Producto 1301"));
+    QCOMPARE(sent.last().value("items").toArray().size(), 500);
+    QCOMPARE(labelText(dialog, "importCreated"), QStringLiteral("Se crearon 2200 productos."));
+    dialog->dismiss();
+    QTRY_VERIFY(!panel.window()->findChild<DialogShell *>(QStringLiteral("importResultDialog")));
+    QVERIFY(!screen->importButton()->isEnabled());
   }
 };
 

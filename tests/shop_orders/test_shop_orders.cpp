@@ -212,6 +212,28 @@ private slots:
     QVERIFY(!confirm_destructive_seam::lastRequest());
   }
 
+  // The change answered but the list has not read it again yet: the card still offers the button
+  // a double click presses a second time.
+  void aSecondPressBeforeTheListShowsTheChangeSendsNothing() {
+    OpenedScreen opened = openScreen(*standin_, routes::shopOrders());
+    QVERIFY(opened);
+    ShopOrdersScreen *screen = openedOrders(opened);
+    QVERIFY(screen);
+    QVERIFY(standin_->clearRequests());
+    QVERIFY(standin_->delay(ordersPath, 3000, QStringLiteral("GET"), 1));
+    QVERIFY(press(screen, 1, ShopOrderAction::advance));
+    // The reload asked for means the change has answered.
+    QTRY_COMPARE(orderReads().size(), 1);
+    QCOMPARE(screen->list()->cardOf(orderId(1))->order.status, QStringLiteral("pending"));
+    QVERIFY(press(screen, 1, ShopOrderAction::advance));
+    QTRY_COMPARE(screen->list()->cardOf(orderId(1))->order.status, QStringLiteral("preparing"));
+    const QList<QJsonObject> once{QJsonObject{{"status", "preparing"}}};
+    QCOMPARE(bodiesOf(*standin_, QStringLiteral("PATCH"), orderPath(1)), once);
+    // Once shown, the next step is offered again.
+    QVERIFY(press(screen, 1, ShopOrderAction::advance));
+    QTRY_COMPARE(bodiesOf(*standin_, QStringLiteral("PATCH"), orderPath(1)).size(), 2);
+  }
+
   void cancellingAsksFirstAndReloadsTheStock_data() {
     QTest::addColumn<bool>("confirmed");
     QTest::newRow("confirmed") << true;
@@ -249,15 +271,26 @@ private slots:
     QVERIFY(screen->list()->buttonRect(orderId(3), ShopOrderAction::cancel).isNull());
   }
 
+  void aRefusedChangeSaysTheServiceWords_data() {
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("its own words")
+        << QStringLiteral("El pedido ya cambió") << QStringLiteral("Error: El pedido ya cambió");
+    QTest::newRow("statuses as the service names them")
+        << QStringLiteral("Un pedido \"preparing\" no puede pasar a \"ready\"")
+        << QStringLiteral("Error: Un pedido \"Preparando\" no puede pasar a \"Listo\"");
+  }
   void aRefusedChangeSaysTheServiceWords() {
-    QVERIFY(standin_->fail(orderPath(2), 409, QJsonObject{{"detail", "El pedido ya cambió"}},
+    QFETCH(QString, detail);
+    QFETCH(QString, shown);
+    QVERIFY(standin_->fail(orderPath(2), 409, QJsonObject{{"detail", detail}},
                            QStringLiteral("PATCH"), 1));
     OpenedScreen opened = openScreen(*standin_, routes::shopOrders());
     QVERIFY(opened);
     ShopOrdersScreen *screen = openedOrders(opened);
     QVERIFY(screen);
     QVERIFY(press(screen, 2, ShopOrderAction::advance));
-    QTRY_COMPARE(snackText(opened), QStringLiteral("Error: El pedido ya cambió"));
+    QTRY_COMPARE(snackText(opened), shown);
     QCOMPARE(screen->list()->cardOf(orderId(2))->order.status, QStringLiteral("preparing"));
   }
 

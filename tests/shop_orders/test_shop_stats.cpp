@@ -126,8 +126,19 @@ private slots:
         openedStats(opened, empty ? AsyncContent::Phase::empty : AsyncContent::Phase::data);
     QVERIFY(screen);
     if (empty) {
-      QVERIFY(screen->content()->emptyTitleLabel()->text().startsWith(
-          QStringLiteral("Sin ventas en este período Cuando entren pedidos")));
+      // The title and the message apart, the message under the title.
+      const QLabel *title = screen->content()->emptyTitleLabel();
+      const QLabel *message = screen->content()->emptyMessageLabel();
+      QVERIFY(title && message);
+      QCOMPARE(title->text(), QStringLiteral("Sin ventas en este período"));
+      QVERIFY(message->text().startsWith(QStringLiteral("Cuando entren pedidos vas a ver acá")));
+      QTRY_VERIFY(message->isVisible());
+      QVERIFY(message->mapTo(screen, QPoint()).y() >=
+              title->mapTo(screen, QPoint(0, title->height())).y());
+      const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/shop_shots");
+      QVERIFY(QDir().mkpath(shots));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      QVERIFY(opened.window()->grab().save(shots + QStringLiteral("/stats_empty.png")));
       return;
     }
     QCOMPARE(screen->blocks()->revenue()->value(), QStringLiteral("$1.000"));

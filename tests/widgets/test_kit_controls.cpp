@@ -1,7 +1,9 @@
 #include "core/format/money_format.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/material_icons.h"
 #include "support/find_child.h"
 #include "support/test_waits.h"
+#include "widgets/chip.h"
 #include "widgets/circular_progress.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
@@ -20,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace {
@@ -40,6 +44,67 @@ struct Window {
   }
 };
 
+// One of every kind of the kit's buttons, by the name the tables use; its click counted.
+QAbstractButton *kitButton(const QString &kind, QWidget *parent) {
+  const QString label = QStringLiteral("Agregar");
+  if (kind == u"chip") {
+    return new Chip(label, Chip::Kind::choice, parent);
+  }
+  if (kind == u"filter chip") {
+    return new Chip(label, Chip::Kind::filter, parent);
+  }
+  if (kind == u"segment") {
+    auto *segments = new SegmentedButton({QStringLiteral("Día"), label}, parent);
+    return segments->segment(1);
+  }
+  if (kind == u"switch") {
+    return new Switch(parent);
+  }
+  if (kind == u"icon") {
+    auto *button = new QToolButton(parent);
+    setKind(button, theme::ButtonKind::icon);
+    button->setIcon(materialIcon(QStringLiteral("add")));
+    button->setIconSize(QSize(24, 24));
+    button->setAccessibleName(label);
+    return button;
+  }
+  const std::map<QString, theme::ButtonKind> kinds{
+      {QStringLiteral("filled"), theme::ButtonKind::filled},
+      {QStringLiteral("outlined"), theme::ButtonKind::outlined},
+      {QStringLiteral("text"), theme::ButtonKind::text},
+      {QStringLiteral("danger"), theme::ButtonKind::danger},
+      {QStringLiteral("tonal"), theme::ButtonKind::tonal}};
+  return new MaterialButton(kinds.at(kind), label, parent);
+}
+
+void addButtonKinds(const QStringList &kinds) {
+  QTest::addColumn<QString>("kind");
+  for (const QString &kind : kinds) {
+    QTest::newRow(qPrintable(kind)) << kind;
+  }
+}
+
+const QStringList buttonKinds{"filled", "outlined", "text", "danger",     "tonal",
+                              "icon",   "segment",  "chip", "filter chip"};
+
+// A window holding one kit button of a kind.
+struct OneButton {
+  Window w;
+  QAbstractButton *button = nullptr;
+  explicit OneButton(const QString &kind) {
+    auto *holder = w.add(new QWidget());
+    auto *row = new QVBoxLayout(holder);
+    button = kitButton(kind, holder);
+    row->addWidget(button->parentWidget() == holder ? button : button->parentWidget());
+  }
+};
+
+// The button as its window draws it, the window's own state (focus, hover) included.
+QImage drawn(QAbstractButton *button) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  return button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
 void sendMove(QWidget *target, QPoint local) {
   QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton,
                    Qt::LeftButton, Qt::NoModifier);
@@ -53,6 +118,96 @@ class TestKitControls : public QObject {
 
 private slots:
   void initTestCase() { applyAppTheme(*qApp); }
+
+  // A button that cannot be pressed looks it, whatever its kind: checked by what is drawn.
+  void everyKindOfButtonLooksDisabled_data() { addButtonKinds(buttonKinds); }
+  void everyKindOfButtonLooksDisabled() {
+    QFETCH(QString, kind);
+    OneButton one(kind);
+    QVERIFY(one.w.show());
+    QAbstractButton *button = one.button;
+    const QImage enabled = drawn(button);
+    button->setEnabled(false);
+    const QImage disabled = drawn(button);
+    QCOMPARE(disabled.size(), enabled.size());
+    QVERIFY2(disabled != enabled, qPrintable(kind + QStringLiteral(" looks the same disabled")));
+  }
+
+  // Enter and Return press the focused button as Space does; a disabled one stays.
+  void enterPressesTheFocusedButton_data() {
+    addButtonKinds({"filled", "tonal", "icon", "segment", "chip"});
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(QString, kind);
+    OneButton one(kind);
+    QVERIFY(one.w.show());
+    QAbstractButton *button = one.button;
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(clicks.size(), 1);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(clicks.size(), 2);
+    button->setEnabled(false);
+    QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(clicks.size(), 2);
+  }
+
+  // The focus the keyboard brings draws a dark ring round the button's edge.
+  void theKeyboardFocusDrawsARing_data() {
+    addButtonKinds({"filled", "outlined", "tonal", "segment"});
+  }
+  void theKeyboardFocusDrawsARing() {
+    QFETCH(QString, kind);
+    OneButton one(kind);
+    auto *other = one.w.add(filledButton(QStringLiteral("Otro"), QStringLiteral("otherButton")));
+    QVERIFY(one.w.show());
+    other->setFocus(Qt::OtherFocusReason);
+    // As a person brings it, from the next button back (into a row of segments, onto its chosen
+    // one).
+    QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
+    auto *focused = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    QVERIFY(focused && focused != other);
+    QVERIFY(focused == one.button || focused->parentWidget() == one.button->parentWidget());
+    const QPoint edge(focused->width() / 2, 1);
+    const QColor ring = drawn(focused).pixelColor(edge);
+    other->setFocus(Qt::OtherFocusReason);
+    const QColor rest = drawn(focused).pixelColor(edge);
+    const QColor navy = theme::color(theme::colors::navy);
+    QVERIFY2(std::abs(ring.red() - navy.red()) + std::abs(ring.green() - navy.green()) +
+                     std::abs(ring.blue() - navy.blue()) <
+                 90,
+             qPrintable(kind + QLatin1Char(' ') + ring.name()));
+    QVERIFY(ring != rest);
+  }
+
+  // A screen reader's action on a kit control reaches whoever listens to its click, as a
+  // person's click does: a view tab or a filter chip that only flips its check mark changes
+  // nothing.
+  void everyKitControlAnswersItsAccessibleActionAsAClick_data() {
+    addButtonKinds({"filled", "tonal", "icon", "segment", "chip", "filter chip", "switch"});
+  }
+  void everyKitControlAnswersItsAccessibleActionAsAClick() {
+    QFETCH(QString, kind);
+    OneButton one(kind);
+    QVERIFY(one.w.show());
+    QAbstractButton *button = one.button;
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(iface);
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QStringList names = actions->actionNames();
+    // Moving the focus is no click.
+    names.removeAll(QAccessibleActionInterface::setFocusAction());
+    QVERIFY(!names.isEmpty());
+    qsizetype expected = 0;
+    for (const QString &name : names) {
+      actions->doAction(name);
+      ++expected;
+      QTRY_COMPARE(clicks.size(), expected);
+    }
+  }
 
   void busyButtonShowsRingAndIsDisabled() {
     Window w;

@@ -1,11 +1,13 @@
 #include "core/theme/app_theme.h"
 #include "support/find_child.h"
+#include "support/quick_clicks.h"
 #include "support/test_waits.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/material_button.h"
+#include "widgets/modal_overlay.h"
 #include "widgets/navigation_drawer.h"
 #include "widgets/snack_bar.h"
 
@@ -106,6 +108,38 @@ private slots:
     QTRY_VERIFY(answer.ready());
     QCOMPARE(answer.get(), expected);
     QTRY_VERIFY(!w.find<DialogShell>(QStringLiteral("confirmDestructiveDialog")));
+  }
+
+  // The second click of a double click on a button that opens a dialog lands on the scrim the
+  // first one brought; a later click there still dismisses it.
+  void aDoubleClickThatOpensADialogLeavesItOpen() {
+    Window w;
+    auto *opener = new QPushButton(QStringLiteral("Abrir"), &w.widget);
+    opener->move(8, 8);
+    std::optional<QCoro::Task<>> task;
+    Outcome<bool> answer;
+    connect(opener, &QPushButton::clicked, &w.widget, [&] {
+      task.emplace(collect(confirmDestructive(opener, QStringLiteral("¿Eliminar?"),
+                                              QStringLiteral("M"), QStringLiteral("Eliminar")),
+                           answer));
+    });
+    QVERIFY(w.show());
+    DialogShell *dialog = nullptr;
+    {
+      QuickClicks clicks;
+      clicks.click(opener);
+      dialog = w.find<DialogShell>(QStringLiteral("confirmDestructiveDialog"));
+      QVERIFY(dialog);
+      QVERIFY(!dialog->panel()->geometry().contains(opener->geometry().center()));
+      clicks.click(opener);
+    }
+    QVERIFY(!dialog->isFinished());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!answer.ready());
+
+    QTest::mouseClick(dialog, Qt::LeftButton, {}, opener->geometry().center());
+    QTRY_VERIFY(answer.ready());
+    QCOMPARE(answer.get(), false);
   }
 
   void confirmKeepsTabInsideTheDialog() {
@@ -349,6 +383,30 @@ private slots:
     QTest::mouseClick(w.find<QPushButton>(QStringLiteral("cancelButton")), Qt::LeftButton);
     QTRY_VERIFY(picked.ready());
     QVERIFY(!picked.get().has_value());
+  }
+
+  // Digits typed into the picker as it opens give a whole time.
+  void typedDigitsGiveAWholeTime_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QTime>("time");
+    QTest::newRow("four digits") << QStringLiteral("0450") << QTime(4, 50);
+    QTest::newRow("three digits") << QStringLiteral("450") << QTime(4, 50);
+    QTest::newRow("evening") << QStringLiteral("2130") << QTime(21, 30);
+  }
+  void typedDigitsGiveAWholeTime() {
+    QFETCH(QString, typed);
+    QFETCH(QTime, time);
+    Window w;
+    QVERIFY(w.show());
+    Outcome<std::optional<QTime>> picked;
+    auto task = collect(pickTime(w.page, QTime(18, 30)), picked);
+    auto *edit = w.find<QTimeEdit>(QStringLiteral("timePickerEdit"));
+    QVERIFY(edit);
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QTest::mouseClick(w.find<QPushButton>(QStringLiteral("acceptButton")), Qt::LeftButton);
+    QTRY_VERIFY(picked.ready());
+    QCOMPARE(picked.get().value_or(QTime()).toString(), time.toString());
   }
 };
 

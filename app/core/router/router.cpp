@@ -5,6 +5,7 @@
 #include "core/router/shell_navigation.h"
 #include "core/ui/app_error_screen.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QStackedWidget>
 
@@ -437,11 +438,19 @@ void Router::popTop(const QVariant &result) {
   navigating_ = true;
   PageEntry top = std::move(stack.back());
   stack.pop_back();
+  const QWidget *focused = QApplication::focusWidget();
+  const bool heldFocus =
+      top.page && focused && (top.page == focused || top.page->isAncestorOf(focused));
   if (top.result) {
     top.result->complete(result);
   }
   drop(top);
   finishNavigation(previousLocation, previousBranch);
+  // The page that closed held the focus: it goes to the page shown now, not to the next widget
+  // in the window's chain (the side navigation's first entry, which then looks chosen too).
+  if (heldFocus && !stack.empty() && stack.back().page && stack.back().page->isVisible()) {
+    stack.back().page->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 bool Router::canPop() const {

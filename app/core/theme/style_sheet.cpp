@@ -48,7 +48,10 @@ QString fill(QString text) {
       {"primaryHover", QColor::fromRgba(colors::primary).darker(112).name()},
       {"primaryTint", css(colors::primary, 0.12)},
       {"primaryFaint", css(colors::primary, 0.06)},
+      {"primaryTintHover", css(colors::primary, 0.2)},
       {"primaryDisabled", css(colors::primary, 0.38)},
+      // A tonal button that cannot be pressed: a grey wash, not the green tint.
+      {"disabledTint", css(colors::onSurface, 0.08)},
       {"onPrimary", css(colors::onPrimary)},
       {"secondary", css(colors::secondary)},
       {"navy", css(colors::navy)},
@@ -139,6 +142,8 @@ QPushButton[kind="danger"] { background: %{error}; color: %{onError}; border: no
 QPushButton[kind="danger"]:hover, QPushButton[kind="danger"]:focus { background: %{errorHover}; }
 QPushButton[kind="danger"]:disabled { background: %{errorDisabled}; color: %{onError}; }
 QPushButton[kind="tonal"] { background: %{primaryTint}; color: %{primary}; border: none; }
+QPushButton[kind="tonal"]:hover, QPushButton[kind="tonal"]:focus { background: %{primaryTintHover}; }
+QPushButton[kind="tonal"]:disabled { background: %{disabledTint}; color: %{hint}; }
 QPushButton[kind="outlined"] { background: transparent; color: %{primary};
   border: 2px solid %{primary}; min-height: 48px; }
 QPushButton[kind="outlined"]:hover, QPushButton[kind="outlined"]:focus { background: %{primaryFaint}; }
@@ -170,6 +175,7 @@ QToolButton[kind="icon"] { background: transparent; border: none; border-radius:
   color: %{onSurface}; padding: 8px; }
 QToolButton[kind="icon"]:hover, QToolButton[kind="icon"]:focus { background: %{primaryTint}; }
 QToolButton[kind="icon"]:checked { color: %{primary}; }
+QToolButton[kind="icon"]:disabled { color: %{hint}; background: transparent; }
 
 QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QTimeEdit, QDateEdit {
   background: %{surface}; color: %{onSurface}; border: 1px solid %{outline};

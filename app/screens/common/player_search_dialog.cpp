@@ -1,21 +1,48 @@
 #include "screens/common/player_search_dialog.h"
 
+#include "core/theme/theme_tokens.h"
 #include "screens/common/player_search_panel.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/modal_overlay.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
-// The search over the whole window, without margins.
+// The widest the search's card grows, and the room kept round it: the window and its logo stay
+// in sight under the scrim.
+constexpr int searchCardMaxWidth = 640;
+constexpr int searchCardMaxHeight = 720;
+constexpr int searchCardMargin = 32;
+
+// The search as a card over the scrim, near the top of the window, where the rows grow down.
 class PlayerSearchOverlay : public ModalOverlay {
 public:
   using ModalOverlay::ModalOverlay;
 
 protected:
-  QRect panelGeometry(const QRect &area, double) const override { return area; }
+  QRect panelGeometry(const QRect &area, double progress) const override {
+    const int width =
+        std::max(0, std::min(searchCardMaxWidth, area.width() - 2 * searchCardMargin));
+    const int height =
+        std::max(0, std::min(searchCardMaxHeight, area.height() - 2 * searchCardMargin));
+    const int lift = int((1 - progress) * 16);
+    return QRect(area.x() + (area.width() - width) / 2, area.y() + searchCardMargin + lift, width,
+                 height);
+  }
+  void paintEvent(QPaintEvent *event) override {
+    ModalOverlay::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(theme::color(theme::colors::surface));
+    painter.drawRoundedRect(QRectF(panel()->geometry()), theme::radii::dialog,
+                            theme::radii::dialog);
+  }
 };
 
 } // namespace

@@ -59,6 +59,11 @@ PlayerSearchPanel::PlayerSearchPanel(PlayerSearchRequest request,
   list_->setObjectName(QStringLiteral("playerSearchResultsList"));
   list_->setAccessibleName(QStringLiteral("Jugadores encontrados"));
   list_->setItemDelegate(new PlayerSearchRowDelegate(list_));
+  // A screen reader reads each row as it shows: the name, then the email.
+  list_->rows()->setDescriber([](const KitListRow &row, int role) {
+    const auto player = row.value.value<PlayerSearchResult>();
+    return role == Qt::AccessibleTextRole ? player.displayName : player.email.value_or(QString());
+  });
   list_->setContentRoom(theme::spacing::sm, theme::spacing::sm, theme::spacing::lg);
   connect(list_, &KitListView::itemActivated, this, [this](const QString &userId) {
     for (const PlayerSearchResult &player : results_) {

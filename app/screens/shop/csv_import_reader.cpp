@@ -25,16 +25,22 @@ void recordRead(int, void *reading) {
 
 } // namespace
 
-QList<QStringList> readCsvRecords(const QByteArray &utf8) {
+QList<QStringList> readCsvRecords(const QByteArray &utf8, char separator) {
   csv_parser parser;
   // Every line end outside a field is reported, so a blank line stays a record of its own.
   if (csv_init(&parser, CSV_REPALL_NL) != 0) {
     return {};
   }
+  csv_set_delim(&parser, static_cast<unsigned char>(separator));
   Reading reading;
   csv_parse(&parser, utf8.constData(), static_cast<size_t>(utf8.size()), fieldRead, recordRead,
             &reading);
   csv_fini(&parser, fieldRead, recordRead, &reading);
   csv_free(&parser);
   return reading.records;
+}
+
+char csvSeparatorOf(const QByteArray &utf8) {
+  const QByteArray header = utf8.left(utf8.indexOf('\n'));
+  return header.count(';') > header.count(',') ? ';' : ',';
 }

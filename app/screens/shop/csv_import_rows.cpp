@@ -46,6 +46,20 @@ Columns columnsOf(const QStringList &record) {
           .stock = columnOf(titles, {"stock", "cantidad", "qty"})};
 }
 
+// Which of the two columns a product needs the titles lack, named; none when both are there.
+std::optional<QString> missingColumnsText(const Columns &columns) {
+  const QString both =
+      QStringLiteral("El CSV debe tener al menos columnas \"nombre\" y \"precio\".");
+  if (columns.name < 0 && columns.price < 0) {
+    return both;
+  }
+  if (columns.name < 0 || columns.price < 0) {
+    const QString missing = columns.name < 0 ? QStringLiteral("nombre") : QStringLiteral("precio");
+    return QStringLiteral("Falta la columna \"") + missing + QStringLiteral("\". ") + both;
+  }
+  return std::nullopt;
+}
+
 QString cellOf(const QStringList &record, int column) {
   return column >= 0 && column < record.size() ? cleaned(record.at(column)) : QString();
 }
@@ -83,14 +97,14 @@ ProductCsvReading readProductCsv(const QByteArray &content) {
   QString text = QString::fromUtf8(content);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  const QList<QStringList> records = readCsvRecords(text.toUtf8());
+  const QByteArray utf8 = text.toUtf8();
+  const QList<QStringList> records = readCsvRecords(utf8, csvSeparatorOf(utf8));
   if (records.isEmpty()) {
     return {.failure = QStringLiteral("El archivo está vacío.")};
   }
   const Columns columns = columnsOf(records.first());
-  if (columns.name < 0 || columns.price < 0) {
-    return {.failure = QStringLiteral("El CSV debe tener al menos columnas \"nombre\" y "
-                                      "\"precio\".")};
+  if (const std::optional<QString> missing = missingColumnsText(columns)) {
+    return {.failure = *missing};
   }
   ProductCsvReading reading;
   for (int i = 1; i < records.size(); ++i) {

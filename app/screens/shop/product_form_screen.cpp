@@ -6,12 +6,13 @@
 #include "core/state/record_of.h"
 #include "core/theme/app_theme.h"
 #include "core/ui/ask_then_act.h"
+#include "providers/media_providers.h"
 #include "providers/selected_club_provider.h"
 #include "providers/shop_providers.h"
 #include "screens/common/brand_image_fit.h"
 #include "screens/shop/shop_write_effects.h"
 #include "screens/shop/stock_history_sheet.h"
-#include "widgets/icon_label.h"
+#include "widgets/async_content.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
 #include "widgets/multi_line_field.h"
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -174,7 +176,7 @@ ProductFormScreen::ProductFormScreen(std::optional<QString> productId, QWidget *
   imageUrl_ = textField(QStringLiteral("URL de imagen (opcional)"),
                         QStringLiteral("productImageUrlTextField"), QStringLiteral("https://…"));
   imageUrl_->lineEdit()->setInputMethodHints(Qt::ImhUrlCharactersOnly);
-  connect(imageUrl_, &TextField::textChanged, this, [this] { showPreview(); });
+  connect(imageUrl_, &TextField::textChanged, this, [this] { scheduleRender(); });
   column->addWidget(imageUrl_);
   photoButton_ = outlinedButton(QStringLiteral("Subir foto desde el teléfono"),
                                 QStringLiteral("uploadPhotoButton"));
@@ -183,10 +185,29 @@ ProductFormScreen::ProductFormScreen(std::optional<QString> productId, QWidget *
   column->addWidget(photoButton_);
   auto *preview = new QHBoxLayout();
   preview->setSpacing(theme::spacing::md);
-  previewIcon_ =
-      new IconLabel(QStringLiteral("image"), previewSide, theme::color(theme::colors::hint));
-  previewIcon_->setObjectName(QStringLiteral("productImagePreview"));
-  preview->addWidget(previewIcon_);
+  previewImage_ = new QLabel();
+  previewImage_->setObjectName(QStringLiteral("productImagePreview"));
+  previewImage_->setFixedSize(previewSide, previewSide);
+  previewImage_->setAlignment(Qt::AlignCenter);
+  previewImage_->setAccessibleName(QStringLiteral("Vista previa de la imagen"));
+  AsyncContentFaces faces;
+  faces.loading.objectName = QStringLiteral("productImagePreviewLoading");
+  faces.failure.objectName = QStringLiteral("productImagePreviewFailure");
+  faces.retryObjectName = QStringLiteral("productImagePreviewRetryButton");
+  previewContent_ = new AsyncContent(previewImage_, AsyncContent::Size::section, faces);
+  previewContent_->setObjectName(QStringLiteral("productImagePreviewContent"));
+  // A link that leads to no picture is what players would meet in the shop: say so here.
+  previewContent_->setFailureWords([](std::exception_ptr) {
+    return AsyncContentFace{
+        QStringLiteral("broken_image"), QStringLiteral("No se pudo cargar la imagen"),
+        QStringLiteral("Revisá que el enlace lleve a una imagen pública."), QString()};
+  });
+  previewContent_->setOnRetry([this] {
+    if (const std::optional<QString> url = previewUrl()) {
+      ref().invalidate(mediaImageProvider(*url));
+    }
+  });
+  preview->addWidget(previewContent_);
   previewNote_ = new QLabel();
   previewNote_->setObjectName(QStringLiteral("productImagePreviewNote"));
   previewNote_->setWordWrap(true);
@@ -208,7 +229,6 @@ ProductFormScreen::ProductFormScreen(std::optional<QString> productId, QWidget *
   page_->keepEnterIn(barcode_->lineEdit());
   page_->finishForm(Page::Opens::withRender);
   showStock();
-  showPreview();
 }
 
 void ProductFormScreen::render() {
@@ -221,6 +241,7 @@ void ProductFormScreen::render() {
   }
   page_->setBusy(saving_.isBusy());
   photoButton_->setEnabled(!saving_.isBusy() && !picking_.isBusy());
+  renderPreview();
 }
 
 void ProductFormScreen::renderCategories(const QList<ProductCategoryOut> &categories) {
@@ -260,13 +281,28 @@ void ProductFormScreen::showStock() {
   stockBox_->setVisible(!unlimited_->isChecked());
 }
 
-void ProductFormScreen::showPreview() {
-  const bool address = imageUrl_->text().trimmed().startsWith(QLatin1String("http"));
-  previewIcon_->setIconName(address ? QStringLiteral("image")
-                                    : QStringLiteral("image_not_supported"));
-  previewNote_->setText(address ? QStringLiteral("Así se va a ver la imagen del producto.")
-                                : QStringLiteral("Vista previa: pegá una URL (o escaneá un código) "
-                                                 "para verla acá."));
+std::optional<QString> ProductFormScreen::previewUrl() const {
+  const QString url = imageUrl_->text().trimmed();
+  return url.startsWith(QLatin1String("http")) ? std::optional<QString>(url) : std::nullopt;
+}
+
+void ProductFormScreen::renderPreview() {
+  const std::optional<QString> url = previewUrl();
+  previewContent_->setVisible(url.has_value());
+  if (!url) {
+    previewNote_->setText(QStringLiteral("Vista previa: pegá una URL (o escaneá un código) "
+                                         "para verla acá."));
+    return;
+  }
+  const AsyncValue<QImage> image = ref().watch(mediaImageProvider(*url));
+  previewContent_->render(image, [this](const QImage &shown) {
+    previewImage_->setPixmap(
+        QPixmap::fromImage(shown.scaled(previewImage_->size() * devicePixelRatioF(),
+                                        Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  });
+  previewNote_->setText(image.hasValue() ? QStringLiteral("Así se va a ver la imagen del producto.")
+                                         : QString());
+  previewNote_->setVisible(image.hasValue());
 }
 
 MoneyEntry ProductFormScreen::entryOf(const MoneyField *field, bool edited,

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-class IconLabel;
+class AsyncContent;
 class MaterialButton;
 class MoneyField;
 class MultiLineField;
@@ -45,7 +45,9 @@ private:
   void fillFrom(const ProductOut &product);
   void renderCategories(const QList<ProductCategoryOut> &categories);
   void showStock();
-  void showPreview();
+  // The picture at the typed address, fetched as players' phones would; none without one.
+  void renderPreview();
+  std::optional<QString> previewUrl() const;
   void pickPhoto();
   void openHistory();
   MoneyEntry entryOf(const MoneyField *field, bool edited, std::optional<qint64> stored) const;
@@ -79,7 +81,8 @@ private:
   MaterialButton *historyButton_ = nullptr;
   TextField *imageUrl_;
   MaterialButton *photoButton_;
-  IconLabel *previewIcon_;
+  AsyncContent *previewContent_;
+  QLabel *previewImage_;
   QLabel *previewNote_;
   SwitchTile *featured_;
   SwitchTile *active_;

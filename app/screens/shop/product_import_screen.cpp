@@ -12,11 +12,13 @@
 #include "providers/selected_club_provider.h"
 #include "providers/shop_providers.h"
 #include "screens/shop/csv_import_rows.h"
+#include "screens/shop/product_import_batches.h"
 #include "screens/shop/product_import_result.h"
 #include "screens/shop/shop_routes.h"
 #include "screens/shop/shop_write_effects.h"
 #include "widgets/app_bar.h"
 #include "widgets/material_button.h"
+#include "widgets/meter_bar.h"
 #include "widgets/section_card.h"
 #include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
@@ -142,11 +144,23 @@ ProductImportScreen::ProductImportScreen(QWidget *parent) : Screen(parent) {
     setStyleRole(warning, theme::StyleRole::warning);
     warningLines->addWidget(warning);
   }
+  progress_ = new QWidget();
+  progress_->setObjectName(QStringLiteral("importProgress"));
+  auto *progressColumn = new QVBoxLayout(progress_);
+  progressColumn->setContentsMargins(0, 0, 0, 0);
+  progressColumn->setSpacing(theme::spacing::xs);
+  progressBar_ = new MeterBar(0, theme::color(theme::colors::primary));
+  progressBar_->setObjectName(QStringLiteral("importProgressBar"));
+  progressText_ = new QLabel();
+  progressText_->setObjectName(QStringLiteral("importProgressText"));
+  progressColumn->addWidget(progressBar_);
+  progressColumn->addWidget(progressText_);
   import_ = filledButton(QString(), QStringLiteral("importProductsButton"));
   connect(import_, &QPushButton::clicked, this, &ProductImportScreen::importRows);
   summaryColumn->addWidget(fileName_);
   summaryColumn->addWidget(ready_);
   summaryColumn->addWidget(warningsBox_);
+  summaryColumn->addWidget(progress_);
   summaryColumn->addWidget(new TapScale(import_));
   summary_->setVisible(false);
   column->addWidget(summary_);
@@ -181,9 +195,20 @@ void ProductImportScreen::render() {
     lines.at(i)->setHidden(i >= warnings_.size());
   }
   warningsBox_->setHidden(warnings_.isEmpty());
-  import_->setText(QStringLiteral("Importar ") + count + QStringLiteral(" productos"));
+  const qsizetype left = rows_.size() - sentRows_;
+  import_->setText(sentRows_ == 0
+                       ? QStringLiteral("Importar ") + count + QStringLiteral(" productos")
+                       : QStringLiteral("Seguir importando (quedan ") + QString::number(left) +
+                             QStringLiteral(")"));
   import_->setBusy(importing_.isBusy());
-  import_->setEnabled(!rows_.isEmpty() && !isBusy());
+  // Rows that went in are not offered again: a second press would create every product twice.
+  import_->setEnabled(left > 0 && !isBusy());
+  // A file of one batch goes at once; a larger one says how far it got.
+  progress_->setVisible(rows_.size() > importBatchRows && (sentRows_ > 0 || importing_.isBusy()));
+  progressBar_->setValue(rows_.isEmpty() ? 0.0 : double(sentRows_) / double(rows_.size()),
+                         theme::color(theme::colors::primary));
+  progressText_->setText(QStringLiteral("Importadas ") + QString::number(sentRows_) +
+                         QStringLiteral(" de ") + count + QStringLiteral(" filas"));
 }
 
 void ProductImportScreen::tell(const QString &text) {
@@ -217,6 +242,9 @@ void ProductImportScreen::show(const ProductCsvReading &reading, const QString &
   rows_ = reading.rows;
   warnings_ = reading.warnings;
   file_ = fileName;
+  sentRows_ = 0;
+  lastBatchMayBeIn_ = false;
+  total_ = BulkImportResult();
   if (rows_.isEmpty()) {
     tell(QStringLiteral("No encontramos filas válidas."));
   }
@@ -225,29 +253,53 @@ void ProductImportScreen::show(const ProductCsvReading &reading, const QString &
 
 void ProductImportScreen::importRows() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || rows_.isEmpty() || reading_.isBusy()) {
+  if (!clubId || sentRows_ >= rows_.size() || reading_.isBusy()) {
     return;
   }
   const auto repository = ref().read(shopRepositoryProvider);
+  const ImportBatch batch = nextImportBatch(rows_, int(sentRows_), lastBatchMayBeIn_);
+  const bool last = batch.first + batch.rows.size() >= rows_.size();
+  const WeakContainer container(ref().container());
+  // The catalogue loads again once, after the last batch, or when a batch failed (and may have
+  // gone in).
+  LastingEffects<ImportBatchOutcome> effects =
+      categoriesReloadEffects<ImportBatchOutcome>(container);
+  effects.succeeded = [container, last](const ImportBatchOutcome &) {
+    if (last) {
+      reloadCategoriesAndProducts(container);
+    }
+  };
   runLastingAction(
       this, importing_,
-      [repository, clubId = *clubId, rows = rows_] { return repository->bulkImport(clubId, rows); },
-      categoriesReloadEffects<BulkImportResult>(WeakContainer(ref().container())),
-      [this](const BulkImportResult &result) {
-        scheduleRender();
-        // The rows stay loaded, so the same file can be sent again from here.
-        askThen(
-            this, [result](QWidget *anchor) { return showImportResult(anchor, result); },
-            [this](bool done) {
-              if (done) {
-                Router::of(this).go(routes::shop());
-              }
-            },
-            [](const ActionFailure &) {
-              // A dialog that could not be shown leaves the person on the page, which already
-              // says what was read; the import itself went through.
-            });
-      },
-      [this](const ActionFailure &failure) { tell(QStringLiteral("Error: ") + failure.message); });
+      [repository, clubId = *clubId, batch] { return sendImportBatch(repository, clubId, batch); },
+      std::move(effects), [this](const ImportBatchOutcome &outcome) { batchWentIn(outcome); },
+      [this](const ActionFailure &failure) {
+        // The rows before stay in; the person resumes from this batch, which is checked first
+        // when its answer was lost.
+        lastBatchMayBeIn_ = failure.mayHaveBeenTaken;
+        tell(QStringLiteral("Error: ") + failure.message);
+      });
   scheduleRender();
+}
+
+void ProductImportScreen::batchWentIn(const ImportBatchOutcome &outcome) {
+  addImportOutcome(total_, outcome);
+  sentRows_ += outcome.rows;
+  lastBatchMayBeIn_ = false;
+  scheduleRender();
+  if (sentRows_ < rows_.size()) {
+    importRows();
+    return;
+  }
+  askThen(
+      this, [result = total_](QWidget *anchor) { return showImportResult(anchor, result); },
+      [this](bool done) {
+        if (done) {
+          Router::of(this).go(routes::shop());
+        }
+      },
+      [](const ActionFailure &) {
+        // A dialog that could not be shown leaves the person on the page, which already
+        // says what was read; the import itself went through.
+      });
 }

@@ -11,14 +11,17 @@
 #include <optional>
 
 class MaterialButton;
+class MeterBar;
+struct ImportBatchOutcome;
 class QLabel;
 class QWidget;
 struct ProductCsvReading;
 
 // Creates many shop products at once from a CSV file made in a spreadsheet: it explains the
 // columns, reads one file off the window's thread, shows how many rows are ready and the first
-// warnings, and sends the ready rows in one request; the service creates the products and any
-// missing categories and says which rows it refused.
+// warnings, and sends the ready rows in batches, one request each, showing how far a large file
+// got; the service creates the products and any missing categories and says which rows it
+// refused. A batch that failed is sent again from where it stopped, never the rows before it.
 class ProductImportScreen : public Screen {
   Q_OBJECT
 
@@ -41,6 +44,7 @@ private:
   void pickFile();
   void show(const ProductCsvReading &reading, const QString &fileName);
   void importRows();
+  void batchWentIn(const ImportBatchOutcome &outcome);
   void tell(const QString &text);
 
   MaterialButton *pick_;
@@ -48,10 +52,19 @@ private:
   QLabel *fileName_;
   QLabel *ready_;
   QWidget *warningsBox_;
+  QWidget *progress_;
+  MeterBar *progressBar_;
+  QLabel *progressText_;
   MaterialButton *import_;
   QList<BulkImportItem> rows_;
   QStringList warnings_;
   std::optional<QString> file_;
+  // How many of the rows went in, batch after batch; a new file starts again at 0.
+  qsizetype sentRows_ = 0;
+  // The answer to the batch at sentRows_ was lost: it may have gone in.
+  bool lastBatchMayBeIn_ = false;
+  // What the batches that went in created and refused.
+  BulkImportResult total_{};
   ActionBusy reading_;
   ActionBusy importing_;
 };

@@ -31,6 +31,14 @@ ShopOrderStatus shopOrderStatusOf(const QString &wire) {
   return {wire, wire, shop_orders_style::pending, std::nullopt};
 }
 
+QString withStatusLabels(QString text) {
+  for (const ShopOrderStatus &status : shopOrderStatuses()) {
+    const QLatin1Char quote('"');
+    text.replace(quote + status.wire + quote, quote + status.label + quote);
+  }
+  return text;
+}
+
 QString shopPaymentMethodLabel(const QString &method) {
   if (method == QLatin1String("cash")) {
     return QStringLiteral("Efectivo");

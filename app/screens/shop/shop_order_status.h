@@ -21,6 +21,9 @@ struct ShopOrderStatus {
 const QList<ShopOrderStatus> &shopOrderStatuses();
 // The status as shown; one the panel does not know shows its own value, in grey, with no next.
 ShopOrderStatus shopOrderStatusOf(const QString &wire);
+// A text of the service with the statuses it quotes ("preparing") in the panel's words
+// ("Preparando").
+QString withStatusLabels(QString text);
 // "Efectivo", "Transferencia", else "Mercado Pago".
 QString shopPaymentMethodLabel(const QString &method);
 

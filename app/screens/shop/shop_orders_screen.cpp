@@ -1,6 +1,7 @@
 #include "screens/shop/shop_orders_screen.h"
 
 #include "core/errors/error_message.h"
+#include "core/errors/service_answer.h"
 #include "core/router/router.h"
 #include "core/state/weak_container.h"
 #include "core/theme/theme_tokens.h"
@@ -23,6 +24,8 @@
 #include "widgets/snack_bar.h"
 
 #include <QButtonGroup>
+
+#include <algorithm>
 
 namespace {
 
@@ -106,7 +109,11 @@ void ShopOrdersScreen::render() {
   const auto orders = ref().watch(storeOrdersProvider(filter_));
   page_->refresh()->setBusy(orders.isLoading());
   content_->render(
-      orders, [&](const QList<StoreOrderOut> &list) { list_->setOrders(list); },
+      orders,
+      [&](const QList<StoreOrderOut> &list) {
+        releaseShownChanges(list);
+        list_->setOrders(list);
+      },
       [](const QList<StoreOrderOut> &list) { return list.isEmpty(); });
 }
 
@@ -125,7 +132,22 @@ void ShopOrdersScreen::tell(const QString &text) {
   scheduleRender();
 }
 
+void ShopOrdersScreen::releaseShownChanges(const QList<StoreOrderOut> &shown) {
+  for (auto held = changed_.begin(); held != changed_.end();) {
+    const auto order = std::find_if(shown.cbegin(), shown.cend(), [&](const StoreOrderOut &each) {
+      return each.id == held->first;
+    });
+    held = order == shown.cend() || order->status != held->second ? changed_.erase(held)
+                                                                  : std::next(held);
+  }
+}
+
 void ShopOrdersScreen::act(const StoreOrderOut &order, ShopOrderAction action) {
+  // The card still shows the status this screen already changed: the same button again would
+  // change it once more.
+  if (changed_.contains(order.id)) {
+    return;
+  }
   switch (action) {
   case ShopOrderAction::advance:
     if (const std::optional<QString> next = shopOrderStatusOf(order.status).next) {
@@ -160,8 +182,23 @@ void ShopOrdersScreen::setStatus(const StoreOrderOut &order, const QString &stat
         return repository->updateOrderStatus(clubId, orderId, status);
       },
       statusEffects(WeakContainer(ref().container()), status == cancelledStatus),
-      [this](const StoreOrderOut &) { scheduleRender(); },
-      [this](const ActionFailure &failure) { tell(QStringLiteral("Error: ") + failure.message); });
+      [this, id = order.id, from = order.status](const StoreOrderOut &) {
+        holdUntilShown(id, from);
+      },
+      [this](const ActionFailure &failure) { refused(failure); });
+}
+
+void ShopOrdersScreen::holdUntilShown(const QString &orderId, const QString &shownStatus) {
+  changed_[orderId] = shownStatus;
+  scheduleRender();
+}
+
+void ShopOrdersScreen::refused(const ActionFailure &failure) {
+  // The order moved on elsewhere: the list shows where it is now.
+  if (serviceStatus(failure.error) == 409) {
+    ref().invalidate(storeOrdersProvider);
+  }
+  tell(QStringLiteral("Error: ") + withStatusLabels(failure.message));
 }
 
 void ShopOrdersScreen::confirmCancel(const StoreOrderOut &order) {
@@ -183,6 +220,8 @@ void ShopOrdersScreen::confirmCancel(const StoreOrderOut &order) {
         return repository->updateOrderStatus(clubId, orderId, status);
       },
       statusEffects(WeakContainer(ref().container()), true),
-      [this](const StoreOrderOut &) { scheduleRender(); },
-      [this](const ActionFailure &failure) { tell(QStringLiteral("Error: ") + failure.message); });
+      [this, id = order.id, from = order.status](const StoreOrderOut &) {
+        holdUntilShown(id, from);
+      },
+      [this](const ActionFailure &failure) { refused(failure); });
 }

@@ -43,6 +43,9 @@ private:
   void setStatus(const StoreOrderOut &order, const QString &status);
   void confirmCancel(const StoreOrderOut &order);
   void tell(const QString &text);
+  void holdUntilShown(const QString &orderId, const QString &shownStatus);
+  void releaseShownChanges(const QList<StoreOrderOut> &shown);
+  void refused(const ActionFailure &failure);
 
   QList<Chip *> chips_;
   AsyncContent *content_;
@@ -52,4 +55,7 @@ private:
   // One request at a time for an order, so a double click sends one change; node-based, so
   // each flag stays where it is.
   std::map<QString, ActionBusy> busy_;
+  // The orders whose status this screen changed, with the status the list still showed: their
+  // actions wait until the list shows the change.
+  std::map<QString, QString> changed_;
 };

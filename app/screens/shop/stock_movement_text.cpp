@@ -30,6 +30,12 @@ KindLook lookOf(const QString &kind) {
 StockMovementText stockMovementText(const StockMovementOut &movement) {
   const KindLook look = lookOf(movement.kind);
   StockMovementText text{.label = look.label, .icon = look.icon};
+  // The reason the adjustment sheet asked for is why the stock was set by hand; the service's
+  // own notes on other movements say nothing the kind does not.
+  if (movement.kind == QLatin1String("adjustment") && movement.reason &&
+      !movement.reason->trimmed().isEmpty()) {
+    text.label += QStringLiteral(": ") + movement.reason->trimmed();
+  }
   text.detail = movement.createdAt.toLocalTime().toString(QStringLiteral("dd/MM HH:mm"));
   if (movement.stockAfter) {
     text.detail += QStringLiteral(" · quedaron ") + QString::number(*movement.stockAfter);

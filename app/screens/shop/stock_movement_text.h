@@ -8,6 +8,7 @@
 
 // How a row of the stock history tells one movement.
 struct StockMovementText {
+  // The kind; an adjustment's then the reason recorded with it: "Ajuste manual: Merma".
   QString label{};
   // A Material icon name.
   QString icon{};

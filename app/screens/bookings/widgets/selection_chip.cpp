@@ -1,5 +1,7 @@
 #include "screens/bookings/widgets/selection_chip.h"
 
+#include "widgets/material_button.h"
+
 #include <QVariantAnimation>
 
 SelectionChip::SelectionChip(const QString &label, int animationMs, QEasingCurve easing,
@@ -9,6 +11,7 @@ SelectionChip::SelectionChip(const QString &label, int animationMs, QEasingCurve
   setCheckable(true);
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::StrongFocus);
+  enterPressesFocusedButtons();
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setAccessibleName(label);
   animation_->setDuration(animationMs);
