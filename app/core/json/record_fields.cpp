@@ -3,9 +3,16 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <string_view>
 
 void RecordTable::add(const ErasedField &field) {
   fieldsOfKey_[QString::fromLatin1(field.info.key)].append(fields_.size());
+  const auto later =
+      std::upper_bound(byKey_.cbegin(), byKey_.cend(), std::string_view(field.info.key),
+                       [this](std::string_view key, qsizetype other) {
+                         return key < std::string_view(fields_[other].info.key);
+                       });
+  byKey_.insert(later - byKey_.cbegin(), fields_.size());
   fields_.append(field);
 }
 
