@@ -7,12 +7,11 @@
 
 void RecordTable::add(const ErasedField &field) {
   fieldsOfKey_[QString::fromLatin1(field.info.key)].append(fields_.size());
+  const std::pair<std::string_view, qsizetype> entry(field.info.key, fields_.size());
   const auto later =
-      std::upper_bound(byKey_.cbegin(), byKey_.cend(), std::string_view(field.info.key),
-                       [this](std::string_view key, qsizetype other) {
-                         return key < std::string_view(fields_[other].info.key);
-                       });
-  byKey_.insert(later - byKey_.cbegin(), fields_.size());
+      std::upper_bound(byKey_.cbegin(), byKey_.cend(), entry,
+                       [](const auto &key, const auto &other) { return key.first < other.first; });
+  byKey_.insert(later - byKey_.cbegin(), entry);
   fields_.append(field);
 }
 

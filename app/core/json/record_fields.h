@@ -13,7 +13,9 @@
 #include <cstring>
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 // One table per record says, for every JSON key it looks at, which member holds it and by
 // which rule; one reader and one writer serve every table:
@@ -128,14 +130,16 @@ protected:
   QJsonObject writeFrom(const void *value) const;
 
 private:
+  // Where the keys of the last object read stood in the table (record_fields_bytes.cpp).
+  struct KeyGuesses;
   // Throws BytesRefused for anything it leaves to Qt's JSON.
-  void readBytesInto(const BytesValue &object, void *value) const;
+  void readBytesInto(const BytesValue &object, void *value, KeyGuesses &guesses) const;
 
   const char *record_;
   QList<ErasedField> fields_;
   QHash<QString, QList<qsizetype>> fieldsOfKey_;
-  // The fields in the order of their keys, for the reading from bytes.
-  QList<qsizetype> byKey_;
+  // The keys and their fields in the keys' order, for the reading from bytes.
+  QList<std::pair<std::string_view, qsizetype>> byKey_;
 };
 
 template <class T> class RecordFields : public RecordTable {

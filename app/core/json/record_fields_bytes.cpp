@@ -10,6 +10,7 @@
 #include <limits>
 #include <simdjson.h>
 #include <string_view>
+#include <tuple>
 
 struct BytesValue {
   simdjson::dom::element element;
@@ -58,15 +59,13 @@ std::int64_t integerOf(const BytesValue &value) {
   return number;
 }
 
-// Orders the fields of a table by their keys, and finds a key among them.
+// Finds a key among the keys of a table.
 struct KeyOrder {
-  const QList<ErasedField> &fields;
-
-  bool operator()(qsizetype field, std::string_view key) const {
-    return std::string_view(fields[field].info.key) < key;
+  bool operator()(const std::pair<std::string_view, qsizetype> &field, std::string_view key) const {
+    return field.first < key;
   }
-  bool operator()(std::string_view key, qsizetype field) const {
-    return key < std::string_view(fields[field].info.key);
+  bool operator()(std::string_view key, const std::pair<std::string_view, qsizetype> &field) const {
+    return key < field.first;
   }
 };
 
@@ -136,23 +135,45 @@ QUORVANE_BYTES_VALUES(QUORVANE_DEFINE_BYTES_FUNCTIONS)
 
 } // namespace field_bytes
 
-void RecordTable::readBytesInto(const BytesValue &object, void *value) const {
+// The items of a list hold their keys in one order: the n-th key of an item is most often the
+// n-th key of the item before, which one comparison confirms.
+struct RecordTable::KeyGuesses {
+  QVarLengthArray<qsizetype, 48> at;
+};
+
+void RecordTable::readBytesInto(const BytesValue &object, void *value, KeyGuesses &guesses) const {
   simdjson::dom::object members;
   if (object.element.get_object().get(members)) {
     refuse();
   }
   QVarLengthArray<BytesValue, 48> found(fields_.size());
   QVarLengthArray<bool, 48> present(fields_.size(), false);
-  const KeyOrder order{fields_};
+  qsizetype ordinal = 0;
   for (const simdjson::dom::key_value_pair member : members) {
-    const auto [first, last] = std::equal_range(byKey_.begin(), byKey_.end(), member.key, order);
+    if (ordinal == guesses.at.size()) {
+      guesses.at.append(-1);
+    }
+    qsizetype &guess = guesses.at[ordinal++];
+    auto first = byKey_.cbegin();
+    auto last = first;
+    if (guess >= 0 && byKey_[guess].first == member.key) {
+      first = byKey_.cbegin() + guess;
+      last = first + 1;
+      while (last != byKey_.cend() && last->first == member.key) {
+        ++last;
+      }
+    } else {
+      std::tie(first, last) =
+          std::equal_range(byKey_.cbegin(), byKey_.cend(), member.key, KeyOrder{});
+      guess = first == last ? -1 : first - byKey_.cbegin();
+    }
     for (auto it = first; it != last; ++it) {
       // Which of two values Qt keeps is Qt's to say.
-      if (present[*it]) {
+      if (present[it->second]) {
         refuse();
       }
-      present[*it] = true;
-      found[*it] = BytesValue{member.value};
+      present[it->second] = true;
+      found[it->second] = BytesValue{member.value};
     }
   }
   for (qsizetype i = 0; i < fields_.size(); ++i) {
@@ -168,7 +189,9 @@ void RecordTable::readBytesInto(const BytesValue &object, void *value) const {
 }
 
 bool RecordTable::readListFromBytes(const QByteArray &body, const ListBuilder &builder) const {
-  simdjson::dom::parser parser;
+  // Kept for the thread: a new parser's buffers cost a page fault every few KB of the answer.
+  // A worker of the pool ends after a while idle, and its parser with it.
+  thread_local simdjson::dom::parser parser;
   simdjson::dom::element root;
   simdjson::dom::array items;
   if (parser.parse(body.constData(), std::size_t(body.size())).get(root) ||
@@ -177,8 +200,9 @@ bool RecordTable::readListFromBytes(const QByteArray &body, const ListBuilder &b
   }
   try {
     builder.reserve(builder.list, qsizetype(items.size()));
+    KeyGuesses guesses;
     for (const simdjson::dom::element item : items) {
-      readBytesInto(BytesValue{item}, builder.append(builder.list));
+      readBytesInto(BytesValue{item}, builder.append(builder.list), guesses);
     }
   } catch (const BytesRefused &) {
     return false;
