@@ -87,6 +87,7 @@ void repaintLargeGrid(benchmark::State &state) {
     benchmark::ClobberMemory();
   }
   state.counters["items"] = double(grid.items().size());
+  state.counters["target_ms"] = 4;
 }
 BENCHMARK(repaintLargeGrid)->Unit(benchmark::kMillisecond);
 

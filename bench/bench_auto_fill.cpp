@@ -77,6 +77,7 @@ void fillLeague(benchmark::State &state) {
   }
   state.counters["matches"] = double(pending.size());
   state.counters["placed"] = double(placed);
+  state.counters["target_cpu_ms"] = 1000;
 }
 BENCHMARK(fillLeague)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

@@ -1,5 +1,6 @@
 #include "core/json/json_answer.h"
 #include "models/booking_records.h"
+#include "repositories/list_answer.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -10,7 +11,7 @@
 #include <benchmark/benchmark.h>
 
 // A bookings hub that shows a month of a busy club: the answer of 10,000 bookings, from its
-// bytes to the records, as the repository reads it. Target: under 50 ms.
+// bytes to the records, as the repository reads it. Target: under 25 ms.
 
 namespace {
 
@@ -51,14 +52,29 @@ QByteArray bookingsAnswer(int count) {
 }
 
 void parseTenThousandBookings(benchmark::State &state) {
+  HttpResponse response;
+  response.statusCode = 200;
+  response.headers.set(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
+  response.raw = bookingsAnswer(10000);
+  for (auto _ : state) {
+    const QList<BookingOut> bookings = readListAnswer<BookingOut>(response);
+    benchmark::DoNotOptimize(bookings.size());
+  }
+  state.counters["bytes"] = double(response.raw.size());
+  state.counters["target_ms"] = 25;
+}
+BENCHMARK(parseTenThousandBookings)->Unit(benchmark::kMillisecond);
+
+// The same answer through Qt's JSON and the records' own reading, as lists that are not long
+// are read.
+void parseTenThousandBookingsThroughQtJson(benchmark::State &state) {
   const QByteArray body = bookingsAnswer(10000);
   for (auto _ : state) {
     const QList<BookingOut> bookings = readList<BookingOut>(parseJsonBody(body));
     benchmark::DoNotOptimize(bookings.size());
   }
-  state.counters["bytes"] = double(body.size());
 }
-BENCHMARK(parseTenThousandBookings)->Unit(benchmark::kMillisecond);
+BENCHMARK(parseTenThousandBookingsThroughQtJson)->Unit(benchmark::kMillisecond);
 
 // The part of it that is Qt's JSON decoding alone, to tell it from the reading of records.
 void decodeTenThousandBookings(benchmark::State &state) {

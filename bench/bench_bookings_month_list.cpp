@@ -104,6 +104,7 @@ void buildAndFirstPaint(benchmark::State &state) {
     paint(*list, target);
   }
   state.counters["rows"] = double(entriesOf(bookings).size());
+  state.counters["target_ms"] = 50;
 }
 BENCHMARK(buildAndFirstPaint)->Unit(benchmark::kMillisecond);
 
@@ -129,6 +130,7 @@ void memoryPerRow(benchmark::State &state) {
     perRow = double(after - before) / double(list->rows()->rowCount());
   }
   state.counters["bytes_per_row"] = perRow;
+  state.counters["target_bytes_per_row"] = 1024;
 }
 BENCHMARK(memoryPerRow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -144,6 +146,7 @@ void scrollRepaint(benchmark::State &state) {
     bar->setValue(bar->value() + step >= bar->maximum() ? 0 : bar->value() + step);
     paint(*list, target);
   }
+  state.counters["target_ms"] = 4;
 }
 BENCHMARK(scrollRepaint)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes through the JSON decoding of an answer and every record reader, as an
 // object answer and as a list answer. A reader may only succeed or throw FormatError: any
-// other exception, crash or undefined behaviour is a finding.
+// other exception, crash or undefined behaviour is a finding. A long list read straight from
+// the bytes must give what Qt's JSON gives, or leave the bytes to it.
 
 #include "core/json/format_error.h"
 #include "core/json/json_answer.h"
@@ -136,13 +137,30 @@ const Reader readers[] = {
     readBoth<ReviewSummary>,
 };
 
+// The records that a long list answer holds, read from the bytes and through Qt's JSON.
+template <typename T> void readFromBytesAsQtDoes(const QByteArray &bytes) {
+  const std::optional<QList<T>> fromBytes = T::fields().readList(bytes);
+  if (!fromBytes) {
+    return;
+  }
+  try {
+    if (readList<T>(parseJsonBody(bytes)) != *fromBytes) {
+      __builtin_trap();
+    }
+  } catch (const FormatError &) {
+    __builtin_trap();
+  }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+  readFromBytesAsQtDoes<BookingOut>(bytes);
+  readFromBytesAsQtDoes<PlayerDirectoryItem>(bytes);
   QJsonValue body;
   try {
-    body = parseJsonBody(
-        QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    body = parseJsonBody(bytes);
   } catch (const FormatError &) {
     return 0;
   }

@@ -20,14 +20,12 @@ int main(int argc, char **argv) {
     return 1;
   }
 
-  // Hidden until the app has built its first frame.
   MainWindow window(startClock);
   registerPlugins(*app.registry(), &window);
   app.runMain();
 
-  // Lay out and draw once off-screen, so that the window appears with its content in place.
-  window.ensurePolished();
-  window.grab();
+  // Shown at once: showing polishes and lays the window out before its first paint, and a
+  // frame drawn off-screen first only put the real one off.
   window.show();
   return application.exec();
 }

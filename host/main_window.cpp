@@ -13,7 +13,8 @@ MainWindow::MainWindow(QElapsedTimer startClock, QWidget *parent)
 
 bool MainWindow::event(QEvent *event) {
   const bool handled = QWidget::event(event);
-  if (event->type() == QEvent::Paint && !firstFrameSeen_) {
+  // A paint of the shown window only: a drawing off-screen (a grab) reaches no pixels.
+  if (event->type() == QEvent::Paint && !firstFrameSeen_ && isVisible()) {
     firstFrameSeen_ = true;
     const qint64 elapsed = startClock_.elapsed();
     // Logged after the paint has been handed over, so the number covers the whole frame.

@@ -11,8 +11,8 @@ packages=(
   qt6-svg-dev qt6-multimedia-dev qt6-httpserver-dev qt6-websockets-dev
   qt6-translations-l10n tzdata locales
   fonts-inter fonts-material-design-icons-iconfont fonts-noto-color-emoji
-  libzxing-dev libcsv-dev librlottie-dev libcups2-dev cups
-  iso-codes
+  libzxing-dev libcsv-dev librlottie-dev libcups2-dev cups libsimdjson-dev
+  iso-codes python3
   libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth
   stress-ng

@@ -35,7 +35,7 @@ RecordField<T> listWhenList(const char *key, QList<Item> T::*member) {
   return field_detail::bindField(FieldInfo{key, FieldRule::custom, FieldKind::recordList,
                                            std::nullopt, &field_detail::describeOf<Item>},
                                  member, &readListWhenList<Item>,
-                                 &field_detail::writeMember<QList<Item>>);
+                                 &field_detail::writeMember<QList<Item>>, nullptr);
 }
 
 } // namespace tournament_fields

@@ -29,7 +29,7 @@ QCoro::Task<QList<BookingOut>> BookingsRepository::listBookings(const QString &c
   return ServiceCall::get(client_, clubPath(clubId, {bookings}))
       .query(
           RequestQuery().whenGiven("from_date", query.fromDate).whenGiven("to_date", query.toDate))
-      .list<BookingOut>();
+      .longList<BookingOut>();
 }
 
 QCoro::Task<BookingOut> BookingsRepository::createBooking(const QString &clubId,

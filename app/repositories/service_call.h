@@ -4,6 +4,7 @@
 #include "core/json/format_error.h"
 #include "core/json/json_answer.h"
 #include "core/json/json_value.h"
+#include "repositories/list_answer.h"
 #include "repositories/update_value.h"
 
 #include <QCoroTask>
@@ -16,6 +17,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 // How every repository operation is written: one request, one way of reading its answer.
@@ -29,9 +31,10 @@
 //
 // The call holds its client, so the repository that made it may be a temporary. The answer is
 // read by `record<T>()` (an object, T::fromJson), `list<T>()` (the body is a JSON list of
-// objects), `object()` (the object as it came), `read(fn)` (fn takes the decoded body),
-// `text()` (the body as text, never decoded) or `nothing()` (whatever comes back is ignored, not
-// even decoded). The client's failures reach the caller unchanged.
+// objects), `longList<T>()` (a list that may hold thousands, read from its bytes), `object()` (the
+// object as it came), `read(fn)` (fn takes the decoded body), `text()` (the body as text, never
+// decoded) or `nothing()` (whatever comes back is ignored, not even decoded). The client's failures
+// reach the caller unchanged.
 
 // "/clubs/{clubId}/..." with every segment percent-encoded, so an id never reaches another path.
 QString clubPath(const QString &clubId, std::initializer_list<QString> suffix = {});
@@ -125,6 +128,12 @@ public:
     return send<QList<T>>(std::move(client_), std::move(request_),
                           [](const QJsonValue &answer) { return readList<T>(answer); });
   }
+  // A list that may hold thousands of records, read straight from its bytes by T's table
+  // (repositories/list_answer.h): T must be read by its table alone.
+  template <class T> QCoro::Task<QList<T>> longList() && {
+    request_.responseType = ResponseType::bytes;
+    return send<QList<T>>(std::move(client_), std::move(request_), &readListAnswerAside<T>);
+  }
   // A list whose empty answer (no body, or an empty one) is an empty list.
   template <class T> QCoro::Task<QList<T>> listOrEmpty() && {
     return send<QList<T>>(std::move(client_), std::move(request_), &readListOrEmpty<T>);
@@ -145,8 +154,12 @@ private:
     const bool writes = request.method != u"GET" && request.method != u"HEAD";
     std::optional<T> value;
     try {
-      const HttpResponse response = co_await client->send(std::move(request));
-      value.emplace(read(response.data));
+      HttpResponse response = co_await client->send(std::move(request));
+      if constexpr (std::is_invocable_v<Read &, HttpResponse>) {
+        value.emplace(co_await read(std::move(response)));
+      } else {
+        value.emplace(read(response.data));
+      }
     } catch (const UnreadableWriteAnswer &) {
       throw;
     } catch (const FormatError &unread) {

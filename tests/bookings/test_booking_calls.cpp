@@ -460,6 +460,35 @@ private slots:
     QVERIFY(runTask(r.courts.getAvailableSlots(club, "k1", QDate(2025, 3, 1))).freeSlots.isEmpty());
   }
 
+  // A month of a busy club is a long answer, read from its bytes on a worker thread; one bad
+  // booking in it fails it as in a short one.
+  void longListsAreReadWhole() {
+    QJsonArray month;
+    for (int i = 0; i < 4000; ++i) {
+      month.append(
+          sampleBooking({{"id", QStringLiteral("b%1").arg(i)},
+                         {"participant_user_ids", QJsonArray{"u1", "u2"}},
+                         {"external_customer_name", QStringLiteral("Cliente %1").arg(i)}}));
+    }
+    QVERIFY(json(month).size() > 512 * 1024);
+    fake_->on("GET", base + "/bookings").reply(200, month);
+    const QList<BookingOut> read = runTask(repositories().bookings.listBookings(club));
+    QCOMPARE(read.size(), 4000);
+    QCOMPARE(read.last().id, QStringLiteral("b3999"));
+    QCOMPARE(read.last().externalCustomerName, QStringLiteral("Cliente 3999"));
+    QCOMPARE(read.first(), BookingOut::fromJson(month.first().toObject()));
+
+    month.append(QJsonObject{{"id", "b-bad"}});
+    fake_->on("GET", base + "/bookings").reply(200, month);
+    try {
+      runTask(repositories().bookings.listBookings(club));
+      QFAIL("a list with a bad booking was read");
+    } catch (const FormatError &error) {
+      QVERIFY2(error.message().startsWith(QStringLiteral(R"(answer: "[4000]" > BookingOut:)")),
+               error.what());
+    }
+  }
+
   // No body at all is an empty list where the service may answer so, whatever its type.
   void emptyAnswersOfTheListsThatAllowThem_data() {
     QTest::addColumn<QByteArray>("contentType");

@@ -170,6 +170,22 @@ private slots:
     QCOMPARE(int(label->font().weight()), weight);
   }
 
+  // The fonts of the text styles are kept between calls, and built again for a new
+  // application font.
+  void textStyleFontsFollowTheApplicationFont() {
+    const QFont before = QApplication::font();
+    QVERIFY(!theme::font(theme::TextStyle::bodyMedium).italic());
+    QFont italic = before;
+    italic.setItalic(true);
+    QApplication::setFont(italic);
+    const QFont during = theme::font(theme::TextStyle::bodyMedium);
+    QApplication::setFont(before);
+    QVERIFY(during.italic());
+    QCOMPARE(during.pixelSize(), 14);
+    QCOMPARE(int(during.weight()), 400);
+    QVERIFY(!theme::font(theme::TextStyle::bodyMedium).italic());
+  }
+
   void looksUpIconsByName_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<uint>("codepoint");

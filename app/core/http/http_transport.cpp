@@ -5,15 +5,13 @@
 #include "core/http/one_shot_body.h"
 #include "core/http/request_failure.h"
 #include "core/http/url_building.h"
+#include "core/http/work_aside.h"
 
-#include <QCoroFuture>
 #include <QCoroNetworkReply>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPromise>
-#include <QThreadPool>
 
 namespace {
 
@@ -109,26 +107,16 @@ void rememberBearerOf(const HttpRequest &request) {
   }
 }
 
-// Decoding a few MB of JSON takes long enough to be seen as a frozen window: from this size on
-// an answer is decoded on a worker thread while the window goes on painting.
-constexpr qsizetype decodeAsideFrom = 512 * 1024;
-
 QCoro::Task<QJsonValue> decodeSuccessBodyAside(HttpResponse response, ResponseType type) {
-  if (response.raw.size() < decodeAsideFrom || type == ResponseType::bytes) {
+  if (response.raw.size() < readAsideFrom || type == ResponseType::bytes) {
     co_return decodeSuccessBody(response, type);
   }
-  auto promise = std::make_shared<QPromise<QJsonValue>>();
-  QFuture<QJsonValue> decoded = promise->future();
-  promise->start();
-  QThreadPool::globalInstance()->start([promise, response, type] {
-    try {
-      promise->addResult(decodeSuccessBody(response, type));
-    } catch (...) {
-      promise->setException(std::current_exception());
-    }
-    promise->finish();
-  });
-  co_return co_await decoded;
+  // Named, not a temporary of the awaiting expression: GCC 12 destroys such a temporary twice.
+  auto decode = [response = std::move(response), type] {
+    return decodeSuccessBody(response, type);
+  };
+  QCoro::Task<QJsonValue> decoding = runAside(std::move(decode));
+  co_return co_await std::move(decoding);
 }
 
 } // namespace

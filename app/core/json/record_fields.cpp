@@ -3,9 +3,15 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <string_view>
 
 void RecordTable::add(const ErasedField &field) {
   fieldsOfKey_[QString::fromLatin1(field.info.key)].append(fields_.size());
+  const std::pair<std::string_view, qsizetype> entry(field.info.key, fields_.size());
+  const auto later =
+      std::upper_bound(byKey_.cbegin(), byKey_.cend(), entry,
+                       [](const auto &key, const auto &other) { return key.first < other.first; });
+  byKey_.insert(later - byKey_.cbegin(), entry);
   fields_.append(field);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/json/json_bytes.h"
 #include "core/json/json_reader.h"
 #include "core/json/json_value.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -11,7 +13,9 @@
 #include <cstring>
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 // One table per record says, for every JSON key it looks at, which member holds it and by
 // which rule; one reader and one writer serve every table:
@@ -93,6 +97,8 @@ struct ErasedField {
   alignas(std::ptrdiff_t) unsigned char member[sizeof(std::ptrdiff_t)] = {};
   TimeZoneRule zone = TimeZoneRule::Local;
   void (*custom)() = nullptr;
+  // Reads the key from bytes (json_bytes.h); null for a key read only through Qt's JSON.
+  BytesFieldReader readBytes = nullptr;
 };
 
 // A field of a T's table: the type keeps a member of another record out of T's table.
@@ -101,8 +107,19 @@ template <class T> struct RecordField : ErasedField {};
 // What every table shares, compiled once.
 class RecordTable {
 public:
+  // How a list of the table's records grows, for the reading from bytes that does not know
+  // their type: `append` adds a record from its own initialisers and gives its address.
+  struct ListBuilder {
+    void *list;
+    void (*reserve)(void *list, qsizetype count);
+    void *(*append)(void *list);
+  };
+
   const char *record() const { return record_; }
   QList<FieldInfo> describe() const;
+  // Reads a list answer straight from its bytes (json_bytes.h); false when it leaves the answer
+  // to Qt's JSON, with the list in any state.
+  bool readListFromBytes(const QByteArray &body, const ListBuilder &builder) const;
 
 protected:
   explicit RecordTable(const char *record) : record_(record) {}
@@ -113,9 +130,16 @@ protected:
   QJsonObject writeFrom(const void *value) const;
 
 private:
+  // Where the keys of the last object read stood in the table (record_fields_bytes.cpp).
+  struct KeyGuesses;
+  // Throws BytesRefused for anything it leaves to Qt's JSON.
+  void readBytesInto(const BytesValue &object, void *value, KeyGuesses &guesses) const;
+
   const char *record_;
   QList<ErasedField> fields_;
   QHash<QString, QList<qsizetype>> fieldsOfKey_;
+  // The keys and their fields in the keys' order, for the reading from bytes.
+  QList<std::pair<std::string_view, qsizetype>> byKey_;
 };
 
 template <class T> class RecordFields : public RecordTable {
@@ -134,6 +158,19 @@ public:
   }
 
   QJsonObject write(const T &value) const { return writeFrom(&value); }
+
+  // A list answer read straight from its bytes; none when it is left to Qt's JSON. Only for a
+  // record that its table reads alone (its fromJson is `fields().read`).
+  std::optional<QList<T>> readList(const QByteArray &body) const {
+    QList<T> list;
+    const ListBuilder builder{
+        &list, [](void *to, qsizetype count) { static_cast<QList<T> *>(to)->reserve(count); },
+        [](void *to) -> void * { return &static_cast<QList<T> *>(to)->emplaceBack(); }};
+    if (!readListFromBytes(body, builder)) {
+      return std::nullopt;
+    }
+    return list;
+  }
 };
 
 namespace field_detail {
@@ -218,8 +255,8 @@ template <class T, class M> void *memberAt(void *value, const unsigned char *byt
 // once for every record.
 #define QUORVANE_FIELD_VALUES(X)                                                                   \
   X(QString)                                                                                       \
-  X(bool) X(int) X(qint64) X(double) X(QDateTime) X(QDate) X(QJsonObject) X(QJsonValue)            \
-      X(QStringList)
+  X(bool)                                                                                          \
+  X(int) X(qint64) X(double) X(QDateTime) X(QDate) X(QJsonObject) X(QJsonValue) X(QStringList)
 #define QUORVANE_FIELD_FUNCTIONS(prefix, V)                                                        \
   prefix template void readPlain<V>(const FieldRead &, void *);                                    \
   prefix template void readOptional<V>(const FieldRead &, void *);                                 \
@@ -282,7 +319,8 @@ template <class M> constexpr QList<FieldInfo> (*nestedOfMember())() {
 // A field of `member` with the given description, reader and writer.
 template <class T, class M>
 RecordField<T> bindField(const FieldInfo &info, M T::*member, FieldReader read, FieldWriter write,
-                         TimeZoneRule zone = TimeZoneRule::Local, void (*custom)() = nullptr) {
+                         BytesFieldReader readBytes, TimeZoneRule zone = TimeZoneRule::Local,
+                         void (*custom)() = nullptr) {
   static_assert(sizeof member <= sizeof(ErasedField::member));
   RecordField<T> field;
   field.info = info;
@@ -292,6 +330,7 @@ RecordField<T> bindField(const FieldInfo &info, M T::*member, FieldReader read, 
   std::memcpy(field.member, &member, sizeof member);
   field.zone = zone;
   field.custom = custom;
+  field.readBytes = readBytes;
   return field;
 }
 
@@ -301,10 +340,10 @@ RecordField<T> make(const char *key, M T::*member, FieldRule rule, TimeZoneRule 
   if constexpr (IsOptional<M>::value) {
     using V = typename IsOptional<M>::Value;
     return bindField(FieldInfo{key, rule, kindOf<V>(), shownZone, nestedOf<V>()}, member,
-                     &readOptional<V>, &writeMember<M>, zone);
+                     &readOptional<V>, &writeMember<M>, field_bytes::optionalReader<V>(), zone);
   } else {
     return bindField(FieldInfo{key, rule, kindOf<M>(), shownZone, nestedOf<M>()}, member,
-                     &readPlain<M>, &writeMember<M>, zone);
+                     &readPlain<M>, &writeMember<M>, field_bytes::plainReader<M>(), zone);
   }
 }
 
@@ -366,8 +405,8 @@ RecordField<T> custom(const char *key, M T::*member, FieldKind kind,
                       std::type_identity_t<M> (*read)(const JsonReader &, const char *)) {
   return field_detail::bindField(
       FieldInfo{key, FieldRule::custom, kind, std::nullopt, field_detail::nestedOfMember<M>()},
-      member, &field_detail::readCustom<M>, &field_detail::writeMember<M>, TimeZoneRule::Local,
-      reinterpret_cast<void (*)()>(read));
+      member, &field_detail::readCustom<M>, &field_detail::writeMember<M>, nullptr,
+      TimeZoneRule::Local, reinterpret_cast<void (*)()>(read));
 }
 
 // A key that is type-checked but not kept; it fits any record's table.
@@ -381,6 +420,7 @@ public:
         FieldInfo{key_, required_ ? FieldRule::checkedRequired : FieldRule::checkedOptional,
                   field_detail::kindOf<V>(), std::nullopt, field_detail::nestedOf<V>()};
     field.read = &field_detail::readChecked<V>;
+    field.readBytes = field_bytes::checkedReader<V>();
     return field;
   }
 

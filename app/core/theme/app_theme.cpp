@@ -7,22 +7,76 @@
 #include <QApplication>
 #include <QDebug>
 #include <QFontDatabase>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThread>
 #include <QWidget>
+
+#include <array>
+#include <iterator>
 
 namespace theme {
 
-QFont font(TextStyle style) {
+namespace {
+
+QFont buildTextStyleFont(TextStyle style, const QFont &base, bool hasFamily) {
   const TextStyleSpec &s = spec(style);
-  QFont result = QApplication::font();
-  if (QFontDatabase::families().contains(QLatin1String(fontFamily))) {
+  QFont result = base;
+  if (hasFamily) {
     result.setFamily(QLatin1String(fontFamily));
   }
   result.setPixelSize(s.pixelSize);
   result.setWeight(QFont::Weight(s.weight));
   result.setLetterSpacing(QFont::AbsoluteSpacing, s.letterSpacing);
   return result;
+}
+
+bool hasPanelFamily() {
+  return QFontDatabase::families().contains(QLatin1String(fontFamily));
+}
+
+// The fonts of the text styles, built for one application font. Painted rows ask for them
+// hundreds of times a page, and listing the installed families each time cost more than
+// the rest of building a row.
+struct TextStyleFonts {
+  QPointer<QGuiApplication> watched;
+  bool built = false;
+  QFont base;
+  std::array<QFont, std::size(textStyles)> fonts;
+
+  void build(const QFont &applicationFont) {
+    base = applicationFont;
+    const bool hasFamily = hasPanelFamily();
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+      fonts[i] = buildTextStyleFont(TextStyle(i), base, hasFamily);
+    }
+    built = true;
+  }
+};
+
+} // namespace
+
+QFont font(TextStyle style) {
+  auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+  if (!application || QThread::currentThread() != application->thread()) {
+    return buildTextStyleFont(style, QApplication::font(), hasPanelFamily());
+  }
+  // Never destroyed: a font must not outlive the application's font cache, as one destroyed
+  // at exit would.
+  static auto *const cache = new TextStyleFonts;
+  if (cache->watched != application) {
+    // A font added or removed may add or remove the panel's family.
+    QObject::connect(application, &QGuiApplication::fontDatabaseChanged, application,
+                     [] { cache->built = false; });
+    cache->watched = application;
+    cache->built = false;
+  }
+  const QFont applicationFont = QApplication::font();
+  if (!cache->built || applicationFont != cache->base) {
+    cache->build(applicationFont);
+  }
+  return cache->fonts[std::size_t(style)];
 }
 
 const char *buttonKindName(ButtonKind kind) {

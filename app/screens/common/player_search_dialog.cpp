@@ -2,6 +2,8 @@
 
 #include "core/theme/theme_tokens.h"
 #include "screens/common/player_search_panel.h"
+// Declares the player's meta-type, which the answer carries: it must come before that use.
+#include "screens/common/player_search_row_delegate.h"
 #include "widgets/dialog_shell.h"
 #include "widgets/modal_overlay.h"
 
