@@ -143,7 +143,7 @@ private slots:
         rowTitled(screen->templatesTab()->shownRows(), QStringLiteral("Martes 19:00"));
     FIND_CHILD(QAction, toggleTemplateAction, row, "toggleTemplateAction");
     toggleTemplateAction->trigger();
-    QTRY_COMPARE(snackOf(opened), QStringLiteral("Error: Horario bloqueado"));
+    QTRY_COMPARE(snackOf(opened), QStringLiteral("Horario bloqueado"));
   }
 
   void deletingASlotAsksFirst_data() {

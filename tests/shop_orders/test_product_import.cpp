@@ -237,7 +237,7 @@ private slots:
     QVERIFY(screen);
     QVERIFY(choose(screen, withRows(2)));
     QTest::mouseClick(screen->importButton(), Qt::LeftButton);
-    QTRY_COMPARE(snackText(panel), QStringLiteral("Error: Servicio caído"));
+    QTRY_COMPARE(snackText(panel), QStringLiteral("Servicio caído"));
     QTRY_VERIFY(screen->importButton()->isEnabled());
     QCOMPARE(screen->rows().size(), 2);
     // Sent again, the same rows go.

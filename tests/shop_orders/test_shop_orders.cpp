@@ -257,7 +257,7 @@ private slots:
     ShopOrdersScreen *screen = openedOrders(opened);
     QVERIFY(screen);
     QVERIFY(press(screen, 2, ShopOrderAction::advance));
-    QTRY_COMPARE(snackText(opened), QStringLiteral("Error: El pedido ya cambió"));
+    QTRY_COMPARE(snackText(opened), QStringLiteral("El pedido ya cambió"));
     QCOMPARE(screen->list()->cardOf(orderId(2))->order.status, QStringLiteral("preparing"));
   }
 
@@ -283,7 +283,7 @@ private slots:
          screen->content()->face(AsyncContent::Phase::error)->findChildren<QLabel *>()) {
       texts << label->text();
     }
-    QVERIFY2(texts.contains(QStringLiteral("Error: Base caída")), qPrintable(texts.join('|')));
+    QVERIFY2(texts.contains(QStringLiteral("Base caída")), qPrintable(texts.join('|')));
   }
 };
 

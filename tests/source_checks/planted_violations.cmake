@@ -4,7 +4,8 @@
 
 set(failures "")
 
-# plant(<case> <layers|shapes|waits|faces|frames|captures|numbers> <pass|fail> <file> <content>
+# plant(<case> <layers|shapes|waits|faces|frames|captures|numbers|words> <pass|fail> <file>
+#       <content>
 #       [<expected text>])
 function(plant name check outcome file content)
   set(expected "${ARGV5}")
@@ -17,6 +18,8 @@ function(plant name check outcome file content)
     set(command "${PERL}" "${SCRIPTS}/check-screen-faces" "${tree}")
   elseif(check STREQUAL "frames")
     set(command "${PERL}" "${SCRIPTS}/check-page-frames" "${tree}")
+  elseif(check STREQUAL "words")
+    set(command "${PERL}" "${SCRIPTS}/check-failure-words" "${tree}")
   elseif(check STREQUAL "numbers")
     set(command "${PERL}" "${SCRIPTS}/check-typed-numbers" "${tree}")
   elseif(check STREQUAL "captures")
@@ -262,6 +265,21 @@ layout->addWidget(new ResponsivePage(page, 960));
 plant(page_sets_its_back_arrow frames fail screens/settings/thing_screen.cpp [=[
 bar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"), name, goBack);
 ]=] "thing_screen.cpp:1: a back arrow set by hand")
+
+# How the screens word a failure.
+plant(failure_shown_as_its_words words pass screens/courts/thing_screen.cpp [=[
+[this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
+content_->showFace(AsyncContent::Phase::error, failureWords(value.error()));
+// Not like this: "Error: " + failure.message
+]=])
+plant(failure_labelled_by_hand words fail screens/shop/thing_screen.cpp [=[
+void Thing::failed(const ActionFailure &failure) {
+  showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+}
+]=] "thing_screen.cpp:2: a failure labelled \"Error: \" by hand")
+plant(failure_text_labelled_by_hand words fail widgets/thing_card.cpp [=[
+label_->setText(QStringLiteral("Error: ") + extractErrorMessage(error));
+]=] "thing_card.cpp:1: a failure labelled \"Error: \" by hand")
 
 if(failures)
   list(JOIN failures "\n" text)

@@ -32,8 +32,8 @@
 
 // A failed action, as the failure callback gets it.
 struct ActionFailure {
-  // What the person reads: the service's explanation, a text by status or kind of failure, or
-  // a general Spanish text; never an exception's technical text.
+  // What the person reads, as it is (failureWords): the service's explanation, a text by status
+  // or kind of failure, or a general Spanish text; never an exception's technical text.
   QString message;
   // The technical text, as it was logged.
   QString details;

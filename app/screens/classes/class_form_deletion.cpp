@@ -24,7 +24,5 @@ void deleteFromForm(QWidget *form, ActionBusy &busy, FormDeletion deletion) {
           Router::of(form).pop();
         }
       },
-      [form](const ActionFailure &failure) {
-        showSnackBar(form, QStringLiteral("Error: ") + failure.message);
-      });
+      [form](const ActionFailure &failure) { showSnackBar(form, failure.message); });
 }

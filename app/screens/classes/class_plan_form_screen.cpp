@@ -140,7 +140,7 @@ void ClassPlanFormScreen::save() {
         page_->closeDone();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();

@@ -83,8 +83,7 @@ ClassSessionDetailScreen::ClassSessionDetailScreen(QString sessionId, QWidget *p
   // The enrolled players fail in their own place, in the failure's own words; nothing here
   // retries them.
   enrolled_->setFailureWords([](std::exception_ptr error) {
-    return AsyncContentFace{QStringLiteral("error_outline"),
-                            QStringLiteral("Error: ") + extractErrorMessage(error), QString(),
+    return AsyncContentFace{QStringLiteral("error_outline"), failureWords(error), QString(),
                             QString()};
   });
   column->addWidget(enrolled_);
@@ -158,7 +157,7 @@ void ClassSessionDetailScreen::mark(const ClassBookingOut &booking, const QStrin
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();

@@ -271,7 +271,7 @@ void ClassTemplateFormScreen::save() {
         Router::of(this).pop();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();

@@ -191,7 +191,7 @@ void ClassTypeFormScreen::save() {
         page_->closeDone();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();

@@ -178,7 +178,7 @@ void ClassesScreen::open(const QString &location) {
 }
 
 void ClassesScreen::tellFailure(const ActionFailure &failure) {
-  showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+  showSnackBar(this, failure.message);
   scheduleRender();
 }
 

@@ -88,9 +88,7 @@ void ClosureFormScreen::pickDateTime(bool start) {
         }
         scheduleRender();
       },
-      [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
-      });
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void ClosureFormScreen::save() {
@@ -122,7 +120,7 @@ void ClosureFormScreen::save() {
         page_->closeDone();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();

@@ -116,7 +116,5 @@ void ClosuresScreen::remove(const QString &closureId) {
       },
       [this] { ref().invalidate(closuresListProvider); },
       // A failure is said: a closure that stays listed without a word looks deleted twice.
-      [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
-      });
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }

@@ -161,7 +161,7 @@ void EventHallBookingsScreen::collect(const EventHallBookingOut &booking) {
       [this, booking, clubId = *clubId](const EventHallBalance &balance) {
         askToCollect(booking, clubId, balance);
       },
-      [this](const ActionFailure &failure) { tell(QStringLiteral("Error: ") + failure.message); });
+      [this](const ActionFailure &failure) { tell(failure.message); });
   scheduleRender();
 }
 
@@ -186,7 +186,7 @@ void EventHallBookingsScreen::askToCollect(const EventHallBookingOut &booking,
       [this, owed = balance.balanceCents](bool) {
         tell(QStringLiteral("Cobro de ") + formatArs(owed) + QStringLiteral(" registrado"));
       },
-      [this](const ActionFailure &failure) { tell(QStringLiteral("Error: ") + failure.message); });
+      [this](const ActionFailure &failure) { tell(failure.message); });
   scheduleRender();
 }
 
@@ -211,6 +211,6 @@ void EventHallBookingsScreen::cancel(const EventHallBookingOut &booking) {
                                                 container.invalidate(hallBookingsProvider);
                                               }},
       [this](const EventHallBookingOut &) { tell(QStringLiteral("Reserva cancelada")); },
-      [this](const ActionFailure &failure) { tell(QStringLiteral("Error: ") + failure.message); });
+      [this](const ActionFailure &failure) { tell(failure.message); });
   scheduleRender();
 }

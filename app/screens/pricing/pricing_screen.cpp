@@ -129,6 +129,6 @@ void PricingScreen::askToDelete(const QString &groupKey) {
       [this] { ref().invalidate(pricingRulesProvider); },
       [this](const ActionFailure &failure) {
         ref().invalidate(pricingRulesProvider);
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
       });
 }

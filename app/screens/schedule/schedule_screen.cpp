@@ -60,10 +60,7 @@ ScheduleScreen::ScheduleScreen(QWidget *parent) : Screen(parent) {
         .onClosingPicked = [this, day](const QTime &time) { setTime(day, false, time); },
         .canPick = [this, day] { return day < days_.size(); },
         .picking = &picking_,
-        .onPickFailed =
-            [this](const QString &message) {
-              showSnackBar(this, QStringLiteral("Error: ") + message);
-            }});
+        .onPickFailed = [this](const QString &message) { showSnackBar(this, message); }});
     card->setObjectName(QStringLiteral("scheduleDayCard%1").arg(day));
     cards_.append(card);
   }
@@ -138,7 +135,7 @@ void ScheduleScreen::save() {
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();

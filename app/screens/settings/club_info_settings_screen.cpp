@@ -70,7 +70,7 @@ void ClubInfoSettingsScreen::save() {
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();

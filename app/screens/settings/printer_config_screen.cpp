@@ -296,7 +296,7 @@ void PrinterConfigScreen::store(ActionBusy &busy, const PrinterConfig &config,
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();

@@ -268,7 +268,7 @@ void WhatsappInboxScreen::decide(const PaymentOut &payment, bool confirming) {
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();
@@ -302,7 +302,7 @@ void WhatsappInboxScreen::settle(const std::shared_ptr<PaymentsRepository> &paym
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
 }
@@ -316,9 +316,7 @@ void WhatsappInboxScreen::dismissHandoff(const ClubNotificationOut &notification
         handoffs_.removeIf([&id](const ClubNotificationOut &shown) { return shown.id == id; });
         scheduleRender();
       },
-      [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
-      });
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void WhatsappInboxScreen::openWhatsapp(const QString &phone) {

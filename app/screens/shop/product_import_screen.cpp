@@ -204,7 +204,7 @@ void ProductImportScreen::pickFile() {
         }
         scheduleRender();
       },
-      [this](const ActionFailure &failure) { tell(QStringLiteral("Error: ") + failure.message); });
+      [this](const ActionFailure &failure) { tell(failure.message); });
   scheduleRender();
 }
 
@@ -250,6 +250,6 @@ void ProductImportScreen::importRows() {
               // says what was read; the import itself went through.
             });
       },
-      [this](const ActionFailure &failure) { tell(QStringLiteral("Error: ") + failure.message); });
+      [this](const ActionFailure &failure) { tell(failure.message); });
   scheduleRender();
 }

@@ -78,8 +78,7 @@ ShopOrdersScreen::ShopOrdersScreen(QWidget *parent) : Screen(parent) {
   content_ = new AsyncContent(list_, AsyncContent::Size::page, faces);
   content_->setObjectName(QStringLiteral("shopOrdersContent"));
   content_->setFailureWords([](std::exception_ptr error) {
-    return AsyncContentFace{QStringLiteral("error_outline"),
-                            QStringLiteral("Error: ") + extractErrorMessage(error), QString(),
+    return AsyncContentFace{QStringLiteral("error_outline"), failureWords(error), QString(),
                             QString()};
   });
   content_->setOnRetry([this] { ref().invalidate(storeOrdersProvider(filter_)); });
@@ -161,7 +160,7 @@ void ShopOrdersScreen::setStatus(const StoreOrderOut &order, const QString &stat
       },
       statusEffects(WeakContainer(ref().container()), status == cancelledStatus),
       [this](const StoreOrderOut &) { scheduleRender(); },
-      [this](const ActionFailure &failure) { tell(QStringLiteral("Error: ") + failure.message); });
+      [this](const ActionFailure &failure) { tell(failure.message); });
 }
 
 void ShopOrdersScreen::confirmCancel(const StoreOrderOut &order) {
@@ -184,5 +183,5 @@ void ShopOrdersScreen::confirmCancel(const StoreOrderOut &order) {
       },
       statusEffects(WeakContainer(ref().container()), true),
       [this](const StoreOrderOut &) { scheduleRender(); },
-      [this](const ActionFailure &failure) { tell(QStringLiteral("Error: ") + failure.message); });
+      [this](const ActionFailure &failure) { tell(failure.message); });
 }

@@ -197,8 +197,7 @@ StoryPromoCard::StoryPromoCard(QWidget *parent) : Screen(parent) {
   content_ = new AsyncContent(views_, AsyncContent::Size::section, faces);
   content_->setObjectName(QStringLiteral("storyContent"));
   content_->setFailureWords([](std::exception_ptr error) {
-    return AsyncContentFace{QStringLiteral("error_outline"),
-                            QStringLiteral("Error: ") + extractErrorMessage(error), QString(),
+    return AsyncContentFace{QStringLiteral("error_outline"), failureWords(error), QString(),
                             QStringLiteral("storyLoadError")};
   });
   content_->setOnRetry([this] {
@@ -272,7 +271,7 @@ void StoryPromoCard::updateAudience(const StoryOptionsInput &options) {
       },
       [this](const ActionFailure &failure) {
         audience_->clearDraggedRange();
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();
@@ -292,7 +291,7 @@ void StoryPromoCard::pickAndUpload(const std::optional<TournamentStoryOut> &exis
         }
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();
@@ -349,7 +348,7 @@ void StoryPromoCard::openTemplatePicker(const std::optional<TournamentStoryOut> 
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();
@@ -381,7 +380,7 @@ void StoryPromoCard::remove() {
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();
