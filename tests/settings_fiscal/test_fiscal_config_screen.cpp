@@ -212,6 +212,66 @@ private slots:
     QCOMPARE((certificateOnly ? cert : key)->text(), certificateOnly ? certificate : privateKey);
   }
 
+  // A pasted certificate or key is checked before anything is sent, on the settings page and
+  // on an emitter's form alike: PEM of its kind, and of a size a credential has.
+  void aPastedCredentialIsCheckedBeforeItIsSent_data() {
+    QTest::addColumn<bool>("emitterForm");
+    QTest::addColumn<QString>("pastedCertificate");
+    QTest::addColumn<QString>("pastedKey");
+    QTest::addColumn<QString>("certificateError");
+    QTest::addColumn<QString>("keyError");
+    // Whole PEM blocks of their kind, far larger than any credential.
+    const QString hugeCertificate = QStringLiteral("-----BEGIN CERTIFICATE-----\n") +
+                                    QString(100 * 1024, u'A') +
+                                    QStringLiteral("\n-----END CERTIFICATE-----");
+    const QString hugeKey = QStringLiteral("-----BEGIN PRIVATE KEY-----\n") +
+                            QString(20 * 1024, u'A') +
+                            QStringLiteral("\n-----END PRIVATE KEY-----");
+    const QString certificateTooLong =
+        QStringLiteral("El certificado es demasiado largo (máx. 64 KB): pegá solo el bloque "
+                       "\"-----BEGIN CERTIFICATE-----\"");
+    const QString keyTooLong =
+        QStringLiteral("La clave privada es demasiado larga (máx. 16 KB): pegá solo el bloque "
+                       "\"-----BEGIN PRIVATE KEY-----\"");
+    const QString notAKey = *privateKeyPemProblem(QStringLiteral("clave"));
+    QTest::newRow("settings: a certificate too long")
+        << false << hugeCertificate << privateKey << certificateTooLong << QString();
+    QTest::newRow("settings: a key too long")
+        << false << certificate << hugeKey << QString() << keyTooLong;
+    QTest::newRow("emitter: a certificate too long")
+        << true << hugeCertificate << privateKey << certificateTooLong << QString();
+    QTest::newRow("emitter: a key that is no PEM")
+        << true << certificate << QStringLiteral("mi clave secreta") << QString() << notAKey;
+  }
+  void aPastedCredentialIsCheckedBeforeItIsSent() {
+    QFETCH(bool, emitterForm);
+    QFETCH(QString, pastedCertificate);
+    QFETCH(QString, pastedKey);
+    QFETCH(QString, certificateError);
+    QFETCH(QString, keyError);
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    QWidget *page = screen;
+    if (emitterForm) {
+      page = openNewEmitterForm(panel, screen);
+      QVERIFY(page);
+      FIND_CHILD(TextField, label, page, "labelTextField");
+      type(label, QStringLiteral("Ana - Torneos"));
+    }
+    FIND_CHILD(MultiLineField, cert, page, "certificatePemField");
+    FIND_CHILD(MultiLineField, key, page, "privateKeyPemField");
+    FIND_CHILD(MaterialButton, save, page, "saveButton");
+    paste(cert, pastedCertificate);
+    paste(key, pastedKey);
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(cert->errorText() + key->errorText(), certificateError + keyError);
+    QCOMPARE(cert->errorText(), certificateError);
+    QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), configPath), 0);
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), emittersPath), 0);
+  }
+
   void pastedCredentialsAreTakenThenCleared() {
     QVERIFY(standin_->fail(configPath, 200, withoutCertificate(), QStringLiteral("GET"), 1));
     OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());

@@ -56,7 +56,7 @@ private:
   void save();
   void savedHallKnown();
   void addPhoto();
-  void uploadPhoto(const QByteArray &picked);
+  void uploadPhoto(const QByteArray &image);
   void askToDeletePhoto(const EventHallPhotoOut &photo);
   void askToDelete();
   void tell(const QString &text);
