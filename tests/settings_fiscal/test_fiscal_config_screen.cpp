@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -265,9 +266,15 @@ private slots:
     paste(cert, pastedCertificate);
     paste(key, pastedKey);
     QVERIFY(standin_->clearRequests());
+    // A form that sent its credentials would close: the fields go with it.
+    const QPointer<MultiLineField> certShown(cert);
+    const QPointer<MultiLineField> keyShown(key);
     QTest::mouseClick(save, Qt::LeftButton);
-    QTRY_COMPARE(cert->errorText() + key->errorText(), certificateError + keyError);
-    QCOMPARE(cert->errorText(), certificateError);
+    QTRY_VERIFY(!certShown || !keyShown ||
+                certShown->errorText() + keyShown->errorText() == certificateError + keyError);
+    QVERIFY(certShown && keyShown);
+    QCOMPARE(certShown->errorText(), certificateError);
+    QCOMPARE(keyShown->errorText(), keyError);
     QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), configPath), 0);
     QCOMPARE(countOf(*standin_, QStringLiteral("POST"), emittersPath), 0);
   }
