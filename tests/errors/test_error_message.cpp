@@ -287,9 +287,8 @@ private slots:
     const FailureWording asText{.detail = Detail::text, .fallback = fallback};
     const FailureWording asTextOrFallback{
         .detail = Detail::text, .fallback = fallback, .notARequest = NotARequest::fallback};
-    const FailureWording inAnyForm{.detail = Detail::anyForm,
-                                   .fallback = fallback,
-                                   .notARequest = NotARequest::labelledOwnText};
+    const FailureWording inAnyForm{
+        .detail = Detail::anyForm, .fallback = fallback, .notARequest = NotARequest::ownText};
     const FailureWording inAnyFormOrFallback{
         .detail = Detail::anyForm, .fallback = fallback, .notARequest = NotARequest::fallback};
     const FailureWording nonEmpty{.detail = Detail::nonEmptyText};
@@ -338,8 +337,7 @@ private slots:
     QTest::newRow("any form: body that is no JSON")
         << inAnyForm << "service" << 502 << QByteArray("Bad Gateway\n") << text << *fallback;
     QTest::newRow("any form: time-out") << inAnyForm << "timeout" << 0 << none << none << *fallback;
-    QTest::newRow("any form: no request")
-        << inAnyForm << "thrown" << 0 << none << none << QStringLiteral("Error: ") + thrown;
+    QTest::newRow("any form: no request") << inAnyForm << "thrown" << 0 << none << none << thrown;
     QTest::newRow("any form or fallback: no request")
         << inAnyFormOrFallback << "thrown" << 0 << none << none << *fallback;
 

@@ -167,8 +167,6 @@ QString notARequestText(const std::exception_ptr &failure, const FailureWording 
   switch (wording.notARequest) {
   case FailureWording::NotARequest::fallback:
     return wording.fallback.value_or(own);
-  case FailureWording::NotARequest::labelledOwnText:
-    return QStringLiteral("Error: ") + own;
   case FailureWording::NotARequest::ownText:
     break;
   }

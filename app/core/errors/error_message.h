@@ -57,8 +57,6 @@ struct FailureWording {
     ownText,
     // The fallback.
     fallback,
-    // "Error: " and its own text.
-    labelledOwnText,
   };
   Detail detail = Detail::explanation;
   std::optional<QString> fallback{};

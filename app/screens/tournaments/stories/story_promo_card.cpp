@@ -48,7 +48,7 @@ QString uploadFailureText(const ActionFailure &failure) {
   return extractErrorMessage(
       failure.error, FailureWording{.detail = FailureWording::Detail::text,
                                     .fallback = QStringLiteral("No se pudo subir la imagen"),
-                                    .notARequest = FailureWording::NotARequest::labelledOwnText});
+                                    .notARequest = FailureWording::NotARequest::ownText});
 }
 
 // The upload of a picture, and the fresh read of the story after it.
