@@ -2,6 +2,7 @@
 
 #include "core/config/app_analytics.h"
 #include "core/errors/exception_text.h"
+#include "core/http/log_redaction.h"
 #include "core/platform/secure_storage.h"
 #include "core/storage/secure_store.h"
 #include "providers/auth_repository_provider.h"
@@ -35,6 +36,7 @@ void logAuth(const QString &line) {
   qDebug().noquote() << line;
 }
 
+const QString sessionEndedText = QStringLiteral("Tu sesión terminó; ingresá de nuevo.");
 const QString serverErrorText = QStringLiteral("Error del servidor, intentá de nuevo");
 const QString storeErrorText = QStringLiteral("No se pudo guardar la sesión en este equipo.");
 const QString unknownAddressText =
@@ -105,6 +107,15 @@ QCoro::Task<AuthState> AuthController::restoreSaved() {
 
   const std::optional<QString> accessToken =
       co_await readWithin(store->readAuthToken(), sessionReadLimit);
+  // Both tokens are the session's from here on, whichever goes out: a service that echoes one
+  // in a failure must not put it on the screen or in the log.
+  const std::optional<QString> refreshToken =
+      co_await readWithin(store->readRefreshToken(), sessionReadLimit);
+  for (const std::optional<QString> &token : {accessToken, refreshToken}) {
+    if (token) {
+      LogRedaction::rememberSecret(*token);
+    }
+  }
   logAuth(QStringLiteral("[Auth] build() token=") +
           (accessToken ? QString::number(accessToken->size()) + QStringLiteral(" chars")
                        : QStringLiteral("null")));
@@ -142,8 +153,6 @@ QCoro::Task<AuthState> AuthController::restoreSaved() {
     logAuth(QStringLiteral("[Auth] build() -> access expirado, intento refresh"));
   }
 
-  const std::optional<QString> refreshToken =
-      co_await readWithin(store->readRefreshToken(), sessionReadLimit);
   if (refreshToken && !refreshToken->isEmpty()) {
     if (!repository) {
       repository = co_await sessionRepository();
@@ -235,6 +244,9 @@ QCoro::Task<> AuthController::signIn(SignInCall call) {
 // Once the tokens are stored and the account checked, the sign-in has succeeded: a store that
 // fails to keep the club id (which is never read back) or analytics that fail do not undo it.
 QCoro::Task<> AuthController::selectSignedInClub(QString clubId) {
+  // A new session reads its club afresh, even the club the last one showed: what that one
+  // read may have failed as it ended.
+  ref().notifier(selectedClubIdProvider).forgetForNewSession();
   try {
     QCoro::Task<> selecting =
         ref().call(selectedClubIdProvider, &SelectedClubNotifier::select, std::move(clubId));
@@ -260,7 +272,8 @@ QString AuthController::friendlyBackendError(const RequestFailure &failure) {
     const QJsonValue detail = response->data.toObject().value(QStringLiteral("detail"));
     // An empty detail would show an empty panel: it falls through to the fixed texts.
     if (detail.isString() && !detail.toString().isEmpty()) {
-      return detail.toString();
+      // An echo of the password or a token is masked as everywhere else.
+      return LogRedaction::redacted(detail.toString());
     }
   }
   if (failure.kind() == RequestFailure::Kind::connectionError ||
@@ -289,6 +302,8 @@ QCoro::Task<> AuthController::onAuthLost() {
   logAuth(QStringLiteral("[Auth] onAuthLost: limpiando tokens"));
   ref().notifier(selectedClubIdProvider).forgetForNewSession();
   co_await store->deleteAllAuthTokens();
+  // The sign-in page the panel returns to says why.
+  ref().notifier(sessionRestoreNoticeProvider).set(std::optional<QString>(sessionEndedText));
   setData(AuthState{});
 }
 

@@ -48,7 +48,12 @@ const Provider<std::shared_ptr<HttpClient>> authedHttpClientProvider([](Ref &ref
   if (const AuthState *state = session.valueOrNull()) {
     accessToken = state->accessToken;
   }
+  const bool signedOut = !accessToken || accessToken->isEmpty();
   auto client = buildHttpClient(address, std::move(accessToken));
+  if (signedOut) {
+    // Without a session every call of this client would only be answered 401: none leaves.
+    client->close();
+  }
 
   const auto repository = ref.read(authRepositoryProvider);
   // The callbacks run long after this build; they reach the session through the container.

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-// Why the saved session was not recovered at start, when the cause is the computer's and not
-// the person's (a secure store that does not answer): the sign-in page says it. A sign-in
-// clears it.
+// Why there is no session though the person did not sign out: the saved one was not recovered
+// at start because the computer's secure store did not answer, or the service no longer took
+// the session. The sign-in page says it. A sign-in clears it.
 extern const StateProvider<std::optional<QString>> sessionRestoreNoticeProvider;

@@ -143,7 +143,7 @@ QWidget *AsyncContent::face(Phase phase) const {
 
 void AsyncContent::setPhase(Phase phase, bool refreshing, std::exception_ptr error) {
   const bool changed = phase != phase_;
-  errorText_ = error ? extractErrorMessage(error) : QString();
+  errorText_ = error ? failureWords(error) : QString();
   reasonText_ = errorText_;
   if (error && failureWords_) {
     const AsyncContentFace words = failureWords_(error);

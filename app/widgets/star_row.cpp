@@ -1,5 +1,6 @@
 #include "widgets/star_row.h"
 
+#include "core/format/date_format.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
 
@@ -28,7 +29,7 @@ StarRow::StarRow(int starSize, QWidget *parent) : QWidget(parent), starSize_(sta
 
 void StarRow::setAverage(double average) {
   average_ = average;
-  setAccessibleName(QString::number(average, 'f', 1) + QStringLiteral(" de 5 estrellas"));
+  setAccessibleName(formatDecimal(average, 1) + QStringLiteral(" de 5 estrellas"));
   update();
 }
 

@@ -6,7 +6,10 @@
 #include "support/task_runner.h"
 #include "support/test_waits.h"
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -309,6 +312,39 @@ private slots:
     for (const QString &line : capture.lines()) {
       QVERIFY2(!line.contains(oldAccess) && !line.contains(firstRefresh), qPrintable(line));
     }
+  }
+  // Requests beyond the connections the client opens wait for one; once the refresh has failed
+  // none of them leaves with the old token, and the signed-out client sends nothing at all.
+  void nothingLeavesOnceTheRefreshFailed() {
+    holdRefresh_ = true;
+    refreshAnswer_ = QStringLiteral("401");
+    startExpiredSession();
+    fixture_->fake.on(QStringLiteral("GET"), QStringLiteral("/api/slow")).stall();
+
+    PendingTask<HttpResponse> expired(client_->get(QStringLiteral("/clubs/c-1/courts")));
+    QTRY_COMPARE(refreshes().size(), 1);
+    std::vector<std::unique_ptr<PendingTask<HttpResponse>>> waiting;
+    for (int i = 0; i < 30; ++i) {
+      waiting.push_back(
+          std::make_unique<PendingTask<HttpResponse>>(client_->get(QStringLiteral("/slow"))));
+    }
+    // The connections are all taken by stalled answers: the rest wait for one.
+    QTRY_COMPARE(fixture_->requestsTo(QStringLiteral("GET"), QStringLiteral("/api/slow")).size(),
+                 6);
+    fixture_->fake.release();
+
+    QTRY_VERIFY(expired.isDone());
+    QTRY_VERIFY(std::all_of(waiting.begin(), waiting.end(),
+                            [](const auto &pending) { return pending->isDone(); }));
+    QVERIFY(!fixture_->state().requireValue().isSignedIn());
+    QCOMPARE(fixture_->requestsTo(QStringLiteral("GET"), QStringLiteral("/api/slow")).size(), 6);
+    QCOMPARE(waiting.back()->failure<RequestFailure>().kind(), RequestFailure::Kind::cancelled);
+
+    const auto signedOut = fixture_->container->read(authedHttpClientProvider);
+    const auto bare = failureOf<RequestFailure>(signedOut->get(QStringLiteral("/a")));
+    QCOMPARE(bare.kind(), RequestFailure::Kind::cancelled);
+    QCOMPARE(fixture_->requestsTo(QStringLiteral("GET"), QStringLiteral("/api/a")).size(), 0);
+    QCOMPARE(refreshes().size(), 1);
   }
 };
 

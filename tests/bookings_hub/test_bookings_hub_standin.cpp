@@ -346,7 +346,7 @@ private slots:
     QVERIFY(standin_.clearRequests());
     confirm_destructive_seam::setNextAnswer(true);
     QTest::mouseClick(detailButton(hub, "cancelBookingButton"), Qt::LeftButton);
-    QTRY_COMPARE(message(*panel), QStringLiteral("Error: La reserva ya fue cobrada"));
+    QTRY_COMPARE(message(*panel), QStringLiteral("La reserva ya fue cobrada"));
     QVERIFY(hub->detailColumn()->isVisible());
     QCOMPARE(hub->detailPanel()->booking().id, id);
     QVERIFY(detailButton(hub, "cancelBookingButton")->isEnabled());

@@ -109,7 +109,7 @@ private slots:
     QTest::addColumn<QString>("text");
     QTest::newRow("no reviews, whatever the average") << 0 << 4.8 << QStringLiteral("Sin reseñas");
     QTest::newRow("three without an average") << 3 << -1.0 << QStringLiteral("★ - (3)");
-    QTest::newRow("one decimal, a point") << 23 << 4.55 << QStringLiteral("★ 4.5 (23)");
+    QTest::newRow("one decimal, a comma") << 23 << 4.55 << QStringLiteral("★ 4,6 (23)");
   }
   void coachRating() {
     QFETCH(int, count);

@@ -144,7 +144,7 @@ private slots:
         rowTitled(screen->templatesTab()->shownRows(), QStringLiteral("Martes 19:00"));
     FIND_CHILD(QAction, toggleTemplateAction, row, "toggleTemplateAction");
     toggleTemplateAction->trigger();
-    QTRY_COMPARE(snackOf(opened), QStringLiteral("Error: Horario bloqueado"));
+    QTRY_COMPARE(snackOf(opened), QStringLiteral("Horario bloqueado"));
   }
 
   void deletingASlotAsksFirst_data() {
@@ -195,7 +195,7 @@ private slots:
     PlansTab *plans = screen->plansTab();
     QTRY_COMPARE(plans->shownRows().size(), 2);
     QCOMPARE(plans->shownRows().first()->subtitleLabel()->text(),
-             QStringLiteral("1x monthly · $42.000"));
+             QStringLiteral("1x semana · mensual · $42.000"));
     QCOMPARE(plans->hoursField()->text(), QStringLiteral("24"));
     QVERIFY(standin_->clearRequests());
     typeInto(plans->hoursField(), typed);
@@ -494,7 +494,7 @@ private slots:
     confirm_destructive_seam::setNextAnswer(false);
     ClassListRow *coach =
         rowTitled(screen->coachesTab()->shownRows(), QStringLiteral("Diego Fernández"));
-    QCOMPARE(coach->subtitleLabel()->text(), QStringLiteral("★ 4.8 (23)"));
+    QCOMPARE(coach->subtitleLabel()->text(), QStringLiteral("★ 4,8 (23)"));
     FIND_CHILD(QWidget, removeCoachButton, coach, "removeCoachButton");
     QTest::mouseClick(removeCoachButton, Qt::LeftButton);
     QTRY_VERIFY(confirm_destructive_seam::lastRequest().has_value());

@@ -183,7 +183,7 @@ private slots:
     for (QLabel *label : detail->content()->findChildren<QLabel *>())
       if (label->isVisibleTo(detail))
         texts << label->text();
-    QVERIFY2(texts.contains(QStringLiteral("Error: No es alumno del club")),
+    QVERIFY2(texts.contains(QStringLiteral("No es alumno del club")),
              qPrintable(texts.join(" | ")));
   }
 };

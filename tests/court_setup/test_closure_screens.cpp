@@ -138,7 +138,7 @@ private slots:
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("left");
     QTest::newRow("deleted") << 0 << QString() << 1;
-    QTest::newRow("refused") << 409 << QStringLiteral("Error: El cierre ya empezó") << 2;
+    QTest::newRow("refused") << 409 << QStringLiteral("El cierre ya empezó") << 2;
   }
   void aDeleteGoesAtOnceAndAFailureIsSaid() {
     QFETCH(int, failStatus);
@@ -286,7 +286,7 @@ private slots:
     FIND_CHILD(MaterialButton, save, form, "saveButton");
     QTest::mouseClick(save, Qt::LeftButton);
     QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
-                 QStringLiteral("Error: El fin debe ser posterior"));
+                 QStringLiteral("El fin debe ser posterior"));
     QTRY_VERIFY(!save->isBusy());
     QCOMPARE(panel->topPage(), form);
     QCOMPARE(reason->text(), QStringLiteral("Evento"));

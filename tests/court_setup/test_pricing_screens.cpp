@@ -309,7 +309,7 @@ private slots:
     QTRY_VERIFY(answerDialog(panel->window(), QStringLiteral("confirmButton"),
                              QStringLiteral("pricingQuestionDialog")));
     QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
-                 QStringLiteral("Error: Servicio en pausa"));
+                 QStringLiteral("Servicio en pausa"));
     FIND_CHILD(PageHeader, header, screen);
     QTRY_COMPARE(header->subtitleLabel()->text(), QStringLiteral("1 regla activa"));
     QTRY_VERIFY(screen->cardFor(demoKey));
@@ -592,7 +592,7 @@ void saveTheWeekendOnce(QWidget *window, PricingFormScreen *form) {
   QTest::mouseClick(weekend, Qt::LeftButton);
   QTest::keyClicks(price->lineEdit(), QStringLiteral("9000"));
   QTest::mouseClick(save, Qt::LeftButton);
-  QTRY_COMPARE(SnackBarHost::of(window)->currentText(), QStringLiteral("Error: En pausa"));
+  QTRY_COMPARE(SnackBarHost::of(window)->currentText(), QStringLiteral("En pausa"));
   QTRY_VERIFY(!save->isBusy());
 }
 

@@ -196,7 +196,7 @@ private slots:
     QTest::mouseClick(monday->openSwitch(), Qt::LeftButton);
     clickSave(screen);
     QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
-                 QStringLiteral("Error: Servicio en pausa"));
+                 QStringLiteral("Servicio en pausa"));
     FIND_CHILD(MaterialButton, save, screen, "saveScheduleButton");
     QTRY_VERIFY(!save->isBusy());
     QVERIFY(monday->closedLabel()->isVisible());

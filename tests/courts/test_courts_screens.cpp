@@ -398,7 +398,7 @@ private slots:
     QVERIFY(form);
     clickSave(form);
     QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
-                 QStringLiteral("Error: Ya hay una cancha con ese nombre"));
+                 QStringLiteral("Ya hay una cancha con ese nombre"));
     FIND_CHILD(MaterialButton, save, form, "saveButton");
     QTRY_VERIFY(!save->isBusy());
     QCOMPARE(panel->topPage(), form);

@@ -7,6 +7,7 @@
 #include "screens/bookings/views/agenda_day_grid.h"
 #include "screens/bookings/widgets/bookings_header_toolbar.h"
 #include "screens/bookings/widgets/bookings_tab_chip.h"
+#include "screens/common/auth_error_panel.h"
 #include "screens/not_available/not_available_page.h"
 #include "screens/shell/main_shell.h"
 #include "screens/today/today_cash_section.h"
@@ -406,6 +407,26 @@ private slots:
     QCOMPARE(pathsOf(requests, QStringLiteral("/api/auth/refresh")).size(), 1);
     QCOMPARE(pathsOf(requests, QStringLiteral("/api/support/")).size(), lostBySending ? 1 : 0);
     QVERIFY(!panel.storage->values.contains(QStringLiteral("club_auth_token")));
+  }
+  // The service no longer takes the session (its token expired, its refresh refused): the
+  // panel returns to the sign-in page and says why.
+  void aSessionTheServiceForgotSaysSoOnTheSignInPage() {
+    Panel panel(standin_);
+    signInToTheDemoClub(panel);
+    if (QTest::currentTestFailed()) {
+      return;
+    }
+    QVERIFY(standin_.fail(QStringLiteral("/api/auth/refresh"), 401,
+                          QJsonObject{{QStringLiteral("detail"), QStringLiteral("invalid token")}},
+                          QStringLiteral("POST")));
+    QVERIFY(standin_.expireAccessTokens());
+    QTest::keyClick(panel.window(), Qt::Key_F5);
+
+    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), QStringLiteral("/login"), 10000);
+    QTRY_VERIFY(panel.window()->findChild<AuthErrorPanel *>(QStringLiteral("errorPanelFrame")));
+    FIND_CHILD(AuthErrorPanel, notice, panel.window(), "errorPanelFrame");
+    QTRY_VERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("Tu sesión terminó; ingresá de nuevo."));
   }
 };
 

@@ -287,9 +287,8 @@ private slots:
     const FailureWording asText{.detail = Detail::text, .fallback = fallback};
     const FailureWording asTextOrFallback{
         .detail = Detail::text, .fallback = fallback, .notARequest = NotARequest::fallback};
-    const FailureWording inAnyForm{.detail = Detail::anyForm,
-                                   .fallback = fallback,
-                                   .notARequest = NotARequest::labelledOwnText};
+    const FailureWording inAnyForm{
+        .detail = Detail::anyForm, .fallback = fallback, .notARequest = NotARequest::ownText};
     const FailureWording inAnyFormOrFallback{
         .detail = Detail::anyForm, .fallback = fallback, .notARequest = NotARequest::fallback};
     const FailureWording nonEmpty{.detail = Detail::nonEmptyText};
@@ -338,8 +337,7 @@ private slots:
     QTest::newRow("any form: body that is no JSON")
         << inAnyForm << "service" << 502 << QByteArray("Bad Gateway\n") << text << *fallback;
     QTest::newRow("any form: time-out") << inAnyForm << "timeout" << 0 << none << none << *fallback;
-    QTest::newRow("any form: no request")
-        << inAnyForm << "thrown" << 0 << none << none << QStringLiteral("Error: ") + thrown;
+    QTest::newRow("any form: no request") << inAnyForm << "thrown" << 0 << none << none << thrown;
     QTest::newRow("any form or fallback: no request")
         << inAnyFormOrFallback << "thrown" << 0 << none << none << *fallback;
 
@@ -420,6 +418,57 @@ private slots:
     QCOMPARE(extractErrorMessage(std::make_exception_ptr(42), fallback), *fallback);
     QVERIFY(!extractErrorMessage(std::make_exception_ptr(42)).isEmpty());
     QVERIFY(!extractErrorMessage(std::exception_ptr()).isEmpty());
+  }
+  // One sentence for the person, whatever the failure: no "Error: " before it, a body that is
+  // not JSON or a detail in the service's developer English replaced by Spanish words.
+  void failureWordsAreOneSpanishSentence_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<std::optional<QString>>("given");
+    QTest::addColumn<QString>("words");
+    const QString serviceDown =
+        QStringLiteral("El servicio no pudo responder. Probá de nuevo en un rato.");
+    const QString refused =
+        QStringLiteral("El servicio no aceptó el pedido. Revisá los datos y probá de nuevo.");
+    QTest::newRow("the service's Spanish")
+        << 409 << QByteArray(R"({"detail":"Ese nombre ya existe"})") << json << noFallback
+        << QStringLiteral("Ese nombre ya existe");
+    QTest::newRow("a plain body is not shown")
+        << 502 << QByteArray("upstream connect error or disconnect/reset before headers\n") << text
+        << noFallback << serviceDown;
+    QTest::newRow("a gateway's page") << 504 << QByteArray("<html><body>504</body></html>")
+                                      << QByteArray("text/html") << noFallback << serviceDown;
+    QTest::newRow("English detail") << 500 << QByteArray(R"({"detail":"Internal Server Error"})")
+                                    << json << noFallback << serviceDown;
+    QTest::newRow("a validation list")
+        << 422 << QByteArray(R"({"detail":[{"loc":["body","name"],"msg":"Field required"}]})")
+        << json << noFallback << refused;
+    QTest::newRow("a validation list in Spanish")
+        << 422 << QByteArray(R"({"detail":[{"loc":["body"],"msg":"Falta el nombre"}]})") << json
+        << noFallback << QStringLiteral("Falta el nombre");
+    QTest::newRow("the caller's words when nothing is said")
+        << 500 << QByteArray("{}") << json << fallback << *fallback;
+    QTest::newRow("forbidden") << 403 << QByteArray(R"({"detail":"Not enough permissions"})")
+                               << json << noFallback
+                               << QStringLiteral("No tenés permiso para hacer esto");
+  }
+  void failureWordsAreOneSpanishSentence() {
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, contentType);
+    QFETCH(std::optional<QString>, given);
+    QFETCH(QString, words);
+    const RequestFailure failure = failureFromService(status, body, contentType);
+    QCOMPARE(failureWords(std::make_exception_ptr(failure), given), words);
+  }
+
+  void aFailureWithoutAnAnswerIsItsKindsSentence() {
+    const auto lost = std::make_exception_ptr(failureWithoutAnswer(Kind::connectionError));
+    QCOMPARE(failureWords(lost), QStringLiteral("Sin conexión. Revisá tu internet."));
+    const auto slow = std::make_exception_ptr(failureWithoutAnswer(Kind::receiveTimeout));
+    QCOMPARE(failureWords(slow),
+             QStringLiteral("La conexión es lenta o se cortó. Probá de nuevo."));
   }
 };
 

@@ -420,8 +420,8 @@ private slots:
     QVERIFY(form);
     FIND_CHILD(HallPhotosSection, photos, form, "hallPhotosSection");
     QVERIFY(standin_->clearRequests());
-    // Bytes that are no image go as they are: only their size counts.
-    picker_->next = QByteArray(size, 'x');
+    // A picture that fits goes as it is: only its file's size counts.
+    picker_->next = pictureOfSize(size);
     QTest::mouseClick(photos->addTile(), Qt::LeftButton);
     QTRY_COMPARE(snackText(opened),
                  sent ? QStringLiteral("Foto subida.")
@@ -434,8 +434,8 @@ private slots:
     if (sent) {
       QCOMPARE(uploaded.first().size(), size);
       QCOMPARE(photos->closeButtons().size(), 3);
-      // Its address serves bytes that are no picture: the square says it could not load it.
-      QTRY_COMPARE(photos->tiles().last()->kind(), HallPhotoLook::Kind::broken);
+      // Its address serves the picture uploaded, shown in its square.
+      QTRY_COMPARE(photos->tiles().last()->kind(), HallPhotoLook::Kind::shown);
       QTRY_COMPARE(photos->tiles().first()->kind(), HallPhotoLook::Kind::shown);
     }
   }

@@ -395,8 +395,7 @@ private slots:
     QVERIFY(standin_->fail(bookingPath(owing, "balance"), 409, refusal, QStringLiteral("GET"), 1));
     QVERIFY(standin_->clearRequests());
     clickButton(screen->list(), owing, HallBookingAction::collect);
-    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
-                 QStringLiteral("Error: Caja cerrada"));
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(), QStringLiteral("Caja cerrada"));
     QVERIFY(opened.window()->findChild<DialogShell *>() == nullptr);
     QCOMPARE(bodiesOf(*standin_, QStringLiteral("GET"), bookingsPath).size(), 0);
   }

@@ -92,7 +92,7 @@ private:
           scheduleRender();
         },
         [this](const ActionFailure &failure) {
-          showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+          showSnackBar(this, failure.message);
           scheduleRender();
         });
     scheduleRender();
@@ -127,7 +127,7 @@ private slots:
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("reloads");
     QTest::newRow("saved") << 200 << QStringLiteral("Guardamos el nombre del club.") << 1;
-    QTest::newRow("refused") << 409 << QStringLiteral("Error: Ese nombre ya existe") << 0;
+    QTest::newRow("refused") << 409 << QStringLiteral("Ese nombre ya existe") << 0;
   }
   void savesTheNameAndReloads() {
     QFETCH(int, status);

@@ -83,7 +83,7 @@ private slots:
     QTest::addColumn<int>("remaining");
     QTest::addColumn<QString>("text");
     QTest::newRow("two") << 2 << QStringLiteral("Quedan 2 lugares");
-    QTest::newRow("one") << 1 << QStringLiteral("Quedan 1 lugar");
+    QTest::newRow("one") << 1 << QStringLiteral("Queda 1 lugar");
     QTest::newRow("none") << 0 << QStringLiteral("Quedan 0 lugares");
   }
   void remainingPlacesInWords() {

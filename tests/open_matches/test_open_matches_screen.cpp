@@ -290,7 +290,7 @@ private slots:
     QVERIFY(screen);
     AddPlayersSheet *sheet = openSheet(opened, screen, demoMatch);
     QVERIFY(sheet);
-    QCOMPARE(remainingText(sheet), QStringLiteral("Quedan 1 lugar"));
+    QCOMPARE(remainingText(sheet), QStringLiteral("Queda 1 lugar"));
     auto *confirm = sheet->findChild<MaterialButton *>(QStringLiteral("confirmButton"));
     QVERIFY(!confirm->isEnabled());
     if (guest) {
@@ -328,7 +328,7 @@ private slots:
     QVERIFY(sheet);
     QCOMPARE(remainingText(sheet), QStringLiteral("Quedan 2 lugares"));
     QVERIFY(addPlayer(opened, sheet, QStringLiteral("Mart")));
-    QTRY_COMPARE(remainingText(sheet), QStringLiteral("Quedan 1 lugar"));
+    QTRY_COMPARE(remainingText(sheet), QStringLiteral("Queda 1 lugar"));
     QCOMPARE(sheet->chosen().players().first().userId, QStringLiteral("player-2"));
 
     // "a" finds Lucía, Martín, Sofía, Camila…: the two in the match and Martín are left out.
@@ -359,7 +359,7 @@ private slots:
     QVERIFY(guestRow);
     QCOMPARE(guestRow->subtitleLabel()->text(), QStringLiteral("221 555"));
     QTest::mouseClick(guestRow->deleteButton(), Qt::LeftButton);
-    QTRY_COMPARE(remainingText(sheet), QStringLiteral("Quedan 1 lugar"));
+    QTRY_COMPARE(remainingText(sheet), QStringLiteral("Queda 1 lugar"));
     FIND_CHILD(MaterialButton, addGuestButton, sheet, "addGuestButton");
     QVERIFY(addGuestButton->isVisible());
   }

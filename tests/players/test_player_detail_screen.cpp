@@ -183,8 +183,8 @@ private slots:
     QCOMPARE(ratings->noRatingsLabel()->isVisible(), !rated);
     QCOMPARE(ratings->rows()[0]->isVisible(), rated);
     if (rated) {
-      QCOMPARE(ratings->rows()[0]->averageLabel()->text(), QStringLiteral("3.5"));
-      QCOMPARE(ratings->rows()[1]->averageLabel()->text(), QStringLiteral("4.5"));
+      QCOMPARE(ratings->rows()[0]->averageLabel()->text(), QStringLiteral("3,5"));
+      QCOMPARE(ratings->rows()[1]->averageLabel()->text(), QStringLiteral("4,5"));
       QCOMPARE(ratings->rows()[1]->stars()->average(), 4.49);
       // No average sent: a dash in place of the stars.
       QCOMPARE(ratings->rows()[2]->averageLabel()->text(), QStringLiteral("—"));

@@ -91,16 +91,16 @@ private slots:
     QTest::addColumn<QString>("text");
     using S = StarFill;
     QTest::newRow("three and a half")
-        << 3.5 << QList<S>{S::full, S::full, S::full, S::half, S::empty} << "3.5";
+        << 3.5 << QList<S>{S::full, S::full, S::full, S::half, S::empty} << "3,5";
     QTest::newRow("just under") << 3.49 << QList<S>{S::full, S::full, S::full, S::empty, S::empty}
-                                << "3.5";
+                                << "3,5";
     QTest::newRow("four and a quarter")
-        << 4.25 << QList<S>{S::full, S::full, S::full, S::full, S::empty} << "4.3";
+        << 4.25 << QList<S>{S::full, S::full, S::full, S::full, S::empty} << "4,3";
     QTest::newRow("four and a half")
-        << 4.5 << QList<S>{S::full, S::full, S::full, S::full, S::half} << "4.5";
+        << 4.5 << QList<S>{S::full, S::full, S::full, S::full, S::half} << "4,5";
     QTest::newRow("under half a star")
-        << 0.4 << QList<S>{S::empty, S::empty, S::empty, S::empty, S::empty} << "0.4";
-    QTest::newRow("five") << 5.0 << QList<S>{S::full, S::full, S::full, S::full, S::full} << "5.0";
+        << 0.4 << QList<S>{S::empty, S::empty, S::empty, S::empty, S::empty} << "0,4";
+    QTest::newRow("five") << 5.0 << QList<S>{S::full, S::full, S::full, S::full, S::full} << "5,0";
   }
   void starsFillByHalves() {
     QFETCH(double, average);

@@ -287,6 +287,11 @@ private slots:
                QStringLiteral("Bearer token-7"));
       QVERIFY(!container_->read(authControllerProvider).requireValue().isSignedIn());
       QVERIFY(storage_->values.isEmpty());
+      // Without a session nothing more leaves: a second try fails at once, unsent.
+      QTest::mouseClick(sendButton(), Qt::LeftButton);
+      QTRY_VERIFY(errorLabel()->isVisible());
+      QCOMPARE(fake_->requestsTo(QStringLiteral("POST"), reportPath).size(), 1);
+      return;
     }
 
     QTest::mouseClick(sendButton(), Qt::LeftButton);

@@ -414,10 +414,11 @@ private slots:
     auto &container = *fixture_->container;
     const auto signedOutClient = container.read(authedHttpClientProvider);
     fixture_->fake.on(QStringLiteral("GET"), QStringLiteral("/api/ping")).reply(200, QJsonObject{});
-    runTask(signedOutClient->get(QStringLiteral("/ping")));
-    QVERIFY(!fixture_->fake.lastRequest().hasHeader(QStringLiteral("Authorization")));
-    QCOMPARE(fixture_->fake.lastRequest().header(QStringLiteral("Accept")),
-             QStringLiteral("application/json"));
+    // Signed out, the client sends nothing: every call would only be refused.
+    QCOMPARE(failureOf<RequestFailure>(signedOutClient->get(QStringLiteral("/ping"))).kind(),
+             RequestFailure::Kind::cancelled);
+    QCOMPARE(fixture_->fake.requestsTo(QStringLiteral("GET"), QStringLiteral("/api/ping")).size(),
+             0);
 
     signInSuccessfully();
     const auto signedInClient = container.read(authedHttpClientProvider);
@@ -425,6 +426,8 @@ private slots:
     runTask(signedInClient->get(QStringLiteral("/ping")));
     QCOMPARE(fixture_->fake.lastRequest().header(QStringLiteral("Authorization")),
              QStringLiteral("Bearer ") + newAccess);
+    QCOMPARE(fixture_->fake.lastRequest().header(QStringLiteral("Accept")),
+             QStringLiteral("application/json"));
 
     runTask(fixture_->auth().onTokenRefreshed(QStringLiteral("acc.renewed")));
     const auto renewedClient = container.read(authedHttpClientProvider);

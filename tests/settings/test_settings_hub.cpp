@@ -250,7 +250,7 @@ private slots:
     QVERIFY(tile->isChecked());
     actAsCoach();
     QTest::mouseClick(tile->toggle(), Qt::LeftButton);
-    QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Error: ") + forbidden));
+    QTRY_VERIFY(snackShows(panel.window(), forbidden));
     QTRY_VERIFY(tile->isEnabled());
     QVERIFY(tile->isChecked());
   }

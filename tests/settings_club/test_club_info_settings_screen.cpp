@@ -52,7 +52,30 @@ QByteArray twoColourLogo() {
   return bytes;
 }
 
-// Hands back what the test put in, as a person choosing a file would.
+// A PNG whose header claims `width` by `height` pixels over the pixels of a small one: what a
+// huge picture looks like to a reader until it decodes.
+QByteArray pngClaiming(quint32 width, quint32 height) {
+  QByteArray bytes = twoColourLogo();
+  // The signature (8), the IHDR chunk's length and type (8), then its width and height.
+  const auto putBigEndian = [&bytes](qsizetype at, quint32 value) {
+    for (int i = 0; i < 4; ++i) {
+      bytes[at + i] = char((value >> (24 - 8 * i)) & 0xff);
+    }
+  };
+  putBigEndian(16, width);
+  putBigEndian(20, height);
+  // The chunk's CRC-32 over its type and data (4 + 13 bytes) follows them.
+  quint32 crc = 0xffffffffu;
+  for (qsizetype at = 12; at < 12 + 17; ++at) {
+    crc ^= quint8(bytes[at]);
+    for (int bit = 0; bit < 8; ++bit) {
+      crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+  }
+  putBigEndian(29, ~crc);
+  return bytes;
+}
+
 QStringList heldColours(const BrandingCard *card) {
   const PaletteSlots &cells = card->paletteSlots();
   return QStringList(cells.begin(), cells.end());
@@ -84,6 +107,12 @@ class TestClubInfoSettingsScreen : public QObject {
     QTest::mouseClick(screen->identitySection()->headerButton(), Qt::LeftButton);
     BrandingCard *card = screen->brandingCard();
     return waitUntil([&] { return card->isVisible(); }, 5000) ? card : nullptr;
+  }
+
+  // The page loaded and its identity card opened; null when either never came.
+  static BrandingCard *identityOf(OpenedScreen &panel) {
+    ClubInfoSettingsScreen *screen = openLoaded(panel);
+    return screen ? openIdentity(screen) : nullptr;
   }
 
   // Types `hex` into the editor of the slot and saves it.
@@ -236,6 +265,39 @@ private slots:
     }
     // Nothing of the palette is stored until "Guardar paleta".
     QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), colorsPath), 0);
+  }
+
+  // A picked file that is no usable picture is refused with its reason, and nothing is sent.
+  void aLogoThatIsNoUsablePictureIsRefused_data() {
+    QTest::addColumn<QByteArray>("picked");
+    QTest::addColumn<QString>("reason");
+    const QByteArray whole = twoColourLogo();
+    QTest::newRow("not a picture")
+        << QByteArray("nombre,precio\nPelotas,4500\n")
+        << QStringLiteral("El archivo elegido no es una imagen que el panel pueda usar. Elegí una "
+                          "foto JPG o PNG.");
+    QTest::newRow("a PNG cut short")
+        << whole.left(whole.size() / 2)
+        << QStringLiteral("La imagen está dañada o incompleta. Elegí otra.");
+    QTest::newRow("20000 × 20000 pixels")
+        << pngClaiming(20000, 20000)
+        << QStringLiteral("La imagen es demasiado grande (20000 × 20000 píxeles). Elegí una de 60 "
+                          "megapíxeles como mucho.");
+  }
+  void aLogoThatIsNoUsablePictureIsRefused() {
+    QFETCH(QByteArray, picked);
+    QFETCH(QString, reason);
+    picker_->next = picked;
+    auto panel = startSignedIn(*standin_);
+    BrandingCard *card = identityOf(panel);
+    QVERIFY(card);
+    BrandAssetSlot *logo = card->assetSlot(BrandAsset::logo);
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(logo->pickButton(), Qt::LeftButton);
+    QTRY_VERIFY(snackShows(panel.window(), reason));
+    QCOMPARE(picker_->calls, 1);
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), logoUploadPath), 0);
+    QCOMPARE(logo->pickButton()->text(), QStringLiteral("Subir"));
   }
 
   void extractingFromTheLogoReplacesAllFourSlots() {

@@ -386,7 +386,7 @@ private slots:
 
   void failuresThatAreNoRequest() {
     const auto failure = std::make_exception_ptr(std::runtime_error("disco lleno"));
-    QCOMPARE(uploadFailureText(failure, BrandAsset::logo), QStringLiteral("Error: disco lleno"));
+    QCOMPARE(uploadFailureText(failure, BrandAsset::logo), QStringLiteral("disco lleno"));
     QCOMPARE(paletteFailureText(answered(500, QJsonObject{})),
              QStringLiteral("No se pudo guardar la paleta"));
   }

@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -211,6 +212,72 @@ private slots:
     QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), configPath), 0);
     // What was pasted stays to be completed.
     QCOMPARE((certificateOnly ? cert : key)->text(), certificateOnly ? certificate : privateKey);
+  }
+
+  // A pasted certificate or key is checked before anything is sent, on the settings page and
+  // on an emitter's form alike: PEM of its kind, and of a size a credential has.
+  void aPastedCredentialIsCheckedBeforeItIsSent_data() {
+    QTest::addColumn<bool>("emitterForm");
+    QTest::addColumn<QString>("pastedCertificate");
+    QTest::addColumn<QString>("pastedKey");
+    QTest::addColumn<QString>("certificateError");
+    QTest::addColumn<QString>("keyError");
+    // Whole PEM blocks of their kind, far larger than any credential.
+    const QString hugeCertificate = QStringLiteral("-----BEGIN CERTIFICATE-----\n") +
+                                    QString(100 * 1024, u'A') +
+                                    QStringLiteral("\n-----END CERTIFICATE-----");
+    const QString hugeKey = QStringLiteral("-----BEGIN PRIVATE KEY-----\n") +
+                            QString(20 * 1024, u'A') +
+                            QStringLiteral("\n-----END PRIVATE KEY-----");
+    const QString certificateTooLong =
+        QStringLiteral("El certificado es demasiado largo (máx. 64 KB): pegá solo el bloque "
+                       "\"-----BEGIN CERTIFICATE-----\"");
+    const QString keyTooLong =
+        QStringLiteral("La clave privada es demasiado larga (máx. 16 KB): pegá solo el bloque "
+                       "\"-----BEGIN PRIVATE KEY-----\"");
+    const QString notAKey = *privateKeyPemProblem(QStringLiteral("clave"));
+    QTest::newRow("settings: a certificate too long")
+        << false << hugeCertificate << privateKey << certificateTooLong << QString();
+    QTest::newRow("settings: a key too long")
+        << false << certificate << hugeKey << QString() << keyTooLong;
+    QTest::newRow("emitter: a certificate too long")
+        << true << hugeCertificate << privateKey << certificateTooLong << QString();
+    QTest::newRow("emitter: a key that is no PEM")
+        << true << certificate << QStringLiteral("mi clave secreta") << QString() << notAKey;
+  }
+  void aPastedCredentialIsCheckedBeforeItIsSent() {
+    QFETCH(bool, emitterForm);
+    QFETCH(QString, pastedCertificate);
+    QFETCH(QString, pastedKey);
+    QFETCH(QString, certificateError);
+    QFETCH(QString, keyError);
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    QWidget *page = screen;
+    if (emitterForm) {
+      page = openNewEmitterForm(panel, screen);
+      QVERIFY(page);
+      FIND_CHILD(TextField, label, page, "labelTextField");
+      type(label, QStringLiteral("Ana - Torneos"));
+    }
+    FIND_CHILD(MultiLineField, cert, page, "certificatePemField");
+    FIND_CHILD(MultiLineField, key, page, "privateKeyPemField");
+    FIND_CHILD(MaterialButton, save, page, "saveButton");
+    paste(cert, pastedCertificate);
+    paste(key, pastedKey);
+    QVERIFY(standin_->clearRequests());
+    // A form that sent its credentials would close: the fields go with it.
+    const QPointer<MultiLineField> certShown(cert);
+    const QPointer<MultiLineField> keyShown(key);
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_VERIFY(!certShown || !keyShown ||
+                certShown->errorText() + keyShown->errorText() == certificateError + keyError);
+    QVERIFY(certShown && keyShown);
+    QCOMPARE(certShown->errorText(), certificateError);
+    QCOMPARE(keyShown->errorText(), keyError);
+    QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), configPath), 0);
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), emittersPath), 0);
   }
 
   void pastedCredentialsAreTakenThenCleared() {

@@ -11,6 +11,7 @@
 #include "support/test_waits.h"
 #include "widgets/async_content.h"
 #include "widgets/kit_list_model.h"
+#include "widgets/material_button.h"
 
 #include <QAction>
 #include <QJsonObject>
@@ -118,6 +119,30 @@ private slots:
     QTRY_VERIFY(!screen->isPolling());
     QCOMPARE(content->phase(), AsyncContent::Phase::data);
     QCOMPARE(countOf(*standin_, QStringLiteral("GET"), conversationsPath), 2);
+  }
+  // A list never read says why, with "Reintentar", rather than that there is nothing.
+  void aFailedFirstReadShowsTheFailureAndRetries() {
+    // The service's own developer English is not what the person reads.
+    QVERIFY(standin_->fail(
+        conversationsPath, 500,
+        QJsonObject{{QStringLiteral("detail"), QStringLiteral("Internal Server Error")}},
+        QStringLiteral("GET")));
+    OpenedScreen panel = openScreen(*standin_, routes::whatsappConversations());
+    QVERIFY(panel);
+    auto *screen = waitForPage<WhatsappConversationsScreen>(*panel);
+    QVERIFY(screen);
+    FIND_CHILD(AsyncContent, content, screen, "conversationsContent");
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::error);
+    QCOMPARE(content->errorText(),
+             QStringLiteral("No se pudo completar la acción. Probá de nuevo."));
+    QVERIFY(!content->face(AsyncContent::Phase::empty)->isVisible());
+    FIND_CHILD(MaterialButton, retry, content, "retryButton");
+    QTRY_VERIFY(retry->isVisible());
+    QVERIFY(standin_->clearRules());
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::data);
+    QVERIFY(!screen->conversations().isEmpty());
+    QCOMPARE(content->errorText(), QString());
   }
 };
 

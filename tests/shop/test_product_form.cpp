@@ -462,8 +462,8 @@ private slots:
     QVERIFY(opened);
     ProductFormScreen *form = openedForm(opened, routes::newProduct());
     QVERIFY(form);
-    // Not an image, so nothing shrinks it on the way.
-    picker_->next = QByteArray(size, 'x');
+    // A picture that fits, so nothing shrinks it on the way.
+    picker_->next = pictureOfSize(size);
     QVERIFY(standin_->clearRequests());
     FIND_CHILD(MaterialButton, uploadPhotoButton, form, "uploadPhotoButton");
     QTest::mouseClick(uploadPhotoButton, Qt::LeftButton);

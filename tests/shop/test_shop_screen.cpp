@@ -101,21 +101,28 @@ private slots:
     QCOMPARE(list->rows()->rowAt(uncategorised).value.value<ShopSectionHeaderValues>().count, 2);
   }
 
-  void failedCategoriesShowEveryProductUncategorised() {
+  // Without its categories the shop would file every product under "Sin categoría": it says
+  // the read failed, and "Reintentar" reads both again.
+  void failedCategoriesAreSaidAndReadAgain() {
     QVERIFY(standin_->fail(QStringLiteral("/api/clubs/club-demo/store-categories/manage"), 500,
-                           QJsonValue::Undefined, QStringLiteral("GET")));
+                           QJsonValue::Undefined, QStringLiteral("GET"), 1));
     // The products come after the categories failed, so what they show is the failure's
     // outcome and not a categories list still on its way.
-    QVERIFY(standin_->delay(productsPath + QStringLiteral("/manage"), 400, QStringLiteral("GET")));
+    QVERIFY(
+        standin_->delay(productsPath + QStringLiteral("/manage"), 400, QStringLiteral("GET"), 1));
     OpenedScreen opened = openScreen(*standin_, routes::shop());
     QVERIFY(opened);
-    ShopScreen *screen = openedShop(opened, false);
+    auto *screen = waitForPage<ShopScreen>(*opened);
     QVERIFY(screen);
-    QCOMPARE(headersOf(screen->catalogue()), QStringList{"Sin categoría"});
-    QCOMPARE(screen->catalogue()->rows()->rowCount(), 1 + 12);
-    // The products are there to act on; the failure itself is not the person's business.
-    FIND_CHILD(LowStockBanner, lowStockBanner, screen);
-    QVERIFY(lowStockBanner->isVisible());
+    FIND_CHILD(AsyncContent, content, screen, "shopContent");
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::error);
+    QTRY_VERIFY(countOf(*standin_, QStringLiteral("GET"), productsPath + "/manage") == 1);
+    QCOMPARE(content->phase(), AsyncContent::Phase::error);
+    FIND_CHILD(MaterialButton, retry, content, "retryButton");
+    QTRY_VERIFY(retry->isVisible());
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::data);
+    QTRY_COMPARE(headersOf(screen->catalogue()).value(0), QStringLiteral("Bebidas"));
   }
 
   void theBannerWarnsInRedOrAmber_data() {
@@ -446,8 +453,7 @@ private slots:
     auto *sheet = sheetOf<StockHistorySheet>(opened);
     QVERIFY(sheet);
     QTRY_COMPARE(sheet->content()->phase(), AsyncContent::Phase::error);
-    QVERIFY2(sheet->content()->errorText().startsWith(QStringLiteral("Error: ")),
-             qPrintable(sheet->content()->errorText()));
+    QCOMPARE(sheet->content()->errorText(), QStringLiteral("Sin conexión"));
   }
 
   void deleteAsksFirst_data() {

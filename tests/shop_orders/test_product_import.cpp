@@ -275,7 +275,7 @@ private slots:
     QVERIFY(screen);
     QVERIFY(choose(screen, withRows(2)));
     QTest::mouseClick(screen->importButton(), Qt::LeftButton);
-    QTRY_COMPARE(snackText(panel), QStringLiteral("Error: Servicio caído"));
+    QTRY_COMPARE(snackText(panel), QStringLiteral("Servicio caído"));
     QTRY_VERIFY(screen->importButton()->isEnabled());
     QCOMPARE(screen->rows().size(), 2);
     // Sent again, the same rows go.
@@ -346,7 +346,7 @@ private slots:
     QVERIFY(standin_->fail(bulkPath, 502, QJsonObject{{"detail", "Puerta de enlace"}},
                            QStringLiteral("POST"), 1, 1));
     QTest::mouseClick(screen->importButton(), Qt::LeftButton);
-    QTRY_COMPARE(snackText(panel), QStringLiteral("Error: Puerta de enlace"));
+    QTRY_COMPARE(snackText(panel), QStringLiteral("Puerta de enlace"));
     QTRY_VERIFY(!screen->isBusy());
     screen->flushRender();
     FIND_CHILD(QWidget, progress, screen, "importProgress");

@@ -275,10 +275,10 @@ private slots:
     QTest::addColumn<QString>("detail");
     QTest::addColumn<QString>("shown");
     QTest::newRow("its own words")
-        << QStringLiteral("El pedido ya cambió") << QStringLiteral("Error: El pedido ya cambió");
+        << QStringLiteral("El pedido ya cambió") << QStringLiteral("El pedido ya cambió");
     QTest::newRow("statuses as the service names them")
         << QStringLiteral("Un pedido \"preparing\" no puede pasar a \"ready\"")
-        << QStringLiteral("Error: Un pedido \"Preparando\" no puede pasar a \"Listo\"");
+        << QStringLiteral("Un pedido \"Preparando\" no puede pasar a \"Listo\"");
   }
   void aRefusedChangeSaysTheServiceWords() {
     QFETCH(QString, detail);
@@ -316,7 +316,7 @@ private slots:
          screen->content()->face(AsyncContent::Phase::error)->findChildren<QLabel *>()) {
       texts << label->text();
     }
-    QVERIFY2(texts.contains(QStringLiteral("Error: Base caída")), qPrintable(texts.join('|')));
+    QVERIFY2(texts.contains(QStringLiteral("Base caída")), qPrintable(texts.join('|')));
   }
 };
 

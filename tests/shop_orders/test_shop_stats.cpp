@@ -174,7 +174,7 @@ private slots:
     ShopStatsScreen *screen = openedStats(opened, AsyncContent::Phase::error);
     QVERIFY(screen);
     QVERIFY(screen->content()->errorReasonLabel());
-    QCOMPARE(screen->content()->errorReasonLabel()->text(), QStringLiteral("Error: Sin datos"));
+    QCOMPARE(screen->content()->errorReasonLabel()->text(), QStringLiteral("Sin datos"));
   }
 };
 

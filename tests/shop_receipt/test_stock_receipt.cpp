@@ -163,7 +163,7 @@ private slots:
   void init() {
     QVERIFY(standin_.start());
     picker_ = std::make_shared<ScriptedImagePicker>();
-    picker_->next = QByteArray("a photo of the invoice");
+    picker_->next = pictureOfSize(64);
     platform::registry().set<ImagePicker>(picker_);
     confirm_destructive_seam::reset();
   }
@@ -323,7 +323,7 @@ private slots:
     QTRY_COMPARE(import->text(), QStringLiteral("Leyendo factura…"));
     QVERIFY(!scan->isEnabled());
     QTRY_COMPARE(snackText(opened),
-                 QStringLiteral("Error: La conexión es lenta o se cortó. Probá de nuevo."));
+                 QStringLiteral("La conexión es lenta o se cortó. Probá de nuevo."));
     QTRY_VERIFY(import->isEnabled());
     QCOMPARE(import->text(), QStringLiteral("Importar factura (IA)"));
     QVERIFY(scan->isEnabled());
@@ -335,7 +335,7 @@ private slots:
     QTest::addColumn<QString>("message");
     QTest::newRow("taken") << 200
                            << QStringLiteral("Recepción cargada: 7 unidades en 2 productos.");
-    QTest::newRow("refused") << 422 << QStringLiteral("Error: El producto ya no existe");
+    QTest::newRow("refused") << 422 << QStringLiteral("El producto ya no existe");
   }
   void confirmSendsTheReceiptOnce() {
     QFETCH(int, status);

@@ -4,7 +4,7 @@
 
 set(failures "")
 
-# plant(<case> <layers|shapes|waits|faces|frames|captures|numbers|effects> <pass|fail> <file>
+# plant(<case> <layers|shapes|waits|faces|frames|captures|numbers|effects|words> <pass|fail> <file>
 #       <content>
 #       [<expected text>])
 function(plant name check outcome file content)
@@ -18,6 +18,8 @@ function(plant name check outcome file content)
     set(command "${PERL}" "${SCRIPTS}/check-screen-faces" "${tree}")
   elseif(check STREQUAL "frames")
     set(command "${PERL}" "${SCRIPTS}/check-page-frames" "${tree}")
+  elseif(check STREQUAL "words")
+    set(command "${PERL}" "${SCRIPTS}/check-failure-words" "${tree}")
   elseif(check STREQUAL "numbers")
     set(command "${PERL}" "${SCRIPTS}/check-typed-numbers" "${tree}")
   elseif(check STREQUAL "effects")
@@ -315,6 +317,20 @@ void ThingForm::save() {
       [this](const ActionFailure &failure) { showError(failure.message); });
 }
 ]=] "thing_form.cpp:2: ThingForm::save: runLastingAction invalidates shared data in a widget")
+# How the screens word a failure.
+plant(failure_shown_as_its_words words pass screens/courts/thing_screen.cpp [=[
+[this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
+content_->showFace(AsyncContent::Phase::error, failureWords(value.error()));
+// Not like this: "Error: " + failure.message
+]=])
+plant(failure_labelled_by_hand words fail screens/shop/thing_screen.cpp [=[
+void Thing::failed(const ActionFailure &failure) {
+  showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+}
+]=] "thing_screen.cpp:2: a failure labelled \"Error: \" by hand")
+plant(failure_text_labelled_by_hand words fail widgets/thing_card.cpp [=[
+label_->setText(QStringLiteral("Error: ") + extractErrorMessage(error));
+]=] "thing_card.cpp:1: a failure labelled \"Error: \" by hand")
 
 if(failures)
   list(JOIN failures "\n" text)

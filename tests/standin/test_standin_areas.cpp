@@ -257,7 +257,7 @@ private slots:
 
   void aClassWaitlistEntryReadsAsTheSessionItWaitsFor() {
     QJsonObject session;
-    for (const QJsonValue &value : listOf(get("/class-sessions/upcoming?days=30")))
+    for (const QJsonValue &value : listOf(get("/class-sessions/upcoming?horizon_days=30")))
       if (value["waitlist_count"].toInt() > 0)
         session = value.toObject();
     QVERIFY(!session.isEmpty());
@@ -319,7 +319,7 @@ private slots:
         return standin.client.get(demo + path, token).json();
       };
       QStringList ids;
-      for (const QJsonValue &session : read("/class-sessions/upcoming?days=30").toArray()) {
+      for (const QJsonValue &session : read("/class-sessions/upcoming?horizon_days=30").toArray()) {
         for (const QJsonValue &entry :
              read("/class-sessions/" + session["id"].toString() + "/waitlist").toArray())
           ids << entry["id"].toString();

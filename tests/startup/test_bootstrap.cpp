@@ -99,10 +99,10 @@ private slots:
     QVERIFY(fake.waitForRequests(1));
   }
 
-  void bootstrapReadsTheOverrideBeforeTheRootAndProbesTheDefault() {
+  void bootstrapReadsTheOverrideBeforeTheRootAndProbesIt() {
     FakeService builtIn;
     FakeService overridden;
-    builtIn.on(QStringLiteral("GET"), QStringLiteral("/health"))
+    overridden.on(QStringLiteral("GET"), QStringLiteral("/health"))
         .reply(200, "{}", "application/json");
     auto storage = std::make_shared<InMemorySecureStorage>();
     storage->values.insert(QString::fromLatin1(SecureStore::apiBaseUrlKey),
@@ -116,10 +116,12 @@ private slots:
     runBootstrap(settings);
 
     QCOMPARE(addressSeenByRoot, overridden.url(QStringLiteral("/api")));
-    QVERIFY(builtIn.waitForRequests(1));
-    QCOMPARE(builtIn.lastRequest().path, QStringLiteral("/health"));
+    QVERIFY(overridden.waitForRequests(1));
+    const RecordedRequest probe = overridden.lastRequest();
+    QCOMPARE(probe.path, QStringLiteral("/health"));
+    QCOMPARE(probe.header(QStringLiteral("Accept-Language")), QStringLiteral("es-AR,es;q=0.9"));
     QTRY_VERIFY(log.contains(probeOk));
-    QVERIFY(overridden.requests().isEmpty());
+    QVERIFY(builtIn.requests().isEmpty());
   }
 
   void failedOverrideReadStillStartsOnTheDefault() {

@@ -63,7 +63,7 @@ private slots:
              QStringLiteral("Sin comentario"));
     FIND_CHILD(ReviewSummaryCard, summary, screen, "reviewSummaryCard");
     QTRY_COMPARE(summary->totalLabel()->text(), QStringLiteral("3 reseñas"));
-    QCOMPARE(summary->averageLabel()->text(), QStringLiteral("4.0"));
+    QCOMPARE(summary->averageLabel()->text(), QStringLiteral("4,0"));
     QCOMPARE(summary->stars()->average(), 4.0);
     // Ratings 5, 4 and 3: one each, every bar full.
     for (int i = 0; i < 3; ++i) {
@@ -92,7 +92,7 @@ private slots:
     }
     QTest::mouseClick(screen->tabs()->segment(1), Qt::LeftButton);
     CourtReviewsCard *first = screen->courtCards().first();
-    QTRY_COMPARE(first->subtitleLabel()->text(), QStringLiteral("1 calificaciones"));
+    QTRY_COMPARE(first->subtitleLabel()->text(), QStringLiteral("1 calificación"));
     QCOMPARE(first->nameLabel()->text(), QStringLiteral("Cancha 1"));
     QVERIFY(!first->isExpanded());
     QTRY_VERIFY(first->toggleButton()->isVisible());

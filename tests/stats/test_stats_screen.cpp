@@ -19,6 +19,7 @@
 #include "support/test_waits.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
+#include "widgets/banner.h"
 #include "widgets/dashboard_hero.h"
 #include "widgets/dashboard_panel.h"
 #include "widgets/elided_label.h"
@@ -463,6 +464,33 @@ private slots:
     QCOMPARE(tiles[0]->values().label, QStringLiteral("Turnos libres"));
     QTRY_VERIFY(hero->revenueText().startsWith(u'$'));
     QTRY_COMPARE(occupancy->rows().size(), 4);
+  }
+  // A "Refrescar" that fails over figures already shown keeps them and says so at the top;
+  // the notice's "Reintentar" reads them again.
+  void aFailedRefreshOverShownFiguresSaysSoAtTheTop() {
+    OpenedScreen opened = openScreen(*standin_, routes::stats());
+    QVERIFY(opened);
+    StatsScreen *screen = openStats(opened);
+    QVERIFY(screen);
+    FIND_CHILD(DashboardHero, hero, screen, "dashboardHero");
+    QTRY_VERIFY(hero->revenueText().startsWith(u'$'));
+    const QString revenue = hero->revenueText();
+    FIND_CHILD(Banner, notice, screen, "statsStaleNotice");
+    QVERIFY(!notice->isVisible());
+
+    QVERIFY(standin_->fail(revenuePath, 503, QJsonObject{}, QStringLiteral("GET")));
+    FIND_CHILD(QToolButton, statsRefreshButton, screen, "statsRefreshButton");
+    QTest::mouseClick(statsRefreshButton, Qt::LeftButton);
+    QTRY_VERIFY(notice->isVisible());
+    QCOMPARE(notice->titleLabel()->text(),
+             QStringLiteral("No se pudieron actualizar las estadísticas"));
+    // The figures already shown stay, not marked as never loaded.
+    QCOMPARE(hero->revenueText(), revenue);
+
+    QVERIFY(standin_->clearRules());
+    QTest::mouseClick(notice->actionButton(), Qt::LeftButton);
+    QTRY_VERIFY(!notice->isVisible());
+    QVERIFY(hero->revenueText().startsWith(u'$'));
   }
 };
 

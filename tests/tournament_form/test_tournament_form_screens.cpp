@@ -294,7 +294,7 @@ private slots:
     QTRY_VERIFY(saveButton->isEnabled());
     clickSave(form);
     QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
-                 QStringLiteral("Error: Ya hay un torneo con ese nombre"));
+                 QStringLiteral("Ya hay un torneo con ese nombre"));
     QTRY_VERIFY(!saveButton->isBusy());
     QCOMPARE(opened.router().location(), routes::newTournamentOfKind(QStringLiteral("league")));
   }

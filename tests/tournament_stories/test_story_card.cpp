@@ -392,7 +392,7 @@ private slots:
     QVERIFY(page);
     QTRY_COMPARE(page->storyCard()->content()->phase(), AsyncContent::Phase::error);
     QCOMPARE(page->storyCard()->content()->errorReasonLabel()->text(),
-             QStringLiteral("Error: Base caída"));
+             QStringLiteral("Base caída"));
   }
 
   void aGeneratedStoryIsPublishedAndShown() {
@@ -493,8 +493,8 @@ private slots:
   void aFailedPublicationKeepsThePageOpen_data() {
     QTest::addColumn<bool>("captureFails");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no image") << true << QStringLiteral("Error: No se pudo generar la imagen");
-    QTest::newRow("refused upload") << false << QStringLiteral("Error: Sin espacio en el servidor");
+    QTest::newRow("no image") << true << QStringLiteral("No se pudo generar la imagen");
+    QTest::newRow("refused upload") << false << QStringLiteral("Sin espacio en el servidor");
   }
 
   void aFailedPublicationKeepsThePageOpen() {

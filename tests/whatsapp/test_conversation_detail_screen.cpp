@@ -331,8 +331,8 @@ private slots:
                            QJsonObject{{"detail", "La conversación no está con el asistente"}},
                            QStringLiteral("POST"), 1));
     QTest::mouseClick(screen->composer()->takeOverButton(), Qt::LeftButton);
-    QTRY_VERIFY(snackShows(panel.window(),
-                           QStringLiteral("Error: La conversación no está con el asistente")));
+    QTRY_VERIFY(
+        snackShows(panel.window(), QStringLiteral("La conversación no está con el asistente")));
     QCOMPARE(screen->conversation()->status, QStringLiteral("active"));
   }
 
@@ -370,7 +370,7 @@ private slots:
     OpenedScreen panel = openScreen(*standin_, routes::whatsappConversation(takenChat));
     WhatsappConversationDetailScreen *screen = loaded(panel);
     QVERIFY(screen);
-    QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Error: Se cayó la base")));
+    QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Se cayó la base")));
     QCOMPARE(screen->appBar()->title(), QStringLiteral("Conversación"));
     QVERIFY(!screen->controlBar()->isVisible());
     QVERIFY(screen->composer()->takeOverButton()->isVisible());

@@ -194,7 +194,7 @@ private slots:
     QVERIFY(standin_->fail(configPath, 403, QJsonObject{{"detail", "Plan vencido"}},
                            QStringLiteral("PUT"), 1));
     QTest::mouseClick(assistant->toggle(), Qt::LeftButton);
-    QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Error: Plan vencido")));
+    QTRY_VERIFY(snackShows(panel.window(), QStringLiteral("Plan vencido")));
     QTRY_VERIFY(assistant->isEnabled());
     QVERIFY(assistant->isChecked());
   }
@@ -318,7 +318,7 @@ private slots:
     FIND_CHILD(SwitchTile, notices, screen, "waitlistNoticesSwitch");
     QTest::mouseClick(notices->toggle(), Qt::LeftButton);
     QTRY_VERIFY(snackShows(panel.window(),
-                           QStringLiteral("Error: No tenés permiso para hacer esto en este club")));
+                           QStringLiteral("No tenés permiso para hacer esto en este club")));
     QTRY_VERIFY(notices->isEnabled());
     QVERIFY(!notices->isChecked());
     QCOMPARE(standin_.send("GET", configPath).object().value("phone_number_id"),

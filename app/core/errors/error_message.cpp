@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QRegularExpression>
 
 namespace {
 
@@ -166,8 +167,6 @@ QString notARequestText(const std::exception_ptr &failure, const FailureWording 
   switch (wording.notARequest) {
   case FailureWording::NotARequest::fallback:
     return wording.fallback.value_or(own);
-  case FailureWording::NotARequest::labelledOwnText:
-    return QStringLiteral("Error: ") + own;
   case FailureWording::NotARequest::ownText:
     break;
   }
@@ -215,7 +214,95 @@ QString wordedMessage(std::exception_ptr failure, const FailureWording &wording)
 
 } // namespace
 
+namespace {
+
+// Words the service's developer English is made of, and no Spanish sentence holds.
+bool readsAsEnglish(const QString &text) {
+  for (const QChar c : text) {
+    if (c.unicode() > 0x7f) {
+      return false;
+    }
+  }
+  static const QRegularExpression englishWord(
+      QStringLiteral(R"(\b(the|is|are|not|was|invalid|required|failed|found|must|cannot|)"
+                     R"(already|exists|unauthorized|forbidden|internal|server|field|value|)"
+                     R"(missing|bad|request|gateway|unavailable|denied|allowed|expired)\b)"),
+      QRegularExpression::CaseInsensitiveOption);
+  return englishWord.match(text).hasMatch();
+}
+
+// The service's explanation as the person may read it: a "detail" text, the "msg" of the first
+// item of a "detail" list, or a "message" text, in JSON only.
+std::optional<QString> serviceSentence(const QJsonValue &body) {
+  if (!body.isObject()) {
+    return std::nullopt;
+  }
+  const QJsonObject object = body.toObject();
+  const QJsonValue detail = object.value(QStringLiteral("detail"));
+  QString text;
+  if (detail.isString()) {
+    text = detail.toString();
+  } else if (detail.isArray() && !detail.toArray().isEmpty()) {
+    const QJsonValue first = detail.toArray().first();
+    text = first.isObject() ? first.toObject().value(QStringLiteral("msg")).toString()
+                            : first.toString();
+  }
+  if (isBlank(text)) {
+    text = object.value(QStringLiteral("message")).toString();
+  }
+  text = text.trimmed();
+  if (text.isEmpty() || readsAsEnglish(text)) {
+    return std::nullopt;
+  }
+  return text;
+}
+
+QString statusSentence(int status, const std::optional<QString> &fallback) {
+  switch (status) {
+  case 401:
+    return QStringLiteral("Tu sesión terminó; ingresá de nuevo.");
+  case 403:
+    return QStringLiteral("No tenés permiso para hacer esto");
+  case 404:
+    return QStringLiteral("No se encontró el recurso");
+  case 409:
+    return fallback.value_or(QStringLiteral("Conflicto: el recurso ya está en uso"));
+  default:
+    break;
+  }
+  if (fallback) {
+    return *fallback;
+  }
+  if (status >= 500) {
+    return QStringLiteral("El servicio no pudo responder. Probá de nuevo en un rato.");
+  }
+  return QStringLiteral("El servicio no aceptó el pedido. Revisá los datos y probá de nuevo.");
+}
+
+} // namespace
+
+QString failureWords(std::exception_ptr failure, const std::optional<QString> &fallback) {
+  try {
+    if (failure) {
+      std::rethrow_exception(failure);
+    }
+  } catch (const RequestFailure &request) {
+    if (const auto &response = request.response()) {
+      return masked(
+          serviceSentence(response->data).value_or(statusSentence(response->statusCode, fallback)));
+    }
+    if (auto text = explainedRequestFailure(request, fallback)) {
+      return masked(*text);
+    }
+  } catch (...) {
+  }
+  return extractErrorMessage(failure, fallback);
+}
+
 QString extractErrorMessage(const std::exception &failure, const std::optional<QString> &fallback) {
+  if (const auto *shown = dynamic_cast<const ShownFailure *>(&failure)) {
+    return masked(shown->words());
+  }
   if (const auto *request = dynamic_cast<const RequestFailure *>(&failure)) {
     if (auto text = explainedRequestFailure(*request, fallback)) {
       return masked(*text);

@@ -4,6 +4,15 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
+
+// A failure whose text is written for the person, in Spanish (a picked file that is no
+// picture): every wording below shows it as it is, before any fallback.
+class ShownFailure : public std::runtime_error {
+public:
+  explicit ShownFailure(const QString &words) : std::runtime_error(words.toStdString()) {}
+  QString words() const { return QString::fromUtf8(what()); }
+};
 
 // The short Spanish text that a screen shows for a failed action: the service's own
 // explanation when its answer carries one (a page of markup is none), else a fixed text by
@@ -18,6 +27,14 @@ QString extractErrorMessage(const std::exception &failure,
 // For failures caught with catch (...) or held by an async value.
 QString extractErrorMessage(std::exception_ptr failure,
                             const std::optional<QString> &fallback = std::nullopt);
+
+// The one way a failure reads for the person: a whole Spanish sentence, never labelled with
+// "Error: ". The service's own explanation when it gave one in Spanish; in place of an answer
+// that is not JSON (a gateway's page, a stack trace) or of a detail in the service's developer
+// English ("Field required", "Internal Server Error"), a sentence by status or by kind of
+// failure; else `fallback`; else a general sentence. Secrets are masked as above.
+QString failureWords(std::exception_ptr failure,
+                     const std::optional<QString> &fallback = std::nullopt);
 
 // How a screen words a failure when it was written to read the service's "detail" alone rather
 // than the general explanation above.
@@ -40,8 +57,6 @@ struct FailureWording {
     ownText,
     // The fallback.
     fallback,
-    // "Error: " and its own text.
-    labelledOwnText,
   };
   Detail detail = Detail::explanation;
   std::optional<QString> fallback{};

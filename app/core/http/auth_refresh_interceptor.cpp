@@ -78,11 +78,16 @@ QCoro::Task<HandlerOutcome> AuthRefreshInterceptor::onError(const RequestFailure
   if (request.extras.value(QString::fromLatin1(retriedMarker)).toBool()) {
     co_return HandlerOutcome::passOn();
   }
+  // The session already ended on this client: the failures that waited behind the refresh
+  // that failed end too, and none of them asks again.
+  if (context.clientClosed()) {
+    co_return HandlerOutcome::passOn();
+  }
 
   const auto store = dependencies_.store;
   const std::optional<QString> refreshToken = co_await store->readRefreshToken();
   if (!refreshToken || refreshToken->isEmpty()) {
-    co_await dependencies_.onAuthLost();
+    co_await endSession(context);
     co_return HandlerOutcome::passOn();
   }
 
@@ -97,11 +102,11 @@ QCoro::Task<HandlerOutcome> AuthRefreshInterceptor::onError(const RequestFailure
     // The failure's text form never carries request headers or bodies, so no token.
     qDebug().noquote().nospace() << "[AuthRefresh] refresh failed: "
                                  << describeException(refreshFailure);
-    co_await dependencies_.onAuthLost();
+    co_await endSession(context);
     co_return HandlerOutcome::passOn();
   }
   if (!tokens) {
-    co_await dependencies_.onAuthLost();
+    co_await endSession(context);
     co_return HandlerOutcome::passOn();
   }
 
@@ -122,6 +127,13 @@ QCoro::Task<HandlerOutcome> AuthRefreshInterceptor::onError(const RequestFailure
     repeatFailure = caught;
   }
   co_return HandlerOutcome::passOn(std::move(*repeatFailure));
+}
+
+// The client is closed first: whatever waits in it for a connection would go out with a token
+// the service no longer takes, and the session's end rebuilds the clients without one.
+QCoro::Task<> AuthRefreshInterceptor::endSession(FailureContext &context) {
+  context.closeClient();
+  co_await dependencies_.onAuthLost();
 }
 
 QCoro::Task<std::optional<RefreshedTokens>>

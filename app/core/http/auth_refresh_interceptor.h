@@ -22,7 +22,8 @@ struct RefreshedTokens {
 // Renews the session when a request on the signed-in client is answered 401: exchanges the
 // stored refresh token once, stores the new tokens, tells the session, and repeats the request
 // with the new token so that whoever sent it never notices. When the session cannot be renewed
-// it ends the session and the caller gets the failure of the first attempt.
+// it closes the client, so that nothing more leaves on it, ends the session, and the caller
+// gets the failure of the first attempt.
 //
 // It runs as the client's failure handler, which takes failures one at a time in the order
 // they occurred; the repeat goes out on the client's transport directly, so it keeps its newer
@@ -62,6 +63,8 @@ private:
 
   // The new tokens, or none when the service refused the refresh token (401 or 403).
   QCoro::Task<std::optional<RefreshedTokens>> refresh(QString refreshToken);
+  // Closes the client, then tells the session it is lost.
+  QCoro::Task<> endSession(FailureContext &context);
   // Awaits the refresh in progress, or starts one when none runs.
   QCoro::Task<std::optional<RefreshedTokens>> joinOrStartRefresh(QString refreshToken);
 

@@ -16,6 +16,14 @@ QCoro::Task<HttpResponse> FailureContext::sendDirect(HttpRequest request) {
   return client_->sendDirect(std::move(request));
 }
 
+void FailureContext::closeClient() {
+  client_->close();
+}
+
+bool FailureContext::clientClosed() const {
+  return client_->isClosed();
+}
+
 std::shared_ptr<HttpClient> HttpClient::create(Options options) {
   return std::shared_ptr<HttpClient>(new HttpClient(options));
 }
@@ -45,7 +53,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
   } catch (const RequestFailure &caught) {
     failure = caught;
   }
-  if (!failureHandler_) {
+  // A closed client has nothing to renew: its refusals go straight back.
+  if (!failureHandler_ || isClosed()) {
     throw *failure;
   }
   co_return co_await handleFailure(std::move(*failure));

@@ -44,6 +44,9 @@ class FailureContext {
 public:
   explicit FailureContext(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
   QCoro::Task<HttpResponse> sendDirect(HttpRequest request);
+  // Closes the client (HttpClient::close()).
+  void closeClient();
+  bool clientClosed() const;
 
 private:
   std::shared_ptr<HttpClient> client_;
@@ -78,6 +81,11 @@ public:
   void addRequestHook(RequestHook hook);
   // Without a handler, failures go straight to the caller.
   void setFailureHandler(FailureHandler handler);
+
+  // Nothing more leaves: requests under way are aborted, those waiting for a connection
+  // included, and later ones fail as cancelled at once. For a client whose session ended.
+  void close() { transport_.close(); }
+  bool isClosed() const { return transport_.isClosed(); }
 
   // How many failures wait for the one being handled to finish.
   std::size_t failuresWaiting() const { return failureQueue_.waiting(); }

@@ -13,6 +13,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <utility>
+
 namespace {
 
 struct DeleteLater {
@@ -99,6 +101,24 @@ private:
   QString origin_;
 };
 
+// Lists a reply among those a close() aborts while it runs.
+class RunningReply {
+public:
+  RunningReply(QList<QPointer<QNetworkReply>> &running, QNetworkReply *reply)
+      : running_(running), reply_(reply) {}
+  ~RunningReply() {
+    running_.removeIf([this](const QPointer<QNetworkReply> &listed) {
+      return listed.isNull() || listed.data() == reply_;
+    });
+  }
+  RunningReply(const RunningReply &) = delete;
+  RunningReply &operator=(const RunningReply &) = delete;
+
+private:
+  QList<QPointer<QNetworkReply>> &running_;
+  QNetworkReply *reply_;
+};
+
 // The bearer token a request carries, so that a log line that echoes it can mask it.
 void rememberBearerOf(const HttpRequest &request) {
   const QString authorization = request.headers.value(QStringLiteral("Authorization"));
@@ -137,7 +157,20 @@ HttpTransport::HttpTransport(QString baseUrl, ReplyPhaseWatch::Limits defaults,
 
 HttpTransport::~HttpTransport() = default;
 
+void HttpTransport::close() {
+  closed_ = true;
+  for (const QPointer<QNetworkReply> &reply : std::exchange(running_, {})) {
+    if (reply) {
+      reply->abort();
+    }
+  }
+}
+
 QCoro::Task<HttpResponse> HttpTransport::transmit(HttpRequest request) {
+  if (closed_) {
+    throw RequestFailure(RequestFailure::Kind::cancelled, std::move(request), std::nullopt,
+                         QStringLiteral("the client was closed"));
+  }
   const QUrl url = requestUrl(baseUrl_, request.path, request.query);
   const QString scheme = url.scheme().toLower();
   if (!url.isValid() || url.host().isEmpty() ||
@@ -149,6 +182,9 @@ QCoro::Task<HttpResponse> HttpTransport::transmit(HttpRequest request) {
   const bool read = isRead(request.method);
   Lane &lane = read ? reads_ : writes_;
   QNetworkRequest wire(url);
+  // QtNetwork would otherwise name the system's languages; the panel speaks Argentine Spanish,
+  // and the service words its answers by this header.
+  wire.setRawHeader("Accept-Language", "es-AR,es;q=0.9");
   for (const auto &[name, value] : request.headers.entries()) {
     wire.setRawHeader(name.toUtf8(), value.toUtf8());
   }
@@ -181,6 +217,8 @@ QCoro::Task<HttpResponse> HttpTransport::transmit(HttpRequest request) {
     reply.reset(lane.network->sendCustomRequest(wire, verb, body));
     body->setParent(reply.get());
   }
+  running_.append(QPointer<QNetworkReply>(reply.get()));
+  const RunningReply listed(running_, reply.get());
   ReplyPhaseWatch watch(reply.get(),
                         {request.timeouts.connect.value_or(defaults_.connect),
                          request.timeouts.send.value_or(defaults_.send),

@@ -6,11 +6,14 @@
 
 #include <QCoroTask>
 #include <QHash>
+#include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 // Puts one request on the wire and turns what comes back into an answer or a
 // RequestFailure. Knows nothing of hooks or failure handling.
@@ -35,6 +38,11 @@ public:
   // The transport must outlive the returned task.
   QCoro::Task<HttpResponse> transmit(HttpRequest request);
 
+  // Aborts every request under way, those still waiting for a connection included, and fails
+  // every later one as cancelled before anything leaves.
+  void close();
+  bool isClosed() const { return closed_; }
+
 private:
   // One access manager and the requests in flight on it, per origin.
   struct Lane {
@@ -47,4 +55,7 @@ private:
   qint64 maxAnswerBytes_;
   Lane reads_;
   Lane writes_;
+  bool closed_ = false;
+  // The replies under way, for close().
+  QList<QPointer<QNetworkReply>> running_;
 };

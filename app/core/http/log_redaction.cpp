@@ -37,10 +37,12 @@ const QRegularExpression &pemBlock() {
 }
 
 // The body keys whose values are credentials the panel sends: remembered as they go out, so
-// that an echo of one is masked by value too.
+// that an echo of one is masked by value too. A password the service takes has at least the
+// length a secret must have to be remembered.
 const QStringList &sentCredentialKeys() {
   static const QStringList keys{QStringLiteral("access_token"), QStringLiteral("refresh_token"),
-                                QStringLiteral("cert_pem"), QStringLiteral("key_pem")};
+                                QStringLiteral("cert_pem"), QStringLiteral("key_pem"),
+                                QStringLiteral("password")};
   return keys;
 }
 

@@ -15,9 +15,9 @@ inline const QString mask = QStringLiteral("***");
 // texts are not taken: masking them would mangle ordinary words. Only the newest few are
 // kept; tokens that old have expired.
 void rememberSecret(const QString &secret);
-// Remembers the values of an object's credential keys ("access_token", "refresh_token", and the
-// "cert_pem" and "key_pem" of the invoicing credentials), as a sign-in or refresh answer or a
-// request body carries them.
+// Remembers the values of an object's credential keys ("access_token", "refresh_token",
+// "password", and the "cert_pem" and "key_pem" of the invoicing credentials), as a sign-in or
+// refresh answer or a request body carries them.
 void rememberTokensIn(const QJsonValue &body);
 // Forgets every remembered token (tests start clean).
 void forgetSecrets();

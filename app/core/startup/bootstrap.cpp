@@ -37,6 +37,14 @@ void beginResolvingServiceAddress(std::shared_ptr<SecureStorage> storage, QStrin
   ServiceAddress::beginLoading(std::move(storage), std::move(fallback), limit);
 }
 
+// The probe wakes the service the panel will talk to, so it waits for the stored override; it
+// runs on its own and nothing waits for it.
+QCoro::Task<> prewarmResolvedBackend() {
+  QCoro::Task<QString> knowing = ServiceAddress::known();
+  const QString address = co_await std::move(knowing);
+  prewarmBackend(address);
+}
+
 QCoro::Task<> runToEnd(QCoro::Task<> task, QEventLoop &loop, bool &finished) {
   try {
     co_await std::move(task);
@@ -51,12 +59,12 @@ QCoro::Task<> runToEnd(QCoro::Task<> task, QEventLoop &loop, bool &finished) {
 
 QCoro::Task<> bootstrap(StartupSettings settings) {
   QApplication &application = toolkit();
-  prewarmBackend(settings.defaultApiBaseUrl);
   installErrorHook();
   installSpanishLocale(application);
   installDoubleClickGuard(application);
   beginResolvingServiceAddress(settings.storage, settings.defaultApiBaseUrl,
                                settings.serviceAddressLimit);
+  prewarmResolvedBackend();
   if (settings.runRoot) {
     settings.runRoot();
   }

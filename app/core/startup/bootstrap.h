@@ -11,8 +11,8 @@
 #include <memory>
 
 struct StartupSettings {
-  // The built-in address: where the health probe goes, and what the clients use when no
-  // override is stored.
+  // The built-in address: what the clients and the health probe use when no override is
+  // stored.
   QString defaultApiBaseUrl = ServiceAddress::builtInDefault();
   // The secure storage to read the override from; null means the platform's.
   std::shared_ptr<SecureStorage> storage;
@@ -22,11 +22,11 @@ struct StartupSettings {
   std::function<void()> runRoot;
 };
 
-// The start-up steps in their order: the toolkit is there, the health probe goes out (not
-// awaited), the error hook, the Spanish locale, the guard that makes a double click act once
-// (core/ui/double_click_guard.h), the read of the service address begins (not
-// awaited: a keychain that answers late must not hold the window back; the first requests wait
-// for it instead), then the root component.
+// The start-up steps in their order: the toolkit is there, the error hook, the Spanish locale,
+// the guard that makes a double click act once (core/ui/double_click_guard.h), the read of the
+// service address begins (not awaited: a keychain that answers late must not hold the window
+// back; the first requests wait for it instead), the health probe goes out once that address is
+// known (not awaited), then the root component.
 QCoro::Task<> bootstrap(StartupSettings settings);
 
 // Runs bootstrap() to its end, handling events meanwhile, so that the root component exists

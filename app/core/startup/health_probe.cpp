@@ -30,9 +30,9 @@ QCoro::Task<> probe(QString address) {
 
 } // namespace
 
-QString healthProbeAddress(const QString &defaultBaseUrl) {
+QString healthProbeAddress(const QString &baseUrl) {
   static const QRegularExpression apiSuffix(QStringLiteral("/api/?$"));
-  QString root = defaultBaseUrl;
+  QString root = baseUrl;
   const QRegularExpressionMatch match = apiSuffix.match(root);
   if (match.hasMatch()) {
     root.remove(match.capturedStart(), match.capturedLength());
@@ -40,7 +40,7 @@ QString healthProbeAddress(const QString &defaultBaseUrl) {
   return root + QStringLiteral("/health");
 }
 
-void prewarmBackend(const QString &defaultBaseUrl) {
+void prewarmBackend(const QString &baseUrl) {
   // Nobody awaits the task: it runs to its end on its own and frees itself.
-  probe(healthProbeAddress(defaultBaseUrl));
+  probe(healthProbeAddress(baseUrl));
 }

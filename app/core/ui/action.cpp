@@ -26,7 +26,7 @@ QString fallbackText() {
 }
 
 ActionFailure describeFailure(const char *ownerClass, std::exception_ptr error, bool ownerGone) {
-  ActionFailure failure{extractErrorMessage(error, fallbackText()), describeException(error), error,
+  ActionFailure failure{failureWords(error, fallbackText()), describeException(error), error,
                         answerMayHaveBeenTaken(error)};
   qWarning().noquote() << "[Action]" << ownerClass
                        << (ownerGone ? "failed after its widget closed:" : "failed:")

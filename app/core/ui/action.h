@@ -32,8 +32,8 @@
 
 // A failed action, as the failure callback gets it.
 struct ActionFailure {
-  // What the person reads: the service's explanation, a text by status or kind of failure, or
-  // a general Spanish text; never an exception's technical text.
+  // What the person reads, as it is (failureWords): the service's explanation, a text by status
+  // or kind of failure, or a general Spanish text; never an exception's technical text.
   QString message;
   // The technical text, as it was logged.
   QString details;
@@ -51,7 +51,8 @@ QString writeMayHaveBeenTakenText();
 // by that detail; what the write may have changed is read again all the same).
 bool tellsMayHaveBeenTaken(const ActionFailure &failure);
 // What a page says after a write failed: `mayHaveBeenTaken` (what its area says to check) when
-// tellsMayHaveBeenTaken, else `prefix` and the failure's own text.
+// tellsMayHaveBeenTaken, else `prefix` (what failed, when the page says it) and the failure's
+// own words.
 QString writeFailureText(const ActionFailure &failure, const QString &mayHaveBeenTaken,
                          const QString &prefix = QString());
 

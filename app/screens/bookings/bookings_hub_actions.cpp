@@ -149,7 +149,7 @@ void BookingsHubActions::failed(const QString &bookingId, const ActionFailure &f
                         "intentarlo."));
     return;
   }
-  tell(QStringLiteral("Error: ") + failure.message);
+  tell(failure.message);
 }
 
 void BookingsHubActions::cancel(const BookingOut &booking) {

@@ -175,11 +175,11 @@ void ManualBookingFormScreen::save() {
           scheduleRender();
           return;
         }
-        showSnackBar(this, extractErrorMessage(
-                               failure.error,
-                               {.detail = FailureWording::Detail::anyForm,
-                                .fallback = QStringLiteral("Error al crear la reserva"),
-                                .notARequest = FailureWording::NotARequest::labelledOwnText}));
+        showSnackBar(this,
+                     extractErrorMessage(failure.error,
+                                         {.detail = FailureWording::Detail::anyForm,
+                                          .fallback = QStringLiteral("Error al crear la reserva"),
+                                          .notARequest = FailureWording::NotARequest::ownText}));
         scheduleRender();
       });
   scheduleRender();

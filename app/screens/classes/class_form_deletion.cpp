@@ -26,7 +26,6 @@ void deleteFromForm(QWidget *form, ActionBusy &busy, FormDeletion deletion) {
         }
       },
       [form](const ActionFailure &failure) {
-        showSnackBar(
-            form, writeFailureText(failure, classWriteMayHaveBeenTaken, QStringLiteral("Error: ")));
+        showSnackBar(form, writeFailureText(failure, classWriteMayHaveBeenTaken));
       });
 }

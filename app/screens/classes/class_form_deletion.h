@@ -12,7 +12,7 @@ class QWidget;
 
 // A record's deletion from its form: the question ("Eliminar" confirms), the request, what it
 // changed (refreshed even when the form went away meanwhile), then the form closes (by `close`,
-// else back to the page below); a failure says "Error: " and why, and the form stays.
+// else back to the page below); a failure says why, and the form stays.
 struct FormDeletion {
   QString title;
   QString message;

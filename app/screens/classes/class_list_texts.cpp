@@ -2,6 +2,7 @@
 
 #include "core/format/money_format.h"
 #include "core/format/number_input.h"
+#include "screens/common/rating_text.h"
 
 #include <QStringList>
 
@@ -53,17 +54,36 @@ QString templateSubtitle(const ClassSlotTemplateOut &slot, const QList<ClassType
          QStringLiteral(" p/p") + saleModeSuffix(slot.saleMode);
 }
 
+namespace {
+
+// The service names a plan's period by its code; the person reads it in Spanish. A period this
+// panel does not know yet is shown as it came.
+QString billingPeriodWord(const QString &period) {
+  if (period == u"monthly") {
+    return QStringLiteral("mensual");
+  }
+  if (period == u"weekly") {
+    return QStringLiteral("semanal");
+  }
+  if (period == u"yearly" || period == u"annual") {
+    return QStringLiteral("anual");
+  }
+  return period;
+}
+
+} // namespace
+
 QString planSubtitle(const ClassMembershipPlanOut &plan) {
-  return QString::number(plan.sessionsPerWeek.value_or(1)) + QStringLiteral("x ") +
-         plan.billingPeriod + QStringLiteral(" · ") + formatWholePesos(plan.priceCents);
+  return QString::number(plan.sessionsPerWeek.value_or(1)) + QStringLiteral("x semana · ") +
+         billingPeriodWord(plan.billingPeriod) + QStringLiteral(" · ") +
+         formatWholePesos(plan.priceCents);
 }
 
 QString coachRatingText(const ClubCoachOut &coach) {
   if (coach.ratingCount < 1) {
     return QStringLiteral("Sin reseñas");
   }
-  const QString average =
-      coach.ratingAvg ? QString::number(*coach.ratingAvg, 'f', 1) : QStringLiteral("-");
+  const QString average = coach.ratingAvg ? ratingText(*coach.ratingAvg) : QStringLiteral("-");
   return QStringLiteral("★ ") + average + QStringLiteral(" (") +
          QString::number(coach.ratingCount) + QLatin1Char(')');
 }

@@ -139,8 +139,7 @@ void ClassPlanFormScreen::save() {
       classPlansEffects<ClassMembershipPlanOut>(WeakContainer(ref().container())),
       [this](const ClassMembershipPlanOut &) { page_->closeDone(); },
       [this](const ActionFailure &failure) {
-        showSnackBar(
-            this, writeFailureText(failure, classWriteMayHaveBeenTaken, QStringLiteral("Error: ")));
+        showSnackBar(this, writeFailureText(failure, classWriteMayHaveBeenTaken));
         scheduleRender();
       });
   scheduleRender();

@@ -84,8 +84,7 @@ ClassSessionDetailScreen::ClassSessionDetailScreen(QString sessionId, QWidget *p
   // The enrolled players fail in their own place, in the failure's own words; nothing here
   // retries them.
   enrolled_->setFailureWords([](std::exception_ptr error) {
-    return AsyncContentFace{QStringLiteral("error_outline"),
-                            QStringLiteral("Error: ") + extractErrorMessage(error), QString(),
+    return AsyncContentFace{QStringLiteral("error_outline"), failureWords(error), QString(),
                             QString()};
   });
   column->addWidget(enrolled_);
@@ -156,8 +155,7 @@ void ClassSessionDetailScreen::mark(const ClassBookingOut &booking, const QStrin
       },
       // One that may have been taken is told once the session's list was read again.
       [this](const ActionFailure &failure) {
-        showSnackBar(
-            this, writeFailureText(failure, classWriteMayHaveBeenTaken, QStringLiteral("Error: ")));
+        showSnackBar(this, writeFailureText(failure, classWriteMayHaveBeenTaken));
         scheduleRender();
       });
   scheduleRender();

@@ -49,8 +49,7 @@ ClassStudentDetailScreen::ClassStudentDetailScreen(QString userId, QWidget *pare
 
   content_ = page_->content();
   content_->setFailureWords([](std::exception_ptr error) {
-    return AsyncContentFace{QStringLiteral("error_outline"),
-                            QStringLiteral("Error: ") + extractErrorMessage(error), QString(),
+    return AsyncContentFace{QStringLiteral("error_outline"), failureWords(error), QString(),
                             QString()};
   });
 }

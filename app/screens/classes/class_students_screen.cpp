@@ -64,8 +64,7 @@ ClassStudentsScreen::ClassStudentsScreen(QWidget *parent) : Screen(parent) {
   content_ = new AsyncContent(list_, AsyncContent::Size::page, faces);
   content_->setObjectName(QStringLiteral("studentsContent"));
   content_->setFailureWords([](std::exception_ptr error) {
-    return AsyncContentFace{QStringLiteral("error_outline"),
-                            QStringLiteral("Error: ") + extractErrorMessage(error), QString(),
+    return AsyncContentFace{QStringLiteral("error_outline"), failureWords(error), QString(),
                             QString()};
   });
   content_->setOnRetry([this] { ref().invalidate(classStudentsProvider(query())); });

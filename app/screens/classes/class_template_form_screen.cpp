@@ -269,8 +269,7 @@ void ClassTemplateFormScreen::save() {
       classTemplatesEffects<ClassSlotTemplateOut>(WeakContainer(ref().container())),
       [this](const ClassSlotTemplateOut &) { Router::of(this).pop(); },
       [this](const ActionFailure &failure) {
-        showSnackBar(
-            this, writeFailureText(failure, classWriteMayHaveBeenTaken, QStringLiteral("Error: ")));
+        showSnackBar(this, writeFailureText(failure, classWriteMayHaveBeenTaken));
         scheduleRender();
       });
   scheduleRender();

@@ -190,8 +190,7 @@ void ClassTypeFormScreen::save() {
       classTypesEffects<ClassTypeOut>(WeakContainer(ref().container())),
       [this](const ClassTypeOut &) { page_->closeDone(); },
       [this](const ActionFailure &failure) {
-        showSnackBar(
-            this, writeFailureText(failure, classWriteMayHaveBeenTaken, QStringLiteral("Error: ")));
+        showSnackBar(this, writeFailureText(failure, classWriteMayHaveBeenTaken));
         scheduleRender();
       });
   scheduleRender();

@@ -179,8 +179,7 @@ void ClassesScreen::open(const QString &location) {
 }
 
 void ClassesScreen::tellFailure(const ActionFailure &failure) {
-  showSnackBar(this,
-               writeFailureText(failure, classWriteMayHaveBeenTaken, QStringLiteral("Error: ")));
+  showSnackBar(this, writeFailureText(failure, classWriteMayHaveBeenTaken));
   scheduleRender();
 }
 

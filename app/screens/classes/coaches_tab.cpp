@@ -42,8 +42,7 @@ CoachesTab::CoachesTab(std::function<void(const ClubCoachOut &)> onRemove,
   setObjectName(QStringLiteral("coachesTab"));
   // The list has no retry of its own: it is asked for again after an add or a remove.
   content()->setFailureWords([](std::exception_ptr error) {
-    return AsyncContentFace{QStringLiteral("error_outline"),
-                            QStringLiteral("Error: ") + extractErrorMessage(error), QString(),
+    return AsyncContentFace{QStringLiteral("error_outline"), failureWords(error), QString(),
                             QString()};
   });
   list_ = std::make_unique<KeyedList<ClubCoachOut, ClassListRow>>(

@@ -89,9 +89,7 @@ void ClosureFormScreen::pickDateTime(bool start) {
         }
         scheduleRender();
       },
-      [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
-      });
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void ClosureFormScreen::save() {
@@ -128,7 +126,7 @@ void ClosureFormScreen::save() {
           page_->closeDone();
           return;
         }
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();

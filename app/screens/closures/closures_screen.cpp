@@ -118,7 +118,6 @@ void ClosuresScreen::remove(const QString &closureId) {
       closuresEffects<bool>(WeakContainer(ref().container())), [](bool) {},
       // A failure is said: a closure that stays listed without a word looks deleted twice.
       [this](const ActionFailure &failure) {
-        showSnackBar(this,
-                     writeFailureText(failure, closureMayHaveBeenTaken, QStringLiteral("Error: ")));
+        showSnackBar(this, writeFailureText(failure, closureMayHaveBeenTaken));
       });
 }

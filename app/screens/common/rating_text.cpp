@@ -1,7 +1,9 @@
 #include "screens/common/rating_text.h"
 
+#include "core/format/date_format.h"
+
 #include <cmath>
 
 QString ratingText(double average) {
-  return QString::number(std::round(average * 10) / 10, 'f', 1);
+  return formatDecimal(std::round(average * 10) / 10, 1);
 }

@@ -255,6 +255,6 @@ void CourtFormScreen::showFailure(const ActionFailure &failure) {
 }
 
 void CourtFormScreen::showError(const QString &text) {
-  showSnackBar(this, QStringLiteral("Error: ") + text);
+  showSnackBar(this, text);
   scheduleRender();
 }

@@ -144,8 +144,7 @@ void EventHallBookingsScreen::tellWriteFailure(const ActionFailure &failure) {
   // One that may have been taken is told once the bookings were read again.
   tell(writeFailureText(failure,
                         QStringLiteral("Puede que se haya registrado: revisá la reserva antes de "
-                                       "volver a intentarlo."),
-                        QStringLiteral("Error: ")));
+                                       "volver a intentarlo.")));
 }
 
 void EventHallBookingsScreen::act(const EventHallBookingOut &booking, HallBookingAction action) {
@@ -170,7 +169,7 @@ void EventHallBookingsScreen::collect(const EventHallBookingOut &booking) {
       [this, booking, clubId = *clubId](const EventHallBalance &balance) {
         askToCollect(booking, clubId, balance);
       },
-      [this](const ActionFailure &failure) { tell(QStringLiteral("Error: ") + failure.message); });
+      [this](const ActionFailure &failure) { tell(failure.message); });
   scheduleRender();
 }
 

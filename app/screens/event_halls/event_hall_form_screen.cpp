@@ -2,8 +2,6 @@
 
 #include "core/errors/error_message.h"
 #include "core/format/number_input.h"
-#include "core/platform/image_picker.h"
-#include "core/platform/platform_registry.h"
 #include "core/router/router.h"
 #include "core/state/record_of.h"
 #include "core/state/weak_container.h"
@@ -422,8 +420,8 @@ void EventHallFormScreen::addPhoto() {
   runAction(
       this, picking_,
       [] {
-        const std::shared_ptr<ImagePicker> picker = platform::require<ImagePicker>();
-        return picker->pickImage();
+        return pickFittedImage(hallPhotoMaxWidth, std::numeric_limits<int>::max(),
+                               hallPhotoQuality);
       },
       [this](const std::optional<QByteArray> &picked) {
         if (picked) {
@@ -435,14 +433,12 @@ void EventHallFormScreen::addPhoto() {
       });
 }
 
-void EventHallFormScreen::uploadPhoto(const QByteArray &picked) {
+void EventHallFormScreen::uploadPhoto(const QByteArray &image) {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
   const std::optional<QString> id = hallId();
   if (!clubId || !id) {
     return;
   }
-  const QByteArray image =
-      fitImageBytes(picked, hallPhotoMaxWidth, std::numeric_limits<int>::max(), hallPhotoQuality);
   if (image.size() > photoMaxBytes) {
     tell(QStringLiteral("La imagen es demasiado grande (máx. 2 MB)."));
     return;

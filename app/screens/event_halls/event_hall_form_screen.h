@@ -55,7 +55,7 @@ private:
   void setDay(int day, const DaySchedule &schedule);
   void save();
   void addPhoto();
-  void uploadPhoto(const QByteArray &picked);
+  void uploadPhoto(const QByteArray &image);
   void askToDeletePhoto(const EventHallPhotoOut &photo);
   void askToDelete();
   void tell(const QString &text);

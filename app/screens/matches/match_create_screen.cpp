@@ -170,11 +170,11 @@ void MatchCreateScreen::save() {
       },
       [this](const ActionFailure &failure) {
         // The form keeps every value, so it can be saved again.
-        showSnackBar(this, extractErrorMessage(
-                               failure.error,
-                               {.detail = FailureWording::Detail::text,
-                                .fallback = QStringLiteral("Error al crear el partido"),
-                                .notARequest = FailureWording::NotARequest::labelledOwnText}));
+        showSnackBar(this,
+                     extractErrorMessage(failure.error,
+                                         {.detail = FailureWording::Detail::text,
+                                          .fallback = QStringLiteral("Error al crear el partido"),
+                                          .notARequest = FailureWording::NotARequest::ownText}));
         scheduleRender();
       });
   scheduleRender();

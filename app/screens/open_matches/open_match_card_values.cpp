@@ -12,8 +12,9 @@ int filledPlaces(const OpenMatchOut &match) {
 }
 
 QString remainingPlacesText(int remaining) {
-  return QStringLiteral("Quedan ") + QString::number(remaining) + QStringLiteral(" lugar") +
-         (remaining == 1 ? QString() : QStringLiteral("es"));
+  return remaining == 1
+             ? QStringLiteral("Queda 1 lugar")
+             : QStringLiteral("Quedan ") + QString::number(remaining) + QStringLiteral(" lugares");
 }
 
 QString initialOf(const QString &text) {

@@ -242,11 +242,11 @@ void OpenMatchCreateAdminScreen::save() {
       [this](const OpenMatchOut &) { Router::of(this).pop(); },
       [this](const ActionFailure &failure) {
         // The form keeps every value, so it can be saved again.
-        showSnackBar(this, extractErrorMessage(
-                               failure.error,
-                               {.detail = FailureWording::Detail::text,
-                                .fallback = QStringLiteral("Error al crear partido"),
-                                .notARequest = FailureWording::NotARequest::labelledOwnText}));
+        showSnackBar(this,
+                     extractErrorMessage(failure.error,
+                                         {.detail = FailureWording::Detail::text,
+                                          .fallback = QStringLiteral("Error al crear partido"),
+                                          .notARequest = FailureWording::NotARequest::ownText}));
         scheduleRender();
       });
   scheduleRender();

@@ -132,15 +132,14 @@ PricingFormScreen::PricingFormScreen(QWidget *parent) : Screen(parent) {
   times->setSpacing(theme::spacing::md);
   const auto timeTile = [this](const QString &title, const QString &objectName,
                                const QTime &initial) {
-    auto *tile = new TimeRow(TimeRow::Spec{
-        .title = title,
-        .objectName = objectName,
-        .look = TimeRow::Look::tile,
-        .onEdited = [this](const QTime &) { scheduleRender(); },
-        .canPick = [this] { return !saving_.isBusy(); },
-        .picking = &picking_,
-        .onPickFailed =
-            [this](const QString &message) { say(QStringLiteral("Error: ") + message); }});
+    auto *tile = new TimeRow(
+        TimeRow::Spec{.title = title,
+                      .objectName = objectName,
+                      .look = TimeRow::Look::tile,
+                      .onEdited = [this](const QTime &) { scheduleRender(); },
+                      .canPick = [this] { return !saving_.isBusy(); },
+                      .picking = &picking_,
+                      .onPickFailed = [this](const QString &message) { say(message); }});
     tile->setTime(initial);
     return tile;
   };
@@ -241,7 +240,7 @@ void PricingFormScreen::save() {
           create(band, days);
         }
       },
-      [this](const ActionFailure &failure) { say(QStringLiteral("Error: ") + failure.message); });
+      [this](const ActionFailure &failure) { say(failure.message); });
 }
 
 void PricingFormScreen::create(const Band &band, const QList<int> &days) {
@@ -287,7 +286,7 @@ void PricingFormScreen::create(const Band &band, const QList<int> &days) {
             }
           }
         }
-        say(writeFailureText(failure, pricingRuleMayHaveBeenTaken, QStringLiteral("Error: ")));
+        say(writeFailureText(failure, pricingRuleMayHaveBeenTaken));
         scheduleRender();
       });
   scheduleRender();

@@ -130,7 +130,6 @@ void PricingScreen::askToDelete(const QString &groupKey) {
       },
       pricingRulesEffects<bool>(WeakContainer(ref().container()), true), [](bool) {},
       [this](const ActionFailure &failure) {
-        showSnackBar(this, writeFailureText(failure, pricingRuleMayHaveBeenTaken,
-                                            QStringLiteral("Error: ")));
+        showSnackBar(this, writeFailureText(failure, pricingRuleMayHaveBeenTaken));
       });
 }

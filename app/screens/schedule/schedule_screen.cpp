@@ -62,10 +62,7 @@ ScheduleScreen::ScheduleScreen(QWidget *parent) : Screen(parent) {
         .onClosingPicked = [this, day](const QTime &time) { setTime(day, false, time); },
         .canPick = [this, day] { return day < days_.size(); },
         .picking = &picking_,
-        .onPickFailed =
-            [this](const QString &message) {
-              showSnackBar(this, QStringLiteral("Error: ") + message);
-            }});
+        .onPickFailed = [this](const QString &message) { showSnackBar(this, message); }});
     card->setObjectName(QStringLiteral("scheduleDayCard%1").arg(day));
     cards_.append(card);
   }
@@ -142,11 +139,9 @@ void ScheduleScreen::save() {
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this,
-                     writeFailureText(failure,
-                                      QStringLiteral("Puede que se hayan guardado: revisá los "
-                                                     "horarios antes de volver a guardarlos."),
-                                      QStringLiteral("Error: ")));
+        showSnackBar(this, writeFailureText(
+                               failure, QStringLiteral("Puede que se hayan guardado: revisá los "
+                                                       "horarios antes de volver a guardarlos.")));
         scheduleRender();
       });
   scheduleRender();

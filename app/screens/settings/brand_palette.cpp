@@ -47,10 +47,10 @@ std::optional<QString> normalizedHex(const QString &typed) {
 namespace {
 
 QString failureText(const std::exception_ptr &failure, const QString &fallback) {
-  return extractErrorMessage(
-      failure, FailureWording{.detail = FailureWording::Detail::text,
-                              .fallback = fallback,
-                              .notARequest = FailureWording::NotARequest::labelledOwnText});
+  return extractErrorMessage(failure,
+                             FailureWording{.detail = FailureWording::Detail::text,
+                                            .fallback = fallback,
+                                            .notARequest = FailureWording::NotARequest::ownText});
 }
 
 } // namespace

@@ -25,7 +25,7 @@ std::optional<QString> normalizedHex(const QString &typed);
 enum class BrandAsset { logo, icon };
 
 // What an upload that failed says: a service that takes no uploads, its own "detail", or a
-// text of the card's; any failure that is no request, "Error: " and its text.
+// text of the card's; any failure that is no request, its own text.
 QString uploadFailureText(const std::exception_ptr &failure, BrandAsset asset);
 // The same for the palette's save.
 QString paletteFailureText(const std::exception_ptr &failure);

@@ -158,9 +158,7 @@ void BrandingCard::pickAsset(BrandAsset asset) {
           upload(asset, *bytes);
         }
       },
-      [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
-      });
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void BrandingCard::upload(BrandAsset asset, const QByteArray &bytes) {
@@ -273,7 +271,7 @@ void BrandingCard::removeAsset(BrandAsset asset) {
         refresh();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         refresh();
       });
 }

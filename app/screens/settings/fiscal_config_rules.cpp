@@ -111,7 +111,16 @@ bool isPemOf(const QString &text, const QStringList &labels) {
 
 } // namespace
 
+// A certificate with its chain takes a few kilobytes and a key one or two: a larger text is
+// something else pasted, and reading it through would freeze the window.
+constexpr qsizetype certificateMaxChars = 64 * 1024;
+constexpr qsizetype privateKeyMaxChars = 16 * 1024;
+
 std::optional<QString> certificatePemProblem(const QString &text) {
+  if (text.size() > certificateMaxChars) {
+    return QStringLiteral("El certificado es demasiado largo (máx. 64 KB): pegá solo el bloque "
+                          "\"-----BEGIN CERTIFICATE-----\"");
+  }
   if (text.trimmed().isEmpty() || isPemOf(text, {QStringLiteral("CERTIFICATE")})) {
     return std::nullopt;
   }
@@ -120,6 +129,10 @@ std::optional<QString> certificatePemProblem(const QString &text) {
 }
 
 std::optional<QString> privateKeyPemProblem(const QString &text) {
+  if (text.size() > privateKeyMaxChars) {
+    return QStringLiteral("La clave privada es demasiado larga (máx. 16 KB): pegá solo el bloque "
+                          "\"-----BEGIN PRIVATE KEY-----\"");
+  }
   if (text.trimmed().isEmpty() ||
       isPemOf(text, {QStringLiteral("PRIVATE KEY"), QStringLiteral("RSA PRIVATE KEY"),
                      QStringLiteral("EC PRIVATE KEY")})) {

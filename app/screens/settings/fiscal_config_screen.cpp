@@ -197,11 +197,7 @@ void FiscalConfigScreen::save(std::optional<bool> enabled, std::function<void(bo
     });
     return;
   }
-  const std::optional<QString> certProblem = certificatePemProblem(draft_.certPem);
-  const std::optional<QString> keyProblem = privateKeyPemProblem(draft_.keyPem);
-  fields_->certField()->setErrorText(certProblem.value_or(QString()));
-  fields_->keyField()->setErrorText(keyProblem.value_or(QString()));
-  if (certProblem || keyProblem) {
+  if (refusedPastedCredentials(fields_->certField(), fields_->keyField())) {
     // The stored certificate stays: only support replaces one, and never with this.
     scheduleRender();
     done(false);

@@ -129,14 +129,11 @@ FiscalEmitterFormScreen::FiscalEmitterFormScreen(std::optional<FiscalEmitterOut>
                                    "Electrónica). Pegá el certificado y su clave privada en PEM; "
                                    "se guardan cifrados."),
       QStringLiteral("emitterCertificateNote")));
-  MultiLineField *cert = nullptr;
-  MultiLineField *key = nullptr;
   credentials->addWidget(
-      pemField(PemPart::certificate, QStringLiteral("certificatePemField"), cert));
-  connect(cert, &MultiLineField::textChanged, this,
-          [this, cert] { draft_.certPem = cert->text(); });
-  credentials->addWidget(pemField(PemPart::privateKey, QStringLiteral("privateKeyPemField"), key));
-  connect(key, &MultiLineField::textChanged, this, [this, key] { draft_.keyPem = key->text(); });
+      pemField(PemPart::certificate, QStringLiteral("certificatePemField"), cert_));
+  connect(cert_, &MultiLineField::textChanged, this, [this] { draft_.certPem = cert_->text(); });
+  credentials->addWidget(pemField(PemPart::privateKey, QStringLiteral("privateKeyPemField"), key_));
+  connect(key_, &MultiLineField::textChanged, this, [this] { draft_.keyPem = key_->text(); });
 
   QVBoxLayout *what = nullptr;
   column->addWidget(titledCard(QStringLiteral("tune"), QStringLiteral("Qué factura"),
@@ -172,6 +169,9 @@ void FiscalEmitterFormScreen::save() {
   }
   if (draft_.label.trimmed().isEmpty()) {
     showSnackBar(this, missingEmitterLabelText());
+    return;
+  }
+  if (refusedPastedCredentials(cert_, key_)) {
     return;
   }
   if (isHalfOfCredentials(draft_.certPem, draft_.keyPem)) {

@@ -38,6 +38,8 @@ private:
   FiscalEmitterDraft draft_;
   ValueDropDown *condition_;
   QWidget *capFields_;
+  MultiLineField *cert_ = nullptr;
+  MultiLineField *key_ = nullptr;
   MaterialButton *save_;
   ActionBusy saving_;
 };

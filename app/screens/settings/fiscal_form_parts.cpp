@@ -46,6 +46,14 @@ QWidget *pemField(PemPart part, const QString &objectName, MultiLineField *&fiel
   return box;
 }
 
+bool refusedPastedCredentials(MultiLineField *cert, MultiLineField *key) {
+  const std::optional<QString> certProblem = certificatePemProblem(cert->text());
+  const std::optional<QString> keyProblem = privateKeyPemProblem(key->text());
+  cert->setErrorText(certProblem.value_or(QString()));
+  key->setErrorText(keyProblem.value_or(QString()));
+  return certProblem || keyProblem;
+}
+
 MoneyField *pesosField(const QString &label, const QString &hint, const QString &objectName) {
   MoneyField *field = moneyField(label, objectName, QString());
   field->setHelperText(hint);

@@ -55,7 +55,7 @@ void bindAmount(Screen *screen, MoneyField *field, QString &target) {
 }
 
 QString errorText(const ActionFailure &failure) {
-  return QStringLiteral("Error: ") + failure.message;
+  return failure.message;
 }
 
 } // namespace

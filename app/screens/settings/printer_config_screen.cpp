@@ -294,7 +294,7 @@ void PrinterConfigScreen::store(ActionBusy &busy, const PrinterConfig &config,
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();

@@ -253,7 +253,7 @@ void WhatsappConfigScreen::save(std::optional<bool> enabled, std::optional<bool>
         }
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();
@@ -283,7 +283,7 @@ void WhatsappConfigScreen::testConnection() {
           scheduleRender();
         },
         [this](const ActionFailure &failure) {
-          showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+          showSnackBar(this, failure.message);
           scheduleRender();
         });
     scheduleRender();
@@ -304,7 +304,7 @@ void WhatsappConfigScreen::connectWithMeta() {
         openLink(address);
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();
@@ -326,9 +326,7 @@ void WhatsappConfigScreen::openLink(const QString &address) {
           showSnackBar(this, QStringLiteral("No se pudo abrir el navegador"));
         }
       },
-      [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
-      });
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void WhatsappConfigScreen::render() {

@@ -149,7 +149,7 @@ void WhatsappConversationDetailScreen::load(bool silent) {
         // A quiet read that failed keeps what is shown and says nothing.
         if (!silent) {
           loaded_ = true;
-          showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+          showSnackBar(this, failure.message);
         }
         scheduleRender();
       });
@@ -304,7 +304,7 @@ void WhatsappConversationDetailScreen::onMoved(const WhatsappConversationOut &mo
 
 void WhatsappConversationDetailScreen::onMoveFailed(const ActionFailure &failure) {
   // The conversation stays as it was.
-  showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+  showSnackBar(this, failure.message);
   scheduleRender();
 }
 

@@ -78,13 +78,14 @@ void WhatsappConversationsScreen::load(bool silent) {
       [this](const QList<WhatsappConversationOut> &conversations) {
         conversations_ = conversations;
         loaded_ = true;
+        failure_.reset();
         scheduleRender();
       },
       [this, silent](const ActionFailure &failure) {
-        // A quiet poll that failed keeps the list and says nothing.
+        // A quiet poll that failed keeps the list and says nothing; a visible load says it on
+        // the page, over the list it kept or in its place.
         if (!silent) {
-          loaded_ = true;
-          showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+          failure_ = failure.message;
         }
         scheduleRender();
       });
@@ -104,19 +105,23 @@ void WhatsappConversationsScreen::open(const QString &conversationId) {
         co_return true;
       },
       [this](bool) { load(false); },
-      [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
-      });
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void WhatsappConversationsScreen::render() {
   frame_->refresh()->setBusy(loading_.isBusy());
-  if (!loaded_ || loading_.isBusy()) {
+  if (loading_.isBusy() || (!loaded_ && !failure_)) {
     // A visible load shows only its ring.
     content_->showFace(AsyncContent::Phase::loading);
     return;
   }
+  if (!loaded_) {
+    // Never read: no list to tell empty, only the failure and "Reintentar".
+    content_->showFace(AsyncContent::Phase::error, *failure_);
+    return;
+  }
   list_->setConversations(conversations_);
   content_->showFace(conversations_.isEmpty() ? AsyncContent::Phase::empty
-                                              : AsyncContent::Phase::data);
+                                              : AsyncContent::Phase::data,
+                     failure_.value_or(QString()));
 }

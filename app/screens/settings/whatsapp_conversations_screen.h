@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <optional>
+
 class AsyncContent;
 class ConversationList;
 class QTimer;
@@ -42,6 +44,8 @@ private:
   QList<WhatsappConversationOut> conversations_;
   // The first answer came: until then the page shows only its ring.
   bool loaded_ = false;
+  // Why the last visible load failed, until one succeeds.
+  std::optional<QString> failure_;
   ActionBusy loading_;
   ActionBusy polling_;
   ActionBusy opening_;

@@ -275,7 +275,7 @@ void WhatsappInboxScreen::decide(const PaymentOut &payment, bool confirming) {
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();
@@ -325,8 +325,7 @@ void WhatsappInboxScreen::settle(const std::shared_ptr<PaymentsRepository> &paym
           ++decisions_;
           pending_ = proofsToVerify(**readBack);
         }
-        showSnackBar(
-            this, writeFailureText(failure, decisionMayHaveBeenTaken, QStringLiteral("Error: ")));
+        showSnackBar(this, writeFailureText(failure, decisionMayHaveBeenTaken));
         scheduleRender();
       });
 }
@@ -340,9 +339,7 @@ void WhatsappInboxScreen::dismissHandoff(const ClubNotificationOut &notification
         handoffs_.removeIf([&id](const ClubNotificationOut &shown) { return shown.id == id; });
         scheduleRender();
       },
-      [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
-      });
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void WhatsappInboxScreen::openWhatsapp(const QString &phone) {

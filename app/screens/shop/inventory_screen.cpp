@@ -144,7 +144,5 @@ void InventoryScreen::adjust(const QString &productId) {
   askThen(
       this, adjusting_,
       [product = *found](QWidget *anchor) { return showStockAdjustSheet(anchor, product); }, [] {},
-      [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
-      });
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }

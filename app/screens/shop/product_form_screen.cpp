@@ -1,7 +1,5 @@
 #include "screens/shop/product_form_screen.h"
 
-#include "core/platform/image_picker.h"
-#include "core/platform/platform_registry.h"
 #include "core/router/router.h"
 #include "core/state/record_of.h"
 #include "core/theme/app_theme.h"
@@ -353,7 +351,7 @@ void ProductFormScreen::save() {
       productsReloadEffects<ProductOut>(container),
       [this](const ProductOut &) { page_->closeDone(); },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();
@@ -364,14 +362,10 @@ void ProductFormScreen::pickPhoto() {
     return;
   }
   runAction(
-      this, picking_,
-      [] {
-        const std::shared_ptr<ImagePicker> picker = platform::require<ImagePicker>();
-        return picker->pickImage();
-      },
+      this, picking_, [] { return pickFittedImage(photoMaxSide, photoMaxSide, photoQuality); },
       [this](const std::optional<QByteArray> &bytes) {
         if (bytes) {
-          uploadPhoto(fitImageBytes(*bytes, photoMaxSide, photoMaxSide, photoQuality));
+          uploadPhoto(*bytes);
         }
         scheduleRender();
       },

@@ -229,7 +229,7 @@ void ProductImportScreen::pickFile() {
         }
         scheduleRender();
       },
-      [this](const ActionFailure &failure) { tell(QStringLiteral("Error: ") + failure.message); });
+      [this](const ActionFailure &failure) { tell(failure.message); });
   scheduleRender();
 }
 
@@ -277,7 +277,7 @@ void ProductImportScreen::importRows() {
         // The rows before stay in; the person resumes from this batch, which is checked first
         // when its answer was lost.
         lastBatchMayBeIn_ = failure.mayHaveBeenTaken;
-        tell(QStringLiteral("Error: ") + failure.message);
+        tell(failure.message);
       });
   scheduleRender();
 }

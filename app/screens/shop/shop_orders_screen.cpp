@@ -81,8 +81,7 @@ ShopOrdersScreen::ShopOrdersScreen(QWidget *parent) : Screen(parent) {
   content_ = new AsyncContent(list_, AsyncContent::Size::page, faces);
   content_->setObjectName(QStringLiteral("shopOrdersContent"));
   content_->setFailureWords([](std::exception_ptr error) {
-    return AsyncContentFace{QStringLiteral("error_outline"),
-                            QStringLiteral("Error: ") + extractErrorMessage(error), QString(),
+    return AsyncContentFace{QStringLiteral("error_outline"), failureWords(error), QString(),
                             QString()};
   });
   content_->setOnRetry([this] { ref().invalidate(storeOrdersProvider(filter_)); });
@@ -198,7 +197,7 @@ void ShopOrdersScreen::refused(const ActionFailure &failure) {
   if (serviceStatus(failure.error) == 409) {
     ref().invalidate(storeOrdersProvider);
   }
-  tell(QStringLiteral("Error: ") + withStatusLabels(failure.message));
+  tell(withStatusLabels(failure.message));
 }
 
 void ShopOrdersScreen::confirmCancel(const StoreOrderOut &order) {

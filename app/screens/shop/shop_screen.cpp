@@ -52,7 +52,7 @@ MaterialButton *headerButton(const QString &text, const QString &icon, const QSt
 }
 
 QString failureText(const ActionFailure &failure) {
-  return QStringLiteral("Error: ") + failure.message;
+  return failure.message;
 }
 
 } // namespace
@@ -146,7 +146,10 @@ ShopScreen::ShopScreen(QWidget *parent) : Screen(parent) {
   content_ = new AsyncContent(catalogue, AsyncContentEmpty{QStringLiteral("shopping_bag"),
                                                            noProductsTitle, noProductsMessage});
   content_->setObjectName(QStringLiteral("shopContent"));
-  content_->setOnRetry([this] { ref().invalidate(storeProductsProvider); });
+  content_->setOnRetry([this] {
+    ref().invalidate(storeProductsProvider);
+    ref().invalidate(storeCategoriesProvider);
+  });
 
   auto *page = new QWidget();
   auto *pageColumn = new QVBoxLayout(page);
@@ -192,13 +195,20 @@ void ShopScreen::render() {
   fab_->setVisible(compact);
 
   const AsyncValue<QList<ProductOut>> products = ref().watch(storeProductsProvider);
-  // Categories that failed to load count as none: their products show under "Sin categoría".
-  const QList<ProductCategoryOut> categories =
-      ref().watch(storeCategoriesProvider).valueOr(QList<ProductCategoryOut>());
+  const AsyncValue<QList<ProductCategoryOut>> categoryRead = ref().watch(storeCategoriesProvider);
+  const QList<ProductCategoryOut> categories = categoryRead.valueOr(QList<ProductCategoryOut>());
   categories_ = categories;
   const std::optional<QString> filter = ref().watch(shopCategoryFilterProvider);
   bar_->update(categories, filter);
-  refresh_->setBusy(!products.hasValue() || products.isRefreshing());
+  refresh_->setBusy(!products.hasValue() || products.isRefreshing() || !categoryRead.hasValue());
+  if (!categoryRead.hasValue()) {
+    // Without its categories the catalogue cannot be grouped: every product would read as
+    // uncategorised. It waits for them, or says why they did not come, with "Reintentar".
+    content_->render(
+        categoryRead, [](const QList<ProductCategoryOut> &) {},
+        [](const QList<ProductCategoryOut> &) { return false; });
+    return;
+  }
   const int columns = shopColumnsFor(width_->windowWidth());
   QList<ProductOut> shown;
   content_->render(

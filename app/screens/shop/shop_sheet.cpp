@@ -34,7 +34,7 @@ void ShopSheetContent::reportFailure(const ActionFailure &failure) {
     emit closeRequested();
     return;
   }
-  showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+  showSnackBar(this, failure.message);
   scheduleRender();
 }
 

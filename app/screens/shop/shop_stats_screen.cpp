@@ -61,8 +61,7 @@ ShopStatsScreen::ShopStatsScreen(QWidget *parent) : Screen(parent) {
   content_ = new AsyncContent(blocks_, AsyncContent::Size::section, faces);
   content_->setObjectName(QStringLiteral("shopStatsContent"));
   content_->setFailureWords([](std::exception_ptr error) {
-    return AsyncContentFace{QStringLiteral("error_outline"),
-                            QStringLiteral("Error: ") + extractErrorMessage(error), QString(),
+    return AsyncContentFace{QStringLiteral("error_outline"), failureWords(error), QString(),
                             QString()};
   });
   content_->setOnRetry([this] { ref().invalidate(storeStatsProvider(period_)); });

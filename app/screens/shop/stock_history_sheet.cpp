@@ -77,7 +77,7 @@ void StockHistorySheet::load() {
       },
       [this](const QList<StockMovementOut> &movements) { show(movements); },
       [this](const ActionFailure &failure) {
-        content_->showFace(AsyncContent::Phase::error, QStringLiteral("Error: ") + failure.message);
+        content_->showFace(AsyncContent::Phase::error, failure.message);
       });
   if (started) {
     content_->showFace(AsyncContent::Phase::loading);

@@ -1,7 +1,5 @@
 #include "screens/shop/stock_receipt_screen.h"
 
-#include "core/platform/image_picker.h"
-#include "core/platform/platform_registry.h"
 #include "core/router/router.h"
 #include "core/theme/app_theme.h"
 #include "core/ui/ask_then_act.h"
@@ -47,7 +45,7 @@ const QString receiptMayHaveBeenTaken =
                    "antes de confirmarlo de nuevo.");
 
 QString failureText(const ActionFailure &failure) {
-  return QStringLiteral("Error: ") + failure.message;
+  return failure.message;
 }
 
 MaterialButton *iconButton(MaterialButton *button, const QString &icon) {
@@ -256,13 +254,11 @@ void StockReceiptScreen::importInvoice() {
   runAction(
       this, choosing_,
       [] {
-        const std::shared_ptr<ImagePicker> picker = platform::require<ImagePicker>();
-        return picker->pickImage();
+        return pickFittedImage(invoicePhotoMaxWidth, invoicePhotoMaxHeight, invoicePhotoQuality);
       },
       [this](const std::optional<QByteArray> &bytes) {
         if (bytes) {
-          readInvoice(fitImageBytes(*bytes, invoicePhotoMaxWidth, invoicePhotoMaxHeight,
-                                    invoicePhotoQuality));
+          readInvoice(*bytes);
         }
       },
       [this](const ActionFailure &failure) { showSnackBar(this, failureText(failure)); });

@@ -31,7 +31,8 @@ AsyncContentFaces courtFaces() {
 
 QString courtReviewsSubtitle(const AsyncValue<QList<CourtReviewOut>> &reviews) {
   if (const QList<CourtReviewOut> *list = reviews.valueOrNull()) {
-    return QString::number(list->size()) + QStringLiteral(" calificaciones");
+    return list->size() == 1 ? QStringLiteral("1 calificación")
+                             : QString::number(list->size()) + QStringLiteral(" calificaciones");
   }
   return reviews.hasError() ? QStringLiteral("Error") : QStringLiteral("Cargando...");
 }

@@ -4,6 +4,7 @@
 #include "core/format/money_sum.h"
 #include "providers/club_providers.h"
 #include "screens/common/charge_purposes.h"
+#include "screens/common/rating_text.h"
 #include "screens/stats/stats_money.h"
 
 #include <algorithm>
@@ -85,7 +86,7 @@ QString averageRatingText(const std::optional<ReviewSummary> &summary) {
   if (!summary || !summary->averageRating) {
     return QStringLiteral("—");
   }
-  return formatDecimal(*summary->averageRating, 1);
+  return ratingText(*summary->averageRating);
 }
 
 QList<double> sparklineValues(const QList<DailyRevenue> &days, const QString &currency) {

@@ -21,8 +21,10 @@
 #include "screens/stats/stats_routes.h"
 #include "screens/stats/store_section.h"
 #include "widgets/app_bar.h"
+#include "widgets/banner.h"
 #include "widgets/dashboard_hero.h"
 #include "widgets/kpi_tile_v2.h"
+#include "widgets/material_button.h"
 #include "widgets/occupancy_by_court_panel.h"
 #include "widgets/refresh_action.h"
 #include "widgets/responsive_page.h"
@@ -55,6 +57,11 @@ const QString noValue = QStringLiteral("—");
 // A figure whose data failed before any value came: it has nothing true to show.
 template <class T> bool failedWithoutValue(const AsyncValue<T> &value) {
   return value.hasError() && !value.hasValue();
+}
+
+// A figure shown from an earlier read because its latest read failed.
+template <class T> bool failedOverValue(const AsyncValue<T> &value) {
+  return value.hasError() && value.hasValue();
 }
 
 // The value the data holds now or held last; none while it first loads, after a failure with
@@ -115,6 +122,16 @@ StatsScreen::StatsScreen(QWidget *parent) : Screen(parent) {
   headerRefresh->setObjectName(QStringLiteral("statsRefreshButton"));
   headerRefresh->setAccessibleName(QStringLiteral("Refrescar"));
   header_ = new StatsHeader(wideSelector_, headerRefresh);
+  staleNotice_ = new Banner(
+      Banner::Content{.tone = Banner::Tone::warning,
+                      .iconName = QStringLiteral("cloud_off"),
+                      .title = QStringLiteral("No se pudieron actualizar las estadísticas"),
+                      .message = QStringLiteral("Se muestran las últimas cifras que llegaron."),
+                      .actionLabel = QStringLiteral("Reintentar"),
+                      .actionObjectName = QStringLiteral("statsStaleRetryButton")});
+  staleNotice_->setObjectName(QStringLiteral("statsStaleNotice"));
+  staleNotice_->hide();
+  connect(staleNotice_->actionButton(), &QPushButton::clicked, this, [this] { refresh(); });
 
   hero_ = new DashboardHero();
   const std::array<KpiTileValues, 4> tileLooks{{
@@ -161,6 +178,7 @@ StatsScreen::StatsScreen(QWidget *parent) : Screen(parent) {
   column->setSpacing(theme::spacing::lg);
   column->addWidget(header_);
   column->addWidget(compactSelector_, 0, Qt::AlignLeft);
+  column->addWidget(staleNotice_);
   column->addWidget(hero_);
   column->addWidget(tilesBox);
   column->addWidget(charts);
@@ -363,4 +381,10 @@ void StatsScreen::renderFigures(const DateRange &current, const DateRange &previ
                           : occupancyByCourt(lastList(courts), lastList(bookings), current));
   occupancy_->emptyLabel()->setText(
       labelWithHint(QStringLiteral("Sin datos de ocupación"), courtsFailed));
+
+  staleNotice_->setVisible(failedOverValue(revenueNow) || failedOverValue(revenueBefore) ||
+                           failedOverValue(occupancy) || failedOverValue(dashboard) ||
+                           failedOverValue(noShowNow) || failedOverValue(noShowBefore) ||
+                           failedOverValue(summaryValue) || failedOverValue(week) ||
+                           failedOverValue(courts) || failedOverValue(bookings));
 }

@@ -6,6 +6,7 @@
 #include <array>
 
 class AppBar;
+class Banner;
 class DashboardHero;
 class KpiTileV2;
 class OccupancyByCourtPanel;
@@ -53,6 +54,8 @@ private:
   SegmentedButton *compactSelector_;
   SegmentedButton *wideSelector_;
   StatsHeader *header_;
+  // Says, above the figures, that a refresh failed and what is shown is the last that came.
+  Banner *staleNotice_;
   DashboardHero *hero_;
   std::array<KpiTileV2 *, 4> tiles_{};
   QGridLayout *tilesGrid_;

@@ -262,9 +262,7 @@ void GroupWindowsEditor::pickWindow(const std::optional<QJsonObject> &existing) 
         emit changed(keptId ? group_windows::replaced(values_.windows, window)
                             : group_windows::added(values_.windows, window));
       },
-      [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
-      });
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 QString GroupWindowsEditor::nextId() {

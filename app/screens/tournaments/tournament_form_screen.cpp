@@ -595,9 +595,7 @@ void TournamentFormScreen::askDay(const QString &which) {
           pickDay(which, *day);
         }
       },
-      [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
-      });
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void TournamentFormScreen::save() {
@@ -643,7 +641,7 @@ void TournamentFormScreen::save() {
         Router::of(this).go(routes::tournamentDetail(saved.id));
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();

@@ -235,9 +235,7 @@ void TournamentsScreen::openResultsSheet() {
           open(routes::tournamentAgenda(choice));
         }
       },
-      [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
-      });
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void TournamentsScreen::open(const QString &location) {

@@ -458,11 +458,10 @@ void QuickBookingDialog::saveFailed(const ActionFailure &failure) {
     readDayAgain();
     return;
   }
-  showSnackBar(this,
-               extractErrorMessage(failure.error,
-                                   {.detail = FailureWording::Detail::anyForm,
-                                    .fallback = QStringLiteral("Error al crear la reserva"),
-                                    .notARequest = FailureWording::NotARequest::labelledOwnText}));
+  showSnackBar(this, extractErrorMessage(failure.error,
+                                         {.detail = FailureWording::Detail::anyForm,
+                                          .fallback = QStringLiteral("Error al crear la reserva"),
+                                          .notARequest = FailureWording::NotARequest::ownText}));
   render();
 }
 

@@ -221,9 +221,7 @@ void TournamentAgendaScreen::render() {
   if (!shown) {
     content_->showFace(tournaments.hasError() ? AsyncContent::Phase::error
                                               : AsyncContent::Phase::loading,
-                       tournaments.hasError()
-                           ? QStringLiteral("Error: ") + extractErrorMessage(tournaments.error())
-                           : QString());
+                       tournaments.hasError() ? failureWords(tournaments.error()) : QString());
     return;
   }
   appBar_->setSubtitle(*shown ? (*shown)->name : QString());
@@ -267,10 +265,9 @@ void TournamentAgendaScreen::render() {
   }
   const QList<TournamentSlotOut> *held = heldSlots.valueOrNull();
   if (!held) {
-    content_->showFace(
-        heldSlots.hasError() ? AsyncContent::Phase::error : AsyncContent::Phase::loading,
-        heldSlots.hasError() ? QStringLiteral("Error: ") + extractErrorMessage(heldSlots.error())
-                             : QString());
+    content_->showFace(heldSlots.hasError() ? AsyncContent::Phase::error
+                                            : AsyncContent::Phase::loading,
+                       heldSlots.hasError() ? failureWords(heldSlots.error()) : QString());
     return;
   }
   content_->showFace(AsyncContent::Phase::data);

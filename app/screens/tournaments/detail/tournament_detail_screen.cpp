@@ -222,10 +222,9 @@ void TournamentDetailScreen::render() {
     if (found) {
       content_->showFace(AsyncContent::Phase::empty);
     } else {
-      content_->showFace(
-          record.hasError() ? AsyncContent::Phase::error : AsyncContent::Phase::loading,
-          record.hasError() ? QStringLiteral("Error: ") + extractErrorMessage(record.error())
-                            : QString());
+      content_->showFace(record.hasError() ? AsyncContent::Phase::error
+                                           : AsyncContent::Phase::loading,
+                         record.hasError() ? failureWords(record.error()) : QString());
     }
     return;
   }

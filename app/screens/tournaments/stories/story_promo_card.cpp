@@ -48,7 +48,7 @@ QString uploadFailureText(const ActionFailure &failure) {
   return extractErrorMessage(
       failure.error, FailureWording{.detail = FailureWording::Detail::text,
                                     .fallback = QStringLiteral("No se pudo subir la imagen"),
-                                    .notARequest = FailureWording::NotARequest::labelledOwnText});
+                                    .notARequest = FailureWording::NotARequest::ownText});
 }
 
 // The upload of a picture, and the fresh read of the story after it.
@@ -197,8 +197,7 @@ StoryPromoCard::StoryPromoCard(QWidget *parent) : Screen(parent) {
   content_ = new AsyncContent(views_, AsyncContent::Size::section, faces);
   content_->setObjectName(QStringLiteral("storyContent"));
   content_->setFailureWords([](std::exception_ptr error) {
-    return AsyncContentFace{QStringLiteral("error_outline"),
-                            QStringLiteral("Error: ") + extractErrorMessage(error), QString(),
+    return AsyncContentFace{QStringLiteral("error_outline"), failureWords(error), QString(),
                             QStringLiteral("storyLoadError")};
   });
   content_->setOnRetry([this] {
@@ -268,7 +267,7 @@ void StoryPromoCard::updateAudience(const StoryOptionsInput &options) {
       },
       [this](const ActionFailure &failure) {
         audience_->clearDraggedRange();
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();
@@ -288,7 +287,7 @@ void StoryPromoCard::pickAndUpload(const std::optional<TournamentStoryOut> &exis
         }
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();
@@ -345,7 +344,7 @@ void StoryPromoCard::openTemplatePicker(const std::optional<TournamentStoryOut> 
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();
@@ -374,7 +373,7 @@ void StoryPromoCard::remove() {
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();

@@ -221,9 +221,7 @@ void StoryTemplatePickerScreen::openBackgroundPicker() {
         }
         scheduleRender();
       },
-      [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
-      });
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void StoryTemplatePickerScreen::pickOwnPhoto(const QString &templateId) {
@@ -236,9 +234,7 @@ void StoryTemplatePickerScreen::pickOwnPhoto(const QString &templateId) {
           scheduleRender();
         }
       },
-      [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
-      });
+      [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void StoryTemplatePickerScreen::publish() {
@@ -248,14 +244,14 @@ void StoryTemplatePickerScreen::publish() {
   flushRender();
   const std::optional<QByteArray> png = renderer_->capture();
   if (!png) {
-    showSnackBar(this, QStringLiteral("Error: No se pudo generar la imagen"));
+    showSnackBar(this, QStringLiteral("No se pudo generar la imagen"));
     return;
   }
   runAction(
       this, publishing_, [publish = onPublish_, bytes = *png] { return publish(bytes); },
       [this] { Router::of(this).pop(true); },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("Error: ") + failure.message);
+        showSnackBar(this, failure.message);
         scheduleRender();
       });
   scheduleRender();
