@@ -175,6 +175,17 @@ private slots:
     QCOMPARE(bodiesOf(*standin_, QStringLiteral("POST"), bulkPath).size(), 1);
   }
 
+  // One product reads in the singular, on the count and on the button.
+  void oneRowIsOneProduct() {
+    OpenedScreen panel;
+    ProductImportScreen *screen = opened(panel);
+    QVERIFY(screen);
+    QVERIFY(choose(screen, withRows(1)));
+    QCOMPARE(labelText(screen, "importReadyCount"),
+             QStringLiteral("1 producto listo para importar"));
+    QCOMPARE(screen->importButton()->text(), QStringLiteral("Importar 1 producto"));
+  }
+
   void twelveRefusedRowsListFive() {
     QJsonArray errors;
     for (int row = 2; row <= 13; ++row) {

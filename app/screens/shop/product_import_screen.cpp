@@ -187,7 +187,9 @@ void ProductImportScreen::render() {
   summary_->setVisible(file_.has_value());
   fileName_->setText(QStringLiteral("Archivo: ") + file_.value_or(QString()));
   const QString count = QString::number(rows_.size());
-  ready_->setText(count + QStringLiteral(" productos listos para importar"));
+  const bool one = rows_.size() == 1;
+  ready_->setText(count + (one ? QStringLiteral(" producto listo para importar")
+                               : QStringLiteral(" productos listos para importar")));
   const QList<QLabel *> lines =
       warningsBox_->findChildren<QLabel *>(QStringLiteral("importWarning"));
   for (int i = 0; i < lines.size(); ++i) {
@@ -197,7 +199,8 @@ void ProductImportScreen::render() {
   warningsBox_->setHidden(warnings_.isEmpty());
   const qsizetype left = rows_.size() - sentRows_;
   import_->setText(sentRows_ == 0
-                       ? QStringLiteral("Importar ") + count + QStringLiteral(" productos")
+                       ? QStringLiteral("Importar ") + count +
+                             (one ? QStringLiteral(" producto") : QStringLiteral(" productos"))
                        : QStringLiteral("Seguir importando (quedan ") + QString::number(left) +
                              QStringLiteral(")"));
   import_->setBusy(importing_.isBusy());
