@@ -159,9 +159,13 @@ HttpTransport::~HttpTransport() = default;
 
 void HttpTransport::close() {
   closed_ = true;
-  for (const QPointer<QNetworkReply> &reply : std::exchange(running_, {})) {
-    if (reply) {
-      reply->abort();
+  // The last sent first: QtNetwork's own thread takes the aborts in this order, and a reply
+  // aborted on a connection frees it for the next request still queued there, which would go
+  // out before its own abort arrived. Aborted from the back, none is left queued by then.
+  const QList<QPointer<QNetworkReply>> running = std::exchange(running_, {});
+  for (auto reply = running.crbegin(); reply != running.crend(); ++reply) {
+    if (*reply) {
+      (*reply)->abort();
     }
   }
 }
