@@ -3,6 +3,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/theme_tokens.h"
+#include "core/ui/application_filter.h"
 #include "widgets/circular_progress.h"
 
 #include <QAbstractButton>
@@ -10,7 +11,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -22,10 +22,7 @@ namespace {
 // serves every button of every window (tool buttons and Qt's own too), installed once.
 class EnterPresses : public QObject {
 public:
-  static void install() {
-    static const QPointer<EnterPresses> filter = new EnterPresses(QCoreApplication::instance());
-    (void)filter;
-  }
+  explicit EnterPresses(QObject *application) : QObject(application) {}
 
 protected:
   bool eventFilter(QObject *object, QEvent *event) override {
@@ -47,11 +44,6 @@ protected:
     }
     return true;
   }
-
-private:
-  explicit EnterPresses(QObject *application) : QObject(application) {
-    application->installEventFilter(this);
-  }
 };
 
 // The ring drawn round a button that the keyboard brought the focus to.
@@ -64,7 +56,7 @@ bool onColouredBackground(MaterialButton::Kind kind) {
 } // namespace
 
 void enterPressesFocusedButtons() {
-  EnterPresses::install();
+  installApplicationFilter<EnterPresses>(QStringLiteral("enterPressesFocusedButtons"));
 }
 
 void paintFocusRing(QWidget *widget, qreal radius) {

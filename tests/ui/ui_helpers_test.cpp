@@ -89,7 +89,7 @@ struct ShownWindow {
 class UiHelpersTest : public QObject {
   Q_OBJECT
 private slots:
-  void initTestCase() { installDoubleClickGuard(*QCoreApplication::instance()); }
+  void initTestCase() { installDoubleClickGuard(); }
 
   // The first click of a double click takes its button away (a form that saved and closed):
   // the second press falls on the switch row that came under the pointer, which stays as it was.

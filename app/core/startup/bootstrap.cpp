@@ -61,7 +61,7 @@ QCoro::Task<> bootstrap(StartupSettings settings) {
   QApplication &application = toolkit();
   installErrorHook();
   installSpanishLocale(application);
-  installDoubleClickGuard(application);
+  installDoubleClickGuard();
   beginResolvingServiceAddress(settings.storage, settings.defaultApiBaseUrl,
                                settings.serviceAddressLimit);
   prewarmResolvedBackend();

@@ -1,5 +1,7 @@
 #include "core/ui/double_click_guard.h"
 
+#include "core/ui/application_filter.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -10,11 +12,9 @@
 
 namespace {
 
-const QString guardName = QStringLiteral("doubleClickGuard");
-
 class DoubleClickGuard : public QObject {
 public:
-  explicit DoubleClickGuard(QObject *parent) : QObject(parent) { setObjectName(guardName); }
+  explicit DoubleClickGuard(QObject *parent) : QObject(parent) {}
 
   bool eventFilter(QObject *watched, QEvent *event) override {
     const QEvent::Type type = event->type();
@@ -90,9 +90,6 @@ private:
 
 } // namespace
 
-void installDoubleClickGuard(QCoreApplication &application) {
-  if (application.findChild<QObject *>(guardName, Qt::FindDirectChildrenOnly)) {
-    return;
-  }
-  application.installEventFilter(new DoubleClickGuard(&application));
+void installDoubleClickGuard() {
+  installApplicationFilter<DoubleClickGuard>(QStringLiteral("doubleClickGuard"));
 }

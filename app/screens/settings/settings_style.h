@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme/settings_tile_colors.h"
 #include "core/theme/shared_shades.h"
 #include "core/theme/theme_tokens.h"
 
@@ -28,19 +29,6 @@ inline constexpr int dialogIconSize = 44;
 inline constexpr QRgb hiddenPill = theme::colors::secondaryText;
 inline constexpr QRgb visiblePill = theme::shades::live;
 
-// The accent of each page's tile: the club's green for its own data, one hue a kind of page.
-namespace accents {
-inline constexpr QRgb clubInfo = theme::colors::primary;
-inline constexpr QRgb payments = 0xff0e80c9;
-inline constexpr QRgb schedule = 0xff6b4fe0;
-inline constexpr QRgb closures = theme::colors::error;
-inline constexpr QRgb pricing = 0xffc9760a;
-inline constexpr QRgb courts = 0xff138a40;
-inline constexpr QRgb classes = theme::colors::navy;
-inline constexpr QRgb eventHalls = 0xffb0337a;
-inline constexpr QRgb fiscal = 0xff4f6376;
-inline constexpr QRgb printer = 0xff8a5a33;
-inline constexpr QRgb whatsapp = 0xff128c7e;
-inline constexpr QRgb conversations = 0xff25a244;
-} // namespace accents
+// The accent of each page's tile, from the theme.
+namespace accents = theme::settingsTiles;
 } // namespace settings_style
