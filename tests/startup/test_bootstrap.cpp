@@ -7,9 +7,12 @@
 #include "support/log_capture.h"
 #include "support/test_waits.h"
 
+#include <QAbstractFileIconProvider>
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -174,6 +177,9 @@ private slots:
     QVERIFY2(words.contains(QStringLiteral("Ver en:")), qPrintable(words.join(u'|')));
     QVERIFY2(words.contains(QStringLiteral("Cancelar")), qPrintable(words.join(u'|')));
     QVERIFY2(!words.contains(QStringLiteral("Look in:")), qPrintable(words.join(u'|')));
+    // The kind of each entry of its list, too.
+    QCOMPARE(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())),
+             QStringLiteral("Carpeta"));
   }
 };
 
