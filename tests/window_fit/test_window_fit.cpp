@@ -19,6 +19,8 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/material_button.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLayout>
 
 namespace {
@@ -35,10 +37,10 @@ QString heights(QWidget *window) {
       .arg(layout ? layout->minimumSize().height() : 0);
 }
 
-bool fits(QWidget *window) {
+bool fits(QWidget *window, int height = screenHeight) {
   const QLayout *layout = window->layout();
-  return window->height() <= screenHeight && window->minimumSizeHint().height() <= screenHeight &&
-         (!layout || layout->minimumSize().height() <= screenHeight);
+  return window->height() <= height && window->minimumSizeHint().height() <= height &&
+         (!layout || layout->minimumSize().height() <= height);
 }
 
 } // namespace
@@ -52,9 +54,19 @@ private slots:
   void initTestCase() { QVERIFY(standin_.start()); }
   void cleanupTestCase() { standin_.stop(); }
 
+  // The desk's screen, and the smallest one a club's laptop has.
+  void everyPageOfTheShellFits_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("1366x768") << screenWidth << screenHeight;
+    QTest::newRow("1280x720") << 1280 << 720;
+  }
   void everyPageOfTheShellFits() {
-    OpenedScreen panel = startSignedIn(*standin_, DemoUser::admin, screenWidth, screenHeight);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    OpenedScreen panel = startSignedIn(*standin_, DemoUser::admin, width, height);
     QVERIFY(panel);
+    const QString shots = qEnvironmentVariable("QUORVANE_SCREENSHOT_DIR");
     QStringList over;
     for (const AddressRow &row : addressRows()) {
       if (row.branch < 0) {
@@ -76,8 +88,16 @@ private slots:
             return true;
           },
           10000);
-      if (!fits(panel.window())) {
+      if (!fits(panel.window(), height)) {
         over << address + QStringLiteral(": ") + heights(panel.window());
+      }
+      if (!shots.isEmpty()) {
+        // As a paint would, the layouts that the page's data asked for come first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QString file = address.mid(1);
+        file.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char(':'), QString());
+        QVERIFY(panel.window()->grab().save(
+            QStringLiteral("%1/page_%2_%3x%4.png").arg(shots, file).arg(width).arg(height)));
       }
     }
     QVERIFY2(over.isEmpty(), qPrintable(over.join(QLatin1Char('\n'))));
