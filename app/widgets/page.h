@@ -76,7 +76,16 @@ struct PageSpec {
   AsyncContentEmpty missing = AsyncContentEmpty();
   QString saveLabel = QString();
   std::function<void()> onSave = nullptr;
+  // A detail whose parts scroll on their own (the tabs of a tabbed page): its column spans the
+  // page and takes the height that is left, and each part caps and scrolls itself
+  // (`scrollingColumn`).
+  bool scrolls = true;
 };
+
+// A part of a page that scrolls on its own, as a tab of a tabbed page does: `column` centred and
+// capped at `maxWidth` (its padding included) in a scroll area without a frame.
+QScrollArea *scrollingColumn(QWidget *column, std::optional<int> maxWidth,
+                             QWidget *parent = nullptr);
 
 // One page, declared: it owns the top bar or header, "Volver" (Router::back()), the reload
 // (F5, the refresh button, "Reintentar"), the width cap and the scroll, and the faces of what
