@@ -12,6 +12,7 @@
 #include "widgets/refresh_action.h"
 #include "widgets/responsive_page.h"
 #include "widgets/screen_size.h"
+#include "widgets/snack_bar.h"
 #include "widgets/tap_scale.h"
 #include "widgets/window_width_tracker.h"
 
@@ -323,4 +324,13 @@ bool Page::hasChanges() const {
 void Page::closeDone() {
   done_ = true;
   Router::of(screen_).pop();
+}
+
+bool Page::closeOverMaybeTaken(const ActionFailure &failure, const QString &notice) {
+  if (!tellsMayHaveBeenTaken(failure)) {
+    return false;
+  }
+  showSnackBar(screen_, notice);
+  closeDone();
+  return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/state/async_value.h"
 #include "core/state/widget_ref.h"
+#include "core/ui/action.h"
 #include "widgets/async_content.h"
 
 #include <QList>
@@ -167,6 +168,10 @@ public:
   bool hasChanges() const;
   // Leaves after the record was saved or deleted, without asking.
   void closeDone();
+  // A new record whose write may have been taken (see tellsMayHaveBeenTaken): what lists it was
+  // read again, so the form closes over that list with `notice` rather than offer the same
+  // record a second time. False, and nothing done, for any other failure.
+  bool closeOverMaybeTaken(const ActionFailure &failure, const QString &notice);
 
 signals:
   void windowWidthChanged();
