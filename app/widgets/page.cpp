@@ -12,6 +12,7 @@
 #include "widgets/refresh_action.h"
 #include "widgets/responsive_page.h"
 #include "widgets/screen_size.h"
+#include "widgets/snack_bar.h"
 #include "widgets/tap_scale.h"
 #include "widgets/window_width_tracker.h"
 
@@ -24,12 +25,17 @@
 
 namespace {
 
-QScrollArea *pageScrollArea(QWidget *page, AppBar *appBar, const QString &name) {
-  auto *scroll = new QScrollArea();
-  scroll->setObjectName(name + QStringLiteral("ScrollArea"));
+QScrollArea *framelessScroll(QWidget *shown, QWidget *parent) {
+  auto *scroll = new QScrollArea(parent);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(page);
+  scroll->setWidget(shown);
+  return scroll;
+}
+
+QScrollArea *pageScrollArea(QWidget *page, AppBar *appBar, const QString &name) {
+  QScrollArea *scroll = framelessScroll(page, nullptr);
+  scroll->setObjectName(name + QStringLiteral("ScrollArea"));
   appBar->followScroll(scroll);
   return scroll;
 }
@@ -42,6 +48,10 @@ QVBoxLayout *pageColumn(QWidget *page, int spacing) {
 }
 
 } // namespace
+
+QScrollArea *scrollingColumn(QWidget *column, std::optional<int> maxWidth, QWidget *parent) {
+  return framelessScroll(new ResponsivePage(column, maxWidth), parent);
+}
 
 Page::Page(QWidget *screen, QWidget *body, WidgetRef &ref, PageSpec spec)
     : QObject(body), screen_(screen), body_(body), ref_(&ref), spec_(std::move(spec)) {
@@ -124,6 +134,11 @@ void Page::buildHeaderPage() {
 void Page::buildBarPage() {
   auto *page = new QWidget();
   column_ = pageColumn(page, theme::spacing::xl);
+  if (!spec_.scrolls) {
+    content_ = makeContent(page);
+    placeUnderBar(content_);
+    return;
+  }
   scroll_ = pageScrollArea(new ResponsivePage(page, spec_.maxWidth), appBar_, spec_.name);
   content_ = makeContent(scroll_);
   placeUnderBar(content_);
@@ -309,4 +324,13 @@ bool Page::hasChanges() const {
 void Page::closeDone() {
   done_ = true;
   Router::of(screen_).pop();
+}
+
+bool Page::closeOverMaybeTaken(const ActionFailure &failure, const QString &notice) {
+  if (!tellsMayHaveBeenTaken(failure)) {
+    return false;
+  }
+  showSnackBar(screen_, notice);
+  closeDone();
+  return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/state/async_value.h"
 #include "core/state/widget_ref.h"
+#include "core/ui/action.h"
 #include "widgets/async_content.h"
 
 #include <QList>
@@ -76,7 +77,16 @@ struct PageSpec {
   AsyncContentEmpty missing = AsyncContentEmpty();
   QString saveLabel = QString();
   std::function<void()> onSave = nullptr;
+  // A detail whose parts scroll on their own (the tabs of a tabbed page): its column spans the
+  // page and takes the height that is left, and each part caps and scrolls itself
+  // (`scrollingColumn`).
+  bool scrolls = true;
 };
+
+// A part of a page that scrolls on its own, as a tab of a tabbed page does: `column` centred and
+// capped at `maxWidth` (its padding included) in a scroll area without a frame.
+QScrollArea *scrollingColumn(QWidget *column, std::optional<int> maxWidth,
+                             QWidget *parent = nullptr);
 
 // One page, declared: it owns the top bar or header, "Volver" (Router::back()), the reload
 // (F5, the refresh button, "Reintentar"), the width cap and the scroll, and the faces of what
@@ -158,6 +168,10 @@ public:
   bool hasChanges() const;
   // Leaves after the record was saved or deleted, without asking.
   void closeDone();
+  // A new record whose write may have been taken (see tellsMayHaveBeenTaken): what lists it was
+  // read again, so the form closes over that list with `notice` rather than offer the same
+  // record a second time. False, and nothing done, for any other failure.
+  bool closeOverMaybeTaken(const ActionFailure &failure, const QString &notice);
 
 signals:
   void windowWidthChanged();

@@ -8,6 +8,7 @@
 #include "screens/classes/class_types_tab.h"
 #include "screens/classes/classes_routes.h"
 #include "screens/classes/classes_screen.h"
+#include "screens/classes/classes_write_effects.h"
 #include "screens/classes/coach_line_row.h"
 #include "screens/classes/coach_search_panel.h"
 #include "screens/classes/coaches_tab.h"
@@ -34,7 +35,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTabBar>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -67,6 +72,64 @@ bool pick(ValueDropDown *box, const QString &label) {
 void typeInto(TextField *field, const QString &text) {
   field->lineEdit()->selectAll();
   QTest::keyClicks(field->lineEdit(), text);
+}
+
+// A new record made from its form on the classes page: where it is made, how a person fills
+// it, where it is sent and how many the page lists.
+struct NewRecord {
+  const char *name;
+  QString route;
+  QString path;
+  ClassesScreen::Tab tab;
+  std::function<void(QWidget *form)> fill;
+  std::function<int(ClassesScreen *)> listed;
+};
+
+std::vector<NewRecord> newRecords() {
+  return {
+      NewRecord{
+          .name = "a class type",
+          .route = routes::newClassType(),
+          .path = demo + QStringLiteral("/class-types"),
+          .tab = ClassesScreen::typesIndex,
+          .fill =
+              [](QWidget *form) {
+                FIND_CHILD(TextField, name, form, "classTypeNameTextField");
+                typeInto(name, QStringLiteral("Clinica de saque"));
+                FIND_CHILD(MoneyField, price, form, "priceMoneyField");
+                QTest::keyClicks(price->lineEdit(), QStringLiteral("9000"));
+              },
+          .listed = [](ClassesScreen *page) { return int(page->typesTab()->shownRows().size()); }},
+      NewRecord{
+          .name = "a monthly plan",
+          .route = routes::newClassPlan(),
+          .path = demo + QStringLiteral("/class-membership-plans"),
+          .tab = ClassesScreen::plansIndex,
+          .fill =
+              [](QWidget *form) {
+                FIND_CHILD(MoneyField, price, form, "planPriceMoneyField");
+                QTest::keyClicks(price->lineEdit(), QStringLiteral("18.000"));
+              },
+          .listed = [](ClassesScreen *page) { return int(page->plansTab()->shownRows().size()); }},
+      NewRecord{
+          .name = "a weekly slot",
+          .route = routes::newClassTemplate(),
+          .path = templatesPath,
+          .tab = ClassesScreen::templatesIndex,
+          .fill =
+              [](QWidget *form) {
+                auto *slot = qobject_cast<ClassTemplateFormScreen *>(form);
+                QVERIFY(slot);
+                QTRY_COMPARE(slot->lineRows().size(), 1);
+                FIND_CHILD(ValueDropDown, type, form, "classTypeDropDown");
+                QTRY_VERIFY(pick(type, QStringLiteral("Clase grupal (hasta 4)")));
+                CoachLineRow *line = slot->lineRows().first();
+                QTRY_VERIFY(pick(line->coachBox(), QStringLiteral("Diego Fernández")));
+                QVERIFY(pick(line->courtBox(), QStringLiteral("Cancha 2")));
+              },
+          .listed =
+              [](ClassesScreen *page) { return int(page->templatesTab()->shownRows().size()); }},
+  };
 }
 
 } // namespace
@@ -415,6 +478,54 @@ private slots:
     QVERIFY(shown);
     shown->tabs()->setCurrentIndex(ClassesScreen::typesIndex);
     QTRY_VERIFY(rowTitled(shown->typesTab()->shownRows(), saved));
+  }
+
+  // The service made the record but its answer was lost: the form closes over the list read
+  // again and says so, so that a second press of "Guardar" cannot make a second one.
+  void aNewRecordWhoseAnswerWasLostIsMadeOnce_data() {
+    QTest::addColumn<int>("record");
+    const std::vector<NewRecord> all = newRecords();
+    for (std::size_t at = 0; at < all.size(); ++at) {
+      QTest::newRow(all[at].name) << int(at);
+    }
+  }
+  void aNewRecordWhoseAnswerWasLostIsMadeOnce() {
+    QFETCH(int, record);
+    const NewRecord made = newRecords().at(std::size_t(record));
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    OpenedScreen opened =
+        openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"), routes::classes());
+    QVERIFY(opened);
+    auto *classes = opened.screenAs<ClassesScreen>();
+    QVERIFY(classes);
+    classes->tabs()->setCurrentIndex(made.tab);
+    QTRY_VERIFY(made.listed(classes) > 0);
+    const int before = made.listed(classes);
+    QVERIFY(opened.go(made.route));
+    QPointer<QWidget> form = opened.screen();
+    QVERIFY(form);
+    made.fill(form);
+    if (QTest::currentTestFailed()) {
+      return;
+    }
+    proxy.loseAnswer("POST", made.path, QByteArray());
+    FIND_CHILD(MaterialButton, found, form, "saveButton");
+    QPointer<MaterialButton> save = found;
+    QTRY_VERIFY(save->isVisible() && save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    QTRY_COMPARE(snackOf(opened), classWriteMayHaveBeenTaken);
+    // A person who did not stop at the notice presses "Guardar" again, where it is still there.
+    if (save && save->isVisible()) {
+      QTRY_VERIFY(!save->isBusy());
+      QTest::mouseClick(save, Qt::LeftButton);
+    }
+    QVERIFY(opened.waitAt(routes::classes()));
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), made.path), 1);
+    auto *shown = waitForPage<ClassesScreen>(*opened);
+    QVERIFY(shown);
+    QTRY_COMPARE(made.listed(shown), before + 1);
   }
 
   void theCoachSearchNeedsTwoLettersAndShowsTwenty() {

@@ -4,6 +4,7 @@
 #include "screens/common/schedule_day_card.h"
 #include "screens/schedule/schedule_routes.h"
 #include "screens/schedule/schedule_screen.h"
+#include "support/fault_proxy.h"
 #include "support/test_waits.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
@@ -14,6 +15,8 @@
 
 #include <QJsonArray>
 #include <QLabel>
+#include <QMap>
+#include <QSet>
 
 using namespace court_setup;
 
@@ -206,6 +209,61 @@ private slots:
     QTRY_COMPARE(bodiesOf(*standin_.process, QStringLiteral("PUT"), schedulePath).size(), 2);
     QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
                  QStringLiteral("Horarios guardados"));
+  }
+
+  // The week stored, its answer lost: the page reads the week again before it can be sent again
+  // and says it may have been saved; sent again as a person would, the week takes the place of
+  // the stored one and no day is doubled.
+  void aWeekWhoseAnswerWasLostIsStoredOnce_data() { lostAnswerRows(); }
+  void aWeekWhoseAnswerWasLostIsStoredOnce() {
+    QFETCH(QByteArray, answer);
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    auto panel =
+        openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"), routes::schedule());
+    QVERIFY(panel);
+    ScheduleScreen *screen = openSchedule(*panel);
+    QVERIFY(screen);
+    ScheduleDayCard *monday = screen->cards().at(0);
+    QTRY_VERIFY(monday->openSwitch()->isChecked());
+    QTest::mouseClick(monday->openSwitch(), Qt::LeftButton);
+    QTRY_VERIFY(monday->closedLabel()->isVisible());
+    proxy.loseAnswer("PUT", schedulePath, answer);
+    proxy.holdRequests("GET", schedulePath);
+    clickSave(screen);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    FIND_CHILD(MaterialButton, save, screen, "saveScheduleButton");
+    QVERIFY(save->isBusy());
+    proxy.release();
+    QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
+                 QStringLiteral("Puede que se hayan guardado: revisá los horarios antes de "
+                                "volver a guardarlos."));
+    QTRY_VERIFY(!save->isBusy());
+    QVERIFY(monday->closedLabel()->isVisible());
+
+    clickSave(screen);
+    QTRY_COMPARE(SnackBarHost::of(panel->window())->currentText(),
+                 QStringLiteral("Horarios guardados"));
+    const QList<QJsonObject> puts =
+        bodiesOf(*standin_.process, QStringLiteral("PUT"), schedulePath);
+    QCOMPARE(puts.size(), 2);
+    // Each day once, as the page sent it: Monday closed.
+    QMap<int, bool> sent;
+    for (const QJsonValue &day : puts.last().value(QStringLiteral("schedules")).toArray()) {
+      sent.insert(day[QStringLiteral("day_of_week")].toInt(),
+                  day[QStringLiteral("is_open")].toBool());
+    }
+    QCOMPARE(sent.value(0, true), false);
+    const QJsonArray stored = standin_.send("GET", schedulePath).json().toArray();
+    QCOMPARE(stored.size(), 7);
+    QSet<int> days;
+    for (const QJsonValue &day : stored) {
+      const int weekday = day[QStringLiteral("day_of_week")].toInt();
+      days.insert(weekday);
+      QCOMPARE(day[QStringLiteral("is_open")].toBool(), sent.value(weekday));
+    }
+    QCOMPARE(days.size(), 7);
   }
 
   void thePageFollowsTheWindowWidth_data() {

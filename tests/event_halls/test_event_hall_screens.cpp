@@ -10,6 +10,7 @@
 #include "screens/event_halls/hall_photo_tile.h"
 #include "screens/event_halls/hall_photos_section.h"
 #include "support/demo_standin.h"
+#include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/scripted_image_picker.h"
 #include "support/test_waits.h"
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QToolButton>
 
@@ -103,6 +105,18 @@ class TestEventHallScreens : public QObject {
     const bool shown =
         content && waitUntil([&] { return content->phase() == AsyncContent::Phase::data; }, 5000);
     return shown ? form : nullptr;
+  }
+
+  // How many of the club's halls on the stand-in bear that name, the inactive ones too.
+  int storedHallsNamed(const QString &name) {
+    const QJsonArray stored =
+        standin_.send("GET", "/api/clubs/club-demo/event-halls?include_inactive=true")
+            .json()
+            .toArray();
+    int named = 0;
+    for (const QJsonValue &hall : stored)
+      named += hall[QStringLiteral("name")] == name ? 1 : 0;
+    return named;
   }
 
 private slots:
@@ -253,14 +267,40 @@ private slots:
     QCOMPARE(bodiesOf(*standin_, "POST", hallsPath).size(), 1);
     QCOMPARE(bodiesOf(*standin_, "PATCH", hallsPath + "/" + hallId).size(), 1);
     QCOMPARE(bodiesOf(*standin_, "PUT", hallsPath + "/" + hallId + "/schedules").size(), 2);
-    const QJsonArray stored =
-        standin_.send("GET", "/api/clubs/club-demo/event-halls?include_inactive=true")
-            .json()
-            .toArray();
-    int terrazas = 0;
-    for (const QJsonValue &hall : stored)
-      terrazas += hall[QStringLiteral("name")] == QLatin1String("Terraza") ? 1 : 0;
-    QCOMPARE(terrazas, 1);
+    QCOMPARE(storedHallsNamed(QStringLiteral("Terraza")), 1);
+  }
+
+  // The service made the hall but its answer was lost: the form closes over the halls read
+  // again and says so, so that a second press of its save button cannot make a second hall.
+  void aNewHallWhoseAnswerWasLostIsMadeOnce() {
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    OpenedScreen opened = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                            routes::eventHalls());
+    QVERIFY(opened);
+    QVERIFY(waitForPage<EventHallsScreen>(*opened));
+    QVERIFY(opened.go(routes::newEventHall()));
+    EventHallFormScreen *form = filledForm(opened);
+    QVERIFY(form);
+    FIND_CHILD(TextField, name, form, "hallNameTextField");
+    FIND_CHILD(MoneyField, price, form, "hallPriceMoneyField");
+    FIND_CHILD(MaterialButton, found, form, "saveHallButton");
+    QPointer<MaterialButton> save = found;
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("Terraza"));
+    QTest::keyClicks(price->lineEdit(), QStringLiteral("15000"));
+    proxy.loseAnswer("POST", hallsPath, QByteArray());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    QTRY_COMPARE(snackText(opened), QStringLiteral("Puede que se haya guardado: revisá los "
+                                                   "salones antes de volver a intentarlo."));
+    // A person who did not stop at the notice presses the button again, where it is still there.
+    if (save && save->isVisible()) {
+      QTRY_VERIFY(!save->isBusy());
+      QTest::mouseClick(save, Qt::LeftButton);
+    }
+    QVERIFY(waitForPage<EventHallsScreen>(*opened));
+    QCOMPARE(countOf(*standin_, "POST", hallsPath), 1);
+    QCOMPARE(storedHallsNamed(QStringLiteral("Terraza")), 1);
   }
 
   // Until its hall is loaded the form is not there to save: the defaults never reach it.

@@ -82,6 +82,16 @@ class TestPlayerWrites : public QObject {
     return shown ? screen : nullptr;
   }
 
+  // The player's page with its requests sent through `proxy`.
+  PlayerDetailScreen *openThrough(FaultProxy &proxy, OpenedScreen &opened) {
+    opened = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                               routes::playerDetail("player-1"));
+    if (!opened) {
+      return nullptr;
+    }
+    return openPlayer(opened);
+  }
+
 private slots:
   void init() { QVERIFY(standin_.start()); }
   void cleanup() {
@@ -311,6 +321,66 @@ private slots:
       QCOMPARE(countOf(*standin_, QStringLiteral("DELETE"), deletePath), 0);
       QCOMPARE(card->tiles().size(), before);
     }
+  }
+
+  // The club's opinion stored, its answer lost: the player is read again before the opinion can
+  // be given again, and the page says it may have been saved.
+  void anOpinionWhoseAnswerWasLostIsReadBack() {
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    OpenedScreen opened;
+    PlayerDetailScreen *screen = openThrough(proxy, opened);
+    QVERIFY(screen);
+    FIND_CHILD(PlayerCategoryCard, card, screen, "playerCategoryCard");
+    QCOMPARE(card->clubLevelLabel()->text(), QStringLiteral("—"));
+    QTest::mouseClick(card->assignButton(), Qt::LeftButton);
+    BottomSheet *sheet = openedPicker(opened.window());
+    QVERIFY(sheet);
+    Chip *three = chipOf(sheet, 3);
+    QVERIFY(three);
+    QTest::mouseClick(three, Qt::LeftButton);
+    proxy.loseAnswer("POST", categoryPath, QByteArray());
+    proxy.holdRequests("GET", detailPath);
+    FIND_CHILD(MaterialButton, save, sheet, "saveButton");
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    QVERIFY(!card->assignButton()->isEnabled());
+    proxy.release();
+
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Puede que la categoría se haya guardado: revisala antes de "
+                                "volver a intentarlo."));
+    QTRY_COMPARE(card->clubLevelLabel()->text(), QStringLiteral("Cat. 3"));
+    QVERIFY(card->assignButton()->isEnabled());
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), categoryPath), 1);
+  }
+
+  // A note deleted, its answer lost: the player is read again, the note is gone from the page
+  // and the page says it may have been deleted.
+  void aNoteDeletedWithItsAnswerLostIsReadBack() {
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    OpenedScreen opened;
+    PlayerDetailScreen *screen = openThrough(proxy, opened);
+    QVERIFY(screen);
+    FIND_CHILD(PlayerNotesCard, card, screen, "playerNotesCard");
+    QTRY_VERIFY(!card->tiles().isEmpty());
+    const int before = int(card->tiles().size());
+    const QString deletePath = notesPath + QStringLiteral("/") + card->tiles().first()->note().id;
+    proxy.loseAnswer("DELETE", deletePath, QByteArray());
+    proxy.holdRequests("GET", detailPath);
+    confirm_destructive_seam::setNextAnswer(true);
+    QTest::mouseClick(card->tiles().first()->deleteButton(), Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    proxy.release();
+
+    QTRY_COMPARE(SnackBarHost::of(opened.window())->currentText(),
+                 QStringLiteral("Puede que se haya eliminado: revisá los comentarios antes de "
+                                "volver a intentarlo."));
+    QTRY_COMPARE(card->tiles().size(), before - 1);
+    QCOMPARE(countOf(*standin_, QStringLiteral("DELETE"), deletePath), 1);
   }
 
   void aNoteWithoutAuthorIsTheStaffs() {

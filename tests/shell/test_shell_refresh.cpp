@@ -4,6 +4,8 @@
 #include "core/router/router.h"
 #include "core/ui/single_shot_timer.h"
 #include "screens/classes/classes_routes.h"
+#include "screens/players/players_routes.h"
+#include "screens/rankings/rankings_routes.h"
 #include "screens/schedule/schedule_routes.h"
 #include "screens/settings/settings_routes.h"
 #include "screens/shell/main_shell.h"
@@ -128,6 +130,19 @@ private slots:
     QTest::newRow("the payments page")
         << Address([](DemoStandin &) { return routes::paymentsSettings(); })
         << club + QStringLiteral("/policy");
+    QTest::newRow("the player directory")
+        << Address([](DemoStandin &) { return routes::players(); })
+        << QStringLiteral("/api/players");
+    QTest::newRow("a player") << Address([](DemoStandin &) {
+      return routes::playerDetail(QStringLiteral("player-1"));
+    }) << club + QStringLiteral("/players/player-1/detail");
+    QTest::newRow("the club ranking") << Address([](DemoStandin &) { return routes::ranking(); })
+                                      << club + QStringLiteral("/rankings/players");
+    QTest::newRow("the classes page") << Address([](DemoStandin &) { return routes::classes(); })
+                                      << club + QStringLiteral("/class-sessions/upcoming");
+    QTest::newRow("the class students")
+        << Address([](DemoStandin &) { return routes::classStudents(); })
+        << club + QStringLiteral("/class-students");
     QTest::newRow("the opening hours") << Address([](DemoStandin &) { return routes::schedule(); })
                                        << club + QStringLiteral("/schedule");
   }

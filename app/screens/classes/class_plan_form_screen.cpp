@@ -138,7 +138,10 @@ void ClassPlanFormScreen::save() {
       },
       classPlansEffects<ClassMembershipPlanOut>(WeakContainer(ref().container())),
       [this](const ClassMembershipPlanOut &) { page_->closeDone(); },
-      [this](const ActionFailure &failure) {
+      [this, creating = !planId](const ActionFailure &failure) {
+        if (creating && page_->closeOverMaybeTaken(failure, classWriteMayHaveBeenTaken)) {
+          return;
+        }
         showSnackBar(this, writeFailureText(failure, classWriteMayHaveBeenTaken));
         scheduleRender();
       });

@@ -8,31 +8,26 @@
 #include "screens/classes/classes_routes.h"
 #include "screens/classes/classes_style.h"
 #include "screens/classes/students_list.h"
-#include "widgets/app_bar.h"
 #include "widgets/async_content.h"
-#include "widgets/refresh_action.h"
+#include "widgets/page.h"
 #include "widgets/snack_bar.h"
 #include "widgets/text_field.h"
 
-#include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 ClassStudentsScreen::ClassStudentsScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("classStudentsScreen"));
-  auto *appBar = new AppBar(QStringLiteral("Alumnos"));
-  appBar->setObjectName(QStringLiteral("studentsAppBar"));
-  appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                     QStringLiteral("backButton"), [this] { Router::of(this).back(); });
-  // F5 stands for pulling the list down: the shown query's answer is fetched again.
-  refresh_ = new RefreshAction(this, [this] { ref().invalidate(classStudentsProvider(query())); });
-  appBar->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
-                    QStringLiteral("refreshButton"), [refresh = refresh_] {
-                      if (refresh->isEnabled()) {
-                        refresh->trigger();
-                      }
-                    });
-
+  // The search stays on the page whatever the students' answer, so the faces are the list's.
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::list,
+                            .name = QStringLiteral("students"),
+                            .title = QStringLiteral("Alumnos"),
+                            .contentName = QStringLiteral("studentsPageContent"),
+                            .maxWidth = classes_style::studentsMaxWidth,
+                            .watches = [this](WidgetRef &watched) {
+                              watched.invalidate(classStudentsProvider(query()));
+                            }});
   searchField_ = new TextField(QStringLiteral("Buscar"));
   searchField_->setObjectName(QStringLiteral("studentSearchTextField"));
   searchField_->setHint(QStringLiteral("Buscar por nombre o email"));
@@ -45,16 +40,6 @@ ClassStudentsScreen::ClassStudentsScreen(QWidget *parent) : Screen(parent) {
     search_ = text.trimmed();
     scheduleRender();
   });
-  auto *searchRow = new QWidget();
-  searchRow->setMaximumWidth(classes_style::studentsMaxWidth);
-  auto *searchLayout = new QHBoxLayout(searchRow);
-  searchLayout->setContentsMargins(theme::spacing::lg, theme::spacing::md, theme::spacing::lg,
-                                   theme::spacing::sm);
-  searchLayout->addWidget(searchField_);
-  auto *searchCentre = new QHBoxLayout();
-  searchCentre->setContentsMargins(0, 0, 0, 0);
-  searchCentre->addWidget(searchRow);
-
   list_ = new StudentsList([this](const QString &userId) { open(routes::classStudent(userId)); });
   AsyncContentFaces faces;
   faces.empty = {QStringLiteral("school"), QStringLiteral("Sin alumnos todavía"),
@@ -67,14 +52,12 @@ ClassStudentsScreen::ClassStudentsScreen(QWidget *parent) : Screen(parent) {
     return AsyncContentFace{QStringLiteral("error_outline"), failureWords(error), QString(),
                             QString()};
   });
-  content_->setOnRetry([this] { ref().invalidate(classStudentsProvider(query())); });
+  content_->setOnRetry([this] { page_->reload(); });
 
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar);
-  layout->addLayout(searchCentre);
-  layout->addWidget(content_, 1);
+  QVBoxLayout *column = page_->column();
+  column->setSpacing(theme::spacing::sm);
+  column->addWidget(searchField_);
+  column->addWidget(content_, 1);
 }
 
 void ClassStudentsScreen::open(const QString &location) {
@@ -94,7 +77,7 @@ void ClassStudentsScreen::render() {
   // Only the shown text's query is watched: the one before is let go with its answer, which
   // can no longer replace this one.
   const auto students = ref().watch(classStudentsProvider(query()));
-  refresh_->setBusy(students.isLoading());
+  page_->showSections(!students.hasValue() || students.isRefreshing());
   content_->render(
       students, [&](const QList<ClassStudentSummaryOut> &list) { list_->setStudents(list); },
       [](const QList<ClassStudentSummaryOut> &list) { return list.isEmpty(); });

@@ -7,8 +7,8 @@
 #include <QString>
 
 class AsyncContent;
+class Page;
 class QToolButton;
-class RefreshAction;
 class StudentsList;
 class TextField;
 
@@ -36,7 +36,7 @@ private:
   QToolButton *clearButton_;
   AsyncContent *content_;
   StudentsList *list_;
-  RefreshAction *refresh_;
+  Page *page_ = nullptr;
   QString search_;
   ActionBusy opening_;
 };

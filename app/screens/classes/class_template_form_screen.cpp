@@ -267,8 +267,11 @@ void ClassTemplateFormScreen::save() {
       this, saving_,
       [repository, clubId = *clubId, slot] { return repository->createTemplate(clubId, slot); },
       classTemplatesEffects<ClassSlotTemplateOut>(WeakContainer(ref().container())),
-      [this](const ClassSlotTemplateOut &) { Router::of(this).pop(); },
+      [this](const ClassSlotTemplateOut &) { page_->closeDone(); },
       [this](const ActionFailure &failure) {
+        if (page_->closeOverMaybeTaken(failure, classWriteMayHaveBeenTaken)) {
+          return;
+        }
         showSnackBar(this, writeFailureText(failure, classWriteMayHaveBeenTaken));
         scheduleRender();
       });

@@ -189,7 +189,10 @@ void ClassTypeFormScreen::save() {
       },
       classTypesEffects<ClassTypeOut>(WeakContainer(ref().container())),
       [this](const ClassTypeOut &) { page_->closeDone(); },
-      [this](const ActionFailure &failure) {
+      [this, creating = !typeId](const ActionFailure &failure) {
+        if (creating && page_->closeOverMaybeTaken(failure, classWriteMayHaveBeenTaken)) {
+          return;
+        }
         showSnackBar(this, writeFailureText(failure, classWriteMayHaveBeenTaken));
         scheduleRender();
       });

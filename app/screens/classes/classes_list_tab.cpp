@@ -4,9 +4,8 @@
 #include "screens/classes/classes_style.h"
 #include "screens/classes/load_error_state.h"
 #include "widgets/floating_action_button.h"
-#include "widgets/responsive_page.h"
+#include "widgets/page.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 ClassesListTab::ClassesListTab(const ClassesListTabSpec &spec, QWidget *parent) : QWidget(parent) {
@@ -19,12 +18,8 @@ ClassesListTab::ClassesListTab(const ClassesListTabSpec &spec, QWidget *parent) 
   rows_->setSpacing(6);
   column->addLayout(rows_);
   column->addStretch(1);
-  auto *scroll = new QScrollArea();
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(new ResponsivePage(page, classes_style::tabsMaxWidth));
-
-  content_ = new AsyncContent(scroll, AsyncContent::Size::page, spec.faces, this);
+  content_ = new AsyncContent(scrollingColumn(page, classes_style::tabsMaxWidth),
+                              AsyncContent::Size::page, spec.faces, this);
   if (spec.loadErrorWords) {
     useLoadErrorWords(content_);
   }

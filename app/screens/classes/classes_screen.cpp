@@ -20,7 +20,7 @@
 #include "screens/settings/settings_routes.h"
 #include "widgets/app_bar.h"
 #include "widgets/confirm_destructive.h"
-#include "widgets/refresh_action.h"
+#include "widgets/page.h"
 #include "widgets/snack_bar.h"
 #include "widgets/text_field.h"
 
@@ -48,12 +48,17 @@ bool busyIn(const std::map<QString, ActionBusy> &flags, const QString &key) {
 
 ClassesScreen::ClassesScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("classesScreen"));
-  appBar_ = new AppBar(QStringLiteral("Clases"));
-  appBar_->setObjectName(QStringLiteral("classesAppBar"));
-  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), [this] { Router::of(this).back(); });
-  appBar_->addAction(QStringLiteral("people"), QStringLiteral("Alumnos"),
-                     QStringLiteral("studentsButton"), [this] { open(routes::classStudents()); });
+  // F5 takes the place of pulling the list down: it reloads the tab shown behind what it shows.
+  // Each tab scrolls on its own, under the one bar of tabs.
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::detail,
+                            .name = QStringLiteral("classes"),
+                            .title = QStringLiteral("Clases"),
+                            .watches = [this](WidgetRef &) { reloadShownTab(); },
+                            .scrolls = false});
+  page_->appBar()->addAction(QStringLiteral("people"), QStringLiteral("Alumnos"),
+                             QStringLiteral("studentsButton"),
+                             [this] { open(routes::classStudents()); });
 
   tabs_ = new QTabBar();
   tabs_->setObjectName(QStringLiteral("classesTabBar"));
@@ -97,29 +102,23 @@ ClassesScreen::ClassesScreen(QWidget *parent) : Screen(parent) {
     scheduleRender();
   });
 
-  // F5 takes the place of pulling the list down: it reloads the tab shown behind what it shows.
-  refresh_ = new RefreshAction(this, [this] { reloadShownTab(); });
-  refresh_->addToBar(appBar_);
-
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar_);
-  layout->addWidget(tabs_);
-  layout->addWidget(pages_, 1);
+  QVBoxLayout *column = page_->column();
+  column->setSpacing(0);
+  column->addWidget(tabs_);
+  column->addWidget(pages_, 1);
 }
 
 void ClassesScreen::render() {
   switch (tabs_->currentIndex()) {
   case upcomingIndex: {
     const auto sessions = ref().watch(upcomingClassSessionsProvider);
-    refresh_->setBusy(sessions.isLoading());
+    page_->showSections(sessions.isLoading());
     upcoming_->update(sessions);
     break;
   }
   case typesIndex: {
     const auto types = ref().watch(classTypesProvider);
-    refresh_->setBusy(types.isLoading());
+    page_->showSections(types.isLoading());
     types_->update(types);
     break;
   }
@@ -127,19 +126,19 @@ void ClassesScreen::render() {
     const auto templates = ref().watch(classTemplatesProvider);
     const auto types = ref().watch(classTypesProvider);
     const auto courts = ref().watch(courtsListProvider);
-    refresh_->setBusy(templates.isLoading());
+    page_->showSections(templates.isLoading());
     templates_->update(templates, listOrEmpty(types), listOrEmpty(courts));
     break;
   }
   case coachesIndex: {
     const auto coaches = ref().watch(clubCoachesProvider);
-    refresh_->setBusy(true);
+    page_->showSections(true);
     coaches_->update(coaches);
     break;
   }
   case plansIndex: {
     const auto plans = ref().watch(classMembershipPlansProvider);
-    refresh_->setBusy(plans.isLoading());
+    page_->showSections(plans.isLoading());
     plans_->update(plans, ref().watch(clubDetailProvider), savingPolicy_.isBusy());
     break;
   }

@@ -6,14 +6,13 @@
 
 #include <map>
 
-class AppBar;
 class ClassTemplatesTab;
 class ClassTypesTab;
 class CoachesTab;
+class Page;
 class PlansTab;
 class QStackedWidget;
 class QTabBar;
-class RefreshAction;
 class UpcomingTab;
 
 // The staff's home for the club's classes: a top bar with the way to the students, and five
@@ -49,7 +48,7 @@ private:
   void removeCoach(const ClubCoachOut &coach);
   void tellFailure(const ActionFailure &failure);
 
-  AppBar *appBar_;
+  Page *page_ = nullptr;
   QTabBar *tabs_;
   QStackedWidget *pages_;
   UpcomingTab *upcoming_;
@@ -57,7 +56,6 @@ private:
   ClassTemplatesTab *templates_;
   CoachesTab *coaches_;
   PlansTab *plans_;
-  RefreshAction *refresh_;
   ActionBusy opening_;
   ActionBusy savingPolicy_;
   ActionBusy addingCoach_;

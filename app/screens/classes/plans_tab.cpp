@@ -9,12 +9,11 @@
 #include "screens/classes/load_error_state.h"
 #include "widgets/async_content.h"
 #include "widgets/material_button.h"
-#include "widgets/responsive_page.h"
+#include "widgets/page.h"
 #include "widgets/text_field.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -99,13 +98,9 @@ PlansTab::PlansTab(std::function<void(const QString &)> onOpen, std::function<vo
   column->addWidget(savePolicy_, 0, Qt::AlignLeft);
   column->addStretch(1);
 
-  auto *scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(new ResponsivePage(page, classes_style::tabsMaxWidth));
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
+  layout->addWidget(scrollingColumn(page, classes_style::tabsMaxWidth, this));
 }
 
 void PlansTab::update(const AsyncValue<QList<ClassMembershipPlanOut>> &plans,

@@ -87,8 +87,7 @@ std::optional<QString> filledOrNone(const QString &text) {
 // been taken says so, once the halls were read again.
 QString hallFailureText(const ActionFailure &failure, const QString &fallback) {
   if (tellsMayHaveBeenTaken(failure)) {
-    return QStringLiteral("Puede que se haya guardado: revisá los salones antes de volver a "
-                          "intentarlo.");
+    return hallMayHaveBeenTaken;
   }
   const QString detail = extractErrorMessage(
       failure.error, FailureWording{.detail = FailureWording::Detail::text,
@@ -407,6 +406,11 @@ void EventHallFormScreen::save() {
       },
       std::move(effects), [this](const EventHallOut &) { page_->closeDone(); },
       [this](const ActionFailure &failure) {
+        // A hall whose creation may have been taken is not known to the form, which would create
+        // it again: the halls were read again, and the form closes over them.
+        if (!isEditing() && page_->closeOverMaybeTaken(failure, hallMayHaveBeenTaken)) {
+          return;
+        }
         tell(hallFailureText(failure, QStringLiteral("Error")));
       });
   scheduleRender();

@@ -5,6 +5,8 @@
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
 #include "core/ui/keyed_list.h"
+#include "core/ui/lasting_action.h"
+#include "providers/player_providers.h"
 #include "repositories/players_repository.h"
 #include "screens/players/player_category_picker.h"
 #include "widgets/material_button.h"
@@ -139,19 +141,31 @@ void PlayerCategoryCard::save(int level) {
   if (!target.clubId || !target.repository) {
     return;
   }
-  runAction(
+  // The player is read again whether or not the page is still open; after an answer that was
+  // lost, before the category can be set again.
+  LastingEffects<bool> effects;
+  if (target.container) {
+    effects = reloadEffects<bool>(*target.container, playerDetailProvider(target.userId));
+  }
+  runLastingAction(
       this, saving_,
       [target, level] {
-        return target.repository->setClubCategory(*target.clubId, target.userId, level);
+        return answeredTrue(
+            target.repository->setClubCategory(*target.clubId, target.userId, level));
       },
-      [this, level] {
+      std::move(effects),
+      [this, level](bool) {
         syncButton();
         emit written();
         showSnackBar(this, QStringLiteral("Categoría asignada: ") + QString::number(level));
       },
       [this](const ActionFailure &failure) {
         syncButton();
-        showSnackBar(this, QStringLiteral("No se pudo guardar: ") + failure.message);
+        showSnackBar(this, writeFailureText(failure,
+                                            QStringLiteral("Puede que la categoría se haya "
+                                                           "guardado: revisala antes de volver "
+                                                           "a intentarlo."),
+                                            QStringLiteral("No se pudo guardar: ")));
       });
   syncButton();
 }

@@ -1,6 +1,5 @@
 #include "screens/players/player_detail_screen.h"
 
-#include "core/router/router.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/player_providers.h"
 #include "providers/selected_club_provider.h"
@@ -12,12 +11,8 @@
 #include "screens/players/player_tournaments_card.h"
 #include "screens/players/players_routes.h"
 #include "screens/players/players_style.h"
-#include "widgets/app_bar.h"
-#include "widgets/async_content.h"
-#include "widgets/refresh_action.h"
-#include "widgets/responsive_page.h"
+#include "widgets/page.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,22 +29,20 @@ AsyncContentFaces playerFaces() {
 } // namespace
 
 PlayerDetailScreen::PlayerDetailScreen(QString userId, QWidget *parent)
-    : Screen(parent), userId_(std::move(userId)), appBar_(new AppBar(QStringLiteral("Jugador"))),
-      refresh_(new RefreshAction(this, [this] { refresh(); })), header_(new PlayerProfileHeader()),
+    : Screen(parent), userId_(std::move(userId)), header_(new PlayerProfileHeader()),
       info_(new PlayerInfoCard()), category_(new PlayerCategoryCard()),
       ranking_(new PlayerRankingCard()), activity_(new PlayerActivityCard()),
       tournaments_(new PlayerTournamentsCard()), behaviour_(new PlayerBehaviourCard()),
       ratings_(new PlayerRatingsCard()), notes_(new PlayerNotesCard()), bio_(new PlayerBioCard()) {
   setObjectName(QStringLiteral("playerDetailScreen"));
-  appBar_->setObjectName(QStringLiteral("playerAppBar"));
-  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), [this] { Router::of(this).back(); });
-  appBar_->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
-                     QStringLiteral("refreshButton"), [this] { refresh(); });
-
-  auto *page = new QWidget();
-  auto *column = new QVBoxLayout(page);
-  column->setContentsMargins(0, 0, 0, 0);
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::detail,
+                            .name = QStringLiteral("player"),
+                            .title = QStringLiteral("Jugador"),
+                            .maxWidth = players_style::detailMaxWidth,
+                            .watches = watching(playerDetailProvider(userId_)),
+                            .faces = playerFaces()});
+  QVBoxLayout *column = page_->column();
   column->setSpacing(players_style::cardGap);
   for (QWidget *card :
        std::initializer_list<QWidget *>{header_, info_, category_, ranking_, activity_,
@@ -62,27 +55,10 @@ PlayerDetailScreen::PlayerDetailScreen(QString userId, QWidget *parent)
   // What the club wrote is the service's to show: the page reads the player again.
   connect(category_, &PlayerCategoryCard::written, this, [this] { refresh(); });
   connect(notes_, &PlayerNotesCard::written, this, [this] { refresh(); });
-
-  auto *scroll = new QScrollArea();
-  scroll->setObjectName(QStringLiteral("playerScrollArea"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(new ResponsivePage(page, players_style::detailMaxWidth));
-  appBar_->followScroll(scroll);
-
-  content_ = new AsyncContent(scroll, AsyncContent::Size::page, playerFaces());
-  content_->setObjectName(QStringLiteral("playerContent"));
-  content_->setOnRetry([this] { refresh(); });
-
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar_);
-  layout->addWidget(content_, 1);
 }
 
 void PlayerDetailScreen::refresh() {
-  ref().invalidate(playerDetailProvider(userId_));
+  page_->reload();
 }
 
 void PlayerDetailScreen::render() {
@@ -90,7 +66,7 @@ void PlayerDetailScreen::render() {
   const PlayerWriteTarget target{ref().read(playersRepositoryProvider),
                                  ref().watch(selectedClubIdProvider), userId_,
                                  WeakContainer(ref().container())};
-  content_->render(
+  page_->render(
       detail,
       [&](const std::optional<PlayerDetail> &record) {
         if (!record) {

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class AppBar;
-class AsyncContent;
 class PlayerActivityCard;
 class PlayerBehaviourCard;
 class PlayerBioCard;
@@ -16,7 +14,7 @@ class PlayerProfileHeader;
 class PlayerRankingCard;
 class PlayerRatingsCard;
 class PlayerTournamentsCard;
-class RefreshAction;
+class Page;
 
 // One player as the club sees them, at "/players/:userId": the profile, the facts, the
 // categories, the ranking, the activity, the tournaments, the behaviour, other players'
@@ -36,9 +34,7 @@ protected:
 
 private:
   QString userId_;
-  AppBar *appBar_;
-  RefreshAction *refresh_;
-  AsyncContent *content_;
+  Page *page_ = nullptr;
   PlayerProfileHeader *header_;
   PlayerInfoCard *info_;
   PlayerCategoryCard *category_;

@@ -183,6 +183,12 @@ void PlayerNotesCard::deleteNote(const PlayerNote &note) {
   if (!target.clubId || !target.repository) {
     return;
   }
+  // The player is read again whether or not the page is still open, and after an answer that
+  // was lost before the note is offered again.
+  LastingEffects<bool> effects;
+  if (target.container) {
+    effects = reloadEffects<bool>(*target.container, playerDetailProvider(target.userId));
+  }
   askThenAct(
       this, deleting_,
       [](QWidget *anchor) {
@@ -191,10 +197,14 @@ void PlayerNotesCard::deleteNote(const PlayerNote &note) {
                                   QStringLiteral("Eliminar"));
       },
       [target, id = note.id] {
-        return target.repository->deletePlayerNote(*target.clubId, target.userId, id);
+        return answeredTrue(target.repository->deletePlayerNote(*target.clubId, target.userId, id));
       },
-      [this] { emit written(); },
+      std::move(effects), [this](bool) { emit written(); },
       [this](const ActionFailure &failure) {
-        showSnackBar(this, QStringLiteral("No se pudo eliminar: ") + failure.message);
+        showSnackBar(this, writeFailureText(failure,
+                                            QStringLiteral("Puede que se haya eliminado: revisá "
+                                                           "los comentarios antes de volver a "
+                                                           "intentarlo."),
+                                            QStringLiteral("No se pudo eliminar: ")));
       });
 }

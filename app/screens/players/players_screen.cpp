@@ -9,18 +9,16 @@
 #include "screens/players/player_directory_delegate.h"
 #include "screens/players/players_routes.h"
 #include "screens/players/players_style.h"
-#include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/chip.h"
 #include "widgets/kit_list_model.h"
 #include "widgets/kit_list_view.h"
-#include "widgets/refresh_action.h"
+#include "widgets/page.h"
 #include "widgets/text_field.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -52,15 +50,22 @@ QString describe(const KitListRow &row, int role) {
 } // namespace
 
 PlayersScreen::PlayersScreen(QWidget *parent)
-    : Screen(parent), appBar_(new AppBar(QStringLiteral("Jugadores"))),
-      refresh_(new RefreshAction(this, [this] { refresh(); })),
+    : Screen(parent),
       search_(new TextField(QStringLiteral("Buscar por nombre, email o teléfono..."))),
       chipRow_(new QHBoxLayout()), chipGroup_(new QButtonGroup(this)), list_(new KitListView()),
       debounce_(new Debouncer(searchPauseMs, this)) {
   setObjectName(QStringLiteral("playersScreen"));
-  appBar_->setObjectName(QStringLiteral("playersAppBar"));
-  appBar_->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
-                     QStringLiteral("refreshButton"), [this] { refresh(); });
+  // The search and the city stay on the page whatever the directory answers, so its own faces
+  // are the list's, not the page's.
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::list,
+                            .name = QStringLiteral("players"),
+                            .title = QStringLiteral("Jugadores"),
+                            .contentName = QStringLiteral("playersPageContent"),
+                            .maxWidth = players_style::detailMaxWidth,
+                            .watches = [this](WidgetRef &watched) {
+                              watched.invalidate(playersDirectoryProvider(query()));
+                            }});
 
   search_->setObjectName(QStringLiteral("playerSearchTextField"));
   search_->setLeadingIcon(QStringLiteral("search"));
@@ -78,17 +83,11 @@ PlayersScreen::PlayersScreen(QWidget *parent)
   chipGroup_->setExclusive(true);
   chipRow_->setContentsMargins(0, 0, 0, 0);
   chipRow_->setSpacing(theme::spacing::sm);
+  // "Todas" and the club's city at most: one row always holds them.
   auto *chips = new QWidget();
   chips->setObjectName(QStringLiteral("cityChipsRow"));
   chips->setLayout(chipRow_);
-  auto *chipScroll = new QScrollArea();
-  chipScroll->setObjectName(QStringLiteral("cityChipsScrollArea"));
-  chipScroll->setWidget(chips);
-  chipScroll->setWidgetResizable(true);
-  chipScroll->setFrameShape(QFrame::NoFrame);
-  chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  chipScroll->setFixedHeight(players_style::chipRowHeight);
+  chips->setFixedHeight(players_style::chipRowHeight);
 
   list_->setObjectName(QStringLiteral("playersList"));
   list_->setAccessibleName(QStringLiteral("Jugadores"));
@@ -108,25 +107,13 @@ PlayersScreen::PlayersScreen(QWidget *parent)
 
   content_ = new AsyncContent(list_, AsyncContent::Size::page, directoryFaces());
   content_->setObjectName(QStringLiteral("playersContent"));
-  content_->setOnRetry([this] { refresh(); });
+  content_->setOnRetry([this] { page_->reload(); });
 
-  auto *column = new QWidget();
-  column->setMaximumWidth(players_style::detailMaxWidth);
-  auto *columnLayout = new QVBoxLayout(column);
-  columnLayout->setContentsMargins(theme::spacing::lg, theme::spacing::md, theme::spacing::lg, 0);
-  columnLayout->setSpacing(theme::spacing::md);
-  columnLayout->addWidget(search_);
-  columnLayout->addWidget(chipScroll);
-  columnLayout->addWidget(content_, 1);
-  auto *centred = new QHBoxLayout();
-  centred->setContentsMargins(0, 0, 0, 0);
-  centred->addWidget(column);
-
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar_);
-  layout->addLayout(centred, 1);
+  QVBoxLayout *column = page_->column();
+  column->setSpacing(theme::spacing::md);
+  column->addWidget(search_);
+  column->addWidget(chips);
+  column->addWidget(content_, 1);
 }
 
 PlayersDirectoryQuery PlayersScreen::query() const {
@@ -138,7 +125,7 @@ bool PlayersScreen::isSearchPending() const {
 }
 
 void PlayersScreen::refresh() {
-  ref().invalidate(playersDirectoryProvider(query()));
+  page_->reload();
 }
 
 void PlayersScreen::onSearchChanged(const QString &text) {
@@ -243,6 +230,7 @@ void PlayersScreen::render() {
   renderChips();
   const auto directory = ref().watch(playersDirectoryProvider(query()));
   content_->setEmptyWords(noPlayersText(searchText_));
+  page_->showSections(!directory.hasValue() || directory.isRefreshing());
   content_->render(
       directory,
       [&](const PaginatedListState<PlayerDirectoryItem> &state) {

@@ -9,15 +9,14 @@
 
 #include <optional>
 
-class AppBar;
 class AsyncContent;
 class Chip;
 class Debouncer;
 class KitListView;
+class Page;
 class QButtonGroup;
 class QHBoxLayout;
 class QToolButton;
-class RefreshAction;
 class TextField;
 
 // The directory of every player the service knows, at "/players": a search by name, e-mail or
@@ -52,8 +51,7 @@ private:
   void renderChips();
   void selectCity(const std::optional<QString> &city);
 
-  AppBar *appBar_;
-  RefreshAction *refresh_;
+  Page *page_;
   TextField *search_;
   QToolButton *clear_;
   QHBoxLayout *chipRow_;

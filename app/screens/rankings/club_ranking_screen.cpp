@@ -10,13 +10,11 @@
 #include "screens/rankings/ranking_labels.h"
 #include "screens/rankings/ranking_row_delegate.h"
 #include "screens/rankings/rankings_style.h"
-#include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/kit_list_model.h"
 #include "widgets/kit_list_view.h"
-#include "widgets/refresh_action.h"
+#include "widgets/page.h"
 
-#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSettings>
@@ -60,9 +58,7 @@ QString describe(const KitListRow &row, int role) {
 } // namespace
 
 ClubRankingScreen::ClubRankingScreen(QWidget *parent)
-    : Screen(parent), appBar_(new AppBar(QStringLiteral("Ranking"))),
-      refresh_(new RefreshAction(this, [this] { refresh(); })),
-      info_(new RankingInfoCard([this] { markInfoSeen(); })),
+    : Screen(parent), info_(new RankingInfoCard([this] { markInfoSeen(); })),
       filters_(
           new RankingFilters(RankingFilters::Actions{.onGender =
                                                          [this](std::optional<QString> gender) {
@@ -76,9 +72,22 @@ ClubRankingScreen::ClubRankingScreen(QWidget *parent)
                                                          }})),
       list_(new KitListView()) {
   setObjectName(QStringLiteral("clubRankingScreen"));
-  appBar_->setObjectName(QStringLiteral("rankingAppBar"));
-  appBar_->addAction(QStringLiteral("help_outline"), QStringLiteral("Cómo se calcula"),
-                     QStringLiteral("rankingHelpButton"), [this] { expandInfo(); });
+  // The filters and the explanation stay on the page whatever the ranking answers, so its own
+  // faces are the list's, not the page's.
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::list,
+                            .name = QStringLiteral("ranking"),
+                            .title = QStringLiteral("Ranking"),
+                            .contentName = QStringLiteral("rankingPageContent"),
+                            .maxWidth = rankings_style::pageMaxWidth,
+                            .links = {PageButton{.label = QStringLiteral("Cómo se calcula"),
+                                                 .icon = QStringLiteral("help_outline"),
+                                                 .name = QStringLiteral("rankingHelpHeaderButton"),
+                                                 .onClick = [this] { expandInfo(); },
+                                                 .barName = QStringLiteral("rankingHelpButton")}},
+                            .watches = [this](WidgetRef &watched) {
+                              watched.invalidate(clubPlayerRankingProvider(key()));
+                            }});
   info_->setVisible(false);
 
   list_->setObjectName(QStringLiteral("rankingList"));
@@ -94,23 +103,11 @@ ClubRankingScreen::ClubRankingScreen(QWidget *parent)
   content_->setObjectName(QStringLiteral("rankingContent"));
   content_->setOnRetry([this] { refresh(); });
 
-  auto *column = new QWidget();
-  column->setMaximumWidth(rankings_style::pageMaxWidth);
-  auto *columnLayout = new QVBoxLayout(column);
-  columnLayout->setContentsMargins(theme::spacing::lg, theme::spacing::lg, theme::spacing::lg, 0);
-  columnLayout->setSpacing(theme::spacing::md);
-  columnLayout->addWidget(info_);
-  columnLayout->addWidget(filters_);
-  columnLayout->addWidget(content_, 1);
-  auto *centred = new QHBoxLayout();
-  centred->setContentsMargins(0, 0, 0, 0);
-  centred->addWidget(column);
-
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar_);
-  layout->addLayout(centred, 1);
+  QVBoxLayout *column = page_->column();
+  column->setSpacing(theme::spacing::md);
+  column->addWidget(info_);
+  column->addWidget(filters_);
+  column->addWidget(content_, 1);
   loadInfoSeen();
 }
 
@@ -140,7 +137,7 @@ void ClubRankingScreen::expandInfo() {
 }
 
 void ClubRankingScreen::refresh() {
-  ref().invalidate(clubPlayerRankingProvider(key()));
+  page_->reload();
 }
 
 bool ClubRankingScreen::eventFilter(QObject *watched, QEvent *event) {
@@ -195,6 +192,7 @@ void ClubRankingScreen::render() {
   filters_->update(category_, gender_);
   const auto ranking = ref().watch(clubPlayerRankingProvider(key()));
   const bool filtered = category_.has_value() || gender_.has_value();
+  page_->showSections(!ranking.hasValue() || ranking.isRefreshing());
   content_->render(
       ranking,
       [&](const PaginatedListState<PlayerRankingEntry> &state) {

@@ -6,12 +6,11 @@
 
 #include <optional>
 
-class AppBar;
 class AsyncContent;
 class KitListView;
+class Page;
 class RankingFilters;
 class RankingInfoCard;
-class RefreshAction;
 
 // The club's ranking of players by rating, at "/ranking": an explanation card until the staff
 // dismiss it, the gender and category filters, the podium and one row per player in the
@@ -44,8 +43,7 @@ private:
   void onScroll();
   void open(const QString &key);
 
-  AppBar *appBar_;
-  RefreshAction *refresh_;
+  Page *page_ = nullptr;
   RankingInfoCard *info_;
   RankingFilters *filters_;
   AsyncContent *content_;
