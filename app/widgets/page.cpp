@@ -310,3 +310,13 @@ void Page::closeDone() {
   done_ = true;
   Router::of(screen_).pop();
 }
+
+void Page::leaveDone(const QString &withoutPageBelow) {
+  done_ = true;
+  Router &router = Router::of(screen_);
+  if (!router.canPop() && !withoutPageBelow.isEmpty()) {
+    router.go(withoutPageBelow);
+    return;
+  }
+  router.back();
+}

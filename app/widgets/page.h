@@ -158,6 +158,10 @@ public:
   bool hasChanges() const;
   // Leaves after the record was saved or deleted, without asking.
   void closeDone();
+  // Leaves after a new record was made, without asking: onto the page below, or, for a form
+  // reached by its address alone, to `withoutPageBelow` (none: the way "Volver" leads). Staying
+  // open would offer to make the same record twice.
+  void leaveDone(const QString &withoutPageBelow = QString());
 
 signals:
   void windowWidthChanged();

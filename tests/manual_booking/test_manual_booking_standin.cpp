@@ -51,6 +51,32 @@ private slots:
     QVERIFY(!sent.first().contains(QStringLiteral("recurrence_enabled")));
     standin.stop();
   }
+
+  // Enter in the form's last field books the slot as the save button would, once however often
+  // it is pressed while the booking is on its way.
+  void enterInTheLastFieldBooksTheSlotOnce() {
+    StandinProcess standin;
+    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+    PinnedClock clock(QDateTime(QDate::currentDate().addDays(7), QTime(8, 0)));
+    OpenedScreen panel = openScreen(standin, routes::newBooking());
+    QVERIFY(panel);
+    ManualBookingFormScreen *form = nullptr;
+    QTRY_VERIFY((form = qobject_cast<ManualBookingFormScreen *>(panel.topPage())) != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->isLoadingSlots() && form->chosenSlot().has_value(), 10000);
+
+    FIND_CHILD(TextField, customer, form, "customerNameTextField");
+    FIND_CHILD(TextField, notes, form, "notesTextField");
+    QTest::keyClicks(customer->lineEdit(), QStringLiteral("Ana Perez"));
+    notes->lineEdit()->setFocus();
+    QTest::keyClick(notes->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(notes->lineEdit(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), routes::bookingsHub(), 10000);
+    const QList<QJsonObject> sent = standin.requestBodies(QStringLiteral("POST"), manualPath);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().value(QStringLiteral("external_customer_name")).toString(),
+             QStringLiteral("Ana Perez"));
+    standin.stop();
+  }
 };
 
 QTEST_MAIN(ManualBookingStandinTest)
