@@ -26,7 +26,15 @@ class ManualBookingStandinTest : public QObject {
   Q_OBJECT
 
 private slots:
+  void aFreeSlotOfTheDemoClubIsBooked_data() {
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("the save button") << false;
+    // As the save button would, and once however often it is pressed while the booking is on
+    // its way.
+    QTest::newRow("Enter in the last field") << true;
+  }
   void aFreeSlotOfTheDemoClubIsBooked() {
+    QFETCH(bool, byEnter);
     StandinProcess standin;
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
     // A morning a week ahead: the whole day is still to come, for the panel and the stand-in.
@@ -42,39 +50,20 @@ private slots:
     FIND_CHILD(TextField, customer, form, "customerNameTextField");
     FIND_CHILD(MaterialButton, save, form, "saveButton");
     customer->setText(QStringLiteral("Ana Pérez"));
-    QTest::mouseClick(save, Qt::LeftButton);
+    if (byEnter) {
+      FIND_CHILD(TextField, notes, form, "notesTextField");
+      notes->lineEdit()->setFocus();
+      QTest::keyClick(notes->lineEdit(), Qt::Key_Return);
+      QTest::keyClick(notes->lineEdit(), Qt::Key_Return);
+    } else {
+      QTest::mouseClick(save, Qt::LeftButton);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), routes::bookingsHub(), 10000);
     const QList<QJsonObject> sent = standin.requestBodies(QStringLiteral("POST"), manualPath);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.first().value(QStringLiteral("external_customer_name")).toString(),
              QStringLiteral("Ana Pérez"));
     QVERIFY(!sent.first().contains(QStringLiteral("recurrence_enabled")));
-    standin.stop();
-  }
-
-  // Enter in the form's last field books the slot as the save button would, once however often
-  // it is pressed while the booking is on its way.
-  void enterInTheLastFieldBooksTheSlotOnce() {
-    StandinProcess standin;
-    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
-    PinnedClock clock(QDateTime(QDate::currentDate().addDays(7), QTime(8, 0)));
-    OpenedScreen panel = openScreen(standin, routes::newBooking());
-    QVERIFY(panel);
-    ManualBookingFormScreen *form = nullptr;
-    QTRY_VERIFY((form = qobject_cast<ManualBookingFormScreen *>(panel.topPage())) != nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(!form->isLoadingSlots() && form->chosenSlot().has_value(), 10000);
-
-    FIND_CHILD(TextField, customer, form, "customerNameTextField");
-    FIND_CHILD(TextField, notes, form, "notesTextField");
-    QTest::keyClicks(customer->lineEdit(), QStringLiteral("Ana Perez"));
-    notes->lineEdit()->setFocus();
-    QTest::keyClick(notes->lineEdit(), Qt::Key_Return);
-    QTest::keyClick(notes->lineEdit(), Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), routes::bookingsHub(), 10000);
-    const QList<QJsonObject> sent = standin.requestBodies(QStringLiteral("POST"), manualPath);
-    QCOMPARE(sent.size(), 1);
-    QCOMPARE(sent.first().value(QStringLiteral("external_customer_name")).toString(),
-             QStringLiteral("Ana Perez"));
     standin.stop();
   }
 };
