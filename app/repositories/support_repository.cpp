@@ -1,5 +1,7 @@
 #include "repositories/support_repository.h"
 
+#include "repositories/service_call.h"
+
 #include <QJsonObject>
 
 SupportRepository::SupportRepository(std::shared_ptr<HttpClient> client)
@@ -15,5 +17,6 @@ QCoro::Task<> SupportRepository::reportProblem(QString message,
   if (clubId) {
     body.insert(QStringLiteral("club_id"), *clubId);
   }
-  co_await client->post(path, body);
+  // A success is all the panel needs: what the service says with it is never read.
+  co_await ServiceCall::post(client, path).body(body).nothing();
 }

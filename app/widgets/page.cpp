@@ -331,6 +331,16 @@ bool Page::closeOverMaybeTaken(const ActionFailure &failure, const QString &noti
     return false;
   }
   showSnackBar(screen_, notice);
-  closeDone();
+  leaveDone();
   return true;
+}
+
+void Page::leaveDone(const QString &withoutPageBelow) {
+  done_ = true;
+  Router &router = Router::of(screen_);
+  if (!router.canPop() && !withoutPageBelow.isEmpty()) {
+    router.go(withoutPageBelow);
+    return;
+  }
+  router.back();
 }

@@ -172,6 +172,10 @@ public:
   // read again, so the form closes over that list with `notice` rather than offer the same
   // record a second time. False, and nothing done, for any other failure.
   bool closeOverMaybeTaken(const ActionFailure &failure, const QString &notice);
+  // Leaves after a new record was made, without asking: onto the page below, or, for a form
+  // reached by its address alone, to `withoutPageBelow` (none: the way "Volver" leads). Staying
+  // open would offer to make the same record twice.
+  void leaveDone(const QString &withoutPageBelow = QString());
 
 signals:
   void windowWidthChanged();

@@ -3,6 +3,7 @@
 #include "screens/common/auth_error_panel.h"
 #include "support/auth_screens_fixture.h"
 #include "support/fake_service.h"
+#include "support/fault_proxy.h"
 #include "support/find_child.h"
 #include "support/test_waits.h"
 #include "widgets/city_picker_field.h"
@@ -22,6 +23,9 @@
 namespace {
 
 const QString registerPath = QStringLiteral("/api/clubs/register");
+const QString maybeCreatedText =
+    QStringLiteral("Puede que tu club ya se haya creado: probá iniciar sesión con su nombre y tu "
+                   "contraseña antes de registrarlo de nuevo.");
 
 // The form's inputs, in the order of the page.
 struct Input {
@@ -40,6 +44,9 @@ class TestClubRegisterScreen : public QObject {
   Q_OBJECT
 
 private:
+  // A service that takes the registrations behind a fault proxy, where a test needs them.
+  std::unique_ptr<FakeService> behind_;
+  std::unique_ptr<FaultProxy> proxy_;
   std::unique_ptr<AuthScreensFixture> f_;
 
   // Found once the page is shown: a missing one fails the set-up, never a line of a test.
@@ -89,12 +96,9 @@ private:
                QStringLiteral("clave segura "), QStringLiteral("clave segura ")});
   }
 
-private slots:
-  void initTestCase() {
-    platform::registry().set<PlacesDataSet>(std::make_shared<TwoCitiesDataSet>());
-  }
-  void init() {
-    f_ = std::make_unique<AuthScreensFixture>(QStringLiteral("/register"));
+  // The registration page; its sign-in calls go to `unauthedAddress` when given.
+  void open(std::optional<QString> unauthedAddress = std::nullopt) {
+    f_ = std::make_unique<AuthScreensFixture>(QStringLiteral("/register"), unauthedAddress);
     FIND_CHILD(ClubRegisterScreen, page, f_->window, "clubRegisterScreen");
     FIND_CHILD(MaterialButton, create, f_->window, "createClubButton");
     FIND_CHILD(MaterialButton, haveAccount, f_->window, "haveAccountButton");
@@ -114,7 +118,17 @@ private slots:
     errorPanel_ = panel;
     page->flushRender();
   }
-  void cleanup() { f_.reset(); }
+
+private slots:
+  void initTestCase() {
+    platform::registry().set<PlacesDataSet>(std::make_shared<TwoCitiesDataSet>());
+  }
+  void init() { open(); }
+  void cleanup() {
+    f_.reset();
+    proxy_.reset();
+    behind_.reset();
+  }
 
   void showsTheForm() {
     QVERIFY(f_->child<QWidget>("brandMark"));
@@ -263,6 +277,33 @@ private slots:
     f_->fake.release();
     QTRY_VERIFY(f_->session().hasValue() && f_->session().valueOrNull()->isSignedIn());
     QCOMPARE(f_->fake.requestsTo(QStringLiteral("POST"), registerPath).size(), 1);
+  }
+
+  // A registration whose answer is lost after the service made the club may have made it: a
+  // second press sends nothing, and the page says to try signing in first.
+  void aRegistrationWhoseAnswerWasLostIsSentOnce_data() { lostAnswerRows(); }
+  void aRegistrationWhoseAnswerWasLostIsSentOnce() {
+    QFETCH(QByteArray, answer);
+    behind_ = std::make_unique<FakeService>();
+    behind_->on(QStringLiteral("POST"), registerPath).reply(200, AuthScreensFixture::tokenJson());
+    proxy_ = std::make_unique<FaultProxy>(behind_->port());
+    QVERIFY(proxy_->listenOnLoopback());
+    proxy_->loseAnswer("POST", registerPath, answer);
+    f_.reset();
+    open(proxy_->rootUrl() + QStringLiteral("/api"));
+    QVERIFY(!QTest::currentTestFailed());
+    fillValid();
+    QTest::mouseClick(createButton(), Qt::LeftButton);
+    QTRY_VERIFY(!screen()->isBusy());
+    screen()->flushRender();
+    QCOMPARE(errorPanel()->text(), maybeCreatedText);
+    QVERIFY(!createButton()->isEnabled());
+    QTest::mouseClick(createButton(), Qt::LeftButton);
+    QTest::keyClick(edit("confirmationTextField"), Qt::Key_Return);
+    screen()->flushRender();
+    QVERIFY(!screen()->isBusy());
+    QCOMPARE(behind_->requestsTo(QStringLiteral("POST"), registerPath).size(), 1);
+    QCOMPARE(f_->router->location(), QStringLiteral("/register"));
   }
 
   void haveAccountGoesToSignIn() {

@@ -26,7 +26,15 @@ class ManualBookingStandinTest : public QObject {
   Q_OBJECT
 
 private slots:
+  void aFreeSlotOfTheDemoClubIsBooked_data() {
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("the save button") << false;
+    // As the save button would, and once however often it is pressed while the booking is on
+    // its way.
+    QTest::newRow("Enter in the last field") << true;
+  }
   void aFreeSlotOfTheDemoClubIsBooked() {
+    QFETCH(bool, byEnter);
     StandinProcess standin;
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
     // A morning a week ahead: the whole day is still to come, for the panel and the stand-in.
@@ -42,7 +50,14 @@ private slots:
     FIND_CHILD(TextField, customer, form, "customerNameTextField");
     FIND_CHILD(MaterialButton, save, form, "saveButton");
     customer->setText(QStringLiteral("Ana Pérez"));
-    QTest::mouseClick(save, Qt::LeftButton);
+    if (byEnter) {
+      FIND_CHILD(TextField, notes, form, "notesTextField");
+      notes->lineEdit()->setFocus();
+      QTest::keyClick(notes->lineEdit(), Qt::Key_Return);
+      QTest::keyClick(notes->lineEdit(), Qt::Key_Return);
+    } else {
+      QTest::mouseClick(save, Qt::LeftButton);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(panel.router().location(), routes::bookingsHub(), 10000);
     const QList<QJsonObject> sent = standin.requestBodies(QStringLiteral("POST"), manualPath);
     QCOMPARE(sent.size(), 1);

@@ -8,6 +8,7 @@
 #include "providers/support_repository_provider.h"
 #include "screens/shell/report_problem_dialog.h"
 #include "support/fake_service.h"
+#include "support/fault_proxy.h"
 #include "support/find_child.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/service_json.h"
@@ -32,6 +33,9 @@ namespace {
 const QString reportPath = QStringLiteral("/api/support/report-problem");
 const QString failedText =
     QStringLiteral("No pudimos enviar el reporte. Probá de nuevo en unos minutos.");
+const QString maybeSentText =
+    QStringLiteral("Puede que el reporte ya nos haya llegado: no lo mandamos de nuevo. Si querés "
+                   "agregar algo, cambiá la descripción.");
 const QString thanksText =
     QStringLiteral("Recibimos tu reporte. ¡Gracias! Te contestamos por mail si hace falta.");
 
@@ -226,6 +230,50 @@ private slots:
     QCOMPARE(sent.first().jsonObject(), expected);
   }
 
+  // A report whose answer is lost after the service took it may be there: a second press sends
+  // nothing, and sends again only a description the person changed.
+  void aReportWhoseAnswerWasLostIsSentOnce_data() { lostAnswerRows(); }
+  void aReportWhoseAnswerWasLostIsSentOnce() {
+    QFETCH(QByteArray, answer);
+    FaultProxy proxy(fake_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    scope_.reset();
+    const QString throughProxy = proxy.rootUrl() + QStringLiteral("/api");
+    container_ = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+        secureStoreProvider.overrideWithValue(std::make_shared<SecureStore>(storage_)),
+        authedHttpClientProvider.overrideWith([throughProxy](Ref &) {
+          return buildHttpClient(throughProxy, QStringLiteral("token-7"));
+        }),
+    });
+    scope_ = std::make_unique<ProviderScope>(*container_);
+    fake_->on(QStringLiteral("POST"), reportPath).reply(201, QJsonObject{});
+    proxy.loseAnswer("POST", reportPath, answer);
+
+    open();
+    textEdit()->setPlainText(QStringLiteral("No imprime la comandera"));
+    QTest::mouseClick(sendButton(), Qt::LeftButton);
+    if (answer.startsWith("HTTP/1.1 200")) {
+      // A success says the report arrived, whatever its body: nothing of it is read.
+      QTRY_VERIFY(dialog_->isDone());
+      QCOMPARE(snackBarText(), thanksText);
+      QCOMPARE(fake_->requestsTo(QStringLiteral("POST"), reportPath).size(), 1);
+      return;
+    }
+    QTRY_VERIFY(!sendButton()->isBusy());
+    QCOMPARE(proxy.cutCount(), 1);
+    QCOMPARE(errorLabel()->text(), maybeSentText);
+    QTest::mouseClick(sendButton(), Qt::LeftButton);
+    QVERIFY(!sendButton()->isBusy());
+    QCOMPARE(fake_->requestsTo(QStringLiteral("POST"), reportPath).size(), 1);
+    QVERIFY(shell());
+
+    textEdit()->setPlainText(QStringLiteral("No imprime la comandera de la barra"));
+    QTest::mouseClick(sendButton(), Qt::LeftButton);
+    QTRY_VERIFY(dialog_->isDone());
+    QCOMPARE(snackBarText(), thanksText);
+    QCOMPARE(fake_->requestsTo(QStringLiteral("POST"), reportPath).size(), 2);
+  }
+
   void stopsAtFourThousandCharacters() {
     open();
     QTest::keyClicks(textEdit(), QStringLiteral("ab"));
@@ -250,7 +298,7 @@ private slots:
 
   void failureShowsUnderTheFieldAndRetryClearsIt_data() {
     QTest::addColumn<int>("status");
-    QTest::newRow("server error") << 500;
+    QTest::newRow("refused") << 400;
     QTest::newRow("forbidden with detail") << 403;
     QTest::newRow("unauthorized, the session lost") << 401;
   }

@@ -3,6 +3,7 @@
 // section, with what the person had done on it.
 #include "core/router/router.h"
 #include "rankings/ranking_samples.h"
+#include "screens/bookings/bookings_routes.h"
 #include "screens/classes/classes_routes.h"
 #include "screens/classes/classes_screen.h"
 #include "screens/classes/upcoming_sessions_list.h"
@@ -20,10 +21,12 @@
 #include "screens/today/today_screen.h"
 #include "screens/today/today_transfer_row.h"
 #include "screens/today/today_transfers_section.h"
+#include "screens/tournaments/tournaments_routes.h"
 #include "support/demo_standin.h"
 #include "support/find_child.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
+#include "support/tournament_page_opening.h"
 #include "support/typing.h"
 #include "widgets/async_content.h"
 #include "widgets/chip.h"
@@ -108,6 +111,8 @@ QAbstractButton *shownBackControl(QWidget *page) {
 struct Trip {
   const char *name;
   QString from;
+  // Where the trip starts when the address needs the stand-in's ids.
+  std::function<QString(DemoStandin &)> fromOf = nullptr;
   const char *openedClass;
   std::function<void(DemoStandin &)> plant = [](DemoStandin &) {};
   std::function<void(QWidget *opener)> arrange;
@@ -123,7 +128,38 @@ struct RankingMarks {
 RankingMarks rankingMarks;
 QString typedName;
 
-int todayScroll = -1;
+int openerScroll = -1;
+
+// The opener scrolled by the person until `control` is in sight; where it was left.
+void bringIntoSight(QWidget *opener, QWidget *control) {
+  auto *scroll = opener->findChild<QScrollArea *>();
+  QVERIFY(scroll && scroll->isAncestorOf(control));
+  scroll->ensureWidgetVisible(control);
+  openerScroll = scroll->verticalScrollBar()->value();
+  QTRY_VERIFY(control->isVisible());
+}
+
+void stillScrolledWhereLeft(QWidget *opener) {
+  FIND_CHILD(QScrollArea, scrollArea, opener);
+  QCOMPARE(scrollArea->verticalScrollBar()->value(), openerScroll);
+}
+
+// A chip of the page chosen by the person, found by its name.
+void chooseChip(QWidget *opener, const QString &name) {
+  auto *chip = opener->findChild<QAbstractButton *>(name);
+  QVERIFY2(chip, qPrintable(name));
+  QTRY_VERIFY(chip->isVisible());
+  QTest::mouseClick(chip, Qt::LeftButton);
+  QTRY_VERIFY(chip->isChecked());
+}
+
+void chipStillChosen(QWidget *opener, const QString &name) {
+  auto *chip = opener->findChild<QAbstractButton *>(name);
+  QVERIFY2(chip, qPrintable(name));
+  QVERIFY(chip->isChecked());
+}
+
+const QString demoTournament = QStringLiteral("Torneo Apertura de Otoño");
 
 std::vector<Trip> trips() {
   std::vector<Trip> all;
@@ -168,18 +204,13 @@ std::vector<Trip> trips() {
                            QTRY_VERIFY(live->isVisible() && !live->cards().isEmpty());
                            FIND_CHILD(QAbstractButton, view, live->cards().first(),
                                       "todayLiveTournamentViewButton");
-                           auto *scroll = opener->findChild<QScrollArea *>();
-                           QVERIFY(scroll && scroll->isAncestorOf(view));
-                           scroll->ensureWidgetVisible(view);
-                           todayScroll = scroll->verticalScrollBar()->value();
-                           QTRY_VERIFY(view->isVisible());
+                           bringIntoSight(opener, view);
+                           if (QTest::currentTestFailed()) {
+                             return;
+                           }
                            QTest::mouseClick(view, Qt::LeftButton);
                          },
-                     .kept =
-                         [](QWidget *opener) {
-                           FIND_CHILD(QScrollArea, scrollArea, opener);
-                           QCOMPARE(scrollArea->verticalScrollBar()->value(), todayScroll);
-                         }});
+                     .kept = stillScrolledWhereLeft});
   all.push_back(Trip{.name = "the conversations from the day view",
                      .from = QStringLiteral("/today"),
                      .openedClass = "WhatsappConversationsScreen",
@@ -188,8 +219,11 @@ std::vector<Trip> trips() {
                          [](QWidget *opener) {
                            FIND_CHILD(QAbstractButton, whatsapp, opener, "todayWhatsappButton");
                            QTRY_VERIFY(whatsapp->isVisible());
+                           FIND_CHILD(QScrollArea, scrollArea, opener);
+                           openerScroll = scrollArea->verticalScrollBar()->value();
                            QTest::mouseClick(whatsapp, Qt::LeftButton);
-                         }});
+                         },
+                     .kept = stillScrolledWhereLeft});
   all.push_back(Trip{.name = "the inbox from the day view's transfers",
                      .from = QStringLiteral("/today"),
                      .openedClass = "WhatsappInboxScreen",
@@ -206,9 +240,13 @@ std::vector<Trip> trips() {
                                        !transfers->rows().isEmpty());
                            TodayTransferRow *row = transfers->rows().first();
                            QVERIFY(row->line().opensInbox);
-                           QTRY_VERIFY(row->isVisible());
+                           bringIntoSight(opener, row);
+                           if (QTest::currentTestFailed()) {
+                             return;
+                           }
                            QTest::mouseClick(row, Qt::LeftButton);
-                         }});
+                         },
+                     .kept = stillScrolledWhereLeft});
   all.push_back(Trip{.name = "the documents from the fiscal page",
                      .from = routes::fiscalConfig(),
                      .openedClass = "FiscalDocumentsScreen",
@@ -297,6 +335,49 @@ std::vector<Trip> trips() {
                  QVERIFY(screen);
                  QCOMPARE(screen->tabs()->currentIndex(), 0);
                }});
+  all.push_back(Trip{.name = "a booking from the bookings hub",
+                     .from = routes::bookingsHub(),
+                     .openedClass = "ManualBookingFormScreen",
+                     .arrange = [](QWidget *opener) { chooseChip(opener, "listViewChip"); },
+                     .open =
+                         [](QWidget *opener) {
+                           FIND_CHILD(MaterialButton, create, opener, "newBookingButton");
+                           QTRY_VERIFY(create->isVisible());
+                           QTest::mouseClick(create, Qt::LeftButton);
+                         },
+                     .kept = [](QWidget *opener) { chipStillChosen(opener, "listViewChip"); }});
+  all.push_back(Trip{.name = "a tournament from the tournaments list",
+                     .from = routes::tournaments(),
+                     .openedClass = "TournamentDetailScreen",
+                     // The upcoming ones, where the demo's tournaments are.
+                     .arrange = [](QWidget *opener) { chooseChip(opener, "viewChip2"); },
+                     .open =
+                         [](QWidget *opener) {
+                           FIND_CHILD(KitListView, list, opener, "tournamentsList");
+                           QTRY_VERIFY(list->rows()->rowCount() > 0 && list->isVisible());
+                           const QRect card = list->visualRect(list->rows()->index(0, 0));
+                           QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, card.center());
+                         },
+                     .kept = [](QWidget *opener) { chipStillChosen(opener, "viewChip2"); }});
+  all.push_back(Trip{.name = "the agenda from the tournament page",
+                     .from = QString(),
+                     .fromOf =
+                         [](DemoStandin &standin) {
+                           return routes::tournamentDetail(
+                               demoTournamentId(standin, demoTournament));
+                         },
+                     .openedClass = "TournamentAgendaScreen",
+                     .arrange = [](QWidget *) {},
+                     .open =
+                         [](QWidget *opener) {
+                           FIND_CHILD(QAbstractButton, agenda, opener, "scheduleMatchesButton");
+                           bringIntoSight(opener, agenda);
+                           if (QTest::currentTestFailed()) {
+                             return;
+                           }
+                           QTest::mouseClick(agenda, Qt::LeftButton);
+                         },
+                     .kept = stillScrolledWhereLeft});
   return all;
 }
 
@@ -325,7 +406,7 @@ private slots:
     if (QTest::currentTestFailed()) {
       return;
     }
-    OpenedScreen opened = openScreen(*standin_, way.from);
+    OpenedScreen opened = openScreen(*standin_, way.fromOf ? way.fromOf(standin_) : way.from);
     QVERIFY(opened);
     QPointer<QWidget> opener = opened.screen();
     QVERIFY(opener);

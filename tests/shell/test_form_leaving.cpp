@@ -2,8 +2,10 @@
 // is never dropped without a question, whichever way the person leaves, and Enter in a field
 // saves as the save button does.
 #include "core/router/router.h"
+#include "screens/bookings/bookings_routes.h"
 #include "screens/classes/classes_routes.h"
 #include "screens/event_halls/event_halls_routes.h"
+#include "screens/open_matches/open_matches_routes.h"
 #include "screens/settings/settings_routes.h"
 #include "screens/shop/shop_routes.h"
 #include "support/demo_standin.h"
@@ -15,7 +17,10 @@
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/text_field.h"
+#include "widgets/value_drop_down.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
@@ -132,6 +137,69 @@ private slots:
       QCOMPARE(confirm_destructive_seam::lastRequest()->title,
                QStringLiteral("¿Descartar los cambios?"));
     }
+  }
+
+  // A form of a new record asks too once the person typed or chose in it; what it loaded by
+  // itself (the courts, the first court's slots) is no change of theirs.
+  void leavingATouchedNewFormAsksFirst_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<std::optional<bool>>("answer");
+    QTest::addColumn<bool>("leaves");
+    for (const char *form : {"manual booking", "open match"}) {
+      for (const char *way : {"back", "side navigation"}) {
+        QTest::addRow("%s, %s, untouched", form, way)
+            << form << way << false << std::optional<bool>() << true;
+        QTest::addRow("%s, %s, kept", form, way)
+            << form << way << true << std::optional<bool>(false) << false;
+        QTest::addRow("%s, %s, dropped", form, way)
+            << form << way << true << std::optional<bool>(true) << true;
+      }
+    }
+  }
+  void leavingATouchedNewFormAsksFirst() {
+    QFETCH(QString, form);
+    QFETCH(QString, way);
+    QFETCH(bool, changed);
+    QFETCH(std::optional<bool>, answer);
+    QFETCH(bool, leaves);
+    const bool booking = form == QLatin1String("manual booking");
+    const QString address = booking ? routes::newBooking() : routes::newOpenMatch();
+    // Back and the section's entry both lead to the page of the section.
+    const QString above = booking ? routes::bookingsHub() : routes::openMatches();
+    OpenedScreen opened = openScreen(*standin_, address);
+    QVERIFY(opened);
+    QPointer<QWidget> screen = opened.screen();
+    QVERIFY(screen);
+    FIND_CHILD(ValueDropDown, courts, screen, "courtDropDown");
+    QTRY_VERIFY(courts->comboBox()->count() > 0);
+    if (booking) {
+      FIND_CHILD(ValueDropDown, slotBox, screen, "slotDropDown");
+      QTRY_VERIFY(slotBox->comboBox()->count() > 0);
+    }
+    if (changed) {
+      if (booking) {
+        FIND_CHILD(TextField, name, screen, "customerNameTextField");
+        QTest::keyClicks(name->lineEdit(), QStringLiteral("Ana"));
+      } else {
+        FIND_CHILD(QAbstractButton, mixed, screen, "mixtoChip");
+        QTest::mouseClick(mixed, Qt::LeftButton);
+        QVERIFY(mixed->isChecked());
+      }
+    }
+    confirm_destructive_seam::setNextAnswer(answer);
+    QVERIFY(leavePageBy(screen, opened.window(), way,
+                        booking ? QStringLiteral("bookings") : QStringLiteral("matches")));
+    if (leaves) {
+      QVERIFY(opened.waitAt(above));
+      QTRY_VERIFY(screen.isNull());
+    } else {
+      QTRY_VERIFY(confirm_destructive_seam::lastRequest().has_value());
+      QCOMPARE(opened.router().location(), address);
+      QVERIFY(screen && screen->isVisible());
+    }
+    QCOMPARE(confirm_destructive_seam::lastRequest().has_value(), changed);
   }
 
   void enterInTheProductsLastFieldSavesIt() {

@@ -3,7 +3,10 @@
 // button.
 #include "core/router/router.h"
 #include "core/ui/single_shot_timer.h"
+#include "screens/bookings/bookings_routes.h"
 #include "screens/classes/classes_routes.h"
+#include "screens/matches/matches_routes.h"
+#include "screens/open_matches/open_matches_routes.h"
 #include "screens/players/players_routes.h"
 #include "screens/rankings/rankings_routes.h"
 #include "screens/schedule/schedule_routes.h"
@@ -145,6 +148,9 @@ private slots:
         << club + QStringLiteral("/class-students");
     QTest::newRow("the opening hours") << Address([](DemoStandin &) { return routes::schedule(); })
                                        << club + QStringLiteral("/schedule");
+    QTest::newRow("the open matches")
+        << Address([](DemoStandin &) { return routes::openMatches(); })
+        << club + QStringLiteral("/open-matches");
   }
   void f5ReloadsWhatThePageShows() {
     QFETCH(Address, address);
@@ -168,6 +174,27 @@ private slots:
     // The focus left on the navigation: the shell hands F5 to the page shown.
     QVERIFY2(reloadsFrom(shell->sideNavigation(), page, reads),
              "F5 on the navigation read nothing again");
+    QCOMPARE(opened.topPage(), page);
+  }
+
+  // A form of a new record has no refresh button: F5 reads again the courts it offers.
+  void f5OnANewRecordFormReadsItsCourtsAgain_data() {
+    QTest::addColumn<QString>("address");
+    QTest::newRow("the manual booking") << routes::newBooking();
+    QTest::newRow("a match") << routes::newMatch();
+    QTest::newRow("an open match") << routes::newOpenMatch();
+  }
+  void f5OnANewRecordFormReadsItsCourtsAgain() {
+    QFETCH(QString, address);
+    FakeTimers timers;
+    OpenedScreen opened = openScreen(*standin_, address);
+    QVERIFY(opened);
+    QWidget *page = opened.screen();
+    QVERIFY(page);
+    auto *inPage = page->findChild<QAbstractButton *>();
+    QVERIFY(inPage);
+    QVERIFY2(reloadsFrom(inPage, page, club + QStringLiteral("/courts")),
+             "F5 on the form read nothing again");
     QCOMPARE(opened.topPage(), page);
   }
 

@@ -24,6 +24,16 @@
 
 namespace {
 
+const QString maybeCreatedText =
+    QStringLiteral("Puede que tu club ya se haya creado: probá iniciar sesión con su nombre y tu "
+                   "contraseña antes de registrarlo de nuevo.");
+
+// The same club for the same owner: what the service would refuse as already registered.
+bool sameClub(const ClubRegisterForm &one, const ClubRegisterForm &other) {
+  return one.clubName.trimmed() == other.clubName.trimmed() &&
+         one.email.trimmed() == other.email.trimmed();
+}
+
 TextField *passwordField(const QString &label, const QString &objectName) {
   auto *field = new TextField(label);
   field->setObjectName(objectName);
@@ -169,17 +179,24 @@ void ClubRegisterScreen::render() {
   }
   hintLabel_->setVisible(!hint.isEmpty());
   const bool busy = submission_.isBusy();
+  // A registration whose answer was lost may have made the club: the same one is not sent
+  // again, so a second press cannot make it twice.
+  const bool maybeCreated =
+      !busy && submission_.mayHaveBeenTaken() && sent_ && sameClub(*sent_, current);
   createButton_->setBusy(busy);
-  createButton_->setEnabled(!busy && current.isValid());
-  errorPanel_->update(submission_.error());
+  createButton_->setEnabled(!busy && current.isValid() && !maybeCreated);
+  errorPanel_->update(submission_.mayHaveBeenTaken() ? std::optional(maybeCreatedText)
+                                                     : submission_.error());
   haveAccountButton_->setEnabled(!busy);
 }
 
 void ClubRegisterScreen::submit() {
   const ClubRegisterForm current = form();
-  if (!current.isValid()) {
+  if (!current.isValid() ||
+      (submission_.mayHaveBeenTaken() && sent_ && sameClub(*sent_, current))) {
     return;
   }
+  sent_ = current;
   submission_.start(this, ref().container(), [current](const WeakContainer &container) {
     return container.call(authControllerProvider, &AuthController::registerClub,
                           current.clubName.trimmed(), *current.city, current.email.trimmed(),

@@ -51,5 +51,7 @@ private:
   MaterialButton *haveAccountButton_ = nullptr;
 
   std::optional<QString> city_;
+  // What the last submission sent.
+  std::optional<ClubRegisterForm> sent_;
   SessionSubmission submission_;
 };

@@ -23,6 +23,8 @@ public:
 
   bool isBusy() const { return running_.isBusy() || succeeded_; }
   const std::optional<QString> &error() const { return error_; }
+  // The last submission failed after its request may have been carried out (its answer lost).
+  bool mayHaveBeenTaken() const { return mayHaveBeenTaken_; }
 
   // Runs `submit` (a call on the session) for `owner`, unless a submission is on its way.
   void start(QObject *owner, ProviderContainer &container, Submit submit);
@@ -33,5 +35,6 @@ private:
   std::function<void()> changed_;
   ActionBusy running_;
   bool succeeded_ = false;
+  bool mayHaveBeenTaken_ = false;
   std::optional<QString> error_;
 };

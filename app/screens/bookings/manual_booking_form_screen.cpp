@@ -2,17 +2,13 @@
 
 #include "core/errors/error_message.h"
 #include "core/errors/service_answer.h"
-#include "core/router/router.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/booking_providers.h"
 #include "providers/selected_club_provider.h"
-#include "screens/bookings/bookings_routes.h"
 #include "screens/bookings/manual_booking_invalidation.h"
 #include "screens/common/court_slot_picker.h"
-#include "widgets/app_bar.h"
-#include "widgets/material_button.h"
-#include "widgets/settings_page_frame.h"
+#include "widgets/page.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
 #include "widgets/text_field.h"
@@ -37,13 +33,14 @@ std::optional<QString> trimmedOrNone(const TextField *field) {
 
 ManualBookingFormScreen::ManualBookingFormScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("manualBookingFormScreen"));
-  appBar_ =
-      formAppBar(this, QStringLiteral("Reserva manual"), QStringLiteral("manualBookingAppBar"));
-
-  auto *form = new QWidget();
-  auto *column = new QVBoxLayout(form);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(theme::spacing::lg);
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::form,
+                            .name = QStringLiteral("manualBooking"),
+                            .title = QStringLiteral("Reserva manual"),
+                            .watches = [this](WidgetRef &) { picker_->reloadCourtsAndSlots(); },
+                            .saveLabel = QStringLiteral("Crear reserva"),
+                            .onSave = [this] { save(); }});
+  QVBoxLayout *column = page_->column();
 
   picker_ = new CourtSlotPicker([this] { scheduleRender(); }, CourtSlotPicker::FirstCourt::chosen);
   column->addWidget(picker_);
@@ -73,17 +70,16 @@ ManualBookingFormScreen::ManualBookingFormScreen(QWidget *parent) : Screen(paren
           [this](bool checked) { recurrence_ = RecurrenceConfig{.enabled = checked}; });
   column->addWidget(fixedSlotSwitch_);
 
-  saveButton_ = addFormSaveButton(column, QStringLiteral("Crear reserva"), [this] { save(); });
-
-  installFormPage(body(), appBar_, form);
+  page_->finishForm(Page::Opens::atOnce);
 }
 
 void ManualBookingFormScreen::render() {
   if (rereadingSlots_ && !picker_->isLoading()) {
     rereadingSlots_ = false;
   }
+  page_->renderNew();
   // The slots read again after a booking whose answer was lost hold it until they come.
-  saveButton_->setBusy(saving_.isBusy() || (rereadingSlots_ && picker_->isLoading()));
+  page_->setBusy(saving_.isBusy() || (rereadingSlots_ && picker_->isLoading()));
 }
 
 QDate ManualBookingFormScreen::day() const {
@@ -157,12 +153,7 @@ void ManualBookingFormScreen::save() {
       manualBookingEffects(WeakContainer(ref().container()), day),
       [this](const BookingOut &) {
         showSuccessSnackBar(this, QStringLiteral("¡Reserva creada con éxito!"), successDuration);
-        Router &router = Router::of(this);
-        if (router.canPop()) {
-          router.pop();
-        } else {
-          router.go(routes::bookingsHub());
-        }
+        page_->leaveDone();
       },
       [this](const ActionFailure &failure) {
         if (answerMayHaveBeenTaken(failure.error)) {

@@ -11,9 +11,8 @@
 
 #include <optional>
 
-class AppBar;
 class CourtSlotPicker;
-class MaterialButton;
+class Page;
 class SwitchTile;
 class TextField;
 
@@ -47,11 +46,10 @@ private:
   RecurrenceConfig recurrence_;
   ActionBusy saving_;
 
-  AppBar *appBar_;
+  Page *page_;
   CourtSlotPicker *picker_;
   TextField *nameField_;
   TextField *phoneField_;
   TextField *notesField_;
   SwitchTile *fixedSlotSwitch_;
-  MaterialButton *saveButton_;
 };

@@ -205,6 +205,11 @@ void CourtSlotPicker::pickDay() {
       [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
+void CourtSlotPicker::reloadCourtsAndSlots() {
+  ref().invalidate(courtsListProvider);
+  loadSlots();
+}
+
 void CourtSlotPicker::loadSlots() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
   if (!clubId || !courtId_) {

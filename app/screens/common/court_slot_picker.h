@@ -46,6 +46,8 @@ public:
   void pickDay();
   // Reads the chosen court's slots of the day again.
   void reload() { loadSlots(); }
+  // Reads the courts and the chosen court's slots of the day again (F5 on its form).
+  void reloadCourtsAndSlots();
   // Drops what began while the form stayed open, with the choice if it was among them.
   void dropStartedSlots();
   // Says under each field what is still to choose; true when a court and a slot are chosen.

@@ -1,7 +1,6 @@
 #include "screens/matches/match_create_screen.h"
 
 #include "core/errors/error_message.h"
-#include "core/router/router.h"
 #include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/style_role.h"
@@ -16,8 +15,7 @@
 #include "screens/matches/match_player_tile.h"
 #include "screens/open_matches/open_matches_routes.h"
 #include "widgets/card_frame.h"
-#include "widgets/material_button.h"
-#include "widgets/settings_page_frame.h"
+#include "widgets/page.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
 
@@ -40,15 +38,14 @@ QLabel *pairHeading(const QString &text) {
 
 MatchCreateScreen::MatchCreateScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("matchCreateScreen"));
-  appBar_ = formAppBar(this, QStringLiteral("Crear partido"), QStringLiteral("matchCreateAppBar"));
-
-  auto *form = new QWidget();
-  // Taller than the window, the scrolling form would otherwise be squeezed to its fields'
-  // smallest sizes instead of scrolling.
-  form->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-  auto *column = new QVBoxLayout(form);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(theme::spacing::lg);
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::form,
+                            .name = QStringLiteral("matchCreate"),
+                            .title = QStringLiteral("Crear partido"),
+                            .watches = [this](WidgetRef &) { picker_->reloadCourtsAndSlots(); },
+                            .saveLabel = QStringLiteral("Crear partido"),
+                            .onSave = [this] { save(); }});
+  QVBoxLayout *column = page_->column();
 
   // The two pairs read apart by the colour of their faces.
   const std::array<QColor, 2> pairColors{theme::color(theme::colors::primary),
@@ -95,8 +92,7 @@ MatchCreateScreen::MatchCreateScreen(QWidget *parent) : Screen(parent) {
   picker_->hide();
   column->addWidget(picker_);
 
-  saveButton_ = addFormSaveButton(column, QStringLiteral("Crear partido"), [this] { save(); });
-  installFormPage(body(), appBar_, form);
+  page_->finishForm(Page::Opens::atOnce);
   scheduleRender();
 }
 
@@ -116,10 +112,8 @@ void MatchCreateScreen::render() {
                           ? std::optional(QStringLiteral("Los 4 jugadores deben ser distintos"))
                           : std::nullopt);
   picker_->setVisible(current.schedule);
-  saveButton_->setBusy(saving_.isBusy());
-  if (!saving_.isBusy()) {
-    saveButton_->setEnabled(current.canSave());
-  }
+  page_->renderNew();
+  page_->setBusy(saving_.isBusy(), !current.canSave());
 }
 
 void MatchCreateScreen::pickPlayer(int position) {
@@ -159,14 +153,8 @@ void MatchCreateScreen::save() {
       // The match exists once the service answers, also when the form was left meanwhile.
       reloadEffects<MatchOut>(container, matchesListProvider),
       [this](const MatchOut &) {
-        // Reached by its address alone there is no page below: the form must not stay open to
-        // create the same match twice.
-        Router &router = Router::of(this);
-        if (router.canPop()) {
-          router.pop();
-        } else {
-          router.go(routes::openMatches());
-        }
+        // Reached by its address alone, the match is found among the open matches.
+        page_->leaveDone(routes::openMatches());
       },
       [this](const ActionFailure &failure) {
         // The form keeps every value, so it can be saved again.

@@ -6,11 +6,10 @@
 
 #include <array>
 
-class AppBar;
 class AuthErrorPanel;
 class CourtSlotPicker;
 class MatchPlayerTile;
-class MaterialButton;
+class Page;
 class QWidget;
 class SwitchTile;
 
@@ -33,13 +32,12 @@ protected:
 private:
   void save();
 
-  AppBar *appBar_;
+  Page *page_;
   std::array<MatchPlayerTile *, 4> tiles_{};
   std::array<std::optional<PlayerSearchResult>, 4> players_{};
   AuthErrorPanel *duplicates_;
   SwitchTile *schedule_;
   CourtSlotPicker *picker_;
-  MaterialButton *saveButton_;
   ActionBusy picking_;
   ActionBusy saving_;
 };

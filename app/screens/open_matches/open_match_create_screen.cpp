@@ -1,7 +1,6 @@
 #include "screens/open_matches/open_match_create_screen.h"
 
 #include "core/errors/error_message.h"
-#include "core/router/router.h"
 #include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
@@ -17,7 +16,7 @@
 #include "widgets/chip.h"
 #include "widgets/flow_layout.h"
 #include "widgets/material_button.h"
-#include "widgets/settings_page_frame.h"
+#include "widgets/page.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
 #include "widgets/value_drop_down.h"
@@ -54,16 +53,14 @@ ValueDropDown *categoryBox(const QString &label, const QString &objectName) {
 
 OpenMatchCreateAdminScreen::OpenMatchCreateAdminScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("openMatchCreateAdminScreen"));
-  appBar_ = formAppBar(this, QStringLiteral("Crear partido abierto"),
-                       QStringLiteral("openMatchCreateAppBar"));
-
-  auto *form = new QWidget();
-  // Taller than the window, the scrolling form would otherwise be squeezed to its fields'
-  // smallest sizes instead of scrolling.
-  form->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-  auto *column = new QVBoxLayout(form);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(theme::spacing::lg);
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::form,
+                            .name = QStringLiteral("openMatchCreate"),
+                            .title = QStringLiteral("Crear partido abierto"),
+                            .watches = [this](WidgetRef &) { picker_->reloadCourtsAndSlots(); },
+                            .saveLabel = QStringLiteral("Crear partido"),
+                            .onSave = [this] { save(); }});
+  QVBoxLayout *column = page_->column();
 
   column->addWidget(heading(QStringLiteral("Cancha y horario")));
   picker_ = new CourtSlotPicker([this] { scheduleRender(); });
@@ -136,8 +133,7 @@ OpenMatchCreateAdminScreen::OpenMatchCreateAdminScreen(QWidget *parent) : Screen
   notify_->setChecked(true);
   column->addWidget(notify_);
 
-  saveButton_ = addFormSaveButton(column, QStringLiteral("Crear partido"), [this] { save(); });
-  installFormPage(body(), appBar_, form);
+  page_->finishForm(Page::Opens::atOnce);
   scheduleRender();
 }
 
@@ -175,10 +171,8 @@ void OpenMatchCreateAdminScreen::render() {
                                                                  int(current.guests.size()))));
   chosen_->render();
   addButtons_->setVisible(filled() < open_match::places);
-  saveButton_->setBusy(saving_.isBusy());
-  if (!saving_.isBusy()) {
-    saveButton_->setEnabled(open_match_form::canSave(current));
-  }
+  page_->renderNew();
+  page_->setBusy(saving_.isBusy(), !open_match_form::canSave(current));
 }
 
 void OpenMatchCreateAdminScreen::chooseGender(const std::optional<QString> &gender) {
@@ -239,7 +233,7 @@ void OpenMatchCreateAdminScreen::save() {
       [repository, clubId = *clubId, match] { return repository->createAdmin(clubId, match); },
       // The match exists once the service answers, also when the form was left meanwhile.
       reloadEffects<OpenMatchOut>(container, openMatchesListProvider),
-      [this](const OpenMatchOut &) { Router::of(this).pop(); },
+      [this](const OpenMatchOut &) { page_->leaveDone(); },
       [this](const ActionFailure &failure) {
         // The form keeps every value, so it can be saved again.
         showSnackBar(this,

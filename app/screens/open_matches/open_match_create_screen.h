@@ -8,11 +8,10 @@
 
 #include <memory>
 
-class AppBar;
 class Chip;
 class ChosenEntries;
 class CourtSlotPicker;
-class MaterialButton;
+class Page;
 class QLabel;
 class SwitchTile;
 class ValueDropDown;
@@ -42,7 +41,7 @@ private:
   void chooseGender(const std::optional<QString> &gender);
   void save();
 
-  AppBar *appBar_;
+  Page *page_;
   CourtSlotPicker *picker_;
   ValueDropDown *fromBox_;
   ValueDropDown *toBox_;
@@ -51,7 +50,6 @@ private:
   QLabel *missing_;
   QWidget *addButtons_;
   SwitchTile *notify_;
-  MaterialButton *saveButton_;
   std::unique_ptr<ChosenEntries> chosen_;
   open_match_form::CategoryRange categories_;
   std::optional<QString> gender_;

@@ -6,14 +6,10 @@
 
 #include <QList>
 
-class AppBar;
 class AsyncContent;
 class EmptyStateCard;
-class FloatingActionButton;
 class OpenMatchesGrid;
-class PageHeader;
-class RefreshAction;
-class WindowWidthTracker;
+class Page;
 
 // "Partidos abiertos": the club's matches that still look for players, as cards in a grid
 // whose columns follow the window's width, each adding club players and guests through its
@@ -24,10 +20,9 @@ public:
   explicit OpenMatchesScreen(QWidget *parent = nullptr);
 
   OpenMatchesGrid *grid() const { return grid_; }
-  AsyncContent *content() const { return content_; }
+  AsyncContent *content() const;
   // Opens the add-players sheet for a shown match.
   void addPlayers(const QString &matchId);
-  void refresh();
 
 protected:
   void render() override;
@@ -36,12 +31,7 @@ private:
   void push(const QString &location);
 
   QList<OpenMatchOut> shown_;
-  AppBar *appBar_;
-  PageHeader *header_;
-  FloatingActionButton *fab_;
-  RefreshAction *refresh_;
-  WindowWidthTracker *width_;
-  AsyncContent *content_;
+  Page *page_;
   EmptyStateCard *empty_;
   OpenMatchesGrid *grid_;
   ActionBusy adding_;

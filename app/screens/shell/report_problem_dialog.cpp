@@ -32,6 +32,9 @@ const QString title = QStringLiteral("Reportar un problema");
 const QString blankText = QStringLiteral("Escribí una descripción del problema.");
 const QString failedText =
     QStringLiteral("No pudimos enviar el reporte. Probá de nuevo en unos minutos.");
+const QString maybeSentText =
+    QStringLiteral("Puede que el reporte ya nos haya llegado: no lo mandamos de nuevo. Si querés "
+                   "agregar algo, cambiá la descripción.");
 const QString thanksText =
     QStringLiteral("Recibimos tu reporte. ¡Gracias! Te contestamos por mail si hace falta.");
 
@@ -82,6 +85,9 @@ private:
   QPointer<QWidget> window_;
   ActionBusy sending_;
   std::optional<QString> errorText_;
+  // The description of a report whose answer was lost after it left: the service may hold it,
+  // and the panel cannot read reports back to check, so that same text is not sent again.
+  std::optional<QString> maybeSent_;
   // Whose description this is: the account signed in when the dialog opened.
   std::optional<QString> userId_;
 };
@@ -194,6 +200,9 @@ void ReportProblemShell::render() {
   edit_->setEnabled(!sending);
   cancelButton_->setEnabled(!sending);
   sendButton_->setBusy(sending);
+  if (!sending) {
+    sendButton_->setEnabled(maybeSent_ != edit_->toPlainText().trimmed());
+  }
   error_->setText(errorText_.value_or(QString()));
   if (error_->isVisibleTo(panel()) != errorText_.has_value()) {
     error_->setVisible(errorText_.has_value());
@@ -206,6 +215,9 @@ void ReportProblemShell::submit() {
     return;
   }
   const QString message = edit_->toPlainText().trimmed();
+  if (message == maybeSent_) {
+    return;
+  }
   if (message.isEmpty()) {
     errorText_ = blankText;
     render();
@@ -230,12 +242,17 @@ void ReportProblemShell::submit() {
           showSnackBar(window, thanksText, theme::durations::snackBar);
         }
       },
-      [this](const ActionFailure &) {
+      [this, message](const ActionFailure &failure) {
         if (isFinished()) {
           return;
         }
-        // Whatever went wrong, the person is told the same thing and may try again.
-        errorText_ = failedText;
+        if (failure.mayHaveBeenTaken) {
+          maybeSent_ = message;
+          errorText_ = maybeSentText;
+        } else {
+          // Refused or never sent: the person is told the same thing and may try again.
+          errorText_ = failedText;
+        }
         render();
       });
   render();
