@@ -8,9 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
-// "Autogenerar" for a home-and-away league of 20 pairs (380 matches) over 60 days and 6
-// courts, against a service that answers at once: the whole run is the search of each match's
-// best start. Target: under 1 s of CPU for the run.
+// "Autogenerar" for a league over 60 days and 6 courts, against a service that answers at
+// once: the whole run is the search of each match's best start. Targets: a home-and-away league
+// of 20 pairs (380 matches) under 1 s of CPU; a league of 28 pairs (378 matches) under 0.2 s.
 
 namespace {
 
@@ -59,9 +59,9 @@ AutoFillService instantService() {
   return service;
 }
 
-void fillLeague(benchmark::State &state) {
-  const QList<MatchSlot> pending = generateMatchSlots(QString(), 20, QStringLiteral("league"),
-                                                      QJsonObject{{"mode", "home_away"}});
+void fillLeague(benchmark::State &state, int pairs, const QString &mode) {
+  const QList<MatchSlot> pending =
+      generateMatchSlots(QString(), pairs, QStringLiteral("league"), QJsonObject{{"mode", mode}});
   const QStringList criteria{QStringLiteral("compact_time"), QStringLiteral("court_balance"),
                              QStringLiteral("peak_avoid")};
   const AutoFillSetup setup{
@@ -71,15 +71,24 @@ void fillLeague(benchmark::State &state) {
       .franjas = std::nullopt};
   int placed = 0;
   for (auto _ : state) {
-    const AutoFillOutcome outcome = runTask(runAutoFill(setup, pending, {}, instantService()));
-    placed = outcome.placed;
+    placed = runTask(runAutoFill(setup, pending, {}, instantService())).placed;
     benchmark::DoNotOptimize(placed);
   }
   state.counters["matches"] = double(pending.size());
   state.counters["placed"] = double(placed);
+}
+
+void fillHomeAndAwayLeague(benchmark::State &state) {
+  fillLeague(state, 20, QStringLiteral("home_away"));
   state.counters["target_cpu_ms"] = 1000;
 }
-BENCHMARK(fillLeague)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(fillHomeAndAwayLeague)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void fillLeagueOf28Pairs(benchmark::State &state) {
+  fillLeague(state, 28, QStringLiteral("single"));
+  state.counters["target_ms"] = 200;
+}
+BENCHMARK(fillLeagueOf28Pairs)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

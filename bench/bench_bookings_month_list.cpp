@@ -3,6 +3,7 @@
 #include "models/booking_records.h"
 #include "screens/bookings/views/bookings_list_filters.h"
 #include "screens/bookings/views/bookings_tile_list.h"
+#include "support/live_heap.h"
 #include "support/widget_benchmarks.h"
 #include "widgets/kit_list_model.h"
 
@@ -14,13 +15,6 @@
 
 #include <benchmark/benchmark.h>
 #include <cstddef>
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's own count of the live heap: under it, malloc's statistics are empty.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
 
 // The bookings list of a month of a large club: 3,000 bookings over 30 days, grouped under a
 // heading per day. Targets: the model and view built and first painted under 50 ms, under 1 KB
@@ -84,14 +78,6 @@ void paint(BookingsTileList &list, QImage &target) {
   target.fill(Qt::white);
   list.viewport()->render(&target);
   benchmark::ClobberMemory();
-}
-
-std::size_t liveHeapBytes() {
-#if defined(__SANITIZE_ADDRESS__)
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  return mallinfo2().uordblks;
-#endif
 }
 
 void buildAndFirstPaint(benchmark::State &state) {

@@ -1,9 +1,10 @@
 // The barcode scanner: which codes it lets through, its page with and without a camera, and
-// the reading of a real barcode image.
+// the reading of a real barcode image, and the camera library loaded only when the page opens.
 #include "core/platform/clock.h"
 #include "core/router/router.h"
 #include "screens/shop/barcode_reading.h"
 #include "screens/shop/barcode_scanner_screen.h"
+#include "screens/shop/camera_loading.h"
 #include "screens/shop/scan_gate.h"
 #include "screens/shop/shop_style.h"
 #include "support/demo_standin.h"
@@ -13,7 +14,10 @@
 #include "widgets/pill.h"
 #include "widgets/text_field.h"
 
+#include <QAbstractButton>
 #include <QCoroSignal>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 
 #include <BarcodeFormat.h>
@@ -46,6 +50,12 @@ QImage ean13(const std::string &digits) {
     }
   }
   return image;
+}
+
+// Whether a library whose file name holds `name` is mapped into this process now.
+bool mapped(const QString &name) {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(maps.readAll()).contains(name);
 }
 
 QCoro::Task<> awaitScan(QWidget *from, std::optional<QString> *result, bool *ended) {
@@ -99,6 +109,24 @@ private slots:
     QImage blank(200, 100, QImage::Format_Grayscale8);
     blank.fill(Qt::white);
     QVERIFY(readBarcodes(blank).isEmpty());
+  }
+
+  // The first test that opens the page: once loaded, the library stays for the process.
+  void theCameraIsLoadedWhenTheScannerFirstOpens() {
+    OpenedScreen opened = startSignedIn(*standin_);
+    QVERIFY(opened);
+    QVERIFY(!mapped(QStringLiteral("libQt6Multimedia")));
+    std::optional<QString> result;
+    bool ended = false;
+    QCoro::Task<> scanning = awaitScan(opened.topPage(), &result, &ended);
+    auto *page = waitForPage<BarcodeScannerScreen>(*opened);
+    QVERIFY(page);
+    QVERIFY(mapped(QStringLiteral("libquorvane_camera")));
+    QVERIFY(mapped(QStringLiteral("libQt6Multimedia")));
+    FIND_CHILD(QAbstractButton, back, page, "backButton");
+    QTest::mouseClick(back, Qt::LeftButton);
+    QTRY_VERIFY(ended);
+    QCOMPARE(result, std::nullopt);
   }
 
   void theContinuousPageShowsEachAnswer() {
@@ -157,6 +185,12 @@ private slots:
     QTest::mouseClick(useCodeButton, Qt::LeftButton);
     QTRY_VERIFY(ended);
     QCOMPARE(result, QStringLiteral("7790895000997"));
+  }
+
+  void aCameraLibraryThatCannotLoadIsSaidInSpanish() {
+    const OpenedCamera opened = openCamera(QDir::temp().filePath(QStringLiteral("no_camera.so")));
+    QVERIFY(!opened.feed);
+    QCOMPARE(opened.failure, QStringLiteral("No se pudo cargar el módulo de la cámara."));
   }
 };
 

@@ -50,8 +50,8 @@ void BrandImagePreview::fetch(const QString &url) {
   fetchedUrl_ = url;
   storedImage_ = QImage();
   storedBroken_ = false;
-  fetchImageInto(fetches_.begin(), url, [this](std::optional<QByteArray> bytes) {
-    storedImage_ = bytes ? QImage::fromData(*bytes) : QImage();
+  fetchImageInto(fetches_.begin(), url, [this](QImage image) {
+    storedImage_ = std::move(image);
     storedBroken_ = storedImage_.isNull();
     if (!picked_) {
       shows_ = storedBroken_ ? Shows::broken : Shows::stored;

@@ -45,8 +45,8 @@ void PersonAvatar::update(const QString &initial, const QString &url) {
     image_ = QImage();
     fetches_.cancel();
     if (!url.isEmpty()) {
-      fetchImageInto(fetches_.begin(), url, [this](std::optional<QByteArray> bytes) {
-        image_ = bytes ? QImage::fromData(*bytes) : QImage();
+      fetchImageInto(fetches_.begin(), url, [this](QImage image) {
+        image_ = std::move(image);
         QWidget::update();
       });
     }

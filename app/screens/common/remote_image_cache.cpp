@@ -15,9 +15,8 @@ QImage RemoteImageCache::image(const QString &url) {
   if (fetches_.contains(url)) {
     return {};
   }
-  fetchImageInto(fetches_[url].begin(), url, [this, url](std::optional<QByteArray> bytes) {
+  fetchImageInto(fetches_[url].begin(), url, [this, url](QImage picture) {
     fetches_.remove(url);
-    const QImage picture = bytes ? QImage::fromData(*bytes) : QImage();
     if (picture.isNull()) {
       failed_.insert(url);
       return;

@@ -54,13 +54,12 @@ void ProofImagePreview::setProofUrl(const QString &url) {
   url_ = url;
   picture_ = QPixmap();
   content_->showFace(AsyncContent::Phase::loading);
-  fetchImageInto(fetches_.begin(), url, [this](std::optional<QByteArray> bytes) {
-    QPixmap picture;
-    if (!bytes || !picture.loadFromData(*bytes)) {
+  fetchImageInto(fetches_.begin(), url, [this](QImage image) {
+    if (image.isNull()) {
       content_->showFace(AsyncContent::Phase::error);
       return;
     }
-    picture_ = picture;
+    picture_ = QPixmap::fromImage(std::move(image));
     fit();
     content_->showFace(AsyncContent::Phase::data);
   });

@@ -4,6 +4,7 @@
 #include "core/router/router.h"
 #include "core/theme/app_theme.h"
 #include "screens/shop/barcode_reading.h"
+#include "screens/shop/camera_loading.h"
 #include "screens/shop/shop_style.h"
 #include "widgets/app_bar.h"
 #include "widgets/icon_label.h"
@@ -11,15 +12,10 @@
 #include "widgets/pill.h"
 #include "widgets/text_field.h"
 
-#include <QCamera>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
 #include <QPixmap>
 #include <QVBoxLayout>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace {
 
@@ -55,12 +51,12 @@ BarcodeScannerScreen::BarcodeScannerScreen(ScanHandler onScan, QString title, QW
   noCameraColumn->addWidget(
       new IconLabel(QStringLiteral("no_photography"), 40, theme::color(theme::colors::hint)), 0,
       Qt::AlignHCenter);
-  auto *noCameraText = new QLabel(QStringLiteral("No encontramos una cámara en esta computadora. "
-                                                 "Escribí el código de barras para seguir."));
-  noCameraText->setObjectName(QStringLiteral("noCameraLabel"));
-  noCameraText->setAlignment(Qt::AlignHCenter);
-  noCameraText->setWordWrap(true);
-  noCameraColumn->addWidget(noCameraText);
+  noCameraText_ = new QLabel(QStringLiteral("No encontramos una cámara en esta computadora. "
+                                            "Escribí el código de barras para seguir."));
+  noCameraText_->setObjectName(QStringLiteral("noCameraLabel"));
+  noCameraText_->setAlignment(Qt::AlignHCenter);
+  noCameraText_->setWordWrap(true);
+  noCameraColumn->addWidget(noCameraText_);
   typed_ = new TextField(QStringLiteral("Código de barras"));
   typed_->setObjectName(QStringLiteral("typedBarcodeTextField"));
   typed_->lineEdit()->setInputMethodHints(Qt::ImhPreferNumbers);
@@ -90,36 +86,26 @@ BarcodeScannerScreen::BarcodeScannerScreen(ScanHandler onScan, QString title, QW
 }
 
 void BarcodeScannerScreen::startCamera() {
-  const QCameraDevice device = QMediaDevices::defaultVideoInput();
-  if (device.isNull()) {
+  OpenedCamera opened = openCamera();
+  if (!opened.feed) {
+    if (!opened.failure.isEmpty()) {
+      noCameraText_->setText(opened.failure +
+                             QStringLiteral(" Escribí el código de barras para seguir."));
+    }
     preview_->hide();
     return;
   }
   noCamera_->hide();
-  camera_ = new QCamera(device, this);
-  session_ = new QMediaCaptureSession(this);
-  sink_ = new QVideoSink(this);
-  session_->setCamera(camera_);
-  session_->setVideoSink(sink_);
-  connect(sink_, &QVideoSink::videoFrameChanged, this, &BarcodeScannerScreen::frameArrived);
-  // Errors of the camera leave the page as it is: the person can still go back.
-  if (camera_->isTorchModeSupported(QCamera::TorchOn)) {
+  camera_ = std::move(opened.feed);
+  if (camera_->hasTorch()) {
     appBar_->addAction(QStringLiteral("flash_on"), QStringLiteral("Linterna"),
-                       QStringLiteral("torchButton"), [camera = camera_] {
-                         camera->setTorchMode(camera->torchMode() == QCamera::TorchOn
-                                                  ? QCamera::TorchOff
-                                                  : QCamera::TorchOn);
-                       });
+                       QStringLiteral("torchButton"), [this] { camera_->toggleTorch(); });
   }
   sinceRead_.start();
-  camera_->start();
+  camera_->start([this](const QImage &image) { frameArrived(image); });
 }
 
-void BarcodeScannerScreen::frameArrived(const QVideoFrame &frame) {
-  const QImage image = frame.toImage();
-  if (image.isNull()) {
-    return;
-  }
+void BarcodeScannerScreen::frameArrived(const QImage &image) {
   preview_->setPixmap(QPixmap::fromImage(
       image.scaled(preview_->size(), Qt::KeepAspectRatioByExpanding, Qt::FastTransformation)));
   if (sinceRead_.elapsed() < readEveryMs) {

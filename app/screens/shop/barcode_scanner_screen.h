@@ -2,6 +2,7 @@
 
 #include "core/ui/action.h"
 #include "core/ui/screen.h"
+#include "screens/shop/camera_feed.h"
 #include "screens/shop/scan_gate.h"
 
 #include <QCoro/QCoroTask>
@@ -10,16 +11,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AppBar;
 class MaterialButton;
 class Pill;
-class QCamera;
 class QLabel;
-class QMediaCaptureSession;
-class QVideoFrame;
-class QVideoSink;
 class TextField;
 
 // What a continuous scan does with each code let through: its answer, shown on the page
@@ -50,7 +48,7 @@ protected:
 
 private:
   void startCamera();
-  void frameArrived(const QVideoFrame &frame);
+  void frameArrived(const QImage &image);
   void useTypedCode();
 
   ScanHandler onScan_;
@@ -59,12 +57,11 @@ private:
   AppBar *appBar_;
   QLabel *preview_;
   QWidget *noCamera_;
+  QLabel *noCameraText_;
   TextField *typed_;
   Pill *message_;
   Pill *hint_;
-  QCamera *camera_ = nullptr;
-  QMediaCaptureSession *session_ = nullptr;
-  QVideoSink *sink_ = nullptr;
+  std::unique_ptr<CameraFeed> camera_;
   // Frames are read a few times a second, not each one the camera gives.
   QElapsedTimer sinceRead_;
 };
