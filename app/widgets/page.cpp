@@ -24,8 +24,9 @@
 
 namespace {
 
-QScrollArea *pageScrollArea(QWidget *page, AppBar *appBar, const QString &name) {
-  auto *scroll = new QScrollArea();
+QScrollArea *pageScrollArea(QWidget *page, AppBar *appBar, const QString &name,
+                            const std::function<QScrollArea *()> &make) {
+  QScrollArea *scroll = make ? make() : new QScrollArea();
   scroll->setObjectName(name + QStringLiteral("ScrollArea"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -114,7 +115,8 @@ void Page::buildHeaderPage() {
     page->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     shown = new ResponsivePage(page, spec_.maxWidth);
   } else {
-    scroll_ = pageScrollArea(new ResponsivePage(page, spec_.maxWidth), appBar_, spec_.name);
+    scroll_ = pageScrollArea(new ResponsivePage(page, spec_.maxWidth), appBar_, spec_.name,
+                             spec_.makeScrollArea);
     shown = scroll_;
   }
   content_ = makeContent(shown);
@@ -124,7 +126,8 @@ void Page::buildHeaderPage() {
 void Page::buildBarPage() {
   auto *page = new QWidget();
   column_ = pageColumn(page, theme::spacing::xl);
-  scroll_ = pageScrollArea(new ResponsivePage(page, spec_.maxWidth), appBar_, spec_.name);
+  scroll_ = pageScrollArea(new ResponsivePage(page, spec_.maxWidth), appBar_, spec_.name,
+                           spec_.makeScrollArea);
   content_ = makeContent(scroll_);
   placeUnderBar(content_);
 }
@@ -140,7 +143,7 @@ void Page::buildForm() {
   auto *page = new ResponsiveForm(fields_);
   // A form taller than the window scrolls; it is never squeezed to its fields' least sizes.
   page->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-  scroll_ = pageScrollArea(page, appBar_, spec_.name);
+  scroll_ = pageScrollArea(page, appBar_, spec_.name, spec_.makeScrollArea);
   // The fields wait behind the faces until the record is there: until then a save would send
   // the form's starting values over the stored ones.
   content_ = makeContent(scroll_, spec_.missing);
@@ -309,4 +312,9 @@ bool Page::hasChanges() const {
 void Page::closeDone() {
   done_ = true;
   Router::of(screen_).pop();
+}
+
+void Page::leaveDone(const QString &location) {
+  done_ = true;
+  Router::of(screen_).go(location);
 }
