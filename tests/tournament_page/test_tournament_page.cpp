@@ -27,6 +27,7 @@
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
 #include "support/tournament_page_opening.h"
+#include "support/window_messages.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/bottom_sheet.h"
@@ -990,13 +991,9 @@ private slots:
 
     QTRY_VERIFY(opened.window()->findChild<BottomSheet *>(
                     QStringLiteral("matchResultBottomSheet")) == nullptr);
-    QTRY_VERIFY(SnackBarHost::of(opened.window())->currentText() ==
-                    QStringLiteral("Puede que se haya registrado: revisá el torneo antes de "
-                                   "volver a intentarlo.") ||
-                SnackBarHost::of(opened.window())
-                    ->pendingTexts()
-                    .contains(QStringLiteral("Puede que se haya registrado: revisá el torneo "
-                                             "antes de volver a intentarlo.")));
+    QTRY_VERIFY(snackShows(opened.window(),
+                           QStringLiteral("Puede que se haya registrado: revisá el torneo antes de "
+                                          "volver a intentarlo.")));
     QTRY_COMPARE(page->progressCard()->playedText(), QStringLiteral("3"));
     QCOMPARE(countOf(*standin_, QStringLiteral("POST"), resultPath), 1);
   }

@@ -2,9 +2,12 @@
 
 #include "core/platform/clock.h"
 #include "core/router/router.h"
+#include "core/state/weak_container.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
+#include "core/ui/lasting_action.h"
 #include "providers/club_providers.h"
+#include "providers/tournament_providers.h"
 #include "screens/common/brand_image_fit.h"
 #include "screens/tournaments/stories/story_background_sheet.h"
 #include "screens/tournaments/stories/story_palette.h"
@@ -215,10 +218,17 @@ void StoryTemplatePickerScreen::publish() {
     showSnackBar(this, QStringLiteral("No se pudo generar la imagen"));
     return;
   }
-  runAction(
-      this, publishing_, [publish = onPublish_, bytes = *png] { return publish(bytes); },
-      [this] { Router::of(this).pop(true); },
+  // The story shows what was published also when this page was left before the answer; one
+  // whose answer was lost is read again before "Publicar" is offered again.
+  runLastingAction(
+      this, publishing_,
+      [publish = onPublish_, bytes = *png] { return answeredTrue(publish(bytes)); },
+      reloadEffects<bool>(WeakContainer(ref().container()),
+                          tournamentStoryProvider(tournament_.id)),
+      [this](bool) { Router::of(this).pop(true); },
       [this](const ActionFailure &failure) {
+        // A story is one per tournament: published again it replaces the first, it doubles
+        // nothing; the story was read again all the same.
         showSnackBar(this, failure.message);
         scheduleRender();
       });
