@@ -25,16 +25,16 @@
 
 namespace {
 
-QScrollArea *framelessScroll(QWidget *shown, QWidget *parent) {
-  auto *scroll = new QScrollArea(parent);
+QScrollArea *framelessScroll(QWidget *shown, QScrollArea *scroll) {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidget(shown);
   return scroll;
 }
 
-QScrollArea *pageScrollArea(QWidget *page, AppBar *appBar, const QString &name) {
-  QScrollArea *scroll = framelessScroll(page, nullptr);
+QScrollArea *pageScrollArea(QWidget *page, AppBar *appBar, const QString &name,
+                            const std::function<QScrollArea *()> &make) {
+  QScrollArea *scroll = framelessScroll(page, make ? make() : new QScrollArea());
   scroll->setObjectName(name + QStringLiteral("ScrollArea"));
   appBar->followScroll(scroll);
   return scroll;
@@ -50,7 +50,7 @@ QVBoxLayout *pageColumn(QWidget *page, int spacing) {
 } // namespace
 
 QScrollArea *scrollingColumn(QWidget *column, std::optional<int> maxWidth, QWidget *parent) {
-  return framelessScroll(new ResponsivePage(column, maxWidth), parent);
+  return framelessScroll(new ResponsivePage(column, maxWidth), new QScrollArea(parent));
 }
 
 Page::Page(QWidget *screen, QWidget *body, WidgetRef &ref, PageSpec spec)
@@ -124,7 +124,8 @@ void Page::buildHeaderPage() {
     page->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     shown = new ResponsivePage(page, spec_.maxWidth);
   } else {
-    scroll_ = pageScrollArea(new ResponsivePage(page, spec_.maxWidth), appBar_, spec_.name);
+    scroll_ = pageScrollArea(new ResponsivePage(page, spec_.maxWidth), appBar_, spec_.name,
+                             spec_.makeScrollArea);
     shown = scroll_;
   }
   content_ = makeContent(shown);
@@ -139,7 +140,8 @@ void Page::buildBarPage() {
     placeUnderBar(content_);
     return;
   }
-  scroll_ = pageScrollArea(new ResponsivePage(page, spec_.maxWidth), appBar_, spec_.name);
+  scroll_ = pageScrollArea(new ResponsivePage(page, spec_.maxWidth), appBar_, spec_.name,
+                           spec_.makeScrollArea);
   content_ = makeContent(scroll_);
   placeUnderBar(content_);
 }
@@ -155,7 +157,7 @@ void Page::buildForm() {
   auto *page = new ResponsiveForm(fields_);
   // A form taller than the window scrolls; it is never squeezed to its fields' least sizes.
   page->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-  scroll_ = pageScrollArea(page, appBar_, spec_.name);
+  scroll_ = pageScrollArea(page, appBar_, spec_.name, spec_.makeScrollArea);
   // The fields wait behind the faces until the record is there: until then a save would send
   // the form's starting values over the stored ones.
   content_ = makeContent(scroll_, spec_.missing);
@@ -343,4 +345,9 @@ void Page::leaveDone(const QString &withoutPageBelow) {
     return;
   }
   router.back();
+}
+
+void Page::leaveTo(const QString &location) {
+  done_ = true;
+  Router::of(screen_).go(location);
 }

@@ -69,6 +69,9 @@ struct PageSpec {
   QString fabLabel = QString();
   QString fabName = QString();
   PageReload watches = nullptr;
+  // The scroll area of a page whose scrolling is not a plain one's (a page that must stay where
+  // the person left it when the focus moves on its own); nothing for the kit's own.
+  std::function<QScrollArea *()> makeScrollArea = nullptr;
   // The faces of what the page shows, where they are not the kit's own.
   std::optional<AsyncContentFaces> faces = std::nullopt;
   // A form: what the top bar offers to delete the record, the face of a loaded list that lacks
@@ -176,6 +179,9 @@ public:
   // reached by its address alone, to `withoutPageBelow` (none: the way "Volver" leads). Staying
   // open would offer to make the same record twice.
   void leaveDone(const QString &withoutPageBelow = QString());
+  // Leaves after a save, without asking, for a form whose saved record is shown elsewhere: goes
+  // to `location`.
+  void leaveTo(const QString &location);
 
 signals:
   void windowWidthChanged();

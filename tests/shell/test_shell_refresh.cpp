@@ -67,6 +67,12 @@ QAbstractButton *shownRefreshControl(QWidget *page) {
   return nullptr;
 }
 
+// A read of one record's part names the record as the page's address ends: its id.
+QString withPageId(const QString &reads, const QString &location) {
+  return reads.contains(QLatin1String("%1")) ? reads.arg(location.section(QLatin1Char('/'), -1))
+                                             : reads;
+}
+
 bool settled(QWidget *page) {
   for (const AsyncContent *content : page->findChildren<AsyncContent *>()) {
     if (content->isVisible() && content->phase() == AsyncContent::Phase::loading) {
@@ -116,6 +122,11 @@ private slots:
     QTest::newRow("the tournament page") << Address([tournament](DemoStandin &standin) {
       return routes::tournamentDetail(tournament(standin));
     }) << club + QStringLiteral("/tournaments");
+    QTest::newRow("the tournament page's matches") << Address([tournament](DemoStandin &standin) {
+      return routes::tournamentDetail(tournament(standin));
+    }) << club + QStringLiteral("/tournaments/%1/matches");
+    QTest::newRow("the tournaments") << Address([](DemoStandin &) { return routes::tournaments(); })
+                                     << club + QStringLiteral("/tournaments");
     QTest::newRow("the tournament's agenda") << Address([tournament](DemoStandin &standin) {
       return routes::tournamentAgenda(tournament(standin));
     }) << club + QStringLiteral("/tournaments");
@@ -155,6 +166,7 @@ private slots:
   void f5ReloadsWhatThePageShows() {
     QFETCH(Address, address);
     QFETCH(QString, reads);
+    reads = withPageId(reads, address(standin_));
     // No page reads again by itself while the test looks: only F5 does.
     FakeTimers timers;
     const QString location = address(standin_);
@@ -202,6 +214,7 @@ private slots:
   void theRefreshButtonReloadsWhatThePageShows() {
     QFETCH(Address, address);
     QFETCH(QString, reads);
+    reads = withPageId(reads, address(standin_));
     FakeTimers timers;
     const QString location = address(standin_);
     // A wide window shows the header's button where the page has a header, a narrow one the top

@@ -11,10 +11,12 @@
 #include "support/demo_standin.h"
 #include "support/fault_proxy.h"
 #include "support/opened_screen.h"
+#include "support/page_leaving.h"
 #include "support/test_waits.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/collapsible_section.h"
+#include "widgets/confirm_destructive.h"
 #include "widgets/kit_list_model.h"
 #include "widgets/kit_list_view.h"
 #include "widgets/list_tile_card.h"
@@ -27,6 +29,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
 #include <QSet>
 
 namespace {
@@ -259,6 +262,69 @@ private slots:
     QCOMPARE(content->emptyTitleLabel()->text(), QStringLiteral("No se encontró el torneo"));
     QVERIFY(!form->canSave());
     QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), tournamentsPath), 0);
+  }
+
+  // A new form waits for the club's tournaments, which it copies: until then nothing of it
+  // can be saved, however the person presses.
+  void aNewFormSavesNothingBeforeTheListIsThere() {
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    proxy.holdRequests("GET", tournamentsPath);
+    OpenedScreen opened =
+        openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                          routes::newTournamentOfKind(QStringLiteral("groups_playoff")));
+    QVERIFY(opened);
+    auto *form = waitForPage<TournamentFormScreen>(*opened);
+    QVERIFY(form);
+    QTRY_VERIFY(proxy.heldCount() >= 1);
+    FIND_CHILD(AsyncContent, content, form, "tournamentFormContent");
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::loading);
+    FIND_CHILD(MaterialButton, saveButton, form, "saveButton");
+    QVERIFY(!saveButton->isEnabled());
+    QVERIFY(!form->canSave());
+    proxy.release();
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::data);
+  }
+
+  void leavingAChangedEditAsksFirst_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<std::optional<bool>>("answer");
+    QTest::addColumn<bool>("leaves");
+    for (const char *way : {"back", "side navigation"}) {
+      QTest::addRow("%s, unchanged", way) << way << false << std::optional<bool>() << true;
+      QTest::addRow("%s, kept", way) << way << true << std::optional<bool>(false) << false;
+      QTest::addRow("%s, dropped", way) << way << true << std::optional<bool>(true) << true;
+    }
+  }
+  void leavingAChangedEditAsksFirst() {
+    QFETCH(QString, way);
+    QFETCH(bool, changed);
+    QFETCH(std::optional<bool>, answer);
+    QFETCH(bool, leaves);
+    confirm_destructive_seam::reset();
+    const QString id = demoTournament(QStringLiteral("Liga de los Jueves")).value("id").toString();
+    OpenedScreen opened = openScreen(*standin_, routes::tournamentEdit(id));
+    QVERIFY(opened);
+    QPointer<TournamentFormScreen> form = openedForm(opened);
+    QVERIFY(form);
+    FIND_CHILD(TextField, name, form, "tournamentNameTextField");
+    QTRY_COMPARE(name->text(), QStringLiteral("Liga de los Jueves"));
+    if (changed) {
+      name->lineEdit()->end(false);
+      QTest::keyClicks(name->lineEdit(), QStringLiteral(" 2"));
+    }
+    confirm_destructive_seam::setNextAnswer(answer);
+    QVERIFY(leavePageBy(form, opened.window(), way, QStringLiteral("tournaments")));
+    if (leaves) {
+      QTRY_VERIFY(form.isNull());
+    } else {
+      QTRY_VERIFY(confirm_destructive_seam::lastRequest().has_value());
+      QCOMPARE(opened.router().location(), routes::tournamentEdit(id));
+      QCOMPARE(name->text(), QStringLiteral("Liga de los Jueves 2"));
+    }
+    QCOMPARE(confirm_destructive_seam::lastRequest().has_value(), changed);
+    confirm_destructive_seam::reset();
   }
 
   void aCheckThatFailsShowsItsMessageAndSendsNothing() {

@@ -1,5 +1,6 @@
 // The tournament page on the real panel against the stand-in's demo club: publishing, the
 // progress, the fixture with its group step, the bracket not built yet and result entry.
+#include "core/platform/clock.h"
 #include "core/router/router.h"
 #include "models/tournament_match_records.h"
 #include "models/tournament_records.h"
@@ -19,7 +20,11 @@
 #include "screens/tournaments/detail/tournament_matches_section.h"
 #include "screens/tournaments/detail/tournament_progress_card.h"
 #include "screens/tournaments/detail/tournament_standings_sections.h"
+#include "screens/tournaments/registrations/admin_register_sheet.h"
+#include "screens/tournaments/registrations/registrations_section.h"
 #include "screens/tournaments/sharing/announcements_manager_card.h"
+#include "screens/tournaments/tournament_form_screen.h"
+#include "screens/tournaments/tournament_type_picker_screen.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "screens/tournaments/tournaments_screen.h"
 #include "support/demo_standin.h"
@@ -27,6 +32,7 @@
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
 #include "support/tournament_page_opening.h"
+#include "support/window_messages.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/bottom_sheet.h"
@@ -35,10 +41,15 @@
 #include "widgets/dialog_shell.h"
 #include "widgets/material_button.h"
 #include "widgets/multi_line_field.h"
+#include "widgets/segmented_button.h"
 #include "widgets/snack_bar.h"
 #include "widgets/status_badge.h"
+#include "widgets/switch_tile.h"
+#include "widgets/tap_scale.h"
 #include "widgets/text_field.h"
+#include "widgets/value_drop_down.h"
 
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -91,6 +102,14 @@ BottomSheet *waitForSheet(QWidget *window) {
   return found;
 }
 
+// Picks `value` in the drop-down as a person's choice would.
+void pickIn(ValueDropDown *box, int value) {
+  const int index = box->comboBox()->findData(value);
+  QVERIFY2(index >= 0, qPrintable(QString::number(value)));
+  box->comboBox()->setCurrentIndex(index);
+  emit box->comboBox()->activated(index);
+}
+
 void type(TextField *field, const QString &text) {
   field->lineEdit()->clear();
   QTest::keyClicks(field->lineEdit(), text);
@@ -105,10 +124,8 @@ void typeSets(MatchResultSheet *sheet, const QString &sets) {
   }
 }
 
-// Opens result entry from a match's card as a person does, types the sets and saves them;
-// false when no sheet came.
-bool saveResultFrom(QWidget *card, QWidget *window, const QString &sets) {
-  QTest::mouseClick(card, Qt::LeftButton);
+// Types the sets in the result sheet once it opened and saves them; false when no sheet came.
+bool saveTypedSets(QWidget *window, const QString &sets) {
   BottomSheet *sheet = waitForSheet(window);
   auto *content = sheet ? sheet->findChild<MatchResultSheet *>() : nullptr;
   auto *save =
@@ -119,6 +136,13 @@ bool saveResultFrom(QWidget *card, QWidget *window, const QString &sets) {
   typeSets(content, sets);
   QTest::mouseClick(save, Qt::LeftButton);
   return true;
+}
+
+// Opens result entry from a match's card as a person does, types the sets and saves them;
+// false when no sheet came.
+bool saveResultFrom(QWidget *card, QWidget *window, const QString &sets) {
+  QTest::mouseClick(card, Qt::LeftButton);
+  return saveTypedSets(window, sets);
 }
 
 // Opens the result of `match` from the page and types the sets, unsaved; null when no sheet came.
@@ -218,6 +242,90 @@ class TestTournamentPage : public QObject {
       }
     }
     return id;
+  }
+
+  // Registers a pair at the desk through the page's sheet, both players without the app; false
+  // when the sheet did not come or did not close.
+  bool registerAtDesk(OpenedScreen &opened, TournamentDetailScreen *page, const QString &holder,
+                      const QString &partner) {
+    MaterialButton *open = page->registrationsSection()->registerButton();
+    if (!waitUntil([open] { return open->isVisible() && open->isEnabled(); })) {
+      return false;
+    }
+    QTest::mouseClick(open, Qt::LeftButton);
+    BottomSheet *sheet = nullptr;
+    if (!waitUntil([&] {
+          return (sheet = opened.window()->findChild<BottomSheet *>(
+                      QStringLiteral("adminRegisterBottomSheet"))) != nullptr;
+        })) {
+      return false;
+    }
+    QPointer<AdminRegisterSheet> content = sheet->findChild<AdminRegisterSheet *>();
+    if (!content || !content->modeControl()) {
+      return false;
+    }
+    content->holderSourceControl()->segment(1)->click();
+    QTest::keyClicks(content->holderNameField()->lineEdit(), holder);
+    content->modeControl()->segment(1)->click();
+    QTest::keyClicks(content->partnerNameField()->lineEdit(), partner);
+    QTest::mouseClick(content->submitButton(), Qt::LeftButton);
+    return waitUntil([&] { return content.isNull(); }, 10000);
+  }
+
+  // Enters `sets` for the first match still to play of the matches section, from its row as the
+  // desk does; false when none is left or the result was not saved.
+  bool playNextGroupMatch(OpenedScreen &opened, TournamentDetailScreen *page, const QString &sets) {
+    for (MatchRoundView *round : page->matchesSection()->rounds()) {
+      for (MatchRow *row : round->rows()) {
+        if (row->resultButton()->text() != QStringLiteral("Cargar resultado")) {
+          continue;
+        }
+        if (!round->isExpanded()) {
+          QTest::mouseClick(round->headerButton(), Qt::LeftButton);
+        }
+        const QString played = page->progressCard()->playedText();
+        QTest::mouseClick(row->resultButton(), Qt::LeftButton);
+        return savedIn(opened, page, sets, played);
+      }
+    }
+    return false;
+  }
+
+  // Types `sets` in the result sheet that opened and saves it; true once the page counts one
+  // match more than `played`.
+  bool savedIn(OpenedScreen &opened, TournamentDetailScreen *page, const QString &sets,
+               const QString &played) {
+    if (!saveTypedSets(opened.window(), sets)) {
+      return false;
+    }
+    const bool closed = waitUntil(
+        [&] {
+          return opened.window()->findChild<BottomSheet *>(
+                     QStringLiteral("matchResultBottomSheet")) == nullptr;
+        },
+        10000);
+    // A refused result keeps its sheet open.
+    return closed &&
+           waitUntil(
+               [&] {
+                 return page->progressCard()->playedText() == QString::number(played.toInt() + 1);
+               },
+               10000);
+  }
+
+  // A card of the bracket that opens its result, naming `naming` when given and not
+  // `avoiding`; null when none.
+  static BracketMatchCard *playableCard(BracketView *view, const QString &naming = QString(),
+                                        const QString &avoiding = QString()) {
+    for (BracketMatchCard *card : view->findChildren<BracketMatchCard *>()) {
+      const QString first = card->sideText(true);
+      const QString second = card->sideText(false);
+      if (card->opensResult() && (naming.isEmpty() || first == naming || second == naming) &&
+          (avoiding.isEmpty() || (first != avoiding && second != avoiding))) {
+        return card;
+      }
+    }
+    return nullptr;
   }
 
 private slots:
@@ -762,6 +870,144 @@ private slots:
     QTRY_COMPARE(list->chips().last()->text(), QStringLiteral("Finalizados (1)"));
   }
 
+  // A tournament of groups and a playoff, created in the panel from the club's last one of the
+  // kind, whose settings lack the phases' formats, and run through its page to its champion: the
+  // pairs registered at the desk, the groups drawn and played, the playoff generated and played
+  // with a super tie-break in a semifinal, and the final. A league of four pairs then gets its
+  // matches from its page and takes a result.
+  void aTournamentCreatedInThePanelIsPlayedToItsChampion() {
+    QJsonObject source;
+    for (const QJsonValue tournament :
+         standin_.send("GET", clubPath + QStringLiteral("/tournaments")).json().toArray()) {
+      if (tournament.toObject().value(QStringLiteral("name")).toString() ==
+          QStringLiteral("Torneo Apertura de Otoño")) {
+        source = tournament.toObject();
+      }
+    }
+    const QJsonObject copied = source.value(QStringLiteral("settings")).toObject();
+    QVERIFY(!copied.value(QStringLiteral("playoff")).toObject().contains(QStringLiteral("sets")));
+    QVERIFY(!copied.contains(QStringLiteral("group_sets")));
+
+    // The league was entered at the desk before the day began.
+    const QString league = leagueOfFourPairs();
+    QVERIFY(!league.isEmpty());
+
+    OpenedScreen opened = openScreen(*standin_, routes::tournaments());
+    QVERIFY(opened);
+    auto *list = opened.screenAs<TournamentsScreen>();
+    QVERIFY(list);
+    FIND_CHILD(MaterialButton, create, list, "createTournamentButton");
+    QTRY_VERIFY(create->isVisible());
+    QTest::mouseClick(create, Qt::LeftButton);
+    auto *picker = waitForPage<TournamentTypePickerScreen>(*opened);
+    QVERIFY(picker);
+    FIND_CHILD(TapScale, kind, picker, "kindCard_groups_playoff");
+    QCOMPARE(kind->accessibleName(), QStringLiteral("Grupos + Eliminatoria"));
+    QTest::mouseClick(kind, Qt::LeftButton);
+    auto *form = waitForPage<TournamentFormScreen>(*opened);
+    QVERIFY(form);
+    FIND_CHILD(AsyncContent, formContent, form, "tournamentFormContent");
+    QTRY_COMPARE(formContent->phase(), AsyncContent::Phase::data);
+    FIND_CHILD(TextField, name, form, "tournamentNameTextField");
+    type(name, QStringLiteral("Copa de Mayo"));
+    FIND_CHILD(ValueDropDown, groupsCount, form, "groupsCountDropDown");
+    pickIn(groupsCount, 2);
+    FIND_CHILD(ValueDropDown, groupSize, form, "groupSizeDropDown");
+    pickIn(groupSize, 3);
+    FIND_CHILD(ValueDropDown, drawSize, form, "playoffDrawSizeDropDown");
+    pickIn(drawSize, 4);
+    FIND_CHILD(SwitchTile, thirdPlace, form, "thirdPlaceSwitchTile");
+    if (thirdPlace->isChecked()) {
+      QTest::mouseClick(thirdPlace, Qt::LeftButton);
+    }
+    QTRY_VERIFY(!thirdPlace->isChecked());
+    form->pickDay(QStringLiteral("start"), Clock::today().addDays(10));
+    form->pickDay(QStringLiteral("end"), Clock::today().addDays(11));
+    FIND_CHILD(MaterialButton, save, form, "saveButton");
+    QTRY_VERIFY(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+
+    TournamentDetailScreen *page = nullptr;
+    QTRY_VERIFY((page = qobject_cast<TournamentDetailScreen *>(opened.topPage())) != nullptr);
+    QTRY_COMPARE(page->content()->phase(), AsyncContent::Phase::data);
+    QTRY_COMPARE(page->appBar()->title(), QStringLiteral("Copa de Mayo"));
+    MaterialButton *publish = page->infoCard()->publishButton();
+    if (publish->isVisible()) {
+      QTest::mouseClick(publish, Qt::LeftButton);
+      QTRY_VERIFY(!publish->isVisible());
+    }
+
+    for (int pair = 1; pair <= 6; ++pair) {
+      QVERIFY2(registerAtDesk(opened, page, QStringLiteral("Jugador %1").arg(2 * pair - 1),
+                              QStringLiteral("Jugador %1").arg(2 * pair)),
+               qPrintable(QStringLiteral("pair %1").arg(pair)));
+    }
+    QTRY_COMPARE(page->registrationsSection()->countLabel()->text(), QStringLiteral("6"));
+
+    FIND_CHILD(MaterialButton, build, page->matchesSection()->fixture(), "buildGroupsButton");
+    QTRY_VERIFY(build->isVisible());
+    QTest::mouseClick(build, Qt::LeftButton);
+    DialogShell *dialog = waitForDialog(opened.window(), QStringLiteral("buildGroupsDialog"));
+    QVERIFY(dialog);
+    FIND_CHILD(MaterialButton, confirm, dialog, "confirmButton");
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QTRY_VERIFY(!page->matchesSection()->rounds().isEmpty());
+    QTRY_COMPARE(page->groupsSection()->view()->cards().size(), 2);
+    for (int played = 0; played < 6; ++played) {
+      QVERIFY2(playNextGroupMatch(opened, page, QStringLiteral("6-3")),
+               qPrintable(QStringLiteral("group match %1").arg(played + 1)));
+    }
+
+    GroupsSection *groups = page->groupsSection();
+    QTRY_VERIFY(groups->playoffButton()->isVisible());
+    QTest::mouseClick(groups->playoffButton(), Qt::LeftButton);
+    BracketView *view = page->bracketSection()->bracketView();
+    QTRY_VERIFY(view->isVisible());
+    QPointer<BracketMatchCard> semi;
+    QTRY_VERIFY((semi = playableCard(view)) != nullptr);
+    const QString tieBreakWinner = semi->sideText(true);
+    QString played = page->progressCard()->playedText();
+    QTest::mouseClick(semi, Qt::LeftButton);
+    QVERIFY(savedIn(opened, page, QStringLiteral("6-4,4-6,10-8"), played));
+    QPointer<BracketMatchCard> other;
+    QTRY_VERIFY((other = playableCard(view, QString(), tieBreakWinner)) != nullptr);
+    const QString champion = other->sideText(true);
+    played = page->progressCard()->playedText();
+    QTest::mouseClick(other, Qt::LeftButton);
+    QVERIFY(savedIn(opened, page, QStringLiteral("6-2,6-3"), played));
+    // The final names both winners.
+    const auto finalCard = [&]() -> BracketMatchCard * {
+      for (BracketMatchCard *card : view->findChildren<BracketMatchCard *>()) {
+        const QStringList sides{card->sideText(true), card->sideText(false)};
+        if (card->opensResult() && sides.contains(champion) && sides.contains(tieBreakWinner)) {
+          return card;
+        }
+      }
+      return nullptr;
+    };
+    QPointer<BracketMatchCard> final;
+    QTRY_VERIFY((final = finalCard()) != nullptr);
+    const bool championFirst = final->sideText(true) == champion;
+    played = page->progressCard()->playedText();
+    QTest::mouseClick(final, Qt::LeftButton);
+    QVERIFY(savedIn(opened, page,
+                    championFirst ? QStringLiteral("6-4,6-3") : QStringLiteral("4-6,3-6"), played));
+    QTRY_COMPARE(page->hero()->statusBadge()->label(), QStringLiteral("Finalizado"));
+    QTRY_VERIFY(page->hero()->championPill()->isVisible());
+    QCOMPARE(page->hero()->championPill()->text(), QStringLiteral("Campeón: ") + champion);
+
+    QVERIFY(opened.go(routes::tournamentDetail(league)));
+    TournamentDetailScreen *leaguePage = nullptr;
+    QTRY_VERIFY((leaguePage = opened.screenAs<TournamentDetailScreen>()) != nullptr &&
+                leaguePage != page);
+    FIND_CHILD(MaterialButton, generate, leaguePage->matchesSection()->fixture(),
+               "generateMatchesButton");
+    QTRY_VERIFY(generate->isVisible());
+    QTest::mouseClick(generate, Qt::LeftButton);
+    QTRY_COMPARE(leaguePage->matchesSection()->rounds().size(), 3);
+    QVERIFY(playNextGroupMatch(opened, leaguePage, QStringLiteral("6-3,6-4")));
+  }
+
   // An action on the page leaves it where the person was, with the action's button in view,
   // whatever control the focus falls to while the button is busy or once it is gone.
   void anActionKeepsThePageWhereItWas_data() {
@@ -990,13 +1236,9 @@ private slots:
 
     QTRY_VERIFY(opened.window()->findChild<BottomSheet *>(
                     QStringLiteral("matchResultBottomSheet")) == nullptr);
-    QTRY_VERIFY(SnackBarHost::of(opened.window())->currentText() ==
-                    QStringLiteral("Puede que se haya registrado: revisá el torneo antes de "
-                                   "volver a intentarlo.") ||
-                SnackBarHost::of(opened.window())
-                    ->pendingTexts()
-                    .contains(QStringLiteral("Puede que se haya registrado: revisá el torneo "
-                                             "antes de volver a intentarlo.")));
+    QTRY_VERIFY(snackShows(opened.window(),
+                           QStringLiteral("Puede que se haya registrado: revisá el torneo antes de "
+                                          "volver a intentarlo.")));
     QTRY_COMPARE(page->progressCard()->playedText(), QStringLiteral("3"));
     QCOMPARE(countOf(*standin_, QStringLiteral("POST"), resultPath), 1);
   }

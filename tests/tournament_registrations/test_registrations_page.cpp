@@ -15,8 +15,10 @@
 #include "screens/tournaments/registrations/windows_summary.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "support/demo_standin.h"
+#include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/test_waits.h"
+#include "support/window_messages.h"
 #include "widgets/async_content.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/confirm_destructive.h"
@@ -33,6 +35,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -409,6 +412,49 @@ private slots:
     // The draw and the matches are read again too.
     QTRY_VERIFY(countOf(*standin_, "GET", tournamentPath(id, "bracket")) >= 1);
     QTRY_VERIFY(countOf(*standin_, "GET", tournamentPath(id, "matches")) >= 1);
+  }
+
+  // The connection drops after the stand-in registered the player: the sheet goes once the
+  // registrations were read again, with the warning, over a page that shows the player; a
+  // person who presses again finds nothing that registers them twice.
+  void aDeskRegistrationWhoseAnswerWasLostIsMadeOnce() {
+    const QString id = createTournament({});
+    registerPair(id, 1);
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    proxy.cutAnswers("POST", tournamentPath(id, "admin-register"));
+    OpenedScreen opened = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                            routes::tournamentDetail(id));
+    QVERIFY(opened);
+    auto *page = opened.screenAs<TournamentDetailScreen>();
+    QVERIFY(page);
+    RegistrationsSection *section = page->registrationsSection();
+    QTRY_COMPARE(section->countLabel()->text(), QStringLiteral("1"));
+
+    BottomSheet *sheet = openSheet(opened, section);
+    QVERIFY(sheet);
+    QPointer<AdminRegisterSheet> content =
+        sheet->findChild<AdminRegisterSheet *>(QStringLiteral("adminRegisterSheet"));
+    QVERIFY(content);
+    content->holderSourceControl()->segment(1)->click();
+    QTest::keyClicks(content->holderNameField()->lineEdit(), "Carla Ruiz");
+    content->modeControl()->segment(2)->click();
+    QTest::mouseClick(content->submitButton(), Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    // The person presses "Inscribir" again as soon as it can be pressed, in the sheet or on the
+    // page.
+    QTRY_VERIFY(!content || !content->isSubmitting());
+    if (content) {
+      QTest::mouseClick(content->submitButton(), Qt::LeftButton);
+    }
+    QTRY_VERIFY(content.isNull());
+    const QJsonArray stored =
+        standin_.send("GET", tournamentPath(id, "registrations")).json().toArray();
+    QCOMPARE(stored.size(), 2);
+    QTRY_VERIFY(snackShows(opened.window(),
+                           QStringLiteral("Puede que se haya registrado: revisá el torneo antes de "
+                                          "volver a intentarlo.")));
+    QTRY_COMPARE(section->countLabel()->text(), QStringLiteral("2"));
   }
 
   // A tournament without an end has nothing to count.

@@ -11,6 +11,7 @@
 #include "screens/tournaments/stories/story_template_picker_screen.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "support/demo_standin.h"
+#include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/scripted_image_picker.h"
 #include "support/test_waits.h"
@@ -110,13 +111,18 @@ class TestStoryCard : public QObject {
            QStringLiteral("/story");
   }
 
-  // The card of that tournament's page, once the story (or its absence) came.
-  StoryPromoCard *openCard(OpenedScreen &opened, const QString &name) {
+  // The card of that tournament's page, once the story (or its absence) came; through `proxy`
+  // when one is given.
+  StoryPromoCard *openCard(OpenedScreen &opened, const QString &name,
+                           const FaultProxy *proxy = nullptr) {
     const QString id = tournamentNamed(name);
     if (id.isEmpty()) {
       return nullptr;
     }
-    opened = openScreen(*standin_, routes::tournamentDetail(id), DemoUser::admin, 1280, 900);
+    opened = proxy
+                 ? openScreenThrough(*standin_, proxy->rootUrl() + QStringLiteral("/api"),
+                                     routes::tournamentDetail(id))
+                 : openScreen(*standin_, routes::tournamentDetail(id), DemoUser::admin, 1280, 900);
     if (!opened) {
       return nullptr;
     }
@@ -224,6 +230,25 @@ private slots:
     QCOMPARE(query.queryItemValue("only_involved_categories"), QStringLiteral("false"));
     QVERIFY(!query.hasQueryItem("audience_min_category"));
     QVERIFY(!query.hasQueryItem("audience_max_category"));
+  }
+
+  // The connection drops after the stand-in took the picture: the card reads the story again
+  // and shows it, rather than offer "Subir imagen" over a story it no longer knows.
+  void anUploadWhoseAnswerWasLostShowsTheStory() {
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    proxy.cutAnswers("POST", storyPath(withoutStory) + "/upload");
+    OpenedScreen opened;
+    StoryPromoCard *card = openCard(opened, withoutStory, &proxy);
+    QVERIFY(card);
+    QCOMPARE(card->shownView(), card->emptyView());
+    picker_->next = jpegOf(90, 160);
+    FIND_CHILD(MaterialButton, upload, card, "uploadStoryButton");
+    QTest::mouseClick(upload, Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    QTRY_COMPARE(card->shownView(), card->storyView());
+    QTRY_VERIFY(!card->isBusy());
+    QCOMPARE(uploadsTo(standin_, storyPath(withoutStory) + "/upload").size(), 1);
   }
 
   void aRefusedUploadSaysWhy_data() {

@@ -4,6 +4,7 @@
 #include "core/format/number_input.h"
 #include "core/platform/clock.h"
 #include "core/router/router.h"
+#include "core/state/record_of.h"
 #include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/material_icons.h"
@@ -22,8 +23,6 @@
 #include "screens/tournaments/tournament_kinds.h"
 #include "screens/tournaments/tournament_prizes_editor.h"
 #include "screens/tournaments/tournaments_routes.h"
-#include "widgets/app_bar.h"
-#include "widgets/async_content.h"
 #include "widgets/card_frame.h"
 #include "widgets/collapsible_section.h"
 #include "widgets/date_time_pickers.h"
@@ -31,8 +30,8 @@
 #include "widgets/info_hint.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
+#include "widgets/page.h"
 #include "widgets/picker_row.h"
-#include "widgets/responsive_page.h"
 #include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
@@ -43,7 +42,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -54,16 +52,15 @@ namespace {
 const QString americanoKind = QStringLiteral("americano");
 const QString groupsKind = QStringLiteral("groups_playoff");
 
-const TournamentOut *findTournament(const QList<TournamentOut> *list, const QString &id) {
-  if (!list) {
-    return nullptr;
+// A new form starts from the club's last tournament of its kind, so the list is what it waits
+// for; a club without one starts from the kind's defaults.
+AsyncValue<std::optional<QList<TournamentOut>>>
+listAsRecord(const AsyncValue<QList<TournamentOut>> &list) {
+  using Record = AsyncValue<std::optional<QList<TournamentOut>>>;
+  if (const QList<TournamentOut> *loaded = list.valueOrNull()) {
+    return Record::data(*loaded);
   }
-  for (const TournamentOut &tournament : *list) {
-    if (tournament.id == id) {
-      return &tournament;
-    }
-  }
-  return nullptr;
+  return list.hasError() ? Record::failure(list.error()) : Record::loading();
 }
 
 const TournamentOut *firstOfKind(const QList<TournamentOut> &list, const QString &kind) {
@@ -126,13 +123,22 @@ TournamentFormScreen::TournamentFormScreen(std::optional<QString> tournamentId,
         tournament_form::defaultName(state_.kind, state_.settings, Clock::now().date());
     state_.name = state_.lastAutoName;
   }
-  appBar_ = formAppBar(
-      this, isEditing() ? QStringLiteral("Editar torneo") : QStringLiteral("Nuevo torneo"),
-      QStringLiteral("tournamentFormAppBar"));
-
-  auto *form = new QWidget();
-  auto *column = new QVBoxLayout(form);
-  column->setContentsMargins(0, 0, 0, 0);
+  // An edit shows nothing that could be saved until its tournament is in the loaded list: a
+  // save before that would overwrite it with a new form's defaults.
+  page_ = new Page(
+      this, body(), ref(),
+      PageSpec{.kind = PageKind::form,
+               .name = QStringLiteral("tournamentForm"),
+               .title =
+                   isEditing() ? QStringLiteral("Editar torneo") : QStringLiteral("Nuevo torneo"),
+               .watches = watching(tournamentsListProvider),
+               .missing = AsyncContentEmpty{QStringLiteral("emoji_events"),
+                                            QStringLiteral("No se encontró el torneo"),
+                                            QStringLiteral("Puede que lo hayan eliminado.")},
+               .saveLabel =
+                   isEditing() ? QStringLiteral("Guardar cambios") : QStringLiteral("Crear torneo"),
+               .onSave = [this] { save(); }});
+  QVBoxLayout *column = page_->column();
   column->setSpacing(theme::spacing::md);
 
   auto *banner = new CardFrame(tintedLook());
@@ -182,30 +188,10 @@ TournamentFormScreen::TournamentFormScreen(std::optional<QString> tournamentId,
                                               "categoría y fechas, con sugerencias para ampliar."));
   column->addWidget(playersSection_);
 
-  saveButton_ = addFormSaveButton(
-      column, isEditing() ? QStringLiteral("Guardar cambios") : QStringLiteral("Crear torneo"),
-      [this] { save(); });
-
-  auto *scroll = new QScrollArea();
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(new ResponsiveForm(form));
-  appBar_->followScroll(scroll);
-
-  // An edit shows nothing that could be saved until its tournament is in the loaded list: a
-  // save before that would overwrite it with a new form's defaults.
-  content_ = new AsyncContent(scroll, AsyncContentEmpty{QStringLiteral("emoji_events"),
-                                                        QStringLiteral("No se encontró el torneo"),
-                                                        QStringLiteral("Puede que lo hayan "
-                                                                       "eliminado.")});
-  content_->setObjectName(QStringLiteral("tournamentFormContent"));
-  content_->setOnRetry([this] { ref().invalidate(tournamentsListProvider); });
-
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar_);
-  layout->addWidget(content_, 1);
+  // Enter in the name moves on to the gender, as it always did, rather than saving half a form.
+  page_->keepEnterIn(nameField_->lineEdit());
+  page_->finishForm(Page::Opens::withRender);
+  saveButton_ = page_->saveButton();
 }
 
 void TournamentFormScreen::buildGeneral(QVBoxLayout *column) {
@@ -386,7 +372,7 @@ void TournamentFormScreen::buildDates(QVBoxLayout *column) {
 }
 
 bool TournamentFormScreen::canSave() const {
-  return (!isEditing() || existingLoaded_) && tournament_form::canSave(state_);
+  return page_->isLoaded() && tournament_form::canSave(state_);
 }
 
 void TournamentFormScreen::applyCandidatePatch(const QJsonObject &patch) {
@@ -409,38 +395,23 @@ void TournamentFormScreen::changed() {
   scheduleRender();
 }
 
-void TournamentFormScreen::copyFromList() {
-  const AsyncValue<QList<TournamentOut>> list = ref().watch(tournamentsListProvider);
-  const QList<TournamentOut> *tournaments = list.valueOrNull();
-  if (isEditing()) {
-    const TournamentOut *tournament = findTournament(tournaments, *tournamentId_);
-    if (!existingLoaded_ && tournament) {
-      tournament_form::copyExisting(state_, *tournament);
-      existingLoaded_ = true;
-    }
-    // Once filled the form stays, whatever later loads bring.
-    if (existingLoaded_) {
-      content_->render(AsyncValue<bool>::data(true), [](bool) {});
-    } else {
-      content_->render(
-          list, [](const QList<TournamentOut> &) {},
-          [this](const QList<TournamentOut> &loaded) {
-            return !findTournament(&loaded, *tournamentId_);
-          });
-    }
-    return;
-  }
-  content_->render(AsyncValue<bool>::data(true), [](bool) {});
-  if (!defaultsCopied_ && tournaments) {
-    defaultsCopied_ = true;
-    if (const TournamentOut *source = firstOfKind(*tournaments, state_.kind)) {
-      tournament_form::copyDefaultsFrom(state_, *source);
-    }
-  }
-}
-
 void TournamentFormScreen::render() {
-  copyFromList();
+  const AsyncValue<QList<TournamentOut>> list = ref().watch(tournamentsListProvider);
+  // Filled once, then shown at once, so that what the page takes as "unchanged" is what it
+  // shows; later loads never fill it again.
+  if (isEditing()) {
+    page_->renderRecord(recordOf(list, *tournamentId_), [this](const TournamentOut &tournament) {
+      tournament_form::copyExisting(state_, tournament);
+      showState();
+    });
+  } else {
+    page_->renderRecord(listAsRecord(list), [this](const QList<TournamentOut> &tournaments) {
+      if (const TournamentOut *source = firstOfKind(tournaments, state_.kind)) {
+        tournament_form::copyDefaultsFrom(state_, *source);
+      }
+      showState();
+    });
+  }
   showState();
 }
 
@@ -515,9 +486,9 @@ void TournamentFormScreen::showState() {
   players_->setValues(tournament_form::buildCandidatesQuery(state_),
                       tournament_form::targetPlayersCount(state_));
 
-  saveButton_->setBusy(saving_.isBusy());
-  if (!saving_.isBusy()) {
-    saveButton_->setEnabled(canSave());
+  page_->setBusy(saving_.isBusy(), picking_.isBusy());
+  if (!saving_.isBusy() && !tournament_form::canSave(state_)) {
+    saveButton_->setEnabled(false);
   }
 }
 
@@ -562,6 +533,8 @@ void TournamentFormScreen::replaceEditor() {
   if (editor_) {
     editorHolder_->removeWidget(editor_);
     editor_->hide();
+    // Out of the form at once: what the form compares to tell a change holds only what it shows.
+    editor_->setParent(nullptr);
     editor_->deleteLater();
   }
   editor_ =
@@ -600,7 +573,7 @@ void TournamentFormScreen::askDay(const QString &which) {
 
 void TournamentFormScreen::save() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || (isEditing() && !existingLoaded_)) {
+  if (!clubId || !page_->isLoaded()) {
     return;
   }
   // The field says why; an amount it refuses must not be read as "no price".
@@ -633,12 +606,12 @@ void TournamentFormScreen::save() {
       reloadEffects<TournamentOut>(container, tournamentsListProvider),
       [this](const TournamentOut &saved) {
         if (isEditing()) {
-          Router::of(this).go(routes::tournaments());
+          page_->leaveTo(routes::tournaments());
           return;
         }
         showSnackBar(this, QStringLiteral("Torneo creado. Subí una imagen para promocionarlo."),
                      std::chrono::milliseconds(4000));
-        Router::of(this).go(routes::tournamentDetail(saved.id));
+        page_->leaveTo(routes::tournamentDetail(saved.id));
       },
       [this](const ActionFailure &failure) {
         showSnackBar(this, failure.message);

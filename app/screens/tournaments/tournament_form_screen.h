@@ -9,8 +9,6 @@
 
 #include <optional>
 
-class AppBar;
-class AsyncContent;
 class AvailablePlayersCard;
 class CardFrame;
 class CategorySelector;
@@ -19,6 +17,7 @@ class IconBadge;
 class KindSettingsEditor;
 class MaterialButton;
 class MoneyField;
+class Page;
 class PickerRow;
 class QLabel;
 class QToolButton;
@@ -57,7 +56,6 @@ private:
   void buildRegistration(QVBoxLayout *column);
   void buildPrices(QVBoxLayout *column);
   void buildDates(QVBoxLayout *column);
-  void copyFromList();
   void showState();
   void showPrices();
   void showDates();
@@ -68,13 +66,10 @@ private:
 
   std::optional<QString> tournamentId_;
   TournamentFormState state_;
-  bool existingLoaded_ = false;
-  bool defaultsCopied_ = false;
   int editorVersion_ = -1;
   std::optional<GroupWindowsEditor::Values> windowsShown_;
 
-  AppBar *appBar_;
-  AsyncContent *content_;
+  Page *page_;
   IconBadge *kindIcon_;
   QLabel *kindLabel_;
   TextField *nameField_;

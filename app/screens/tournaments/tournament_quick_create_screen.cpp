@@ -13,12 +13,11 @@
 #include "screens/tournaments/setup_parts.h"
 #include "screens/tournaments/tournament_kinds.h"
 #include "screens/tournaments/tournaments_routes.h"
-#include "widgets/app_bar.h"
 #include "widgets/card_frame.h"
 #include "widgets/chip.h"
 #include "widgets/flow_layout.h"
 #include "widgets/material_button.h"
-#include "widgets/settings_page_frame.h"
+#include "widgets/page.h"
 #include "widgets/text_field.h"
 
 #include <QButtonGroup>
@@ -39,11 +38,13 @@ bool offered(const QString &kind) {
 TournamentQuickCreateScreen::TournamentQuickCreateScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("tournamentQuickCreateScreen"));
   pairs_ = quick_create::resized({}, startingPairs);
-  AppBar *appBar =
-      formAppBar(this, QStringLiteral("Cargar resultados"), QStringLiteral("quickCreateAppBar"));
-  auto *form = new QWidget();
-  auto *column = new QVBoxLayout(form);
-  column->setContentsMargins(0, 0, 0, 0);
+  // What it shows is what the person types: nothing of the service's for F5 to read again.
+  auto *page = new Page(this, body(), ref(),
+                        PageSpec{.kind = PageKind::detail,
+                                 .name = QStringLiteral("quickCreate"),
+                                 .title = QStringLiteral("Cargar resultados"),
+                                 .maxWidth = theme::sizes::formMaxWidth});
+  QVBoxLayout *column = page->column();
   column->setSpacing(theme::spacing::md);
   column->addWidget(setup_parts::heading(QStringLiteral("Armá un torneo para cargar resultados"),
                                          QStringLiteral("quickCreateHeading")));
@@ -147,7 +148,7 @@ TournamentQuickCreateScreen::TournamentQuickCreateScreen(QWidget *parent) : Scre
   buttons->addWidget(create_, 1);
   column->addLayout(buttons);
   column->addStretch(1);
-  installFormPage(body(), appBar, form);
+  page->showSections(false);
 }
 
 TournamentQuickCreateScreen::~TournamentQuickCreateScreen() {

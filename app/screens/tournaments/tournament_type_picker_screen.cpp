@@ -6,11 +6,10 @@
 #include "screens/common/open_on_top.h"
 #include "screens/tournaments/tournament_kinds.h"
 #include "screens/tournaments/tournaments_routes.h"
-#include "widgets/app_bar.h"
 #include "widgets/card_frame.h"
 #include "widgets/icon_badge.h"
 #include "widgets/icon_label.h"
-#include "widgets/settings_page_frame.h"
+#include "widgets/page.h"
 #include "widgets/tap_scale.h"
 
 #include <QHBoxLayout>
@@ -55,11 +54,13 @@ QWidget *kindCardBody(const TournamentKindInfo &kind) {
 
 TournamentTypePickerScreen::TournamentTypePickerScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("tournamentTypePickerScreen"));
-  AppBar *appBar = formAppBar(this, QStringLiteral("Nuevo torneo"),
-                              QStringLiteral("tournamentTypePickerAppBar"));
-  auto *form = new QWidget();
-  auto *column = new QVBoxLayout(form);
-  column->setContentsMargins(0, 0, 0, 0);
+  // Nothing here loads: the kinds are the panel's own, so F5 has nothing to read again.
+  auto *page = new Page(this, body(), ref(),
+                        PageSpec{.kind = PageKind::detail,
+                                 .name = QStringLiteral("tournamentTypePicker"),
+                                 .title = QStringLiteral("Nuevo torneo"),
+                                 .maxWidth = theme::sizes::formMaxWidth});
+  QVBoxLayout *column = page->column();
   column->setSpacing(theme::spacing::sm);
   column->addWidget(wrapped(QStringLiteral("¿Qué tipo de torneo querés crear?"),
                             QStringLiteral("pickerHeadingLabel"), theme::TextStyle::headlineSmall));
@@ -77,7 +78,7 @@ TournamentTypePickerScreen::TournamentTypePickerScreen(QWidget *parent) : Screen
     column->addWidget(card);
   }
   column->addStretch(1);
-  installFormPage(body(), appBar, form);
+  page->showSections(false);
 }
 
 void TournamentTypePickerScreen::open(const QString &kind) {

@@ -35,13 +35,16 @@ void reloadTournamentParts(const WeakContainer &container, const QString &tourna
 QCoro::Task<> readTournamentPartsAgain(WeakContainer container, QString tournamentId,
                                        TournamentParts parts) {
   reloadTournamentParts(container, tournamentId, parts);
-  // The rest of the page follows the matches, which every part of it is drawn from; a write that
-  // changes none of them is seen in the list.
+  // The rest of the page follows the matches, which every part of it is drawn from, and the
+  // registrations, which a sheet that closes over them must show; a write that changes none of
+  // them is seen in the list.
   if (parts.matches) {
     co_await container.future(tournamentMatchesProvider(tournamentId));
-  } else if (parts.registrations) {
+  }
+  if (parts.registrations) {
     co_await container.future(tournamentRegistrationsProvider(tournamentId));
-  } else {
+  }
+  if (!parts.matches && !parts.registrations) {
     co_await container.future(tournamentsListProvider);
   }
 }

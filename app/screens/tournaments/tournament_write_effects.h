@@ -7,7 +7,8 @@
 
 // What a write on one tournament touches beyond its page, done whether or not the page is still
 // open: each part it names loads again. One whose answer was lost reads the tournament's matches
-// (or, for a write that touches none, the list) again before its page offers it again.
+// and registrations, those it touches (or, for a write that touches none, the list), again
+// before its page offers it again.
 struct TournamentParts {
   bool list = false;
   bool matches = false;

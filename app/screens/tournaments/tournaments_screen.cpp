@@ -12,21 +12,16 @@
 #include "screens/tournaments/tournament_write_effects.h"
 #include "screens/tournaments/tournaments_list_delegate.h"
 #include "screens/tournaments/tournaments_routes.h"
-#include "widgets/app_bar.h"
-#include "widgets/async_content.h"
 #include "widgets/chip.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/empty_state_card.h"
-#include "widgets/floating_action_button.h"
 #include "widgets/flow_layout.h"
 #include "widgets/kit_list_model.h"
 #include "widgets/kit_list_view.h"
 #include "widgets/material_button.h"
+#include "widgets/page.h"
 #include "widgets/page_header.h"
-#include "widgets/refresh_action.h"
-#include "widgets/screen_size.h"
 #include "widgets/snack_bar.h"
-#include "widgets/window_width_tracker.h"
 
 #include <QButtonGroup>
 #include <QMouseEvent>
@@ -52,30 +47,25 @@ const TournamentOut *findIn(const QList<TournamentOut> &list, const QString &id)
 
 TournamentsScreen::TournamentsScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("tournamentsScreen"));
-  appBar_ = new AppBar(QStringLiteral("Torneos"));
-  appBar_->setObjectName(QStringLiteral("tournamentsAppBar"));
-  appBar_->addAction(QStringLiteral("scoreboard"), QStringLiteral("Cargar resultados"),
-                     QStringLiteral("loadResultsAction"), [this] { openResultsSheet(); });
-  refresh_ = new RefreshAction(this, [this] { ref().invalidate(tournamentsListProvider); });
-
-  auto *page = new QWidget();
-  auto *column = new QVBoxLayout(page);
-  column->setContentsMargins(theme::spacing::xl, theme::spacing::lg, theme::spacing::xl, 0);
+  page_ =
+      new Page(this, body(), ref(),
+               PageSpec{.kind = PageKind::list,
+                        .name = QStringLiteral("tournaments"),
+                        .title = QStringLiteral("Torneos"),
+                        .action = PageButton{.label = QStringLiteral("Crear torneo"),
+                                             .icon = QStringLiteral("add"),
+                                             .name = QStringLiteral("createTournamentButton"),
+                                             .onClick = [this] { open(routes::newTournament()); }},
+                        .links = {PageButton{.label = QStringLiteral("Cargar resultados"),
+                                             .icon = QStringLiteral("scoreboard"),
+                                             .name = QStringLiteral("loadResultsButton"),
+                                             .onClick = [this] { openResultsSheet(); },
+                                             .barName = QStringLiteral("loadResultsAction")}},
+                        .fabLabel = QStringLiteral("Nuevo"),
+                        .fabName = QStringLiteral("newTournamentFab"),
+                        .watches = watching(tournamentsListProvider)});
+  QVBoxLayout *column = page_->column();
   column->setSpacing(theme::spacing::md);
-
-  MaterialButton *results =
-      outlinedButton(QStringLiteral("Cargar resultados"), QStringLiteral("loadResultsButton"));
-  results->setIconName(QStringLiteral("scoreboard"));
-  connect(results, &QPushButton::clicked, this, [this] { openResultsSheet(); });
-  MaterialButton *create =
-      filledButton(QStringLiteral("Crear torneo"), QStringLiteral("createTournamentButton"));
-  create->setIconName(QStringLiteral("add"));
-  connect(create, &QPushButton::clicked, this, [this] { open(routes::newTournament()); });
-  header_ = new PageHeader(
-      QStringLiteral("Torneos"), QString(),
-      {refresh_->makeHeaderButton(QStringLiteral("refreshButton")), results, create});
-  header_->setObjectName(QStringLiteral("tournamentsHeader"));
-  column->addWidget(header_);
 
   filters_ = new QWidget();
   auto *chipRow = new FlowLayout(filters_, theme::spacing::sm, theme::spacing::sm);
@@ -125,36 +115,14 @@ TournamentsScreen::TournamentsScreen(QWidget *parent) : Screen(parent) {
   // Shown by render once the list is known: meanwhile they must not stretch the window.
   noTournaments_->hide();
   emptyView_->hide();
-
-  content_ = new AsyncContent(page, AsyncContentEmpty{});
-  content_->setObjectName(QStringLiteral("tournamentsContent"));
-  content_->setOnRetry([this] { ref().invalidate(tournamentsListProvider); });
-
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar_);
-  layout->addWidget(content_, 1);
-
-  fab_ = new FloatingActionButton(QStringLiteral("add"), QStringLiteral("Nuevo"), body(),
-                                  FabMetrics{.extended = true});
-  fab_->setObjectName(QStringLiteral("newTournamentFab"));
-  connect(fab_, &QPushButton::clicked, this, [this] { open(routes::newTournament()); });
-  width_ = new WindowWidthTracker(this);
-  connect(width_, &WindowWidthTracker::windowWidthChanged, this, [this] { scheduleRender(); });
 }
 
 void TournamentsScreen::render() {
-  const bool compact = isCompact(screenSizeOf(double(width_->windowWidth())));
-  appBar_->setVisible(compact);
-  fab_->setVisible(compact);
-  header_->setVisible(!compact);
   const AsyncValue<QList<TournamentOut>> tournaments = ref().watch(tournamentsListProvider);
-  refresh_->setBusy(!tournaments.hasValue() || tournaments.isRefreshing());
   const QDateTime now = Clock::now();
-  content_->render(tournaments, [&](const QList<TournamentOut> &list) {
+  page_->render(tournaments, [&](const QList<TournamentOut> &list) {
     loaded_ = list;
-    header_->setSubtitle(tournament_list::headerSubtitle(int(list.size())));
+    page_->header()->setSubtitle(tournament_list::headerSubtitle(int(list.size())));
     filters_->setVisible(!list.isEmpty());
     for (int index = 0; index < chips_.size(); ++index) {
       chips_.at(index)->setText(tournament_list::chipText(

@@ -7,16 +7,10 @@
 
 #include <QList>
 
-class AppBar;
-class AsyncContent;
 class Chip;
 class EmptyStateCard;
-class FloatingActionButton;
 class KitListView;
-class MaterialButton;
-class PageHeader;
-class RefreshAction;
-class WindowWidthTracker;
+class Page;
 
 // The club's tournaments: four views with their counts, a card per tournament that opens its
 // page or deletes it after asking, the way to a new tournament and the "Cargar resultados"
@@ -44,12 +38,7 @@ private:
   tournament_list::View view_ = tournament_list::View::all;
   QList<TournamentOut> shown_;
   QList<TournamentOut> loaded_;
-  AppBar *appBar_;
-  PageHeader *header_;
-  FloatingActionButton *fab_;
-  RefreshAction *refresh_;
-  WindowWidthTracker *width_;
-  AsyncContent *content_;
+  Page *page_;
   QWidget *filters_;
   QList<Chip *> chips_;
   EmptyStateCard *noTournaments_;

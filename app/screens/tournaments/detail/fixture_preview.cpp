@@ -75,9 +75,15 @@ FixturePreview::FixturePreview(QWidget *parent)
 
 void FixturePreview::update(const FixturePreviewInput &input) {
   const QList<FixtureGroup> fixture = fixtureGroups(input.courtSlots);
-  emptyText_->setVisible(fixture.isEmpty());
-  stage_->setVisible(!fixture.isEmpty());
+  const FixtureStage stage = fixtureStage(input.tournament, input.registrations);
+  // The service draws the matches whether or not the agenda placed any yet: a tournament whose
+  // pairs are in is offered its matches also before it has slots.
+  const bool offers = stage.generateMatches || stage.buildGroups;
+  emptyText_->setVisible(fixture.isEmpty() && !offers);
+  stage_->setVisible(!fixture.isEmpty() || offers);
+  hint_->setVisible(!fixture.isEmpty());
   groupsBox_->setVisible(!fixture.isEmpty());
+  showStage(stage, input.tournament.kind, input.busy);
   if (fixture.isEmpty()) {
     groups_.setItems({});
     return;
@@ -90,34 +96,6 @@ void FixturePreview::update(const FixturePreviewInput &input) {
       }
     }
   }
-  const FixtureStage stage = fixtureStage(input.tournament, input.registrations);
-  regroup_ = stage.regroup;
-  hint_->setText(input.tournament.kind == u"americano"
-                     ? QStringLiteral("Las parejas se arman al generar los partidos")
-                     : QStringLiteral("Esperando inscripción de parejas"));
-  generateMatches_->setVisible(stage.generateMatches);
-  generateMatches_->setEnabled(!input.busy);
-  buildGroups_->setVisible(stage.buildGroups);
-  groupsExplanation_->setVisible(stage.buildGroups);
-  buildGroups_->setEnabled(!input.busy);
-  const QString pairs = QStringLiteral(" (%1 parejas)").arg(stage.registeredPairs);
-  if (stage.regroup) {
-    buildGroups_->setText(QStringLiteral("Rearmar grupos") + pairs);
-    buildGroups_->setIconName(QStringLiteral("restart_alt"));
-    groupsExplanation_->setText(
-        QStringLiteral("Vuelve a repartir las parejas inscriptas hoy (sirve si entró una pareja "
-                       "nueva). Solo mientras no haya resultados cargados."));
-  } else {
-    buildGroups_->setText(QStringLiteral("Armar grupos") + pairs);
-    buildGroups_->setIconName(QStringLiteral("groups"));
-    groupsExplanation_->setText(
-        stage.hasWindows
-            ? QStringLiteral("Junta a las parejas según las franjas horarias que eligieron y "
-                             "genera los partidos de la fase de grupos.")
-            : QStringLiteral("Reparte las parejas en grupos y genera los partidos de la fase de "
-                             "grupos."));
-  }
-  buildGroups_->setAccessibleName(buildGroups_->text());
 
   QList<GroupItem> items;
   for (const FixtureGroup &group : fixture) {
@@ -138,6 +116,36 @@ void FixturePreview::update(const FixturePreviewInput &input) {
     items.append(item);
   }
   groups_.setItems(items);
+}
+
+void FixturePreview::showStage(const FixtureStage &stage, const QString &kind, bool busy) {
+  regroup_ = stage.regroup;
+  hint_->setText(kind == u"americano"
+                     ? QStringLiteral("Las parejas se arman al generar los partidos")
+                     : QStringLiteral("Esperando inscripción de parejas"));
+  generateMatches_->setVisible(stage.generateMatches);
+  generateMatches_->setEnabled(!busy);
+  buildGroups_->setVisible(stage.buildGroups);
+  groupsExplanation_->setVisible(stage.buildGroups);
+  buildGroups_->setEnabled(!busy);
+  const QString pairs = QStringLiteral(" (%1 parejas)").arg(stage.registeredPairs);
+  if (stage.regroup) {
+    buildGroups_->setText(QStringLiteral("Rearmar grupos") + pairs);
+    buildGroups_->setIconName(QStringLiteral("restart_alt"));
+    groupsExplanation_->setText(
+        QStringLiteral("Vuelve a repartir las parejas inscriptas hoy (sirve si entró una pareja "
+                       "nueva). Solo mientras no haya resultados cargados."));
+  } else {
+    buildGroups_->setText(QStringLiteral("Armar grupos") + pairs);
+    buildGroups_->setIconName(QStringLiteral("groups"));
+    groupsExplanation_->setText(
+        stage.hasWindows
+            ? QStringLiteral("Junta a las parejas según las franjas horarias que eligieron y "
+                             "genera los partidos de la fase de grupos.")
+            : QStringLiteral("Reparte las parejas en grupos y genera los partidos de la fase de "
+                             "grupos."));
+  }
+  buildGroups_->setAccessibleName(buildGroups_->text());
 }
 
 QList<FixtureGroupView *> FixturePreview::groups() const {

@@ -47,6 +47,7 @@ public:
   QList<FixtureGroupView *> groups() const;
 
 private:
+  void showStage(const FixtureStage &stage, const QString &kind, bool busy);
   struct GroupItem {
     QString title;
     QString countLabel;

@@ -35,14 +35,14 @@
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
-#include "widgets/refresh_action.h"
-#include "widgets/settings_page_frame.h"
+#include "widgets/page.h"
 #include "widgets/snack_bar.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -71,22 +71,26 @@ TournamentUpdateInput publishedCopy(const TournamentOut &tournament) {
 TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *parent)
     : Screen(parent), tournamentId_(std::move(tournamentId)) {
   setObjectName(QStringLiteral("tournamentDetailScreen"));
-  auto *refresh = new RefreshAction(this, [this] {
-    const QString &id = tournamentId_;
-    ref().invalidate(tournamentsListProvider);
-    ref().invalidate(tournamentMatchesProvider(id));
-    ref().invalidate(tournamentBracketProvider(id));
-    ref().invalidate(tournamentSlotsProvider(id));
-    ref().invalidate(tournamentGroupsProvider(id));
-    ref().invalidate(tournamentLeagueStandingsProvider(id));
-    ref().invalidate(tournamentAmericanoStandingsProvider(id));
-    ref().invalidate(tournamentRegistrationsProvider(id));
-    ref().invalidate(courtsListProvider);
-  });
-  auto *column = new QVBoxLayout(body());
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  appBar_ = formAppBar(this, QString(), QStringLiteral("tournamentAppBar"));
+  const QString &id = tournamentId_;
+  // F5 reads again everything a write of this page may have touched, and the courts it names.
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::detail,
+                            .name = QStringLiteral("tournament"),
+                            .title = QStringLiteral("Torneo"),
+                            .maxWidth = std::nullopt,
+                            .watches = watching(
+                                tournamentsListProvider, tournamentMatchesProvider(id),
+                                tournamentBracketProvider(id), tournamentSlotsProvider(id),
+                                tournamentGroupsProvider(id), tournamentLeagueStandingsProvider(id),
+                                tournamentAmericanoStandingsProvider(id),
+                                tournamentRegistrationsProvider(id), courtsListProvider),
+                            .makeScrollArea = [] { return new SteadyScrollArea(); },
+                            .faces = pageFaces()});
+  appBar_ = page_->appBar();
+  content_ = page_->content();
+  QScrollArea *scroll = page_->scrollArea();
+  scroll->setObjectName(QStringLiteral("tournamentScroll"));
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The keys a desktop's people go back with do what the arrow does.
   auto *back = new QAction(QStringLiteral("Volver"), this);
   back->setShortcut(QKeySequence::Back);
@@ -113,13 +117,9 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
                                    QStringLiteral("editTournamentButton"), [this] {
                                      Router::of(this).go(routes::tournamentEdit(tournamentId_));
                                    });
-  refresh->addToBar(appBar_);
-  column->addWidget(appBar_);
 
-  auto *page = new QWidget();
-  auto *sections = new QVBoxLayout(page);
-  sections->setContentsMargins(theme::spacing::lg, theme::spacing::lg, theme::spacing::lg,
-                               theme::spacing::lg);
+  QWidget *page = scroll->widget();
+  QVBoxLayout *sections = page_->column();
   sections->setSpacing(theme::spacing::md);
   hero_ = new TournamentHero(page);
   hero_->setOnShowOnTv([this] { openTvSheet(); });
@@ -179,18 +179,6 @@ TournamentDetailScreen::TournamentDetailScreen(QString tournamentId, QWidget *pa
     }
   }
   sections->addStretch(1);
-
-  auto *scroll = new SteadyScrollArea();
-  scroll->setObjectName(QStringLiteral("tournamentScroll"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidget(page);
-  appBar_->followScroll(scroll);
-  content_ = new AsyncContent(scroll, AsyncContent::Size::page, pageFaces(), body());
-  content_->setObjectName(QStringLiteral("tournamentContent"));
-  content_->setOnRetry([this] { ref().invalidate(tournamentsListProvider); });
-  column->addWidget(content_, 1);
 }
 
 QList<TournamentSection> TournamentDetailScreen::shownSections() const {
@@ -212,26 +200,23 @@ void TournamentDetailScreen::render() {
   const AsyncValue<std::optional<TournamentOut>> record =
       recordOf(ref().watch(tournamentsListProvider), tournamentId_);
   const std::optional<TournamentOut> *found = record.valueOrNull();
-  // The bar and its back arrow stay whatever the list brings: the person can always leave.
   const bool shown = found && *found;
   tvAction_->setEnabled(shown);
   editAction_->setEnabled(shown);
   if (!shown) {
     tournament_.reset();
     appBar_->setTitle(QStringLiteral("Torneo"));
-    if (found) {
-      content_->showFace(AsyncContent::Phase::empty);
-    } else {
-      content_->showFace(record.hasError() ? AsyncContent::Phase::error
-                                           : AsyncContent::Phase::loading,
-                         record.hasError() ? failureWords(record.error()) : QString());
-    }
-    return;
   }
-  tournament_ = **found;
-  appBar_->setTitle(tournament_->name);
-  content_->showFace(AsyncContent::Phase::data);
-  renderTournament(*tournament_);
+  page_->render(
+      record,
+      [this](const std::optional<TournamentOut> &loaded) {
+        if (loaded) {
+          tournament_ = *loaded;
+          appBar_->setTitle(tournament_->name);
+          renderTournament(*tournament_);
+        }
+      },
+      [](const std::optional<TournamentOut> &loaded) { return !loaded.has_value(); });
 }
 
 std::optional<QString> TournamentDetailScreen::championOf(const TournamentOut &tournament,

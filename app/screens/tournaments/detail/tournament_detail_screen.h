@@ -14,6 +14,7 @@
 #include <optional>
 
 class AppBar;
+class Page;
 class QToolButton;
 class AsyncContent;
 class AmericanoRankingSection;
@@ -79,6 +80,7 @@ private:
   void openTvSheet();
 
   QString tournamentId_;
+  Page *page_;
   AppBar *appBar_;
   QToolButton *tvAction_;
   QToolButton *editAction_;

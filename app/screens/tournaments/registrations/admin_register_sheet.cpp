@@ -15,6 +15,7 @@
 #include "widgets/fitting_scroll_area.h"
 #include "widgets/material_button.h"
 #include "widgets/segmented_button.h"
+#include "widgets/snack_bar.h"
 #include "widgets/text_field.h"
 
 #include <QLabel>
@@ -39,8 +40,8 @@ PlayerSearchField::Search searchOn(const std::shared_ptr<MatchesRepository> &rep
 } // namespace
 
 AdminRegisterSheet::AdminRegisterSheet(AdminRegisterRequest request,
-                                       std::function<void()> registered, QWidget *parent)
-    : QWidget(parent), request_(std::move(request)), registered_(std::move(registered)),
+                                       std::function<void(bool)> close, QWidget *parent)
+    : QWidget(parent), request_(std::move(request)), close_(std::move(close)),
       holderSource_(new SegmentedButton({QStringLiteral("En la app"), QStringLiteral("Sin app")})),
       holderSearch_(new PlayerSearchField(QStringLiteral("Buscar por nombre, email o teléfono"),
                                           searchOn(request_.matches, request_.clubId))),
@@ -175,8 +176,15 @@ void AdminRegisterSheet::submit() {
       [repository = request_.tournaments, clubId = request_.clubId, id, input] {
         return repository->adminRegister(clubId, id, input);
       },
-      std::move(effects), [this](const TournamentRegistrationOut &) { registered_(); },
+      std::move(effects), [this](const TournamentRegistrationOut &) { close_(true); },
       [this](const ActionFailure &failure) {
+        if (tellsMayHaveBeenTaken(failure) && request_.container) {
+          // The registrations were read again: the page shows the pair if it was registered,
+          // and the sheet goes rather than offer the same registration a second time.
+          showSnackBar(this, tournamentWriteMayHaveBeenTaken);
+          close_(false);
+          return;
+        }
         errorText_ = writeFailureText(failure, tournamentWriteMayHaveBeenTaken);
         refresh();
       });
@@ -207,7 +215,7 @@ QCoro::Task<std::optional<bool>> showAdminRegisterSheet(QWidget *anchor,
     sheet.setTitle(QStringLiteral("Inscribir jugador"));
     BottomSheet *owner = &sheet;
     auto *content = new AdminRegisterSheet(
-        request, [owner] { owner->finish(true); }, sheet.panel());
+        request, [owner](bool registered) { owner->finish(registered); }, sheet.panel());
     sheet.contentLayout()->addWidget(content);
   };
   QCoro::Task<QVariant> showing = showBottomSheet(anchor, build);

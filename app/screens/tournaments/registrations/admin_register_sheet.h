@@ -39,7 +39,9 @@ struct AdminRegisterRequest {
 class AdminRegisterSheet : public QWidget {
   Q_OBJECT
 public:
-  AdminRegisterSheet(AdminRegisterRequest request, std::function<void()> registered,
+  // `close` ends the sheet: true once registered, false after a registration whose answer was
+  // lost, once what it may have changed was read again.
+  AdminRegisterSheet(AdminRegisterRequest request, std::function<void(bool)> close,
                      QWidget *parent = nullptr);
 
   const DeskRegistrationDraft &draft() const { return draft_; }
@@ -60,7 +62,7 @@ private:
   void refresh();
 
   AdminRegisterRequest request_;
-  std::function<void()> registered_;
+  std::function<void(bool)> close_;
   DeskRegistrationDraft draft_;
   SegmentedButton *holderSource_;
   PlayerSearchField *holderSearch_;

@@ -51,25 +51,12 @@ QString uploadFailureText(const ActionFailure &failure) {
                                     .notARequest = FailureWording::NotARequest::ownText});
 }
 
-// The upload of a picture, and the fresh read of the story after it.
-QCoro::Task<TournamentStoryOut> uploadAndRefresh(std::shared_ptr<TournamentsRepository> repository,
-                                                 QString clubId, QString tournamentId,
-                                                 QByteArray image, StoryAudienceInput audience,
-                                                 WeakContainer container) {
+// The road of a generated image: the same upload; the picker hears how it ended and reads the
+// story again, as a write of its own.
+QCoro::Task<> published(std::shared_ptr<TournamentsRepository> repository, QString clubId,
+                        QString tournamentId, QByteArray image, StoryAudienceInput audience) {
   QCoro::Task<TournamentStoryOut> sending =
       repository->uploadStory(clubId, tournamentId, image, audience);
-  TournamentStoryOut story = co_await std::move(sending);
-  container.invalidate(tournamentStoryProvider(tournamentId));
-  co_return story;
-}
-
-// The road of a generated image: the same upload; the picker hears how it ended.
-QCoro::Task<> published(std::shared_ptr<TournamentsRepository> repository, QString clubId,
-                        QString tournamentId, QByteArray image, StoryAudienceInput audience,
-                        WeakContainer container) {
-  QCoro::Task<TournamentStoryOut> sending =
-      uploadAndRefresh(std::move(repository), std::move(clubId), std::move(tournamentId),
-                       std::move(image), std::move(audience), std::move(container));
   co_await std::move(sending);
 }
 
@@ -302,16 +289,22 @@ void StoryPromoCard::upload(const QByteArray &image,
   const auto repository = ref().read(tournamentsRepositoryProvider);
   const WeakContainer container(ref().container());
   const StoryAudienceInput audience = keptAudience(existing);
-  runAction(
+  const QString id = tournament_->id;
+  runLastingAction(
       this, busy_,
-      [repository, clubId = *clubId, id = tournament_->id, image, audience, container] {
-        return uploadAndRefresh(repository, clubId, id, image, audience, container);
+      [repository, clubId = *clubId, id, image, audience] {
+        return repository->uploadStory(clubId, id, image, audience);
       },
+      // The story shows what was uploaded also when the page was left before the answer, and
+      // one whose answer was lost is read again before "Subir imagen" is offered again.
+      reloadEffects<TournamentStoryOut>(container, tournamentStoryProvider(id)),
       [this](const TournamentStoryOut &) {
         showSnackBar(this, QStringLiteral("Imagen de promoción actualizada"));
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
+        // A story is one per tournament: an upload sent again replaces it, it doubles nothing,
+        // and the story was read again all the same.
         showSnackBar(this, uploadFailureText(failure));
         scheduleRender();
       });
@@ -324,13 +317,11 @@ void StoryPromoCard::openTemplatePicker(const std::optional<TournamentStoryOut> 
     return;
   }
   const auto repository = ref().read(tournamentsRepositoryProvider);
-  const WeakContainer container(ref().container());
   const StoryAudienceInput audience = keptAudience(existing);
   const QString id = tournament_->id;
   // The page reports a failed publication itself and stays open for another try.
-  const StoryPublish publish = [repository, clubId = *clubId, id, audience,
-                                container](QByteArray png) {
-    return published(repository, clubId, id, std::move(png), audience, container);
+  const StoryPublish publish = [repository, clubId = *clubId, id, audience](QByteArray png) {
+    return published(repository, clubId, id, std::move(png), audience);
   };
   askThen(
       this, picking_,

@@ -2,94 +2,60 @@
 
 #include "core/platform/clock.h"
 #include "core/router/router.h"
+#include "core/state/weak_container.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
+#include "core/ui/lasting_action.h"
 #include "providers/club_providers.h"
+#include "providers/tournament_providers.h"
 #include "screens/common/brand_image_fit.h"
 #include "screens/tournaments/stories/story_background_sheet.h"
 #include "screens/tournaments/stories/story_palette.h"
 #include "screens/tournaments/stories/story_renderer.h"
 #include "screens/tournaments/stories/story_style.h"
+#include "screens/tournaments/stories/story_template_chips.h"
 #include "screens/tournaments/stories/story_text_editor_sheet.h"
 #include "widgets/app_bar.h"
 #include "widgets/chip.h"
 #include "widgets/material_button.h"
+#include "widgets/page.h"
 #include "widgets/snack_bar.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {} // namespace
 
 StoryTemplatePickerScreen::StoryTemplatePickerScreen(TournamentOut tournament,
                                                      StoryPublish onPublish, QWidget *parent)
     : Screen(parent), tournament_(std::move(tournament)), onPublish_(std::move(onPublish)),
       values_(defaultStoryTexts(tournament_, Clock::today())) {
   setObjectName(QStringLiteral("storyTemplatePickerScreen"));
-  auto *column = new QVBoxLayout(body());
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  appBar_ = new AppBar(QStringLiteral("Generar promoción"));
-  appBar_->setObjectName(QStringLiteral("storyPickerAppBar"));
-  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), [this] { Router::of(this).back(); });
-  backgroundAction_ = appBar_->addAction(
+  // F5 reads the club again: its colours and its name and city are what the story is drawn in.
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::detail,
+                            .name = QStringLiteral("storyPicker"),
+                            .title = QStringLiteral("Generar promoción"),
+                            .watches = watching(clubDetailProvider)});
+  AppBar *appBar = page_->appBar();
+  backgroundAction_ = appBar->addAction(
       QStringLiteral("wallpaper"), QStringLiteral("Cambiar fondo"),
       QStringLiteral("changeBackgroundButton"), [this] { openBackgroundPicker(); });
-  textAction_ = appBar_->addAction(QStringLiteral("edit"), QStringLiteral("Editar texto"),
-                                   QStringLiteral("editTextButton"), [this] { openTextEditor(); });
-  column->addWidget(appBar_);
+  textAction_ = appBar->addAction(QStringLiteral("edit"), QStringLiteral("Editar texto"),
+                                  QStringLiteral("editTextButton"), [this] { openTextEditor(); });
+  QVBoxLayout *column = page_->column();
+  column->setSpacing(theme::spacing::sm);
 
-  auto *chipsRow = new QWidget();
-  auto *chips = new QHBoxLayout(chipsRow);
-  chips->setContentsMargins(theme::spacing::lg, theme::spacing::sm, theme::spacing::lg,
-                            theme::spacing::sm);
-  chips->setSpacing(theme::spacing::sm);
   auto *group = new QButtonGroup(this);
-  group->setExclusive(true);
-  const QList<StoryTemplate> &catalogue = kStoryTemplates();
-  for (int index = 0; index < catalogue.size(); ++index) {
-    auto *chip = new Chip(catalogue.at(index).name);
-    chip->setObjectName(QStringLiteral("storyTemplateChip_") + catalogue.at(index).id);
-    chip->setCheckable(true);
-    group->addButton(chip, index);
-    chips->addWidget(chip);
-    chips_ << chip;
-  }
-  chips->addStretch(1);
+  column->addWidget(storyTemplateChips(group, chips_));
   connect(group, &QButtonGroup::idClicked, this, [this](int index) { selectTemplate(index); });
-  auto *chipsScroll = new QScrollArea();
-  chipsScroll->setObjectName(QStringLiteral("storyTemplateChips"));
-  chipsScroll->setWidgetResizable(true);
-  chipsScroll->setFrameShape(QFrame::NoFrame);
-  chipsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  chipsScroll->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  chipsScroll->setWidget(chipsRow);
-  column->addWidget(chipsScroll);
 
-  auto *previewBox = new QWidget();
-  auto *previewColumn = new QVBoxLayout(previewBox);
-  previewColumn->setContentsMargins(0, theme::spacing::sm, 0, theme::spacing::sm);
   renderer_ = new StoryTemplateRenderer();
   renderer_->setRoundedCorners(true);
-  previewColumn->addWidget(renderer_, 0, Qt::AlignHCenter);
-  previewColumn->addStretch(1);
-  previewScroll_ = new QScrollArea();
-  previewScroll_->setObjectName(QStringLiteral("storyPreviewScroll"));
-  previewScroll_->setWidgetResizable(true);
-  previewScroll_->setFrameShape(QFrame::NoFrame);
-  previewScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  previewScroll_->setWidget(previewBox);
-  column->addWidget(previewScroll_, 1);
+  column->addWidget(renderer_, 0, Qt::AlignHCenter);
 
-  auto *bottom = new QWidget();
-  auto *buttons = new QHBoxLayout(bottom);
-  buttons->setContentsMargins(theme::spacing::lg, theme::spacing::sm, theme::spacing::lg,
-                              theme::spacing::lg);
+  auto *buttons = new QHBoxLayout();
   buttons->setSpacing(theme::spacing::md);
   editTexts_ = outlinedButton(QStringLiteral("Editar textos"), QStringLiteral("editTextsButton"));
   connect(editTexts_, &QPushButton::clicked, this, [this] { openTextEditor(); });
@@ -98,7 +64,9 @@ StoryTemplatePickerScreen::StoryTemplatePickerScreen(TournamentOut tournament,
   connect(publish_, &QPushButton::clicked, this, [this] { publish(); });
   buttons->addWidget(editTexts_, 1);
   buttons->addWidget(publish_, 2);
-  column->addWidget(bottom);
+  column->addLayout(buttons);
+  column->addStretch(1);
+  page_->showSections(false);
 }
 
 StoryTemplatePickerScreen::~StoryTemplatePickerScreen() = default;
@@ -158,7 +126,10 @@ void StoryTemplatePickerScreen::render() {
   for (int index = 0; index < chips_.size(); ++index) {
     chips_.at(index)->setChecked(index == selectedIndex_);
   }
-  const int room = previewScroll_->viewport()->width() - 2 * story_style::previewSideRoom;
+  // The column, capped in width, holds the preview; the window's width alone could overflow it.
+  const int room =
+      std::min(page_->scrollArea()->viewport()->width(), renderer_->parentWidget()->width()) -
+      2 * story_style::previewSideRoom;
   const int width = std::max(0, std::min(story_style::previewMaxWidth, room));
   renderer_->setFixedSize(width, renderer_->heightForWidth(width));
   renderer_->setScene(
@@ -247,10 +218,17 @@ void StoryTemplatePickerScreen::publish() {
     showSnackBar(this, QStringLiteral("No se pudo generar la imagen"));
     return;
   }
-  runAction(
-      this, publishing_, [publish = onPublish_, bytes = *png] { return publish(bytes); },
-      [this] { Router::of(this).pop(true); },
+  // The story shows what was published also when this page was left before the answer; one
+  // whose answer was lost is read again before "Publicar" is offered again.
+  runLastingAction(
+      this, publishing_,
+      [publish = onPublish_, bytes = *png] { return answeredTrue(publish(bytes)); },
+      reloadEffects<bool>(WeakContainer(ref().container()),
+                          tournamentStoryProvider(tournament_.id)),
+      [this](bool) { Router::of(this).pop(true); },
       [this](const ActionFailure &failure) {
+        // A story is one per tournament: published again it replaces the first, it doubles
+        // nothing; the story was read again all the same.
         showSnackBar(this, failure.message);
         scheduleRender();
       });

@@ -14,10 +14,9 @@
 #include <functional>
 #include <optional>
 
-class AppBar;
 class Chip;
 class MaterialButton;
-class QScrollArea;
+class Page;
 class QToolButton;
 class StoryTemplateRenderer;
 struct StoryTemplate;
@@ -68,11 +67,10 @@ private:
   // By design id; an empty entry is the explicit "Sin fondo".
   QMap<QString, std::optional<StoryBackgroundSource>> backgrounds_;
   FillOnce clubTexts_;
-  AppBar *appBar_;
+  Page *page_;
   QToolButton *backgroundAction_;
   QToolButton *textAction_;
   QList<Chip *> chips_;
-  QScrollArea *previewScroll_;
   StoryTemplateRenderer *renderer_;
   MaterialButton *editTexts_;
   MaterialButton *publish_;
