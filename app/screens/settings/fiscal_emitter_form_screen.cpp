@@ -6,6 +6,7 @@
 #include "core/theme/theme_tokens.h"
 #include "core/ui/lasting_action.h"
 #include "providers/club_providers.h"
+#include "providers/club_settings_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/settings/club_pages_parts.h"
 #include "screens/settings/fiscal_config_rules.h"
@@ -192,7 +193,7 @@ void FiscalEmitterFormScreen::save() {
       [clubs, id = *clubId, body, emitterId] {
         return clubs->saveFiscalEmitter(id, body, emitterId);
       },
-      reloadEffects<FiscalEmitterOut>(WeakContainer(ref().container()),
+      reloadEffects<FiscalEmitterOut>(WeakContainer(ref().container()), fiscalEmittersProvider,
                                       fiscalBillingStatusProvider),
       [this](const FiscalEmitterOut &) { Router::of(this).pop(true); },
       [this](const ActionFailure &failure) {
