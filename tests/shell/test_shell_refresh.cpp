@@ -4,6 +4,7 @@
 #include "core/router/router.h"
 #include "core/ui/single_shot_timer.h"
 #include "screens/classes/classes_routes.h"
+#include "screens/fiscal/fiscal_routes.h"
 #include "screens/schedule/schedule_routes.h"
 #include "screens/settings/settings_routes.h"
 #include "screens/shell/main_shell.h"
@@ -128,6 +129,20 @@ private slots:
     QTest::newRow("the payments page")
         << Address([](DemoStandin &) { return routes::paymentsSettings(); })
         << club + QStringLiteral("/policy");
+    QTest::newRow("the club's information")
+        << Address([](DemoStandin &) { return routes::clubInfoSettings(); }) << club;
+    QTest::newRow("the invoicing settings")
+        << Address([](DemoStandin &) { return routes::fiscalConfig(); })
+        << club + QStringLiteral("/fiscal-config");
+    QTest::newRow("the WhatsApp assistant")
+        << Address([](DemoStandin &) { return routes::whatsappSettings(); })
+        << club + QStringLiteral("/whatsapp-config");
+    QTest::newRow("the ticket printer")
+        << Address([](DemoStandin &) { return routes::printerSettings(); })
+        << club + QStringLiteral("/printer-config");
+    QTest::newRow("the payment account")
+        << Address([](DemoStandin &) { return routes::paymentsSettings(); })
+        << club + QStringLiteral("/payment-provider");
     QTest::newRow("the opening hours") << Address([](DemoStandin &) { return routes::schedule(); })
                                        << club + QStringLiteral("/schedule");
   }

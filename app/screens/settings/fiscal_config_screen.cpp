@@ -20,6 +20,7 @@
 #include "screens/settings/fiscal_connection_card.h"
 #include "screens/settings/fiscal_emitter_form_screen.h"
 #include "screens/settings/fiscal_emitters_card.h"
+#include "screens/settings/fiscal_form_parts.h"
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/date_time_pickers.h"
