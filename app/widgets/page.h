@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -156,8 +157,9 @@ public:
   void setBusy(bool saving, bool held = false);
   // Whether a field differs from what was filled.
   bool hasChanges() const;
-  // Leaves after the record was saved or deleted, without asking.
-  void closeDone();
+  // Leaves after the record was saved or deleted, without asking; the page that pushed this one
+  // gets `result`.
+  void closeDone(const QVariant &result = QVariant());
 
 signals:
   void windowWidthChanged();
