@@ -13,6 +13,7 @@
 #include "support/fake_link_launcher.h"
 #include "support/fault_proxy.h"
 #include "support/opened_screen.h"
+#include "support/page_leaving.h"
 #include "support/test_waits.h"
 #include "support/typed_amounts.h"
 #include "support/typing.h"
@@ -695,6 +696,35 @@ private slots:
     QTRY_VERIFY(!screen->isWorking());
     QCoreApplication::processEvents();
     QCOMPARE(countOf(*standin_, QStringLiteral("GET"), emittersPath), 0);
+  }
+
+  // A label typed into a new emitter is not dropped without a question: kept, the form stays
+  // with it; dropped, the page below is back and nothing was sent.
+  void leavingATypedEmitterFormAsksFirst() {
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    QPointer<FiscalEmitterFormScreen> form = openNewEmitterForm(panel, screen);
+    QVERIFY(form);
+    FIND_CHILD(TextField, label, form, "labelTextField");
+    QTest::keyClicks(label->lineEdit(), QStringLiteral("Lucas - Clases"));
+    QVERIFY(standin_->clearRequests());
+    for (const bool drop : {false, true}) {
+      confirm_destructive_seam::reset();
+      confirm_destructive_seam::setNextAnswer(drop);
+      QVERIFY(leavePageBy(form, panel.window(), QStringLiteral("back"), QString()));
+      QTRY_VERIFY(confirm_destructive_seam::lastRequest().has_value());
+      QCOMPARE(confirm_destructive_seam::lastRequest()->title,
+               QStringLiteral("¿Descartar los cambios?"));
+      if (!drop) {
+        QVERIFY(waitForPage<FiscalEmitterFormScreen>(*panel) == form);
+        QCOMPARE(label->text(), QStringLiteral("Lucas - Clases"));
+      }
+    }
+    QVERIFY(waitForPage<FiscalConfigScreen>(*panel) == screen);
+    QTRY_VERIFY(form.isNull());
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), emittersPath), 0);
+    confirm_destructive_seam::reset();
   }
 
   void anEmitterThatIssuedCannotBeRemoved() {
