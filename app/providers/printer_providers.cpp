@@ -1,5 +1,6 @@
 #include "providers/printer_providers.h"
 
+#include "providers/club_scoped.h"
 #include "providers/http_client_providers.h"
 #include "providers/selected_club_provider.h"
 
@@ -13,6 +14,9 @@
 const Provider<std::shared_ptr<PrinterRepository>> printerRepositoryProvider([](Ref &ref) {
   return std::make_shared<PrinterRepository>(ref.watch(authedHttpClientProvider));
 });
+
+const FutureProvider<std::optional<PrinterConfig>> printerSettingsProvider =
+    clubScopedProvider(printerRepositoryProvider, &PrinterRepository::getConfig);
 
 const FutureProvider<std::optional<PrinterConfig>>
     printerConfigProvider([](Ref &ref) -> QCoro::Task<std::optional<PrinterConfig>> {

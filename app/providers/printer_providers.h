@@ -12,6 +12,10 @@
 
 extern const Provider<std::shared_ptr<PrinterRepository>> printerRepositoryProvider;
 
+// The selected club's printer settings as the printer settings page shows them: a failed read
+// is the page's failure to show.
+extern const FutureProvider<std::optional<PrinterConfig>> printerSettingsProvider;
+
 // The selected club's printer settings; nothing without a club and nothing when they cannot
 // be read, so that printing does not happen until the printer service reads them again. The
 // printer settings invalidate it after saving.

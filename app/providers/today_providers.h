@@ -6,7 +6,8 @@
 
 #include <QList>
 
-// The two lists only the day view shows; it invalidates both each time it refreshes.
+// Two lists of the day view; it invalidates both each time it refreshes. The conversations
+// page shows the second one too.
 
 // The transfers paid since today's local midnight, taken when the provider runs: a value
 // computed before midnight keeps yesterday's bound until it is invalidated.

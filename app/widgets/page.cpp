@@ -323,9 +323,9 @@ bool Page::hasChanges() const {
   return loaded_ && fields_ && formValuesOf(fields_) != filled_;
 }
 
-void Page::closeDone() {
+void Page::closeDone(const QVariant &result) {
   done_ = true;
-  Router::of(screen_).pop();
+  Router::of(screen_).pop(result);
 }
 
 bool Page::closeOverMaybeTaken(const ActionFailure &failure, const QString &notice) {

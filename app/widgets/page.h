@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -169,8 +170,9 @@ public:
   void setBusy(bool saving, bool held = false);
   // Whether a field differs from what was filled.
   bool hasChanges() const;
-  // Leaves after the record was saved or deleted, without asking.
-  void closeDone();
+  // Leaves after the record was saved or deleted, without asking; the page that pushed this one
+  // gets `result`.
+  void closeDone(const QVariant &result = QVariant());
   // A new record whose write may have been taken (see tellsMayHaveBeenTaken): what lists it was
   // read again, so the form closes over that list with `notice` rather than offer the same
   // record a second time. False, and nothing done, for any other failure.

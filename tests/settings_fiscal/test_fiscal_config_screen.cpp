@@ -13,8 +13,10 @@
 #include "support/fake_link_launcher.h"
 #include "support/fault_proxy.h"
 #include "support/opened_screen.h"
+#include "support/page_leaving.h"
 #include "support/test_waits.h"
 #include "support/typed_amounts.h"
+#include "support/typing.h"
 #include "support/window_messages.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/dialog_shell.h"
@@ -312,27 +314,55 @@ private slots:
     QTRY_VERIFY(!howTo->isVisible());
   }
 
-  void aFailedFirstReadIsReadAgainBeforeAnythingIsSent() {
+  // While the stored settings are on their way, and after their first read failed, the page
+  // shows its face and nothing that could store the defaults over them; "Reintentar" reads them.
+  void nothingIsSavableBeforeTheSettingsAreRead() {
     QVERIFY(standin_->fail(configPath, 500, QJsonValue::Undefined, QStringLiteral("GET"), 1));
-    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
-    FiscalConfigScreen *screen = openConfig(panel, false);
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    proxy.holdRequests("GET", configPath);
+    OpenedScreen panel = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                           routes::fiscalConfig());
+    QVERIFY(panel);
+    auto *screen = waitForPage<FiscalConfigScreen>(*panel);
     QVERIFY(screen);
-    FIND_CHILD(TextField, cuit, screen, "cuitTextField");
+    FIND_CHILD(AsyncContent, content, screen, "fiscalConfigContent");
     FIND_CHILD(MaterialButton, save, screen, "saveButton");
-    QCOMPARE(cuit->text(), QString());
-    type(cuit, QStringLiteral("20999999993"));
-    QVERIFY(standin_->clearRequests());
-    QTest::mouseClick(save, Qt::LeftButton);
-    // The read settings replace what was typed, and nothing is stored until they are reviewed.
-    QTRY_VERIFY(snackShows(panel.window(), fiscal_texts::loadedInstead));
-    QTRY_VERIFY(screen->isLoaded());
+    FIND_CHILD(SwitchTile, enabled, screen, "invoicingEnabledSwitch");
+    QTRY_COMPARE(proxy.heldCount(), 1);
+    QCOMPARE(content->phase(), AsyncContent::Phase::loading);
+    QVERIFY(!save->isVisible() && !enabled->isVisible());
+
+    proxy.release();
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::error);
+    QVERIFY(!save->isVisible() && !enabled->isVisible());
+    QVERIFY(!screen->isLoaded());
+    QTest::mouseClick(content->retryButton(), Qt::LeftButton);
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::data);
+    QTRY_VERIFY(screen->isLoaded() && !screen->isWorking());
+    FIND_CHILD(TextField, cuit, screen, "cuitTextField");
     QCOMPARE(cuit->text(), QStringLiteral("20301234567"));
     QCOMPARE(countOf(*standin_, QStringLiteral("PUT"), configPath), 0);
-    QVERIFY(!snackShows(panel.window(), fiscal_texts::saved));
-    // Now read, the next "Guardar" sends.
-    QTRY_VERIFY(!screen->isWorking());
     QTest::mouseClick(save, Qt::LeftButton);
     QTRY_COMPARE(puts().size(), 1);
+  }
+
+  // Settings changed on another device reach the page on F5 (pressed on the page).
+  void f5BringsSettingsChangedElsewhere() {
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    FIND_CHILD(TextField, cuit, screen, "cuitTextField");
+    FIND_CHILD(TextField, name, screen, "razonSocialTextField");
+    QCOMPARE(cuit->text(), QStringLiteral("20301234567"));
+    const QJsonObject change{{QStringLiteral("cuit"), QStringLiteral("30712345679")},
+                             {QStringLiteral("razon_social"), QStringLiteral("Club Demo Norte")}};
+    QCOMPARE(standin_.send("PUT", configPath, change).status, 200);
+    const int reads = countOf(*standin_, QStringLiteral("GET"), configPath);
+    QVERIFY(pressF5In(name->lineEdit()));
+    QTRY_VERIFY(countOf(*standin_, QStringLiteral("GET"), configPath) > reads);
+    QTRY_COMPARE(name->text(), QStringLiteral("Club Demo Norte"));
+    QCOMPARE(cuit->text(), QStringLiteral("30712345679"));
   }
 
   void theCheckShowsItsVerdict_data() {
@@ -666,6 +696,35 @@ private slots:
     QTRY_VERIFY(!screen->isWorking());
     QCoreApplication::processEvents();
     QCOMPARE(countOf(*standin_, QStringLiteral("GET"), emittersPath), 0);
+  }
+
+  // A label typed into a new emitter is not dropped without a question: kept, the form stays
+  // with it; dropped, the page below is back and nothing was sent.
+  void leavingATypedEmitterFormAsksFirst() {
+    OpenedScreen panel = openScreen(*standin_, routes::fiscalConfig());
+    FiscalConfigScreen *screen = openConfig(panel);
+    QVERIFY(screen);
+    QPointer<FiscalEmitterFormScreen> form = openNewEmitterForm(panel, screen);
+    QVERIFY(form);
+    FIND_CHILD(TextField, label, form, "labelTextField");
+    QTest::keyClicks(label->lineEdit(), QStringLiteral("Lucas - Clases"));
+    QVERIFY(standin_->clearRequests());
+    for (const bool drop : {false, true}) {
+      confirm_destructive_seam::reset();
+      confirm_destructive_seam::setNextAnswer(drop);
+      QVERIFY(leavePageBy(form, panel.window(), QStringLiteral("back"), QString()));
+      QTRY_VERIFY(confirm_destructive_seam::lastRequest().has_value());
+      QCOMPARE(confirm_destructive_seam::lastRequest()->title,
+               QStringLiteral("¿Descartar los cambios?"));
+      if (!drop) {
+        QVERIFY(waitForPage<FiscalEmitterFormScreen>(*panel) == form);
+        QCOMPARE(label->text(), QStringLiteral("Lucas - Clases"));
+      }
+    }
+    QVERIFY(waitForPage<FiscalConfigScreen>(*panel) == screen);
+    QTRY_VERIFY(form.isNull());
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), emittersPath), 0);
+    confirm_destructive_seam::reset();
   }
 
   void anEmitterThatIssuedCannotBeRemoved() {

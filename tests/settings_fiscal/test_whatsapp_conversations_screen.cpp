@@ -133,8 +133,9 @@ private slots:
     QVERIFY(screen);
     FIND_CHILD(AsyncContent, content, screen, "conversationsContent");
     QTRY_COMPARE(content->phase(), AsyncContent::Phase::error);
+    // The words every page shows for a read that failed this way.
     QCOMPARE(content->errorText(),
-             QStringLiteral("No se pudo completar la acción. Probá de nuevo."));
+             QStringLiteral("El servicio no pudo responder. Probá de nuevo en un rato."));
     QVERIFY(!content->face(AsyncContent::Phase::empty)->isVisible());
     FIND_CHILD(MaterialButton, retry, content, "retryButton");
     QTRY_VERIFY(retry->isVisible());

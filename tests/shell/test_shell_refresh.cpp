@@ -9,6 +9,7 @@
 #include "screens/open_matches/open_matches_routes.h"
 #include "screens/players/players_routes.h"
 #include "screens/rankings/rankings_routes.h"
+#include "screens/fiscal/fiscal_routes.h"
 #include "screens/schedule/schedule_routes.h"
 #include "screens/settings/settings_routes.h"
 #include "screens/shell/main_shell.h"
@@ -157,6 +158,20 @@ private slots:
     QTest::newRow("the class students")
         << Address([](DemoStandin &) { return routes::classStudents(); })
         << club + QStringLiteral("/class-students");
+    QTest::newRow("the club's information")
+        << Address([](DemoStandin &) { return routes::clubInfoSettings(); }) << club;
+    QTest::newRow("the invoicing settings")
+        << Address([](DemoStandin &) { return routes::fiscalConfig(); })
+        << club + QStringLiteral("/fiscal-config");
+    QTest::newRow("the WhatsApp assistant")
+        << Address([](DemoStandin &) { return routes::whatsappSettings(); })
+        << club + QStringLiteral("/whatsapp-config");
+    QTest::newRow("the ticket printer")
+        << Address([](DemoStandin &) { return routes::printerSettings(); })
+        << club + QStringLiteral("/printer-config");
+    QTest::newRow("the payment account")
+        << Address([](DemoStandin &) { return routes::paymentsSettings(); })
+        << club + QStringLiteral("/payment-provider");
     QTest::newRow("the opening hours") << Address([](DemoStandin &) { return routes::schedule(); })
                                        << club + QStringLiteral("/schedule");
     QTest::newRow("the open matches")

@@ -17,7 +17,9 @@ function(plant name check outcome file content)
   elseif(check STREQUAL "faces")
     set(command "${PERL}" "${SCRIPTS}/check-screen-faces" "${tree}")
   elseif(check STREQUAL "frames")
-    set(command "${PERL}" "${SCRIPTS}/check-page-frames" "${tree}")
+    # The reads by hand are of operations the panel's own providers fetch.
+    set(command "${PERL}" "${SCRIPTS}/check-page-frames" --providers "${SCRIPTS}/../app/providers"
+      "${tree}")
   elseif(check STREQUAL "words")
     set(command "${PERL}" "${SCRIPTS}/check-failure-words" "${tree}")
   elseif(check STREQUAL "numbers")
@@ -253,6 +255,18 @@ page_ = new Page(this, body(), ref(), PageSpec{.kind = PageKind::list});
 plant(own_layout_named_with_its_reason frames pass screens/today/today_screen.cpp [=[
 auto *bar = new AppBar(QStringLiteral("Hoy"));
 auto *scroll = new QScrollArea();
+]=])
+plant(page_watches_what_a_provider_holds frames pass screens/settings/thing_screen.cpp [=[
+const auto config = ref().watch(clubFiscalConfigProvider);
+runAction(this, saving_, [clubs, id, body] { return clubs->updateFiscalConfig(id, body); });
+// Not like this: clubs->getFiscalConfig(id)
+]=])
+plant(page_reads_by_hand_what_a_provider_holds frames fail screens/settings/thing_screen.cpp [=[
+int x = 0;
+runAction(this, loading_, [clubs, id] { return clubs->getFiscalConfig(id); });
+]=] "thing_screen.cpp:2: ClubsRepository::getFiscalConfig read by hand")
+plant(read_by_hand_named_with_its_reason frames pass screens/shop/product_import_batches.cpp [=[
+QCoro::Task<QList<ProductOut>> reading = repository->listProducts(clubId);
 ]=])
 plant(page_builds_its_top_bar frames fail screens/courts/thing_screen.cpp [=[
 auto *bar = new AppBar(QStringLiteral("Canchas"));

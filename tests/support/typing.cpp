@@ -12,3 +12,13 @@ void type(QWidget *widget, const QString &text) {
     i += length - 1;
   }
 }
+
+bool pressF5In(QWidget *widget) {
+  widget->window()->activateWindow();
+  if (!waitUntil([widget] { return widget->window()->isActiveWindow(); })) {
+    return false;
+  }
+  widget->setFocus();
+  QTest::keyClick(widget, Qt::Key_F5);
+  return true;
+}

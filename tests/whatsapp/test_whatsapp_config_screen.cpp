@@ -10,9 +10,11 @@
 #include "screens/settings/whatsapp_config_screen.h"
 #include "support/demo_standin.h"
 #include "support/fake_link_launcher.h"
+#include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/task_runner.h"
 #include "support/test_waits.h"
+#include "support/typing.h"
 #include "widgets/async_content.h"
 #include "widgets/material_button.h"
 #include "widgets/multi_line_field.h"
@@ -107,6 +109,80 @@ private slots:
     QTRY_COMPARE(content->phase(), AsyncContent::Phase::data);
     QVERIFY(screen->isLoaded());
     QVERIFY(puts().isEmpty());
+  }
+
+  // While the stored settings are on their way the page shows its loading face and nothing
+  // that could be saved; they come, and the fields hold them.
+  void nothingIsSavableWhileTheSettingsLoad() {
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    proxy.holdRequests("GET", configPath);
+    OpenedScreen panel = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                           routes::whatsappSettings());
+    QVERIFY(panel);
+    auto *screen = waitForPage<WhatsappConfigScreen>(*panel);
+    QVERIFY(screen);
+    FIND_CHILD(AsyncContent, content, screen, "whatsappConfigContent");
+    FIND_CHILD(MaterialButton, save, screen, "saveButton");
+    FIND_CHILD(SwitchTile, enabled, screen, "assistantEnabledSwitch");
+    FIND_CHILD(MaterialButton, test, screen, "testConnectionButton");
+    QTRY_COMPARE(proxy.heldCount(), 1);
+    QCOMPARE(content->phase(), AsyncContent::Phase::loading);
+    QVERIFY(!save->isVisible() && !enabled->isVisible() && !test->isVisible());
+    QVERIFY(!screen->isLoaded());
+    proxy.release();
+    QTRY_COMPARE(content->phase(), AsyncContent::Phase::data);
+    QTRY_VERIFY(save->isVisible() && screen->isLoaded());
+  }
+
+  // Settings changed on another device reach the page on F5 (pressed on the page).
+  void f5BringsSettingsChangedElsewhere() {
+    OpenedScreen panel = openScreen(*standin_, routes::whatsappSettings());
+    WhatsappConfigScreen *screen = loaded(panel);
+    QVERIFY(screen);
+    FIND_CHILD(TextField, agent, screen, "agentNameTextField");
+    FIND_CHILD(SwitchTile, notices, screen, "waitlistNoticesSwitch");
+    QVERIFY(!notices->isChecked());
+    const QJsonObject change{{"enabled", false},
+                             {"phone_number_id", "123456789012345"},
+                             {"agent_display_name", "Lola del club"},
+                             {"waitlist_notices_enabled", true}};
+    QCOMPARE(standin_.send("PUT", configPath, change).status, 200);
+    const int reads = countOf(*standin_, QStringLiteral("GET"), configPath);
+    QVERIFY(pressF5In(agent->lineEdit()));
+    QTRY_VERIFY(countOf(*standin_, QStringLiteral("GET"), configPath) > reads);
+    QTRY_COMPARE(agent->text(), QStringLiteral("Lola del club"));
+    QTRY_VERIFY(notices->isChecked());
+    FIND_CHILD(TextField, number, screen, "phoneNumberIdTextField");
+    QCOMPARE(number->text(), QStringLiteral("123456789012345"));
+  }
+
+  // A test message whose answer was lost after the service sent it is not offered again
+  // before the settings were read again, and the person is told to look before repeating: a
+  // second press would send a second message.
+  void aTestWhoseAnswerWasLostSaysItMayHaveBeenSent_data() { lostAnswerRows(); }
+  void aTestWhoseAnswerWasLostSaysItMayHaveBeenSent() {
+    QFETCH(QByteArray, answer);
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    OpenedScreen panel = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                           routes::whatsappSettings());
+    QVERIFY(panel);
+    WhatsappConfigScreen *screen = loaded(panel);
+    QVERIFY(screen);
+    type(screen, "phoneNumberIdTextField", QStringLiteral("123456789012345"));
+    FIND_CHILD(MaterialButton, test, screen, "testConnectionButton");
+    proxy.loseAnswer("POST", configPath + QStringLiteral("/test"), answer);
+    QVERIFY(standin_->clearRequests());
+    QTest::mouseClick(test, Qt::LeftButton);
+    QTRY_COMPARE(proxy.cutCount(), 1);
+    QTRY_VERIFY(snackShows(panel.window(),
+                           QStringLiteral("Puede que el mensaje de prueba se haya enviado: revisá "
+                                          "el WhatsApp del número antes de volver a probar.")));
+    // Read again before the test was offered again.
+    QVERIFY(countOf(*standin_, QStringLiteral("GET"), configPath) >= 1);
+    QTRY_VERIFY(!screen->isTesting());
+    QCOMPARE(countOf(*standin_, QStringLiteral("POST"), configPath + QStringLiteral("/test")), 1);
   }
 
   void aSwitchWithoutTheNumbersIdIsRefused_data() {

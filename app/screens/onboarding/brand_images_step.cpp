@@ -2,7 +2,9 @@
 
 #include "core/errors/error_message.h"
 #include "core/errors/service_answer.h"
+#include "core/state/weak_container.h"
 #include "core/theme/theme_tokens.h"
+#include "core/ui/lasting_action.h"
 #include "providers/club_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/common/brand_image_fit.h"
@@ -112,12 +114,14 @@ void BrandImagesStep::uploadImage(Asset asset, const QByteArray &bytes) {
   state(asset).picked = image;
   wizard().setErrorText(std::nullopt);
   const auto repository = ref().read(clubsRepositoryProvider);
-  runAction(
+  // The club's record shows the image wherever the club is shown, also once the step is gone.
+  runLastingAction(
       this, wizard().savingFlag(),
       [repository, id = *clubId, image, asset] {
         return asset == Asset::logo ? repository->uploadLogoDirect(id, image)
                                     : repository->uploadIconDirect(id, image);
       },
+      reloadEffects<ClubOut>(WeakContainer(ref().container()), clubDetailProvider),
       [this, asset](const ClubOut &club) {
         const std::optional<QString> url = asset == Asset::logo ? club.logoUrl : club.iconUrl;
         state(asset).section->urlField()->setText(url.value_or(QString()));
@@ -137,12 +141,13 @@ void BrandImagesStep::saveAssetFromUrl(Asset asset) {
   }
   wizard().setErrorText(std::nullopt);
   const auto repository = ref().read(clubsRepositoryProvider);
-  runAction(
+  runLastingAction(
       this, wizard().savingFlag(),
       [repository, id = *clubId, url, asset] {
         return asset == Asset::logo ? repository->setLogoUrl(id, url)
                                     : repository->setIconUrl(id, url);
       },
+      reloadEffects<ClubOut>(WeakContainer(ref().container()), clubDetailProvider),
       [this, asset](const ClubOut &club) {
         state(asset).picked.reset();
         showSaved(asset, club);
@@ -157,6 +162,5 @@ void BrandImagesStep::saveAssetFromUrl(Asset asset) {
 
 void BrandImagesStep::showSaved(Asset asset, const ClubOut &club) {
   state(asset).storedUrl = asset == Asset::logo ? club.logoUrl : club.iconUrl;
-  ref().invalidate(clubDetailProvider);
   wizard().stepChanged();
 }

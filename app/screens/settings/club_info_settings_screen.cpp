@@ -7,14 +7,14 @@
 #include "screens/settings/branding_card.h"
 #include "screens/settings/club_data_card.h"
 #include "screens/settings/club_data_rules.h"
-#include "screens/settings/club_pages_parts.h"
+#include "screens/settings/club_pages_style.h"
 #include "widgets/async_content.h"
 #include "widgets/city_picker_field.h"
 #include "widgets/collapsible_section.h"
 #include "widgets/material_button.h"
+#include "widgets/page.h"
 #include "widgets/screen_size.h"
 #include "widgets/section_card.h"
-#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 #include "widgets/text_field.h"
 
@@ -23,10 +23,14 @@
 
 ClubInfoSettingsScreen::ClubInfoSettingsScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("clubInfoSettingsScreen"));
-  frame_ = clubSettingsFrame(
-      body(), QStringLiteral("Información del club"),
-      [this] { ref().invalidate(clubDetailProvider); }, QStringLiteral("clubInfoContent"));
-  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::values,
+                            .name = QStringLiteral("clubInfo"),
+                            .title = QStringLiteral("Información del club"),
+                            .contentName = QStringLiteral("clubInfoContent"),
+                            .maxWidth = club_pages_style::pageMaxWidth,
+                            .watches = watching(clubDetailProvider)});
+  connect(page_, &Page::windowWidthChanged, this, [this] { scheduleRender(); });
 
   data_ = new ClubDataCard();
   data_->cityField()->setOnChanged([this](const QString &city) {
@@ -34,15 +38,15 @@ ClubInfoSettingsScreen::ClubInfoSettingsScreen(QWidget *parent) : Screen(parent)
     scheduleRender();
   });
   connect(data_->saveButton(), &QPushButton::clicked, this, [this] { save(); });
-  frame_->column()->addWidget(data_);
+  page_->column()->addWidget(data_);
 
   branding_ = new BrandingCard();
   identity_ = new CollapsibleSection(QStringLiteral("Identidad visual"), branding_, false);
   identity_->setObjectName(QStringLiteral("identityCollapsibleSection"));
   auto *identityCard = new SectionCard(identity_);
   identityCard->setObjectName(QStringLiteral("identitySectionCard"));
-  frame_->column()->addWidget(identityCard);
-  frame_->column()->addStretch(1);
+  page_->column()->addWidget(identityCard);
+  page_->column()->addStretch(1);
 }
 
 void ClubInfoSettingsScreen::save() {
@@ -76,7 +80,6 @@ void ClubInfoSettingsScreen::save() {
 }
 
 void ClubInfoSettingsScreen::render() {
-  frame_->arrange();
   const AsyncValue<std::optional<ClubOut>> club = ref().watch(clubDetailProvider);
   const std::optional<ClubOut> record = loadedClub(club);
   if (record) {
@@ -89,10 +92,10 @@ void ClubInfoSettingsScreen::render() {
       data_->timezoneField()->setText(read->timezone);
     });
   }
-  frame_->content()->render(
+  page_->render(
       club, [](const std::optional<ClubOut> &) {},
       [](const std::optional<ClubOut> &read) { return !read; });
-  const bool wide = isWideOrAbove(screenSizeOf(frame_->windowWidth()));
+  const bool wide = isWideOrAbove(screenSizeOf(page_->windowWidth()));
   data_->update(wide, saving_.isBusy());
   branding_->update(record, wide);
 }

@@ -11,7 +11,7 @@
 class BrandingCard;
 class ClubDataCard;
 class CollapsibleSection;
-class SettingsPageFrame;
+class Page;
 
 // "Información del club": the club's name, city and time zone, and below them its visual
 // identity in a card that opens on a tap. The fields are filled once from the club record, so
@@ -32,7 +32,7 @@ protected:
 private:
   void save();
 
-  SettingsPageFrame *frame_;
+  Page *page_;
   ClubDataCard *data_;
   CollapsibleSection *identity_;
   BrandingCard *branding_;

@@ -1,18 +1,12 @@
 #include "screens/settings/club_pages_parts.h"
 
-#include "core/router/router.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/settings/club_pages_style.h"
-#include "screens/settings/settings_routes.h"
-#include "widgets/async_content.h"
 #include "widgets/card_frame.h"
 #include "widgets/icon_label.h"
-#include "widgets/material_button.h"
 #include "widgets/money_field.h"
 #include "widgets/section_card.h"
 #include "widgets/section_title.h"
-#include "widgets/settings_page_frame.h"
 #include "widgets/text_field.h"
 
 #include <QHBoxLayout>
@@ -21,24 +15,6 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
-
-SettingsPageFrame *clubSettingsFrame(QWidget *body, const QString &title,
-                                     std::function<void()> onReload, const QString &contentName) {
-  auto *frame = new SettingsPageFrame(
-      body, SettingsPageSpec{.title = title,
-                             .maxWidth = club_pages_style::pageMaxWidth,
-                             .actionLabel = QString(),
-                             .actionIcon = QString(),
-                             .actionName = QStringLiteral("unusedHeaderAction"),
-                             .onAction = [] {},
-                             .fabLabel = QString(),
-                             .fabName = QString(),
-                             .onReload = std::move(onReload),
-                             .offerRefresh = false});
-  frame->actionButton()->hide();
-  frame->content()->setObjectName(contentName);
-  return frame;
-}
 
 QWidget *titledCard(const QString &icon, const QString &title, const QString &objectName,
                     QVBoxLayout *&column) {

@@ -3,24 +3,15 @@
 #include <QRgb>
 #include <QString>
 
-#include <functional>
-
 class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QVBoxLayout;
 class QWidget;
-class SettingsPageFrame;
 class MoneyField;
 class TextField;
 
 // The small pieces the club's settings pages are built of.
-
-// The frame of such a page in the screen's body: its title, "Volver", the pages'
-// width cap and "Reintentar" running `onReload`. Each card saves with its own buttons, so the
-// header holds no action of its own.
-SettingsPageFrame *clubSettingsFrame(QWidget *body, const QString &title,
-                                     std::function<void()> onReload, const QString &contentName);
 
 // A section card headed by an icon and a title; its column is handed back in `column`.
 QWidget *titledCard(const QString &icon, const QString &title, const QString &objectName,

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int padding = theme::spacing::md;
 constexpr int gap = theme::spacing::xxs;
-constexpr int tile = 40;
+constexpr int avatarSide = 40;
 constexpr int chevron = 20;
 constexpr int chipHeight = 20;
 constexpr int chipIcon = 13;
@@ -96,7 +96,7 @@ int ConversationRowDelegate::itemHeight(const QModelIndex &index) const {
   if (conversation->lastMessageAt) {
     height += gap + smallHeight_;
   }
-  return std::max(height, 2 * padding + tile);
+  return std::max(height, 2 * padding + avatarSide);
 }
 
 void ConversationRowDelegate::paintItem(QPainter &painter, const QRect &box,
@@ -114,7 +114,7 @@ void ConversationRowDelegate::paintItem(QPainter &painter, const QRect &box,
                  .barWidth = 0,
                  .selected = theme::withAlpha(theme::colors::primary, theme::status::tintOpacity)});
   const int top = box.top() + padding;
-  const QRectF square(box.left() + padding, top, tile, tile);
+  const QRectF square(box.left() + padding, top, avatarSide, avatarSide);
   painter.setPen(Qt::NoPen);
   painter.setBrush(theme::withAlpha(theme::status::whatsapp, theme::status::tintOpacity));
   painter.drawRoundedRect(square, theme::radii::chip, theme::radii::chip);

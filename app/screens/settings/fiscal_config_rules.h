@@ -103,11 +103,6 @@ QString testInvoiceText(const FiscalDocumentOut &document);
 
 namespace fiscal_texts {
 inline const QString saved = QStringLiteral("Configuración guardada");
-inline const QString notLoaded = QStringLiteral(
-    "No se pudo cargar la configuración actual. Revisá la conexión y probá de nuevo.");
-inline const QString loadedInstead =
-    QStringLiteral("Se cargó la configuración guardada y reemplazó lo que habías escrito. "
-                   "Revisala y tocá Guardar de nuevo.");
 inline const QString halfCredentials = QStringLiteral(
     "Para cargar las credenciales pegá el certificado Y la clave privada (los dos).");
 } // namespace fiscal_texts

@@ -9,28 +9,30 @@
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
 #include "providers/club_providers.h"
+#include "providers/club_settings_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/common/fiscal_question.h"
 #include "screens/common/fiscal_write_effects.h"
 #include "screens/fiscal/fiscal_routes.h"
 #include "screens/settings/club_pages_parts.h"
+#include "screens/settings/club_pages_style.h"
 #include "screens/settings/fiscal_config_fields.h"
 #include "screens/settings/fiscal_connection_card.h"
 #include "screens/settings/fiscal_emitter_form_screen.h"
 #include "screens/settings/fiscal_emitters_card.h"
+#include "screens/settings/fiscal_form_parts.h"
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/material_button.h"
 #include "widgets/multi_line_field.h"
+#include "widgets/page.h"
 #include "widgets/section_card.h"
-#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
 
 #include <QHBoxLayout>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -49,11 +51,18 @@ QString errorText(const ActionFailure &failure) {
 
 FiscalConfigScreen::FiscalConfigScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("fiscalConfigScreen"));
-  frame_ = clubSettingsFrame(
-      body(), QStringLiteral("Facturación ARCA"), [this] { start(); },
-      QStringLiteral("fiscalConfigContent"));
-  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
-  QVBoxLayout *column = frame_->column();
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::values,
+                            .name = QStringLiteral("fiscalConfig"),
+                            .title = QStringLiteral("Facturación ARCA"),
+                            .contentName = QStringLiteral("fiscalConfigContent"),
+                            .maxWidth = club_pages_style::pageMaxWidth,
+                            .watches = [this](WidgetRef &page) {
+                              refill_ = true;
+                              page.invalidate(clubFiscalConfigProvider);
+                              page.invalidate(fiscalEmittersProvider);
+                            }});
+  QVBoxLayout *column = page_->column();
   column->setSpacing(theme::spacing::lg);
 
   fields_ = new FiscalConfigFields(
@@ -100,8 +109,6 @@ FiscalConfigScreen::FiscalConfigScreen(QWidget *parent) : Screen(parent) {
   lastCard->setObjectName(QStringLiteral("fiscalSwitchCard"));
   column->addWidget(lastCard);
   column->addStretch(1);
-
-  QTimer::singleShot(0, this, [this] { start(); });
 }
 
 FiscalConfigScreen::~FiscalConfigScreen() = default;
@@ -111,71 +118,26 @@ bool FiscalConfigScreen::isWorking() const {
 }
 
 bool FiscalConfigScreen::pageBusy() const {
-  return saving_.isBusy() || loading_.isBusy();
+  return saving_.isBusy() || reading_;
 }
 
-void FiscalConfigScreen::start() {
-  load();
-  loadEmitters();
-  scheduleRender();
-}
-
-void FiscalConfigScreen::load(std::function<void(bool)> then) {
-  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId) {
+void FiscalConfigScreen::showStored(const ClubFiscalConfigOut &stored) {
+  if (shown_ && *shown_ == stored && !refill_) {
     return;
   }
-  const std::shared_ptr<ClubsRepository> clubs = ref().read(clubsRepositoryProvider);
-  const bool started = runAction(
-      this, loading_, [clubs, id = *clubId] { return clubs->getFiscalConfig(id); },
-      [this, then](const ClubFiscalConfigOut &stored) {
-        applyStoredConfig(draft_, status_, stored);
-        loaded_ = true;
-        firstLoadEnded_ = true;
-        fields_->fill();
-        scheduleRender();
-        if (then) {
-          then(true);
-        }
-      },
-      [this, then](const ActionFailure &) {
-        // A failed read is silent: the page shows what it had, and "Guardar" reads again
-        // before it sends anything.
-        firstLoadEnded_ = true;
-        scheduleRender();
-        if (then) {
-          then(false);
-        }
-      });
-  if (!started && then) {
-    then(loaded_);
+  FiscalConfigDraft read;
+  FiscalConfigStatus status;
+  applyStoredConfig(read, status, stored);
+  status_ = status;
+  // The switch shows the stored value; the fields only on a reload the person asked for and
+  // after a save, so that a check after a refused save leaves the edit there to fix.
+  draft_.enabled = read.enabled;
+  if (refill_) {
+    refill_ = false;
+    draft_ = read;
+    fields_->fill();
   }
-  scheduleRender();
-}
-
-void FiscalConfigScreen::loadStatus(std::function<void()> then) {
-  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId) {
-    then();
-    return;
-  }
-  const std::shared_ptr<ClubsRepository> clubs = ref().read(clubsRepositoryProvider);
-  const bool started = runAction(
-      this, loadingStatus_, [clubs, id = *clubId] { return clubs->getFiscalConfig(id); },
-      [this, then](const ClubFiscalConfigOut &stored) {
-        status_.fiscalStatus = stored.fiscalStatus;
-        status_.lastError = stored.lastError;
-        then();
-        scheduleRender();
-      },
-      [this, then](const ActionFailure &) {
-        // The check's own answer was told already; the tag keeps what it showed.
-        then();
-        scheduleRender();
-      });
-  if (!started) {
-    then();
-  }
+  shown_ = stored;
 }
 
 void FiscalConfigScreen::save(std::optional<bool> enabled, std::function<void(bool)> then) {
@@ -188,13 +150,9 @@ void FiscalConfigScreen::save(std::optional<bool> enabled, std::function<void(bo
       then(saved);
     }
   };
-  if (!loaded_) {
-    // Settings never read are never overwritten: once read they replace what was typed, and
-    // the person looks at them before anything is sent.
-    load([this, done](bool loaded) {
-      showSnackBar(this, loaded ? fiscal_texts::loadedInstead : fiscal_texts::notLoaded);
-      done(false);
-    });
+  if (!shown_) {
+    // Settings never read are never overwritten: the page shows nothing to save until then.
+    done(false);
     return;
   }
   if (refusedPastedCredentials(fields_->certField(), fields_->keyField())) {
@@ -222,11 +180,10 @@ void FiscalConfigScreen::save(std::optional<bool> enabled, std::function<void(bo
   runLastingAction(
       this, saving_, [clubs, id = *clubId, body] { return clubs->updateFiscalConfig(id, body); },
       // The day view's notice of the monotributo cap reads the cap saved here.
-      reloadEffects<ClubFiscalConfigOut>(container, fiscalBillingStatusProvider),
-      [this, done](const ClubFiscalConfigOut &stored) {
-        draft_.enabled = stored.enabled;
-        status_.fiscalStatus = stored.fiscalStatus;
-        status_.hasCertificate = stored.hasCertificate;
+      reloadEffects<ClubFiscalConfigOut>(container, clubFiscalConfigProvider,
+                                         fiscalBillingStatusProvider),
+      [this, done](const ClubFiscalConfigOut &) {
+        refill_ = true;
         // The credentials went to the service: they never stay on screen after it took them.
         draft_.certPem.clear();
         draft_.keyPem.clear();
@@ -261,21 +218,20 @@ void FiscalConfigScreen::verify() {
   scheduleRender();
   // A refused or failed save has told its own message: the check then runs against what the
   // service holds.
-  save(std::nullopt, [this, clubs, id = *clubId](bool saved) {
+  save(std::nullopt, [this, clubs, id = *clubId](bool) {
     const auto finished = [this] {
       verifying_ = false;
       scheduleRender();
     };
-    runAction(
+    // The check changes the status the service reports; what is typed stays unless the
+    // stored values changed.
+    runLastingAction(
         this, verifyCall_, [clubs, id] { return clubs->verifyFiscalConfig(id); },
-        [this, saved, finished](const FiscalVerification &verification) {
+        reloadEffects<FiscalVerification>(WeakContainer(ref().container()),
+                                          clubFiscalConfigProvider),
+        [this, finished](const FiscalVerification &verification) {
           showResult(verification.ok, verificationText(verification));
-          // What is typed on the page stays unless the service holds it already.
-          if (saved) {
-            load([finished](bool) { finished(); });
-          } else {
-            loadStatus(finished);
-          }
+          finished();
         },
         [this, finished](const ActionFailure &failure) {
           showResult(false, errorText(failure));
@@ -283,7 +239,7 @@ void FiscalConfigScreen::verify() {
         });
     scheduleRender();
   });
-  if (!saving_.isBusy() && !loading_.isBusy() && !verifyCall_.isBusy()) {
+  if (!saving_.isBusy() && !verifyCall_.isBusy()) {
     // The save started nothing (no club): the check ends with it.
     verifying_ = false;
   }
@@ -400,45 +356,12 @@ void FiscalConfigScreen::openAgencyPage(bool testCertificates) {
       [this, failed](const ActionFailure &) { showSnackBar(this, failed); });
 }
 
-void FiscalConfigScreen::loadEmitters() {
-  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId) {
-    return;
-  }
-  if (listing_.isBusy()) {
-    // The answer on its way may predate the change: the list is read once more after it.
-    emittersStale_ = true;
-    return;
-  }
-  emittersStale_ = false;
-  const std::shared_ptr<ClubsRepository> clubs = ref().read(clubsRepositoryProvider);
-  runAction(
-      this, listing_, [clubs, id = *clubId] { return clubs->listFiscalEmitters(id); },
-      [this](const QList<FiscalEmitterOut> &emitters) {
-        emitters_ = emitters;
-        scheduleRender();
-        if (emittersStale_) {
-          loadEmitters();
-        }
-      },
-      [this](const ActionFailure &) {
-        // A failed read keeps the list as it was shown, without a word.
-        if (emittersStale_) {
-          loadEmitters();
-        }
-      });
-}
-
 void FiscalConfigScreen::openEmitterForm(const std::optional<FiscalEmitterOut> &emitter) {
   askThen(
       this, editingEmitter_,
       [emitter](QWidget *anchor) { return editFiscalEmitter(anchor, emitter); },
-      // The form reloads the billing status itself; the emitters are this page's own list.
-      [this](bool saved) {
-        if (saved) {
-          loadEmitters();
-        }
-      },
+      // The form's save reloads the emitters and the billing status itself.
+      [](bool) {},
       [this](const ActionFailure &failure) { showSnackBar(this, errorText(failure)); });
 }
 
@@ -461,21 +384,32 @@ void FiscalConfigScreen::deleteEmitter(const FiscalEmitterOut &emitter) {
       [clubs, id = *clubId, emitterId = emitter.id] {
         return answeredTrue(clubs->deleteFiscalEmitter(id, emitterId));
       },
-      reloadEffects<bool>(WeakContainer(ref().container()), fiscalBillingStatusProvider),
-      // The emitters are this page's own list: read again here.
-      [this](bool) { loadEmitters(); },
+      reloadEffects<bool>(WeakContainer(ref().container()), fiscalEmittersProvider,
+                          fiscalBillingStatusProvider),
+      [](bool) {},
       [this](const ActionFailure &failure) { showSnackBar(this, errorText(failure)); });
 }
 
 void FiscalConfigScreen::render() {
-  frame_->arrange();
-  if (!ref().read(selectedClubIdProvider) || !firstLoadEnded_) {
-    frame_->content()->showFace(AsyncContent::Phase::loading);
+  const AsyncValue<std::optional<ClubFiscalConfigOut>> config =
+      ref().watch(clubFiscalConfigProvider);
+  const AsyncValue<QList<FiscalEmitterOut>> emitters = ref().watch(fiscalEmittersProvider);
+  if (const std::optional<ClubFiscalConfigOut> *stored = config.valueOrNull();
+      stored && *stored && !config.isLoading()) {
+    showStored(**stored);
+  }
+  reading_ = config.isLoading();
+  page_->render(
+      config, [](const std::optional<ClubFiscalConfigOut> &) {},
+      [](const std::optional<ClubFiscalConfigOut> &stored) { return !stored; });
+  if (!shown_) {
     return;
   }
-  frame_->content()->showFace(AsyncContent::Phase::data);
   fields_->update(status_);
-  emittersCard_->update(emitters_);
+  // A failed read of the emitters keeps the list as it was shown, without a word.
+  if (const QList<FiscalEmitterOut> *listed = emitters.valueOrNull()) {
+    emittersCard_->update(*listed);
+  }
   connection_->update(FiscalConnectionCard::Values{.fiscalStatus = status_.fiscalStatus,
                                                    .lastError = status_.lastError,
                                                    .verifying = verifying_,

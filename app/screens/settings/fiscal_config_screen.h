@@ -15,14 +15,15 @@ class FiscalConfigFields;
 class FiscalConnectionCard;
 class FiscalEmittersCard;
 class MaterialButton;
-class SettingsPageFrame;
+class Page;
 class SwitchTile;
 
 // "Facturación ARCA": the club's electronic-invoicing settings, which the service uses to issue
 // invoices with ARCA whenever a payment is collected, sent back whole on "Guardar"; the extra
 // emitters; and the connection check, the test invoice and the way to the documents. Nothing
 // is sent before the stored settings were read, so a failed read never stores the defaults
-// over them; the certificate and key leave the page as soon as the service took them.
+// over them; the certificate and key leave the page as soon as the service took them. The
+// settings and the emitters are watched: F5 and a save elsewhere reach the page.
 class FiscalConfigScreen : public Screen {
   Q_OBJECT
 
@@ -32,7 +33,7 @@ public:
 
   const FiscalConfigDraft &draft() const { return draft_; }
   const FiscalConfigStatus &status() const { return status_; }
-  bool isLoaded() const { return loaded_; }
+  bool isLoaded() const { return shown_.has_value(); }
   FiscalEmittersCard *emittersCard() const { return emittersCard_; }
   // A save, a load, a check or a test of the page is on its way.
   bool isWorking() const;
@@ -41,11 +42,8 @@ protected:
   void render() override;
 
 private:
-  void start();
-  // Reads the stored settings into the page; `then` hears whether they were read.
-  void load(std::function<void(bool loaded)> then = {});
-  // Reads again only the status and the last error, keeping what is typed on the page.
-  void loadStatus(std::function<void()> then);
+  // Shows what the service holds; the fields only where its values changed since shown.
+  void showStored(const ClubFiscalConfigOut &stored);
   // Sends the page's settings; `then` hears whether the service stored them. With no club
   // selected nothing happens at all.
   void save(std::optional<bool> enabled = std::nullopt, std::function<void(bool saved)> then = {});
@@ -54,13 +52,12 @@ private:
   void issueTestInvoice(bool confirmedProduction);
   void pickStartDate();
   void openAgencyPage(bool testCertificates);
-  void loadEmitters();
   void openEmitterForm(const std::optional<FiscalEmitterOut> &emitter);
   void deleteEmitter(const FiscalEmitterOut &emitter);
   void showResult(bool ok, const QString &text);
   bool pageBusy() const;
 
-  SettingsPageFrame *frame_;
+  Page *page_;
   FiscalConfigFields *fields_;
   FiscalEmittersCard *emittersCard_;
   FiscalConnectionCard *connection_;
@@ -69,21 +66,20 @@ private:
 
   FiscalConfigDraft draft_;
   FiscalConfigStatus status_;
-  QList<FiscalEmitterOut> emitters_;
-  bool loaded_ = false;
-  bool firstLoadEnded_ = false;
+  // The stored settings last shown: none until the first read arrived, and until then
+  // nothing can be sent.
+  std::optional<ClubFiscalConfigOut> shown_;
+  bool reading_ = false;
+  // The next settings read replace what the fields hold (the first read, a reload, a save).
+  bool refill_ = true;
   // The check and the test from the tap until their last step ended, their saves included.
   bool verifying_ = false;
   bool testing_ = false;
-  bool emittersStale_ = false;
-  ActionBusy loading_;
-  ActionBusy loadingStatus_;
   ActionBusy saving_;
   ActionBusy verifyCall_;
   ActionBusy askingTest_;
   ActionBusy testCall_;
   ActionBusy pickingDay_;
-  ActionBusy listing_;
   ActionBusy editingEmitter_;
   ActionBusy deleting_;
 };

@@ -6,6 +6,7 @@
 #include "core/theme/theme_tokens.h"
 #include "core/ui/lasting_action.h"
 #include "providers/club_providers.h"
+#include "providers/club_settings_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/settings/club_pages_parts.h"
 #include "screens/settings/fiscal_config_rules.h"
@@ -14,7 +15,7 @@
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
 #include "widgets/multi_line_field.h"
-#include "widgets/settings_page_frame.h"
+#include "widgets/page.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
 #include "widgets/text_field.h"
@@ -61,13 +62,14 @@ FiscalEmitterFormScreen::FiscalEmitterFormScreen(std::optional<FiscalEmitterOut>
                                                  QWidget *parent)
     : Screen(parent), emitter_(std::move(emitter)), draft_(emitterDraftOf(emitter_)) {
   setObjectName(QStringLiteral("fiscalEmitterFormScreen"));
-  AppBar *appBar =
-      formAppBar(this, isEdit() ? QStringLiteral("Editar emisor") : QStringLiteral("Nuevo emisor"),
-                 QStringLiteral("emitterFormAppBar"));
-  auto *form = new QWidget();
-  auto *column = new QVBoxLayout(form);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(theme::spacing::lg);
+  page_ = new Page(
+      this, body(), ref(),
+      PageSpec{.kind = PageKind::form,
+               .name = QStringLiteral("emitterForm"),
+               .title = isEdit() ? QStringLiteral("Editar emisor") : QStringLiteral("Nuevo emisor"),
+               .saveLabel = QStringLiteral("Guardar emisor"),
+               .onSave = [this] { save(); }});
+  QVBoxLayout *column = page_->column();
 
   QVBoxLayout *details = nullptr;
   column->addWidget(titledCard(QStringLiteral("badge"), QStringLiteral("Datos del emisor"),
@@ -153,12 +155,8 @@ FiscalEmitterFormScreen::FiscalEmitterFormScreen(std::optional<FiscalEmitterOut>
   what->addWidget(noteLabel(
       QStringLiteral("Todo lo que no entre en esta regla lo factura el emisor principal.")));
 
-  save_ = filledButton(QStringLiteral("Guardar emisor"), QStringLiteral("saveButton"));
-  save_->setIconName(QStringLiteral("save"));
-  connect(save_, &QPushButton::clicked, this, [this] { save(); });
-  column->addLayout(atRight(save_));
-  column->addStretch(1);
-  installFormPage(body(), appBar, form);
+  // The emitter it edits is at hand: the fields are there at once.
+  page_->finishForm(Page::Opens::atOnce);
   scheduleRender();
 }
 
@@ -192,16 +190,16 @@ void FiscalEmitterFormScreen::save() {
       [clubs, id = *clubId, body, emitterId] {
         return clubs->saveFiscalEmitter(id, body, emitterId);
       },
-      reloadEffects<FiscalEmitterOut>(WeakContainer(ref().container()),
+      reloadEffects<FiscalEmitterOut>(WeakContainer(ref().container()), fiscalEmittersProvider,
                                       fiscalBillingStatusProvider),
-      [this](const FiscalEmitterOut &) { Router::of(this).pop(true); },
+      [this](const FiscalEmitterOut &) { page_->closeDone(true); },
       [this](const ActionFailure &failure) {
         if (tellsMayHaveBeenTaken(failure)) {
           // It may have been made: back on the emitters, read again there, rather than offer a
           // second one from here.
           showSnackBar(this, QStringLiteral("Puede que se haya guardado: revisá los emisores "
                                             "antes de volver a intentarlo."));
-          Router::of(this).pop(true);
+          page_->closeDone(true);
           return;
         }
         showSnackBar(this, extractErrorMessage(failure.error));
@@ -212,7 +210,7 @@ void FiscalEmitterFormScreen::save() {
 
 void FiscalEmitterFormScreen::render() {
   capFields_->setVisible(draft_.condicionIva == monotributo);
-  save_->setBusy(saving_.isBusy());
+  page_->setBusy(saving_.isBusy());
 }
 
 QCoro::Task<bool> editFiscalEmitter(QWidget *from, std::optional<FiscalEmitterOut> emitter) {

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-class MaterialButton;
+class Page;
 class MultiLineField;
 class QWidget;
 class SwitchTile;
@@ -40,7 +40,7 @@ private:
   QWidget *capFields_;
   MultiLineField *cert_ = nullptr;
   MultiLineField *key_ = nullptr;
-  MaterialButton *save_;
+  Page *page_;
   ActionBusy saving_;
 };
 

@@ -1,9 +1,11 @@
 #include "screens/settings/payments_settings_screen.h"
 
+#include "core/errors/error_message.h"
 #include "core/state/weak_container.h"
 #include "core/ui/ask_then_act.h"
 #include "core/ui/lasting_action.h"
 #include "providers/club_providers.h"
+#include "providers/club_settings_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/settings/club_pages_parts.h"
 #include "screens/settings/club_pages_style.h"
@@ -24,7 +26,6 @@
 
 #include <QButtonGroup>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -67,7 +68,8 @@ PaymentsSettingsScreen::PaymentsSettingsScreen(QWidget *parent) : Screen(parent)
                             .name = QStringLiteral("payments"),
                             .title = QStringLiteral("Pagos y cobros"),
                             .maxWidth = club_pages_style::pageMaxWidth,
-                            .watches = watching(clubPolicyProvider)});
+                            .watches = watching(clubPolicyProvider, clubPaymentProviderProvider,
+                                                clubTransferConfigProvider)});
 
   payments_ = new PaymentsCard();
   page_->column()->addWidget(payments_);
@@ -125,64 +127,36 @@ void PaymentsSettingsScreen::connectFields() {
     scheduleRender();
   });
   connect(transfers_->saveButton(), &QPushButton::clicked, this, [this] { saveTransfers(); });
-  transfers_->content()->setOnRetry([this] { loadTransfers(); });
+  transfers_->content()->setOnRetry([this] { ref().invalidate(clubTransferConfigProvider); });
 }
 
-void PaymentsSettingsScreen::startAccountReads() {
-  if (accountReadsStarted_ || !ref().read(selectedClubIdProvider)) {
-    return;
+void PaymentsSettingsScreen::showAccount(
+    const AsyncValue<std::optional<ClubPaymentProviderOut>> &account) {
+  if (account.hasError()) {
+    // The card says the account's state is unknown rather than claim it is not connected.
+    account_ =
+        MercadoPagoState{.known = MercadoPagoState::Known::unknown, .accountId = std::nullopt};
+  } else if (const std::optional<ClubPaymentProviderOut> *read = account.valueOrNull();
+             read && *read && !account.isLoading()) {
+    account_ = MercadoPagoState{.known = (*read)->isActive ? MercadoPagoState::Known::connected
+                                                           : MercadoPagoState::Known::notConnected,
+                                .accountId = (*read)->externalUserId};
   }
-  accountReadsStarted_ = true;
-  loadAccount();
-  loadTransfers();
 }
 
-void PaymentsSettingsScreen::loadAccount() {
-  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId) {
-    return;
+void PaymentsSettingsScreen::showTransfers(
+    const AsyncValue<std::optional<ClubTransferConfigOut>> &config) {
+  // Read once: a later read would replace what the person typed since.
+  if (const std::optional<ClubTransferConfigOut> *read = config.valueOrNull();
+      !transferRead_ && read && *read && !config.isLoading()) {
+    transfer_ = transferFieldsOf(**read);
+    transferRead_ = true;
   }
-  const auto repository = ref().read(clubsRepositoryProvider);
-  runAction(
-      this, loadingAccount_,
-      [repository, id = *clubId] { return repository->getPaymentProvider(id); },
-      [this](const ClubPaymentProviderOut &provider) {
-        account_.known = provider.isActive ? MercadoPagoState::Known::connected
-                                           : MercadoPagoState::Known::notConnected;
-        account_.accountId = provider.externalUserId;
-        scheduleRender();
-      },
-      [this](const ActionFailure &) {
-        // The card says the account's state is unknown rather than claim it is not connected.
-        account_.known = MercadoPagoState::Known::unknown;
-        scheduleRender();
-      });
-}
-
-void PaymentsSettingsScreen::loadTransfers() {
-  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId) {
-    return;
-  }
-  const auto repository = ref().read(clubsRepositoryProvider);
-  transferError_.reset();
-  runAction(
-      this, loadingTransfers_,
-      [repository, id = *clubId] { return repository->getTransferConfig(id); },
-      [this](const ClubTransferConfigOut &config) {
-        // Read once: a later read would replace what the person typed since.
-        if (!transferRead_) {
-          transfer_ = transferFieldsOf(config);
-          transferRead_ = true;
-        }
-        scheduleRender();
-      },
-      [this](const ActionFailure &failure) {
-        // The card shows the failure with "Reintentar"; nothing can be stored meanwhile.
-        transferError_ = failure.message;
-        scheduleRender();
-      });
-  scheduleRender();
+  // Until they were read the card shows the failure with "Reintentar"; nothing can be stored.
+  transfers_->content()->showFace(transferRead_       ? AsyncContent::Phase::data
+                                  : config.hasError() ? AsyncContent::Phase::error
+                                                      : AsyncContent::Phase::loading,
+                                  config.hasError() ? failureWords(config.error()) : QString());
 }
 
 void PaymentsSettingsScreen::savePolicy(bool checkDeposit) {
@@ -235,12 +209,12 @@ void PaymentsSettingsScreen::connectAccount() {
   runLastingAction(
       this, savingAccount_,
       [repository, id = *clubId, input] { return repository->updatePaymentProvider(id, input); },
-      reloadEffects<ClubPaymentProviderOut>(container, clubCheckoutConfigProvider),
+      reloadEffects<ClubPaymentProviderOut>(container, clubPaymentProviderProvider,
+                                            clubCheckoutConfigProvider),
       [this](const ClubPaymentProviderOut &) {
         // The credentials leave the page once the service holds them.
         payments_->accessTokenField()->setText(QString());
         payments_->publicKeyField()->setText(QString());
-        loadAccount();
         showSnackBar(this, QStringLiteral("Mercado Pago conectado"));
         scheduleRender();
       },
@@ -271,9 +245,8 @@ void PaymentsSettingsScreen::unlinkAccount() {
         co_await repository->removePaymentProvider(id);
         co_return true;
       },
-      reloadEffects<bool>(container, clubCheckoutConfigProvider),
+      reloadEffects<bool>(container, clubPaymentProviderProvider, clubCheckoutConfigProvider),
       [this](const bool &) {
-        loadAccount();
         showSnackBar(this, QStringLiteral("Credenciales desvinculadas"));
         scheduleRender();
       },
@@ -302,7 +275,8 @@ void PaymentsSettingsScreen::saveTransfers() {
   runLastingAction(
       this, savingTransfers_,
       [repository, id = *clubId, config] { return repository->updateTransferConfig(id, config); },
-      reloadEffects<ClubTransferConfigOut>(container, clubCheckoutConfigProvider),
+      reloadEffects<ClubTransferConfigOut>(container, clubTransferConfigProvider,
+                                           clubCheckoutConfigProvider),
       [this](const ClubTransferConfigOut &) {
         showSnackBar(this, QStringLiteral("Datos de transferencia guardados"));
         scheduleRender();
@@ -325,18 +299,15 @@ void PaymentsSettingsScreen::render() {
       policy, [](const std::optional<ClubPolicyOut> &) {},
       [](const std::optional<ClubPolicyOut> &record) { return !record; });
   const bool loaded = fill_.isDone();
-  if (loaded && !accountReadsStarted_) {
-    // After the frame, as the page's first draw is not held up by the reads.
-    QTimer::singleShot(0, this, [this] { startAccountReads(); });
+  if (loaded) {
+    // The account and the transfer settings are read once the policy is there.
+    showAccount(ref().watch(clubPaymentProviderProvider));
+    showTransfers(ref().watch(clubTransferConfigProvider));
   }
   payments_->update(fields_, account_, transfer_.enabled, loaded, savingPolicy_.isBusy(),
                     savingAccount_.isBusy());
   // A mode chosen while the policy is on its way would be dropped: it waits for the save.
   payments_->modeField()->setEnabled(loaded && !savingPolicy_.isBusy());
   transfers_->update(transfer_, savingTransfers_.isBusy());
-  transfers_->content()->showFace(transferRead_    ? AsyncContent::Phase::data
-                                  : transferError_ ? AsyncContent::Phase::error
-                                                   : AsyncContent::Phase::loading,
-                                  transferError_.value_or(QString()));
   policy_->update(fields_, loaded, savingPolicy_.isBusy());
 }

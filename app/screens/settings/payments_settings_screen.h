@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/state/async_value.h"
 #include "core/ui/action.h"
 #include "core/ui/fill_once.h"
 #include "core/ui/screen.h"
+#include "models/club_settings_records.h"
 #include "screens/settings/payment_policy_rules.h"
 #include "screens/settings/payments_card.h"
 #include "screens/settings/transfer_settings_rules.h"
@@ -18,7 +20,7 @@ class TransferCard;
 // "Pagos y cobros": how the club takes payment for bookings (the collection mode, the deposit,
 // its Mercado Pago account, bank transfers) and its booking policy. The policy is stored whole,
 // so nothing is written before it was read: a save then would store the defaults over it. The
-// account and transfer settings are read once the policy is there.
+// account and transfer settings are watched once the policy is there.
 class PaymentsSettingsScreen : public Screen {
   Q_OBJECT
 
@@ -34,9 +36,8 @@ protected:
 
 private:
   void connectFields();
-  void startAccountReads();
-  void loadAccount();
-  void loadTransfers();
+  void showAccount(const AsyncValue<std::optional<ClubPaymentProviderOut>> &account);
+  void showTransfers(const AsyncValue<std::optional<ClubTransferConfigOut>> &config);
   void savePolicy(bool checkDeposit);
   void connectAccount();
   void unlinkAccount();
@@ -51,12 +52,8 @@ private:
   PolicyFields fields_;
   MercadoPagoState account_;
   TransferFields transfer_;
-  bool accountReadsStarted_ = false;
   bool transferRead_ = false;
-  std::optional<QString> transferError_;
   ActionBusy savingPolicy_;
   ActionBusy savingAccount_;
-  ActionBusy loadingAccount_;
-  ActionBusy loadingTransfers_;
   ActionBusy savingTransfers_;
 };

@@ -15,9 +15,9 @@
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/material_button.h"
+#include "widgets/page.h"
 #include "widgets/page_header.h"
 #include "widgets/segmented_button.h"
-#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 #include "widgets/stepper.h"
 #include "widgets/switch_tile.h"
@@ -61,27 +61,22 @@ void showChecked(SwitchTile *tile, bool checked) {
 
 PrinterConfigScreen::PrinterConfigScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("printerConfigScreen"));
-  frame_ = new SettingsPageFrame(
-      body(), SettingsPageSpec{.title = QStringLiteral("Impresora de comandas"),
-                               .maxWidth = 720,
-                               .actionLabel = QString(),
-                               .actionIcon = QString(),
-                               .actionName = QStringLiteral("unusedHeaderAction"),
-                               .onAction = [] {},
-                               .fabLabel = QString(),
-                               .fabName = QString(),
-                               .onReload = [this] { load(); },
-                               .offerRefresh = false});
-  // The page's buttons are at its foot; the header keeps only "Volver".
-  frame_->actionButton()->hide();
-  frame_->content()->setObjectName(QStringLiteral("printerContent"));
-  frame_->header()->setSubtitle(QStringLiteral("Tickets automáticos al cargar consumos y cobrar"));
-  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::values,
+                            .name = QStringLiteral("printer"),
+                            .title = QStringLiteral("Impresora de comandas"),
+                            .contentName = QStringLiteral("printerContent"),
+                            .maxWidth = 720,
+                            .watches = [this](WidgetRef &page) {
+                              refill_ = true;
+                              page.invalidate(printerSettingsProvider);
+                            }});
+  page_->header()->setSubtitle(QStringLiteral("Tickets automáticos al cargar consumos y cobrar"));
 
   QVBoxLayout *printer = nullptr;
-  frame_->column()->addWidget(titledCard(QStringLiteral("print"),
-                                         QStringLiteral("Impresora térmica"),
-                                         QStringLiteral("thermalPrinterCard"), printer));
+  page_->column()->addWidget(titledCard(QStringLiteral("print"),
+                                        QStringLiteral("Impresora térmica"),
+                                        QStringLiteral("thermalPrinterCard"), printer));
   auto *about = new QLabel(
       QStringLiteral("Comandera ESC/POS por USB (elegí la impresora instalada en esta PC) o por "
                      "red (cargá su IP). Imprime la comanda al cargar un consumo y, si querés, "
@@ -149,9 +144,9 @@ PrinterConfigScreen::PrinterConfigScreen(QWidget *parent) : Screen(parent) {
   printer->addWidget(paper_);
 
   QVBoxLayout *what = nullptr;
-  frame_->column()->addWidget(titledCard(QStringLiteral("receipt_long"),
-                                         QStringLiteral("Qué imprimir"),
-                                         QStringLiteral("whatToPrintCard"), what));
+  page_->column()->addWidget(titledCard(QStringLiteral("receipt_long"),
+                                        QStringLiteral("Qué imprimir"),
+                                        QStringLiteral("whatToPrintCard"), what));
   onCharge_ = switchRow(QStringLiteral("Comanda al cargar un consumo"),
                         QStringLiteral("Para la barra/cocina: qué se pidió y de qué cuenta"),
                         QStringLiteral("printOnChargeSwitch"));
@@ -191,7 +186,7 @@ PrinterConfigScreen::PrinterConfigScreen(QWidget *parent) : Screen(parent) {
 
   queue_ = new PrinterQueuePanel([this] { flushQueue(); }, [this] { discardQueue(); });
   queue_->hide();
-  frame_->column()->addWidget(queue_);
+  page_->column()->addWidget(queue_);
 
   auto *buttons = new QHBoxLayout();
   buttons->setSpacing(theme::spacing::md);
@@ -202,8 +197,8 @@ PrinterConfigScreen::PrinterConfigScreen(QWidget *parent) : Screen(parent) {
   save_ = filledButton(QStringLiteral("Guardar"), QStringLiteral("saveButton"));
   connect(save_, &QPushButton::clicked, this, [this] { save(); });
   buttons->addWidget(save_, 1);
-  frame_->column()->addLayout(buttons);
-  frame_->column()->addStretch(1);
+  page_->column()->addLayout(buttons);
+  page_->column()->addStretch(1);
 
   const std::shared_ptr<PrinterService> service = ref().read(printerServiceProvider);
   connect(service.get(), &PrinterService::pendingCountChanged, this, [this] { scheduleRender(); });
@@ -214,33 +209,9 @@ PrinterConfigScreen::PrinterConfigScreen(QWidget *parent) : Screen(parent) {
 }
 
 void PrinterConfigScreen::start() {
-  load();
   ref().read(printerServiceProvider)->refreshPending();
   scheduleRender();
   listPrinters();
-}
-
-void PrinterConfigScreen::load() {
-  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId) {
-    return;
-  }
-  const std::shared_ptr<PrinterRepository> repository = ref().read(printerRepositoryProvider);
-  read_.started();
-  runAction(
-      this, read_.busy(), [repository, id = *clubId] { return repository->getConfig(id); },
-      [this](const PrinterConfig &config) {
-        form_ = formFromConfig(config);
-        read_.arrived();
-        renderForm();
-        scheduleRender();
-      },
-      [this](const ActionFailure &failure) {
-        // The page shows the failure with "Reintentar"; nothing can be stored meanwhile.
-        read_.failed(failure.message);
-        scheduleRender();
-      });
-  scheduleRender();
 }
 
 void PrinterConfigScreen::listPrinters() {
@@ -259,7 +230,7 @@ void PrinterConfigScreen::listPrinters() {
 }
 
 std::optional<PrinterConfig> PrinterConfigScreen::storable(std::optional<bool> enabled) {
-  if (!read_.loaded()) {
+  if (!loaded_) {
     return std::nullopt;
   }
   if (const std::optional<QString> problem = portProblem(form_.portText);
@@ -287,7 +258,7 @@ void PrinterConfigScreen::store(ActionBusy &busy, const PrinterConfig &config,
       this, busy,
       [repository, id = *clubId, config] { return repository->updateConfig(id, config); },
       // The printer service prints the next ticket with what was stored.
-      reloadEffects<PrinterConfig>(container, printerConfigProvider),
+      reloadEffects<PrinterConfig>(container, printerSettingsProvider, printerConfigProvider),
       [this, onStored = std::move(onStored)](const PrinterConfig &stored) {
         form_.settings.enabled = stored.enabled;
         onStored(stored);
@@ -320,7 +291,7 @@ void PrinterConfigScreen::save(std::optional<bool> enabled) {
 }
 
 void PrinterConfigScreen::testPrint() {
-  if (!read_.loaded() || writing()) {
+  if (!loaded_ || writing()) {
     return;
   }
   const PrinterConfig target = fromForm(form_);
@@ -392,8 +363,19 @@ void PrinterConfigScreen::renderForm() {
 }
 
 void PrinterConfigScreen::render() {
-  frame_->arrange();
-  if (!read_.showFace(frame_->content())) {
+  const AsyncValue<std::optional<PrinterConfig>> config = ref().watch(printerSettingsProvider);
+  // The form takes the stored settings on the first read and on each reload asked for.
+  if (const std::optional<PrinterConfig> *read = config.valueOrNull();
+      refill_ && read && *read && !config.isLoading()) {
+    refill_ = false;
+    form_ = formFromConfig(**read);
+    loaded_ = true;
+    renderForm();
+  }
+  page_->render(
+      config, [](const std::optional<PrinterConfig> &) {},
+      [](const std::optional<PrinterConfig> &read) { return !read; });
+  if (!loaded_) {
     return;
   }
   const bool usb = form_.isUsb();

@@ -2,7 +2,6 @@
 
 #include "core/ui/action.h"
 #include "core/ui/screen.h"
-#include "screens/settings/first_read.h"
 #include "screens/settings/printer_form.h"
 
 #include <QString>
@@ -15,7 +14,7 @@ class MaterialButton;
 class PrinterQueuePanel;
 class QLabel;
 class SegmentedButton;
-class SettingsPageFrame;
+class Page;
 class Stepper;
 class SwitchTile;
 class TextField;
@@ -32,14 +31,13 @@ public:
   explicit PrinterConfigScreen(QWidget *parent = nullptr);
 
   const PrinterForm &form() const { return form_; }
-  bool isLoaded() const { return read_.loaded(); }
+  bool isLoaded() const { return loaded_; }
 
 protected:
   void render() override;
 
 private:
   void start();
-  void load();
   void listPrinters();
   bool writing() const;
   // Stores the settings under `busy`; `onStored` answers the person once the service took them.
@@ -53,7 +51,7 @@ private:
   std::optional<PrinterConfig> storable(std::optional<bool> enabled);
   void renderForm();
 
-  SettingsPageFrame *frame_;
+  Page *page_;
   SwitchTile *enabled_;
   SegmentedButton *transport_;
   UsbPrinterPicker *picker_;
@@ -71,7 +69,10 @@ private:
   MaterialButton *save_;
 
   PrinterForm form_;
-  FirstRead read_;
+  // The stored settings were read: until then nothing can be stored.
+  bool loaded_ = false;
+  // The next read replaces what the form holds (the first read, a reload asked for).
+  bool refill_ = true;
   QStringList installed_;
   ActionBusy listing_;
   ActionBusy saving_;

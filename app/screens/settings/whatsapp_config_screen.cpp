@@ -3,19 +3,22 @@
 #include "core/platform/link_launcher.h"
 #include "core/platform/platform_registry.h"
 #include "core/router/router.h"
+#include "core/state/weak_container.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
+#include "core/ui/lasting_action.h"
 #include "providers/club_providers.h"
+#include "providers/club_settings_providers.h"
 #include "providers/selected_club_provider.h"
 #include "screens/settings/assistant_connect_card.h"
 #include "screens/settings/club_pages_parts.h"
+#include "screens/settings/club_pages_style.h"
 #include "screens/settings/settings_routes.h"
 #include "screens/settings/whatsapp_config_rules.h"
 #include "widgets/async_content.h"
 #include "widgets/material_button.h"
 #include "widgets/multi_line_field.h"
-#include "widgets/page_header.h"
-#include "widgets/settings_page_frame.h"
+#include "widgets/page.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
 #include "widgets/text_field.h"
@@ -24,12 +27,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <variant>
 
 namespace {
+
+const QString testMayHaveBeenSent =
+    QStringLiteral("Puede que el mensaje de prueba se haya enviado: revisá el WhatsApp del número "
+                   "antes de volver a probar.");
 
 SwitchTile *switchRow(const QString &title, const QString &subtitle, const QString &objectName) {
   auto *tile = new SwitchTile(title, subtitle);
@@ -63,11 +69,14 @@ QCoro::Task<bool> launch(std::shared_ptr<LinkLauncher> launcher, QUrl address) {
 
 WhatsappConfigScreen::WhatsappConfigScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("whatsappConfigScreen"));
-  frame_ = clubSettingsFrame(
-      body(), QStringLiteral("Asistente de WhatsApp"), [this] { load(); },
-      QStringLiteral("whatsappConfigContent"));
-  connect(frame_, &SettingsPageFrame::windowWidthChanged, this, [this] { scheduleRender(); });
-  QVBoxLayout *column = frame_->column();
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::values,
+                            .name = QStringLiteral("whatsappConfig"),
+                            .title = QStringLiteral("Asistente de WhatsApp"),
+                            .contentName = QStringLiteral("whatsappConfigContent"),
+                            .maxWidth = club_pages_style::pageMaxWidth,
+                            .watches = [this](WidgetRef &) { load(); }});
+  QVBoxLayout *column = page_->column();
 
   QVBoxLayout *assistant = nullptr;
   column->addWidget(titledCard(QStringLiteral("smart_toy"), QStringLiteral("Asistente de reservas"),
@@ -165,10 +174,6 @@ WhatsappConfigScreen::WhatsappConfigScreen(QWidget *parent) : Screen(parent) {
           [this] { Router::of(this).push(routes::whatsappInbox()); });
   inbox->addWidget(openInbox, 0, Qt::AlignLeft);
   column->addStretch(1);
-
-  // The read starts once the page is on screen.
-  QTimer::singleShot(0, this, [this] { load(); });
-  scheduleRender();
 }
 
 bool WhatsappConfigScreen::embedded() const {
@@ -176,37 +181,22 @@ bool WhatsappConfigScreen::embedded() const {
 }
 
 void WhatsappConfigScreen::load() {
-  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId) {
-    return;
-  }
-  const std::shared_ptr<ClubsRepository> repository = ref().read(clubsRepositoryProvider);
-  read_.started();
-  runAction(
-      this, read_.busy(), [repository, id = *clubId] { return repository->getWhatsappConfig(id); },
-      [this](const ClubWhatsappConfigOut &config) {
-        stored_ = config;
-        read_.arrived();
-        // What was typed and not saved gives way to what the service holds.
-        showText(phoneNumberId_, config.phoneNumberId.value_or(QString()));
-        showText(displayPhoneNumber_, config.displayPhoneNumber.value_or(QString()));
-        showText(agentName_, config.agentDisplayName.value_or(QString()));
-        showPlainText(greeting_, config.greeting.value_or(QString()));
-        scheduleRender();
-      },
-      [this](const ActionFailure &failure) {
-        // Before the first read the page shows the failure with "Reintentar", and nothing can
-        // be stored; a later read that fails ("Ya conecté") leaves the page as it was.
-        read_.failed(failure.message);
-        scheduleRender();
-      });
-  scheduleRender();
+  refill_ = true;
+  ref().invalidate(clubWhatsappConfigProvider);
+}
+
+void WhatsappConfigScreen::fill(const ClubWhatsappConfigOut &config) {
+  // What was typed and not saved gives way to what the service holds.
+  showText(phoneNumberId_, config.phoneNumberId.value_or(QString()));
+  showText(displayPhoneNumber_, config.displayPhoneNumber.value_or(QString()));
+  showText(agentName_, config.agentDisplayName.value_or(QString()));
+  showPlainText(greeting_, config.greeting.value_or(QString()));
 }
 
 void WhatsappConfigScreen::save(std::optional<bool> enabled, std::optional<bool> waitlistNotices,
                                 bool silent, std::function<void()> onSaved) {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || !read_.loaded() || !stored_ || saving_.isBusy()) {
+  if (!clubId || !stored_ || saving_.isBusy()) {
     scheduleRender();
     return;
   }
@@ -235,11 +225,13 @@ void WhatsappConfigScreen::save(std::optional<bool> enabled, std::optional<bool>
     return;
   }
   const std::shared_ptr<ClubsRepository> repository = ref().read(clubsRepositoryProvider);
-  runAction(
+  runLastingAction(
       this, saving_,
       [repository, id = *clubId, input = std::get<WhatsappConfigInput>(checked)] {
         return repository->updateWhatsappConfig(id, input);
       },
+      reloadEffects<ClubWhatsappConfigOut>(WeakContainer(ref().container()),
+                                           clubWhatsappConfigProvider),
       [this, silent, onSaved = std::move(onSaved)](const ClubWhatsappConfigOut &config) {
         // The switches follow the answer; the fields stay as typed.
         stored_->enabled = config.enabled;
@@ -261,7 +253,7 @@ void WhatsappConfigScreen::save(std::optional<bool> enabled, std::optional<bool>
 
 void WhatsappConfigScreen::testConnection() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || !read_.loaded() || testing_.isBusy() || saving_.isBusy()) {
+  if (!clubId || !stored_ || testing_.isBusy() || saving_.isBusy()) {
     return;
   }
   if (phoneNumberId_->text().trimmed().isEmpty()) {
@@ -271,8 +263,11 @@ void WhatsappConfigScreen::testConnection() {
   const std::shared_ptr<ClubsRepository> repository = ref().read(clubsRepositoryProvider);
   // Stored first, quietly, so that the service tests the number on screen.
   save(std::nullopt, std::nullopt, true, [this, repository, id = *clubId] {
-    runAction(
+    // The test sends a message to the number: one whose answer was lost is not offered again
+    // before the settings were read again, and the person is told to look before repeating.
+    runLastingAction(
         this, testing_, [repository, id] { return repository->testWhatsappConfig(id); },
+        reloadEffects<QJsonObject>(WeakContainer(ref().container()), clubWhatsappConfigProvider),
         [this](const QJsonObject &answer) {
           const WhatsappTestOutcome outcome = whatsappTestOutcome(answer);
           // Shown, not stored until the next save.
@@ -283,7 +278,7 @@ void WhatsappConfigScreen::testConnection() {
           scheduleRender();
         },
         [this](const ActionFailure &failure) {
-          showSnackBar(this, failure.message);
+          showSnackBar(this, writeFailureText(failure, testMayHaveBeenSent));
           scheduleRender();
         });
     scheduleRender();
@@ -292,7 +287,7 @@ void WhatsappConfigScreen::testConnection() {
 
 void WhatsappConfigScreen::connectWithMeta() {
   const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || !read_.loaded()) {
+  if (!clubId || !stored_) {
     return;
   }
   const std::shared_ptr<ClubsRepository> repository = ref().read(clubsRepositoryProvider);
@@ -330,8 +325,20 @@ void WhatsappConfigScreen::openLink(const QString &address) {
 }
 
 void WhatsappConfigScreen::render() {
-  frame_->arrange();
-  if (!read_.showFace(frame_->content())) {
+  const AsyncValue<std::optional<ClubWhatsappConfigOut>> config =
+      ref().watch(clubWhatsappConfigProvider);
+  if (const std::optional<ClubWhatsappConfigOut> *read = config.valueOrNull();
+      read && *read && !config.isLoading()) {
+    stored_ = **read;
+    if (refill_) {
+      refill_ = false;
+      fill(*stored_);
+    }
+  }
+  page_->render(
+      config, [](const std::optional<ClubWhatsappConfigOut> &) {},
+      [](const std::optional<ClubWhatsappConfigOut> &read) { return !read; });
+  if (!stored_) {
     return;
   }
   const bool saving = saving_.isBusy();

@@ -3,7 +3,6 @@
 #include "core/ui/action.h"
 #include "core/ui/screen.h"
 #include "models/club_settings_records.h"
-#include "screens/settings/first_read.h"
 
 #include <QString>
 
@@ -14,7 +13,7 @@ class AssistantConnectCard;
 class MaterialButton;
 class MultiLineField;
 class QWidget;
-class SettingsPageFrame;
+class Page;
 class SwitchTile;
 class TextField;
 
@@ -22,14 +21,16 @@ class TextField;
 // and off, the number connected through Meta's sign-up or by its id, tested, the WhatsApp
 // waitlist notices, the assistant's name and greeting, and the way to the inbox. The switches
 // show only what the service stored. Nothing is written until the stored settings have been
-// read: a failed read shows "Reintentar", never an empty form that a save would store.
+// read: a failed read shows "Reintentar", never an empty form that a save would store. The
+// settings are watched; the fields take what the service holds on the first read and on each
+// reload the person asks for (F5, "Reintentar", "Ya conecté"), never while being typed in.
 class WhatsappConfigScreen : public Screen {
   Q_OBJECT
 
 public:
   explicit WhatsappConfigScreen(QWidget *parent = nullptr);
 
-  bool isLoaded() const { return read_.loaded(); }
+  bool isLoaded() const { return stored_.has_value(); }
   bool isSaving() const { return saving_.isBusy(); }
   bool isTesting() const { return testing_.isBusy(); }
   bool isConnecting() const { return connecting_.isBusy(); }
@@ -38,7 +39,9 @@ protected:
   void render() override;
 
 private:
+  // Reads the settings again, and fills the fields with what arrives.
   void load();
+  void fill(const ClubWhatsappConfigOut &config);
   // Stores every field as it is on screen with the switches' values given (or shown); then,
   // when stored, runs `onSaved`, and says so unless silent.
   void save(std::optional<bool> enabled, std::optional<bool> waitlistNotices, bool silent,
@@ -48,7 +51,7 @@ private:
   void openLink(const QString &address);
   bool embedded() const;
 
-  SettingsPageFrame *frame_;
+  Page *page_;
   SwitchTile *enabledSwitch_;
   AssistantConnectCard *connectCard_;
   QWidget *manualCard_;
@@ -63,7 +66,7 @@ private:
   // The settings as last read; the switches show its values, and a number connected through
   // Meta's sign-up is sent back as it was read.
   std::optional<ClubWhatsappConfigOut> stored_;
-  FirstRead read_;
+  bool refill_ = true;
   ActionBusy saving_;
   ActionBusy testing_;
   ActionBusy connecting_;

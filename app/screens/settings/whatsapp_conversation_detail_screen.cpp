@@ -1,10 +1,12 @@
 #include "screens/settings/whatsapp_conversation_detail_screen.h"
 
 #include "core/router/router.h"
+#include "core/state/weak_container.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
 #include "core/ui/lasting_action.h"
 #include "core/ui/single_shot_timer.h"
+#include "providers/today_providers.h"
 #include "providers/whatsapp_providers.h"
 #include "screens/settings/club_conversations.h"
 #include "screens/settings/conversation_composer.h"
@@ -32,6 +34,8 @@
 namespace {
 
 const QString untitled = QStringLiteral("Conversación");
+const QString moveMayHaveBeenMade = QStringLiteral(
+    "Puede que se haya hecho el cambio: revisá la conversación antes de volver a intentarlo.");
 const QString replyMayHaveBeenSent =
     QStringLiteral("Puede que el mensaje se haya enviado: revisá la conversación antes de volver "
                    "a enviarlo.");
@@ -256,16 +260,18 @@ void WhatsappConversationDetailScreen::move(bool takingOver) {
   if (!access) {
     return;
   }
-  runAction(
+  const auto readBack = std::make_shared<std::optional<Answer>>();
+  runLastingAction(
       this, acting_,
       [repository = access->repository, club = access->clubId, id = conversationId_, takingOver] {
         return takingOver ? repository->takeover(club, id) : repository->release(club, id);
       },
+      moveEffects(*access, readBack),
       [this, takingOver](const WhatsappConversationOut &moved) {
         onMoved(moved, takingOver ? QStringLiteral("Tomaste el control. El bot quedó en pausa.")
                                   : QStringLiteral("Le devolviste la conversación al bot."));
       },
-      [this](const ActionFailure &failure) { onMoveFailed(failure); });
+      [this, readBack](const ActionFailure &failure) { onMoveFailed(failure, *readBack); });
   scheduleRender();
 }
 
@@ -277,6 +283,7 @@ void WhatsappConversationDetailScreen::askToArchive() {
   const QString message = QStringLiteral("La conversación con ") + conversation_->displayName() +
                           QStringLiteral(" pasa a archivadas. Si el cliente vuelve a escribir, "
                                          "se reabre sola.");
+  const auto readBack = std::make_shared<std::optional<Answer>>();
   askThenAct(
       this, acting_,
       [message](QWidget *anchor) {
@@ -286,11 +293,12 @@ void WhatsappConversationDetailScreen::askToArchive() {
       [repository = access->repository, club = access->clubId, id = conversationId_] {
         return repository->close(club, id);
       },
+      moveEffects(*access, readBack),
       [this](const WhatsappConversationOut &moved) {
         onMoved(moved,
                 QStringLiteral("Conversación archivada. Si el cliente escribe, se reabre sola."));
       },
-      [this](const ActionFailure &failure) { onMoveFailed(failure); });
+      [this, readBack](const ActionFailure &failure) { onMoveFailed(failure, *readBack); });
   scheduleRender();
 }
 
@@ -302,9 +310,39 @@ void WhatsappConversationDetailScreen::onMoved(const WhatsappConversationOut &mo
   scheduleRender();
 }
 
-void WhatsappConversationDetailScreen::onMoveFailed(const ActionFailure &failure) {
-  // The conversation stays as it was.
-  showSnackBar(this, failure.message);
+LastingEffects<WhatsappConversationOut>
+WhatsappConversationDetailScreen::moveEffects(const ClubConversations &access,
+                                              std::shared_ptr<std::optional<Answer>> readBack) {
+  // The day view lists the conversations with who answers them, also once this page is gone; a
+  // change whose answer was lost reads this conversation again, and that list with it.
+  const WeakContainer container(ref().container());
+  const std::function<QCoro::Task<Answer>()> reread =
+      [repository = access.repository, club = access.clubId, id = conversationId_,
+       before = actions_] { return read(repository, club, id, before); };
+  const std::function<QCoro::Task<>()> readOwn = readInto(std::move(readBack), reread);
+  const std::function<QCoro::Task<>()> readList =
+      readAgain(container, whatsappTodayConversationsProvider);
+  return LastingEffects<WhatsappConversationOut>{
+      .succeeded =
+          [container](const WhatsappConversationOut &) {
+            container.invalidate(whatsappTodayConversationsProvider);
+          },
+      .maybeTaken = [readOwn, readList]() -> QCoro::Task<> {
+        QCoro::Task<> own = readOwn();
+        co_await std::move(own);
+        QCoro::Task<> list = readList();
+        co_await std::move(list);
+      }};
+}
+
+void WhatsappConversationDetailScreen::onMoveFailed(const ActionFailure &failure,
+                                                    const std::optional<Answer> &readBack) {
+  if (failure.mayHaveBeenTaken && readBack) {
+    // What the service holds now, whether or not the change was made.
+    apply(*readBack, false);
+  }
+  // Otherwise the conversation stays as it was.
+  showSnackBar(this, writeFailureText(failure, moveMayHaveBeenMade));
   scheduleRender();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/ui/action.h"
+#include "core/ui/lasting_action.h"
 #include "core/ui/screen.h"
 #include "models/whatsapp_records.h"
+#include "screens/settings/club_conversations.h"
 
 #include <QList>
 #include <QString>
@@ -74,7 +76,11 @@ private:
   // Asks first: an archived chat leaves the list of those being worked.
   void askToArchive();
   void onMoved(const WhatsappConversationOut &moved, const QString &text);
-  void onMoveFailed(const ActionFailure &failure);
+  // What a takeover, a hand-back or an archive changes beyond this page, and the read again of
+  // the conversation (into `readBack`) when its answer was lost.
+  LastingEffects<WhatsappConversationOut>
+  moveEffects(const ClubConversations &access, std::shared_ptr<std::optional<Answer>> readBack);
+  void onMoveFailed(const ActionFailure &failure, const std::optional<Answer> &readBack);
 
   QString conversationId_;
   AppBar *appBar_;

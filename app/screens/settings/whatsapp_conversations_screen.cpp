@@ -1,10 +1,10 @@
 #include "screens/settings/whatsapp_conversations_screen.h"
 
+#include "core/errors/error_message.h"
 #include "core/router/router.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
-#include "providers/whatsapp_providers.h"
-#include "screens/settings/club_conversations.h"
+#include "providers/today_providers.h"
 #include "screens/settings/conversation_list.h"
 #include "screens/settings/settings_routes.h"
 #include "widgets/async_content.h"
@@ -38,7 +38,7 @@ WhatsappConversationsScreen::WhatsappConversationsScreen(QWidget *parent) : Scre
                              .name = QStringLiteral("whatsappConversations"),
                              .title = QStringLiteral("Conversaciones"),
                              .maxWidth = 720,
-                             .watches = [this](WidgetRef &) { load(false); }});
+                             .watches = [this](WidgetRef &) { load(); }});
   frame_->header()->setSubtitle(
       QStringLiteral("Chats de tus clientes con el asistente de WhatsApp"));
   frame_->content()->showFace(AsyncContent::Phase::data);
@@ -46,7 +46,7 @@ WhatsappConversationsScreen::WhatsappConversationsScreen(QWidget *parent) : Scre
   list_ = new ConversationList([this](const QString &conversationId) { open(conversationId); });
   content_ = new AsyncContent(list_, AsyncContent::Size::page, listFaces());
   content_->setObjectName(QStringLiteral("conversationsContent"));
-  content_->setOnRetry([this] { load(false); });
+  content_->setOnRetry([this] { load(); });
   frame_->column()->addWidget(content_, 1);
 
   // The ticks count from the page's creation; the first load follows its first frame.
@@ -55,40 +55,24 @@ WhatsappConversationsScreen::WhatsappConversationsScreen(QWidget *parent) : Scre
   timer_->setInterval(pollInterval);
   connect(timer_, &QTimer::timeout, this, [this] { poll(); });
   timer_->start();
-  QTimer::singleShot(0, this, [this] { load(false); });
   scheduleRender();
 }
 
 void WhatsappConversationsScreen::poll() {
-  if (polling_.isBusy() || loading_.isBusy()) {
+  if (reading_) {
     return;
   }
-  load(true);
+  polling_ = true;
+  reading_ = true;
+  ref().invalidate(whatsappTodayConversationsProvider);
+  scheduleRender();
 }
 
-void WhatsappConversationsScreen::load(bool silent) {
-  const std::optional<ClubConversations> access = clubConversations(ref());
-  if (!access) {
-    return;
-  }
-  runAction(
-      this, silent ? polling_ : loading_,
-      [access = *access] { return access.repository->listConversations(access.clubId); },
-      // Whichever answer comes last is shown, a poll's or a visible load's.
-      [this](const QList<WhatsappConversationOut> &conversations) {
-        conversations_ = conversations;
-        loaded_ = true;
-        failure_.reset();
-        scheduleRender();
-      },
-      [this, silent](const ActionFailure &failure) {
-        // A quiet poll that failed keeps the list and says nothing; a visible load says it on
-        // the page, over the list it kept or in its place.
-        if (!silent) {
-          failure_ = failure.message;
-        }
-        scheduleRender();
-      });
+void WhatsappConversationsScreen::load() {
+  visibleLoad_ = true;
+  reading_ = true;
+  failure_.reset();
+  ref().invalidate(whatsappTodayConversationsProvider);
   scheduleRender();
 }
 
@@ -104,13 +88,32 @@ void WhatsappConversationsScreen::open(const QString &conversationId) {
         co_await std::move(pushing);
         co_return true;
       },
-      [this](bool) { load(false); },
+      [this](bool) { load(); },
       [this](const ActionFailure &failure) { showSnackBar(this, failure.message); });
 }
 
 void WhatsappConversationsScreen::render() {
-  frame_->refresh()->setBusy(loading_.isBusy());
-  if (loading_.isBusy() || (!loaded_ && !failure_)) {
+  const AsyncValue<QList<WhatsappConversationOut>> listed =
+      ref().watch(whatsappTodayConversationsProvider);
+  if (!listed.isLoading()) {
+    // Whichever answer comes last is shown, a poll's or a visible load's. A quiet poll that
+    // failed keeps the list and says nothing; a visible load says it on the page, over the
+    // list it kept or in its place.
+    if (listed.hasError()) {
+      if (visibleLoad_) {
+        failure_ = failureWords(listed.error());
+      }
+    } else if (const QList<WhatsappConversationOut> *read = listed.valueOrNull()) {
+      conversations_ = *read;
+      loaded_ = true;
+      failure_.reset();
+    }
+    reading_ = false;
+    visibleLoad_ = false;
+    polling_ = false;
+  }
+  frame_->refresh()->setBusy(isLoading());
+  if (isLoading() || (!loaded_ && !failure_)) {
     // A visible load shows only its ring.
     content_->showFace(AsyncContent::Phase::loading);
     return;

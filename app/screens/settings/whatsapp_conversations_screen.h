@@ -15,7 +15,9 @@ class Page;
 
 // "Conversaciones": the club's WhatsApp chats with its assistant, in the service's order, each
 // opening its conversation; back from one, the list is read again. It also reads the list
-// quietly every 30 seconds, except while a load or another poll runs.
+// quietly every 30 seconds, except while a load or another poll runs. The list is the one the
+// day view shows too (whatsappTodayConversationsProvider): a change made on either reaches the
+// other.
 class WhatsappConversationsScreen : public Screen {
   Q_OBJECT
 
@@ -24,8 +26,8 @@ public:
 
   // The timer's tick: a quiet reload, skipped while a load or a poll runs.
   void poll();
-  bool isLoading() const { return loading_.isBusy(); }
-  bool isPolling() const { return polling_.isBusy(); }
+  bool isLoading() const { return visibleLoad_ && reading_; }
+  bool isPolling() const { return polling_; }
   const QList<WhatsappConversationOut> &conversations() const { return conversations_; }
   ConversationList *list() const { return list_; }
   void open(const QString &conversationId);
@@ -34,7 +36,8 @@ protected:
   void render() override;
 
 private:
-  void load(bool silent);
+  // Reads the list again with the ring (F5, "Reintentar", back from a conversation).
+  void load();
 
   Page *frame_;
   AsyncContent *content_;
@@ -46,7 +49,9 @@ private:
   bool loaded_ = false;
   // Why the last visible load failed, until one succeeds.
   std::optional<QString> failure_;
-  ActionBusy loading_;
-  ActionBusy polling_;
+  // A read of the list is on its way; it shows its ring unless it is a quiet poll.
+  bool reading_ = true;
+  bool visibleLoad_ = true;
+  bool polling_ = false;
   ActionBusy opening_;
 };
