@@ -16,11 +16,11 @@
 #include "screens/shop/product_import_result.h"
 #include "screens/shop/shop_routes.h"
 #include "screens/shop/shop_write_effects.h"
-#include "widgets/app_bar.h"
 #include "widgets/material_button.h"
 #include "widgets/meter_bar.h"
+#include "widgets/page.h"
+#include "widgets/refresh_action.h"
 #include "widgets/section_card.h"
-#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 #include "widgets/tap_scale.h"
 
@@ -104,15 +104,16 @@ QWidget *formatCard() {
 
 ProductImportScreen::ProductImportScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("productImportScreen"));
-  auto *appBar = new AppBar(QStringLiteral("Importar productos"));
-  appBar->setObjectName(QStringLiteral("productImportAppBar"));
-  appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                     QStringLiteral("backButton"), [this] { Router::of(this).back(); });
-
-  auto *page = new QWidget();
-  page->setObjectName(QStringLiteral("productImportPage"));
-  auto *column = new QVBoxLayout(page);
-  column->setContentsMargins(0, 0, 0, 0);
+  // A detail as wide as the forms: the file and what became of it, read from nothing the
+  // service holds, so there is nothing for a refresh to read again.
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::detail,
+                            .name = QStringLiteral("productImport"),
+                            .title = QStringLiteral("Importar productos"),
+                            .maxWidth = 720});
+  page_->refresh()->setVisible(false);
+  page_->showSections(false);
+  QVBoxLayout *column = page_->column();
   column->setSpacing(theme::spacing::lg);
   column->addWidget(formatCard());
 
@@ -165,9 +166,6 @@ ProductImportScreen::ProductImportScreen(QWidget *parent) : Screen(parent) {
   summary_->setVisible(false);
   column->addWidget(summary_);
   column->addStretch(1);
-
-  // At most the forms' width, scrolling under the bar.
-  installFormPage(body(), appBar, page);
 }
 
 QList<QLabel *> ProductImportScreen::shownWarnings() const {

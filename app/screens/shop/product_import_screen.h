@@ -12,6 +12,7 @@
 
 class MaterialButton;
 class MeterBar;
+class Page;
 struct ImportBatchOutcome;
 class QLabel;
 class QWidget;
@@ -47,6 +48,7 @@ private:
   void batchWentIn(const ImportBatchOutcome &outcome);
   void tell(const QString &text);
 
+  Page *page_;
   MaterialButton *pick_;
   QWidget *summary_;
   QLabel *fileName_;
