@@ -309,13 +309,10 @@ void StockReceiptScreen::confirm() {
         Router::of(this).go(routes::inventory());
       },
       [this](const ActionFailure &failure) {
-        // The receipt stays as it was, to be confirmed again; one that may have been taken
-        // shows the stock as it was read again since, and says so.
-        if (failure.mayHaveBeenTaken) {
-          draft_->refreshProducts(ref().read(storeProductsProvider).valueOr(products_));
-        }
-        showSnackBar(this,
-                     failure.mayHaveBeenTaken ? receiptMayHaveBeenTaken : failureText(failure));
+        // The receipt stays as it was, to be confirmed again, over the stock as it was last
+        // read (again, before this, when it may have been taken); that one says so.
+        draft_->refreshProducts(ref().read(storeProductsProvider).valueOr(products_));
+        showSnackBar(this, writeFailureText(failure, receiptMayHaveBeenTaken));
         scheduleRender();
       });
   scheduleRender();
