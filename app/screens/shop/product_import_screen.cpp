@@ -16,6 +16,7 @@
 #include "screens/shop/product_import_result.h"
 #include "screens/shop/shop_routes.h"
 #include "screens/shop/shop_write_effects.h"
+#include "widgets/app_bar.h"
 #include "widgets/material_button.h"
 #include "widgets/meter_bar.h"
 #include "widgets/page.h"
@@ -27,6 +28,7 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -112,6 +114,9 @@ ProductImportScreen::ProductImportScreen(QWidget *parent) : Screen(parent) {
                             .title = QStringLiteral("Importar productos"),
                             .maxWidth = 720});
   page_->refresh()->setVisible(false);
+  if (auto *refresh = page_->appBar()->findChild<QToolButton *>(QStringLiteral("refreshButton"))) {
+    refresh->hide();
+  }
   page_->showSections(false);
   QVBoxLayout *column = page_->column();
   column->setSpacing(theme::spacing::lg);
