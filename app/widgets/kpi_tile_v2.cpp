@@ -45,10 +45,12 @@ QString KpiTileV2::shownLabel() const {
 }
 
 QSize KpiTileV2::sizeHint() const {
-  const QMargins room = contentsMargins();
+  // The room the painting leaves around the content (the card's padding and its shadow), which
+  // a style's polish may not reset as it can the contents margins.
+  const int room = height() - contentRect().height();
   const int text = QFontMetrics(valueFont()).height() +
                    QFontMetrics(theme::font(theme::TextStyle::labelMedium)).height();
-  return {200, room.top() + room.bottom() + metrics_.iconTile + metrics_.gapBelowIcon + text};
+  return {200, room + metrics_.iconTile + metrics_.gapBelowIcon + text};
 }
 
 void KpiTileV2::resizeEvent(QResizeEvent *event) {

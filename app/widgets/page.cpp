@@ -67,9 +67,9 @@ Page::Page(QWidget *screen, QWidget *body, WidgetRef &ref, PageSpec spec)
   } else {
     buildForm();
   }
-  content_->setObjectName(spec_.contentName.isEmpty() ? spec_.name + QStringLiteral("Content")
-                                                      : spec_.contentName);
-  content_->setOnRetry([this] { reload(); });
+  if (content_) {
+    nameContent();
+  }
   if (spec_.kind != PageKind::form) {
     refresh_->addToBar(appBar_);
   }
@@ -128,6 +128,10 @@ void Page::buildHeaderPage() {
                              spec_.makeScrollArea);
     shown = scroll_;
   }
+  if (spec_.facesOnList) {
+    placeUnderBar(shown);
+    return;
+  }
   content_ = makeContent(shown);
   placeUnderBar(content_);
 }
@@ -163,6 +167,19 @@ void Page::buildForm() {
   content_ = makeContent(scroll_, spec_.missing);
   placeUnderBar(content_);
   guardLeaving();
+}
+
+void Page::nameContent() {
+  content_->setObjectName(spec_.contentName.isEmpty() ? spec_.name + QStringLiteral("Content")
+                                                      : spec_.contentName);
+  content_->setOnRetry([this] { reload(); });
+}
+
+AsyncContent *Page::addList(QWidget *list) {
+  content_ = makeContent(list);
+  nameContent();
+  column_->addWidget(content_, 1);
+  return content_;
 }
 
 AsyncContent *Page::makeContent(QWidget *shown, const AsyncContentEmpty &empty) {
@@ -212,13 +229,30 @@ void Page::reload() {
   }
 }
 
+void Page::replaceHeader(QWidget *heading) {
+  heading_ = heading;
+  column_->insertWidget(column_->indexOf(header_) + 1, heading_);
+  header_->hide();
+  arrange();
+}
+
+void Page::fillWindowHeight() {
+  QSizePolicy fills = content_->sizePolicy();
+  fills.setVerticalPolicy(QSizePolicy::Ignored);
+  fills.setHeightForWidth(false);
+  content_->setSizePolicy(fills);
+}
+
 void Page::arrange() {
   if (!header_) {
     return;
   }
   const bool compact = isCompact();
   appBar_->setVisible(compact);
-  header_->setVisible(!compact);
+  header_->setVisible(!compact && !heading_);
+  if (heading_) {
+    heading_->setVisible(!compact);
+  }
   if (fab_) {
     fab_->setVisible(compact);
   }

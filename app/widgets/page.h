@@ -75,6 +75,10 @@ struct PageSpec {
   std::function<QScrollArea *()> makeScrollArea = nullptr;
   // The faces of what the page shows, where they are not the kit's own.
   std::optional<AsyncContentFaces> faces = std::nullopt;
+  // A list whose filters stay over its faces (a filter that shows nothing must leave the
+  // others within reach): the page itself is always shown, and the list that addList puts in
+  // the column carries the faces.
+  bool facesOnList = false;
   // A form: what the top bar offers to delete the record, the face of a loaded list that lacks
   // it, and the save button at the foot.
   std::optional<PageButton> remove = std::nullopt;
@@ -118,6 +122,15 @@ public:
   QToolButton *removeButton() const { return remove_; }
   QScrollArea *scrollArea() const { return scroll_; }
   int windowWidth() const;
+  // A list or values page whose wide windows show a heading of its own (a greeting, its own
+  // selectors) in the header's place; the compact top bar stays the kit's.
+  void replaceHeader(QWidget *heading);
+  // A list page whose list scrolls in the height that is left: the height its wrapping texts
+  // would want at the narrowest width never raises the window's.
+  void fillWindowHeight();
+  // A page with `facesOnList`: the list, last in the column, behind the page's faces (which
+  // content() then is).
+  AsyncContent *addList(QWidget *list);
   // A compact window: the top bar in place of the header.
   bool isCompact() const;
   void reload();
@@ -198,6 +211,7 @@ private:
   void buildForm();
   void placeUnderBar(QWidget *below);
   AsyncContent *makeContent(QWidget *shown, const AsyncContentEmpty &empty = {});
+  void nameContent();
   void arrange();
   void showLoading(bool loading);
   void markLoaded();
@@ -212,6 +226,7 @@ private:
   PageSpec spec_;
   AppBar *appBar_ = nullptr;
   PageHeader *header_ = nullptr;
+  QWidget *heading_ = nullptr;
   MaterialButton *action_ = nullptr;
   QVBoxLayout *column_ = nullptr;
   QWidget *fields_ = nullptr;

@@ -5,14 +5,17 @@
 #include "core/ui/single_shot_timer.h"
 #include "screens/bookings/bookings_routes.h"
 #include "screens/classes/classes_routes.h"
+#include "screens/event_halls/event_halls_routes.h"
+#include "screens/fiscal/fiscal_routes.h"
 #include "screens/matches/matches_routes.h"
 #include "screens/open_matches/open_matches_routes.h"
 #include "screens/players/players_routes.h"
 #include "screens/rankings/rankings_routes.h"
-#include "screens/fiscal/fiscal_routes.h"
 #include "screens/schedule/schedule_routes.h"
 #include "screens/settings/settings_routes.h"
 #include "screens/shell/main_shell.h"
+#include "screens/shop/shop_routes.h"
+#include "screens/stats/stats_routes.h"
 #include "screens/tournaments/tournaments_routes.h"
 #include "support/demo_standin.h"
 #include "support/opened_screen.h"
@@ -57,11 +60,11 @@ int readsOf(StandinProcess &standin, const QString &path) {
 }
 
 // The refresh control the page shows now: the top bar's icon on narrow windows, the header's
-// "Actualizar" on wide ones.
+// "Actualizar" (or the button of a heading of the page's own) on wide ones.
 QAbstractButton *shownRefreshControl(QWidget *page) {
   for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
     const QString name = button->objectName();
-    if ((name == u"refreshButton" || name == u"headerRefreshButton") && button->isVisible()) {
+    if ((name == u"refreshButton" || name.endsWith(u"RefreshButton")) && button->isVisible()) {
       return button;
     }
   }
@@ -177,6 +180,19 @@ private slots:
     QTest::newRow("the open matches")
         << Address([](DemoStandin &) { return routes::openMatches(); })
         << club + QStringLiteral("/open-matches");
+    const auto page = [](QString (*address)()) {
+      return Address([address](DemoStandin &) { return address(); });
+    };
+    QTest::newRow("the shop") << page(routes::shop)
+                              << club + QStringLiteral("/store-products/manage");
+    QTest::newRow("the stock receipt")
+        << page(routes::stockReceipt) << club + QStringLiteral("/store-products/manage");
+    QTest::newRow("the shop's orders")
+        << page(routes::shopOrders) << club + QStringLiteral("/store-orders");
+    QTest::newRow("the hall bookings")
+        << page(routes::eventHallBookings) << club + QStringLiteral("/event-hall-bookings");
+    QTest::newRow("the statistics") << page(routes::stats) << club + QStringLiteral("/dashboard");
+    QTest::newRow("the reviews") << page(routes::reviews) << club + QStringLiteral("/reviews");
   }
   void f5ReloadsWhatThePageShows() {
     QFETCH(Address, address);

@@ -7,6 +7,7 @@
 #include "screens/shop/shop_routes.h"
 #include "shop/shop_screen_helpers.h"
 #include "support/demo_standin.h"
+#include "support/fault_proxy.h"
 #include "support/opened_screen.h"
 #include "support/quick_clicks.h"
 #include "support/test_waits.h"
@@ -14,11 +15,13 @@
 #include "widgets/material_button.h"
 #include "widgets/meter_bar.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QSet>
 
 Q_DECLARE_METATYPE(std::optional<PickedFile>)
 
@@ -65,6 +68,31 @@ class TestProductImport : public QObject {
   ProductImportScreen *opened(OpenedScreen &panel) {
     panel = openScreen(*standin_, routes::productImport());
     return panel ? waitForPage<ProductImportScreen>(*panel) : nullptr;
+  }
+
+  // The names of every row the panel sent to be created, once each or more.
+  QStringList sentNames() {
+    QStringList names;
+    for (const QJsonObject &body : bodiesOf(*standin_, QStringLiteral("POST"), bulkPath)) {
+      for (const QJsonValue &item : body.value(QStringLiteral("items")).toArray()) {
+        names.append(item[QStringLiteral("name")].toString());
+      }
+    }
+    return names;
+  }
+
+  // Imports 2500 rows whose second batch the stand-in answers with a gateway's failure, and waits
+  // until the page offers to go on.
+  bool stopsAtTheSecondBatch(OpenedScreen &panel, ProductImportScreen *screen) {
+    if (!choose(screen, withRows(2500)) || !standin_->clearRequests() ||
+        !standin_->fail(bulkPath, 502, QJsonObject{{"detail", "Puerta de enlace"}},
+                        QStringLiteral("POST"), 1, 1)) {
+      return false;
+    }
+    QTest::mouseClick(screen->importButton(), Qt::LeftButton);
+    return waitUntil([&] {
+      return snackText(panel) == QStringLiteral("Puerta de enlace") && !screen->isBusy();
+    });
   }
 
   // Chooses the file and waits until the page has read it.
@@ -351,14 +379,8 @@ private slots:
     OpenedScreen panel;
     ProductImportScreen *screen = opened(panel);
     QVERIFY(screen);
-    QVERIFY(choose(screen, withRows(2500)));
-    QVERIFY(standin_->clearRequests());
     // The second batch fails with a gateway's answer after the service took part of it.
-    QVERIFY(standin_->fail(bulkPath, 502, QJsonObject{{"detail", "Puerta de enlace"}},
-                           QStringLiteral("POST"), 1, 1));
-    QTest::mouseClick(screen->importButton(), Qt::LeftButton);
-    QTRY_COMPARE(snackText(panel), QStringLiteral("Puerta de enlace"));
-    QTRY_VERIFY(!screen->isBusy());
+    QVERIFY(stopsAtTheSecondBatch(panel, screen));
     screen->flushRender();
     FIND_CHILD(QWidget, progress, screen, "importProgress");
     QVERIFY(progress->isVisible());
@@ -393,6 +415,65 @@ private slots:
     dialog->dismiss();
     QTRY_VERIFY(!panel.window()->findChild<DialogShell *>(QStringLiteral("importResultDialog")));
     QVERIFY(!screen->importButton()->isEnabled());
+  }
+
+  // A batch whose answer was lost, resumed: a row whose product's name the catalogue held before
+  // the import is no sign that the batch went in, and is sent.
+  void aResumedBatchInDoubtSendsARowWhoseNameWasAlreadyThere() {
+    const QJsonArray before{
+        QJsonObject{{"name", QStringLiteral("Producto 1500")}, {"price_cents", 100}}};
+    QCOMPARE(
+        standin_.send("POST", bulkPath, QJsonObject{{"items", before}, {"currency", "ARS"}}).status,
+        200);
+    OpenedScreen panel;
+    ProductImportScreen *screen = opened(panel);
+    QVERIFY(screen);
+    QVERIFY(stopsAtTheSecondBatch(panel, screen));
+    QVERIFY(standin_->clearRequests());
+
+    QTest::mouseClick(screen->importButton(), Qt::LeftButton);
+    DialogShell *dialog = dialogNamed(panel, QStringLiteral("importResultDialog"));
+    QVERIFY(dialog);
+    const QList<QJsonObject> sent = bodiesOf(*standin_, QStringLiteral("POST"), bulkPath);
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.first().value("items").toArray().size(), 1000);
+    QCOMPARE(labelText(dialog, "importCreated"), QStringLiteral("Se crearon 2500 productos."));
+  }
+
+  // The page is left while a batch is on its way: the import goes on to its last row, each row
+  // sent once, and the page opened again shows it finished.
+  void anImportGoesOnToItsEndAfterThePageIsLeft() {
+    FaultProxy proxy(standin_->port());
+    QVERIFY(proxy.listenOnLoopback());
+    OpenedScreen panel = openScreenThrough(*standin_, proxy.rootUrl() + QStringLiteral("/api"),
+                                           routes::productImport());
+    QVERIFY(panel);
+    ProductImportScreen *screen = waitForPage<ProductImportScreen>(*panel);
+    QVERIFY(screen);
+    QVERIFY(choose(screen, withRows(2500)));
+    QVERIFY(standin_->clearRequests());
+    proxy.holdRequests("POST", bulkPath);
+    QTest::mouseClick(screen->importButton(), Qt::LeftButton);
+    QTRY_COMPARE(proxy.heldCount(), 1);
+
+    FIND_CHILD(QAbstractButton, back, screen, "backButton");
+    QTest::mouseClick(back, Qt::LeftButton);
+    QVERIFY(panel.waitAt(routes::shop()));
+    proxy.release();
+    QTRY_COMPARE(sentNames().size(), 2500);
+    const QStringList names = sentNames();
+    QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), 2500);
+    QCOMPARE(bodiesOf(*standin_, QStringLiteral("POST"), bulkPath).size(), 3);
+
+    QVERIFY(panel.go(routes::productImport()));
+    auto *again = waitForPage<ProductImportScreen>(*panel);
+    QVERIFY(again);
+    again->flushRender();
+    QCOMPARE(labelText(again, "importFileName"), QStringLiteral("Archivo: productos.csv"));
+    QCOMPARE(labelText(again, "importProgressText"),
+             QStringLiteral("Importadas 2500 de 2500 filas"));
+    QCOMPARE(labelText(again, "importResultText"), QStringLiteral("Se crearon 2500 productos."));
+    QVERIFY(!again->importButton()->isEnabled());
   }
 };
 

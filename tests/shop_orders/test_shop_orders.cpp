@@ -19,6 +19,7 @@
 #include "widgets/page_header.h"
 #include "widgets/snack_bar.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
@@ -301,6 +302,36 @@ private slots:
     QVERIFY(screen);
     QVERIFY(pressInSight(screen, 4, ShopOrderAction::invoice));
     QVERIFY(dialogNamed(opened, QStringLiteral("invoiceChoiceDialog")));
+  }
+
+  // The shop's pages are reached from its header; each one's own "Volver" leads back to it.
+  void eachShopPageLeadsBackToTheShop_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("back");
+    QTest::newRow("the orders") << "ordersButton" << routes::shopOrders() << "headerBackButton";
+    QTest::newRow("the import") << "importButton" << routes::productImport() << "backButton";
+  }
+  void eachShopPageLeadsBackToTheShop() {
+    QFETCH(QString, link);
+    QFETCH(QString, address);
+    QFETCH(QString, back);
+    OpenedScreen opened = openScreen(*standin_, routes::shop());
+    QVERIFY(opened);
+    QWidget *shop = opened.screen();
+    QVERIFY(shop);
+    auto *open = shop->findChild<QAbstractButton *>(link);
+    QVERIFY(open);
+    QTRY_VERIFY(open->isVisible());
+    QTest::mouseClick(open, Qt::LeftButton);
+    QVERIFY(opened.waitAt(address));
+    QWidget *page = opened.screen();
+    QVERIFY(page);
+    auto *backButton = page->findChild<QAbstractButton *>(back);
+    QVERIFY(backButton);
+    QTRY_VERIFY(backButton->isVisible());
+    QTest::mouseClick(backButton, Qt::LeftButton);
+    QVERIFY(opened.waitAt(routes::shop()));
   }
 
   void aFailedLoadSaysError() {

@@ -8,7 +8,6 @@
 #include "core/ui/ask_then_act.h"
 #include "providers/event_hall_providers.h"
 #include "providers/selected_club_provider.h"
-#include "screens/common/card_list_page.h"
 #include "screens/event_halls/collect_balance_dialog.h"
 #include "screens/event_halls/event_halls_routes.h"
 #include "screens/event_halls/hall_bookings_list.h"
@@ -17,6 +16,8 @@
 #include "widgets/async_content.h"
 #include "widgets/chip.h"
 #include "widgets/confirm_destructive.h"
+#include "widgets/page.h"
+#include "widgets/page_header.h"
 #include "widgets/refresh_action.h"
 #include "widgets/snack_bar.h"
 
@@ -85,31 +86,27 @@ EventHallBookingsScreen::EventHallBookingsScreen(QWidget *parent) : Screen(paren
                  QStringLiteral("noHallBookingsCard")};
   faces.failure.title = QStringLiteral("No se pudieron cargar las reservas");
   faces.failure.objectName = QStringLiteral("hallBookingsErrorCard");
-  content_ = new AsyncContent(list_, AsyncContent::Size::page, faces);
-  content_->setObjectName(QStringLiteral("hallBookingsContent"));
-  // A failed load stays until someone asks again: the failure offers "Reintentar".
-  content_->setOnRetry([this] { ref().invalidate(hallBookingsProvider); });
-
-  page_ = std::make_unique<CardListPage>(
-      this, body(),
-      CardListPageSpec{.barTitle = title,
-                       .title = title,
-                       .subtitle = QStringLiteral("Agenda de eventos reservados por los jugadores"),
-                       .barName = QStringLiteral("hallBookingsAppBar"),
-                       .headerName = QStringLiteral("hallBookingsHeader"),
-                       .topName = QStringLiteral("hallBookingsTop"),
-                       .maxWidth = hall_bookings_style::maxWidth,
-                       .onReload = [this] { ref().invalidate(hallBookingsProvider); }},
-      chips_, content_);
+  // The header, the tabs and the list keep one width, centred; the tabs stay above a tab
+  // without bookings, so the person can choose another.
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::list,
+                            .name = QStringLiteral("hallBookings"),
+                            .title = title,
+                            .maxWidth = hall_bookings_style::maxWidth,
+                            .watches = watching(hallBookingsProvider),
+                            .faces = faces,
+                            .facesOnList = true});
+  page_->header()->setSubtitle(QStringLiteral("Agenda de eventos reservados por los jugadores"));
+  page_->column()->addWidget(chips_);
+  content_ = page_->addList(list_);
+  page_->fillWindowHeight();
 }
 
 EventHallBookingsScreen::~EventHallBookingsScreen() = default;
 
 void EventHallBookingsScreen::render() {
-  page_->arrange(this);
-
   const auto bookings = ref().watch(hallBookingsProvider);
-  page_->refresh()->setBusy(bookings.isLoading());
+
   // The tabs choose among bookings there are: none while the first load runs or failed.
   chips_->setVisible(bookings.hasValue());
   const QDateTime now = Clock::now();
@@ -120,14 +117,9 @@ void EventHallBookingsScreen::render() {
   }
   // The buttons of a booking whose action started or ended are painted again.
   list_->viewport()->update();
-  content_->render(
+  page_->render(
       bookings, [&](const QList<EventHallBookingOut> &) { list_->setCards(cardsOf(shown, now)); },
       [&](const QList<EventHallBookingOut> &) { return shown.isEmpty(); });
-}
-
-void EventHallBookingsScreen::resizeEvent(QResizeEvent *event) {
-  Screen::resizeEvent(event);
-  scheduleRender();
 }
 
 void EventHallBookingsScreen::setFilter(HallBookingFilter filter) {

@@ -12,7 +12,7 @@
 #include <memory>
 
 class AsyncContent;
-class CardListPage;
+class Page;
 class HallBookingsList;
 class QWidget;
 
@@ -33,7 +33,6 @@ public:
 
 protected:
   void render() override;
-  void resizeEvent(QResizeEvent *event) override;
 
 private:
   void setFilter(HallBookingFilter filter);
@@ -49,7 +48,7 @@ private:
   QWidget *chips_;
   AsyncContent *content_;
   HallBookingsList *list_;
-  std::unique_ptr<CardListPage> page_;
+  Page *page_;
   HallBookingFilter filter_ = HallBookingFilter::upcoming;
   // One action at a time for a booking (its balance, its collection, its cancellation);
   // node-based, so each flag stays where it is.

@@ -61,12 +61,7 @@ InventoryScreen::InventoryScreen(QWidget *parent) : Screen(parent) {
                .fabName = QStringLiteral("receiveStockFab"),
                .watches = watching(storeInventoryProvider, storeProductsProvider)});
   frame_->header()->setSubtitle(QStringLiteral("Stock, costo y valorización de tu tienda"));
-  // The page takes the window's height and its list scrolls in what is left; the height its
-  // wrapping texts would want at the narrowest width never raises the window's.
-  QSizePolicy fills = frame_->content()->sizePolicy();
-  fills.setVerticalPolicy(QSizePolicy::Ignored);
-  fills.setHeightForWidth(false);
-  frame_->content()->setSizePolicy(fills);
+  frame_->fillWindowHeight();
   connect(frame_, &Page::windowWidthChanged, this, [this] { scheduleRender(); });
 
   summary_ = new InventorySummary();

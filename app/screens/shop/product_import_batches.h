@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -20,20 +21,29 @@ struct ImportBatch {
   QList<BulkImportItem> rows{};
   // The answer to an earlier try of it was lost: the service may have created its rows.
   bool mayBeIn = false;
+  // The names the catalogue held before the batch was first sent.
+  QSet<QString> known{};
 };
 
-ImportBatch nextImportBatch(const QList<BulkImportItem> &rows, int first, bool mayBeIn);
+ImportBatch nextImportBatch(const QList<BulkImportItem> &rows, int first, bool mayBeIn,
+                            QSet<QString> known);
 
-// What one batch came to: its refused rows numbered among all the rows read (from 1), and the
-// rows found already in the catalogue when the batch was in doubt.
+// What one batch came to: its refused rows numbered among all the rows read (from 1), the rows
+// found gone in when the batch was in doubt, and the names of its products now in the
+// catalogue.
 struct ImportBatchOutcome {
   int rows = 0;
   BulkImportResult result{};
   int alreadyIn = 0;
+  QSet<QString> names{};
 };
 
+// The names of a catalogue's products, as a row's name is matched against them.
+QSet<QString> productNames(const QList<ProductOut> &products);
+
 // Sends one batch. A batch in doubt is first held against the catalogue, read again: a row whose
-// product is there went in with the lost answer, and only the others are sent.
+// product is there now and was not before the batch went in with the lost answer (a product of
+// that name already there before tells nothing of the row), and only the others are sent.
 QCoro::Task<ImportBatchOutcome> sendImportBatch(std::shared_ptr<const ShopRepository> repository,
                                                 QString clubId, ImportBatch batch);
 

@@ -19,14 +19,16 @@
 #include "widgets/app_bar.h"
 #include "widgets/material_button.h"
 #include "widgets/meter_bar.h"
+#include "widgets/page.h"
+#include "widgets/refresh_action.h"
 #include "widgets/section_card.h"
-#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 #include "widgets/tap_scale.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -104,15 +106,19 @@ QWidget *formatCard() {
 
 ProductImportScreen::ProductImportScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("productImportScreen"));
-  auto *appBar = new AppBar(QStringLiteral("Importar productos"));
-  appBar->setObjectName(QStringLiteral("productImportAppBar"));
-  appBar->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                     QStringLiteral("backButton"), [this] { Router::of(this).back(); });
-
-  auto *page = new QWidget();
-  page->setObjectName(QStringLiteral("productImportPage"));
-  auto *column = new QVBoxLayout(page);
-  column->setContentsMargins(0, 0, 0, 0);
+  // A detail as wide as the forms: the file and what became of it, read from nothing the
+  // service holds, so there is nothing for a refresh to read again.
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::detail,
+                            .name = QStringLiteral("productImport"),
+                            .title = QStringLiteral("Importar productos"),
+                            .maxWidth = 720});
+  page_->refresh()->setVisible(false);
+  if (auto *refresh = page_->appBar()->findChild<QToolButton *>(QStringLiteral("refreshButton"))) {
+    refresh->hide();
+  }
+  page_->showSections(false);
+  QVBoxLayout *column = page_->column();
   column->setSpacing(theme::spacing::lg);
   column->addWidget(formatCard());
 
@@ -155,19 +161,20 @@ ProductImportScreen::ProductImportScreen(QWidget *parent) : Screen(parent) {
   progressText_->setObjectName(QStringLiteral("importProgressText"));
   progressColumn->addWidget(progressBar_);
   progressColumn->addWidget(progressText_);
+  // What a finished import created, for a page opened again after it ended.
+  result_ = line(QString());
+  result_->setObjectName(QStringLiteral("importResultText"));
   import_ = filledButton(QString(), QStringLiteral("importProductsButton"));
   connect(import_, &QPushButton::clicked, this, &ProductImportScreen::importRows);
   summaryColumn->addWidget(fileName_);
   summaryColumn->addWidget(ready_);
   summaryColumn->addWidget(warningsBox_);
   summaryColumn->addWidget(progress_);
+  summaryColumn->addWidget(result_);
   summaryColumn->addWidget(new TapScale(import_));
   summary_->setVisible(false);
   column->addWidget(summary_);
   column->addStretch(1);
-
-  // At most the forms' width, scrolling under the bar.
-  installFormPage(body(), appBar, page);
 }
 
 QList<QLabel *> ProductImportScreen::shownWarnings() const {
@@ -181,37 +188,45 @@ QList<QLabel *> ProductImportScreen::shownWarnings() const {
 }
 
 void ProductImportScreen::render() {
-  pick_->setText(file_ ? QStringLiteral("Cambiar archivo") : QStringLiteral("Elegir archivo CSV"));
+  const ProductImportState import = ref().watch(productImportProvider);
+  const bool ours = import.clubId == ref().watch(selectedClubIdProvider).value_or(QString());
+  shown_ = ours ? import : ProductImportState();
+  const bool chosen = shown_.chosen();
+  pick_->setText(chosen ? QStringLiteral("Cambiar archivo") : QStringLiteral("Elegir archivo CSV"));
   pick_->setEnabled(!isBusy());
   pick_->setBusy(reading_.isBusy());
-  summary_->setVisible(file_.has_value());
-  fileName_->setText(QStringLiteral("Archivo: ") + file_.value_or(QString()));
-  const QString count = QString::number(rows_.size());
-  const bool one = rows_.size() == 1;
+  summary_->setVisible(chosen);
+  fileName_->setText(QStringLiteral("Archivo: ") + shown_.file);
+  const QString count = QString::number(shown_.rows.size());
+  const bool one = shown_.rows.size() == 1;
   ready_->setText(count + (one ? QStringLiteral(" producto listo para importar")
                                : QStringLiteral(" productos listos para importar")));
   const QList<QLabel *> lines =
       warningsBox_->findChildren<QLabel *>(QStringLiteral("importWarning"));
   for (int i = 0; i < lines.size(); ++i) {
-    lines.at(i)->setText(warnings_.value(i));
-    lines.at(i)->setHidden(i >= warnings_.size());
+    lines.at(i)->setText(shown_.warnings.value(i));
+    lines.at(i)->setHidden(i >= shown_.warnings.size());
   }
-  warningsBox_->setHidden(warnings_.isEmpty());
-  const qsizetype left = rows_.size() - sentRows_;
-  import_->setText(sentRows_ == 0
+  warningsBox_->setHidden(shown_.warnings.isEmpty());
+  const qsizetype left = shown_.left();
+  import_->setText(shown_.sentRows == 0
                        ? QStringLiteral("Importar ") + count +
                              (one ? QStringLiteral(" producto") : QStringLiteral(" productos"))
                        : QStringLiteral("Seguir importando (quedan ") + QString::number(left) +
                              QStringLiteral(")"));
-  import_->setBusy(importing_.isBusy());
+  import_->setBusy(importing_.isBusy() || shown_.running);
   // Rows that went in are not offered again: a second press would create every product twice.
   import_->setEnabled(left > 0 && !isBusy());
   // A file of one batch goes at once; a larger one says how far it got.
-  progress_->setVisible(rows_.size() > importBatchRows && (sentRows_ > 0 || importing_.isBusy()));
-  progressBar_->setValue(rows_.isEmpty() ? 0.0 : double(sentRows_) / double(rows_.size()),
-                         theme::color(theme::colors::primary));
-  progressText_->setText(QStringLiteral("Importadas ") + QString::number(sentRows_) +
+  progress_->setVisible(shown_.rows.size() > importBatchRows &&
+                        (shown_.sentRows > 0 || shown_.running));
+  progressBar_->setValue(
+      shown_.rows.isEmpty() ? 0.0 : double(shown_.sentRows) / double(shown_.rows.size()),
+      theme::color(theme::colors::primary));
+  progressText_->setText(QStringLiteral("Importadas ") + QString::number(shown_.sentRows) +
                          QStringLiteral(" de ") + count + QStringLiteral(" filas"));
+  result_->setVisible(shown_.finished());
+  result_->setText(importCreatedText(shown_.total));
 }
 
 void ProductImportScreen::tell(const QString &text) {
@@ -237,65 +252,44 @@ void ProductImportScreen::pickFile() {
 }
 
 void ProductImportScreen::show(const ProductCsvReading &reading, const QString &fileName) {
+  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
   if (reading.failure) {
     tell(*reading.failure);
     return;
   }
+  if (!clubId) {
+    return;
+  }
   // A new file replaces everything read before.
-  rows_ = reading.rows;
-  warnings_ = reading.warnings;
-  file_ = fileName;
-  sentRows_ = 0;
-  lastBatchMayBeIn_ = false;
-  total_ = BulkImportResult();
-  if (rows_.isEmpty()) {
+  ref().notifier(productImportProvider).choose(*clubId, fileName, reading);
+  if (reading.rows.isEmpty()) {
     tell(QStringLiteral("No encontramos filas válidas."));
   }
   scheduleRender();
 }
 
 void ProductImportScreen::importRows() {
-  const std::optional<QString> clubId = ref().read(selectedClubIdProvider);
-  if (!clubId || sentRows_ >= rows_.size() || reading_.isBusy()) {
+  if (!ref().read(selectedClubIdProvider) || isBusy() || shown_.left() <= 0) {
     return;
   }
   const auto repository = ref().read(shopRepositoryProvider);
-  const ImportBatch batch = nextImportBatch(rows_, int(sentRows_), lastBatchMayBeIn_);
-  const bool last = batch.first + batch.rows.size() >= rows_.size();
   const WeakContainer container(ref().container());
-  // The catalogue loads again once, after the last batch, or when a batch failed (and may have
-  // gone in).
-  LastingEffects<ImportBatchOutcome> effects =
-      categoriesReloadEffects<ImportBatchOutcome>(container);
-  effects.succeeded = [container, last](const ImportBatchOutcome &) {
-    if (last) {
-      reloadCategoriesAndProducts(container);
-    }
-  };
+  // The catalogue loads again once the import ended, and also when it stopped at a failure:
+  // the batches before it went in.
+  LastingEffects<BulkImportResult> effects = categoriesReloadEffects<BulkImportResult>(container);
+  effects.failed = [container](std::exception_ptr) { reloadCategoriesAndProducts(container); };
   runLastingAction(
-      this, importing_,
-      [repository, clubId = *clubId, batch] { return sendImportBatch(repository, clubId, batch); },
-      std::move(effects), [this](const ImportBatchOutcome &outcome) { batchWentIn(outcome); },
-      [this](const ActionFailure &failure) {
-        // The rows before stay in; the person resumes from this batch, which is checked first
-        // when its answer was lost.
-        lastBatchMayBeIn_ = failure.mayHaveBeenTaken;
-        tell(failure.message);
-      });
+      this, importing_, [container, repository] { return importRest(container, repository); },
+      std::move(effects), [this](const BulkImportResult &total) { showResult(total); },
+      // The rows before stay in; the person resumes from the failed batch.
+      [this](const ActionFailure &failure) { tell(failure.message); });
   scheduleRender();
 }
 
-void ProductImportScreen::batchWentIn(const ImportBatchOutcome &outcome) {
-  addImportOutcome(total_, outcome);
-  sentRows_ += outcome.rows;
-  lastBatchMayBeIn_ = false;
+void ProductImportScreen::showResult(const BulkImportResult &total) {
   scheduleRender();
-  if (sentRows_ < rows_.size()) {
-    importRows();
-    return;
-  }
   askThen(
-      this, [result = total_](QWidget *anchor) { return showImportResult(anchor, result); },
+      this, [total](QWidget *anchor) { return showImportResult(anchor, total); },
       [this](bool done) {
         if (done) {
           Router::of(this).go(routes::shop());

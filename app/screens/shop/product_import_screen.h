@@ -3,6 +3,7 @@
 #include "core/ui/action.h"
 #include "core/ui/screen.h"
 #include "repositories/shop_repository.h"
+#include "screens/shop/product_import_run.h"
 
 #include <QList>
 #include <QString>
@@ -12,7 +13,7 @@
 
 class MaterialButton;
 class MeterBar;
-struct ImportBatchOutcome;
+class Page;
 class QLabel;
 class QWidget;
 struct ProductCsvReading;
@@ -22,16 +23,18 @@ struct ProductCsvReading;
 // warnings, and sends the ready rows in batches, one request each, showing how far a large file
 // got; the service creates the products and any missing categories and says which rows it
 // refused. A batch that failed is sent again from where it stopped, never the rows before it.
+// The import itself is the container's (productImportProvider): it runs to its end with the
+// page closed, and the page shows it as it stands when it opens again.
 class ProductImportScreen : public Screen {
   Q_OBJECT
 
 public:
   explicit ProductImportScreen(QWidget *parent = nullptr);
 
-  const QList<BulkImportItem> &rows() const { return rows_; }
-  const QStringList &warnings() const { return warnings_; }
+  const QList<BulkImportItem> &rows() const { return shown_.rows; }
+  const QStringList &warnings() const { return shown_.warnings; }
   // While a file is chosen and read, or the rows are sent.
-  bool isBusy() const { return reading_.isBusy() || importing_.isBusy(); }
+  bool isBusy() const { return reading_.isBusy() || importing_.isBusy() || shown_.running; }
   MaterialButton *pickButton() const { return pick_; }
   MaterialButton *importButton() const { return import_; }
   // The warnings shown, one label a line.
@@ -44,9 +47,10 @@ private:
   void pickFile();
   void show(const ProductCsvReading &reading, const QString &fileName);
   void importRows();
-  void batchWentIn(const ImportBatchOutcome &outcome);
+  void showResult(const BulkImportResult &total);
   void tell(const QString &text);
 
+  Page *page_;
   MaterialButton *pick_;
   QWidget *summary_;
   QLabel *fileName_;
@@ -55,16 +59,10 @@ private:
   QWidget *progress_;
   MeterBar *progressBar_;
   QLabel *progressText_;
+  QLabel *result_;
   MaterialButton *import_;
-  QList<BulkImportItem> rows_;
-  QStringList warnings_;
-  std::optional<QString> file_;
-  // How many of the rows went in, batch after batch; a new file starts again at 0.
-  qsizetype sentRows_ = 0;
-  // The answer to the batch at sentRows_ was lost: it may have gone in.
-  bool lastBatchMayBeIn_ = false;
-  // What the batches that went in created and refused.
-  BulkImportResult total_{};
+  // The import as the container last showed it, of the selected club.
+  ProductImportState shown_{};
   ActionBusy reading_;
   ActionBusy importing_;
 };

@@ -9,18 +9,19 @@
 #include "core/ui/lasting_action.h"
 #include "providers/selected_club_provider.h"
 #include "providers/shop_providers.h"
-#include "screens/common/card_list_page.h"
 #include "screens/fiscal/fiscal_routes.h"
 #include "screens/shop/shop_order_status.h"
 #include "screens/shop/shop_orders_list.h"
 #include "screens/shop/shop_orders_style.h"
 #include "screens/shop/shop_routes.h"
 #include "screens/shop/shop_write_effects.h"
+#include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/chip.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/flow_layout.h"
-#include "widgets/refresh_action.h"
+#include "widgets/page.h"
+#include "widgets/page_header.h"
 #include "widgets/snack_bar.h"
 
 #include <QButtonGroup>
@@ -78,47 +79,36 @@ ShopOrdersScreen::ShopOrdersScreen(QWidget *parent) : Screen(parent) {
                  QStringLiteral("Cuando un jugador compre, vas a verlo acá."),
                  QStringLiteral("noShopOrdersCard")};
   faces.failure.objectName = QStringLiteral("shopOrdersErrorCard");
-  content_ = new AsyncContent(list_, AsyncContent::Size::page, faces);
-  content_->setObjectName(QStringLiteral("shopOrdersContent"));
+  // The header, the chips and the list keep one width, centred; the chips stay above a status
+  // without orders, so the person can choose another.
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::list,
+                            .name = QStringLiteral("shopOrders"),
+                            .title = QStringLiteral("Pedidos de la tienda"),
+                            .maxWidth = shop_orders_style::maxWidth,
+                            .watches = watching(storeOrdersProvider),
+                            .faces = faces,
+                            .facesOnList = true});
+  page_->appBar()->setTitle(QStringLiteral("Pedidos"));
+  page_->header()->setSubtitle(QStringLiteral("Avanzá el estado a medida que preparás y entregás"));
+  page_->column()->addWidget(chipsBox);
+  content_ = page_->addList(list_);
   content_->setFailureWords([](std::exception_ptr error) {
     return AsyncContentFace{QStringLiteral("error_outline"), failureWords(error), QString(),
                             QString()};
   });
-  content_->setOnRetry([this] { ref().invalidate(storeOrdersProvider(filter_)); });
-
-  page_ = std::make_unique<CardListPage>(
-      this, body(),
-      CardListPageSpec{.barTitle = QStringLiteral("Pedidos"),
-                       .title = QStringLiteral("Pedidos de la tienda"),
-                       .subtitle =
-                           QStringLiteral("Avanzá el estado a medida que preparás y entregás"),
-                       .barName = QStringLiteral("shopOrdersAppBar"),
-                       .headerName = QStringLiteral("shopOrdersHeader"),
-                       .topName = QStringLiteral("shopOrdersTop"),
-                       .maxWidth = shop_orders_style::maxWidth,
-                       .onReload = [this] { ref().invalidate(storeOrdersProvider); }},
-      chipsBox, content_);
+  page_->fillWindowHeight();
 }
 
-ShopOrdersScreen::~ShopOrdersScreen() = default;
-
 void ShopOrdersScreen::render() {
-  page_->arrange(this);
-
   const auto orders = ref().watch(storeOrdersProvider(filter_));
-  page_->refresh()->setBusy(orders.isLoading());
-  content_->render(
+  page_->render(
       orders,
       [&](const QList<StoreOrderOut> &list) {
         releaseShownChanges(list);
         list_->setOrders(list);
       },
       [](const QList<StoreOrderOut> &list) { return list.isEmpty(); });
-}
-
-void ShopOrdersScreen::resizeEvent(QResizeEvent *event) {
-  Screen::resizeEvent(event);
-  scheduleRender();
 }
 
 void ShopOrdersScreen::setFilter(const std::optional<QString> &status) {

@@ -9,11 +9,10 @@
 #include <QString>
 
 #include <map>
-#include <memory>
 #include <optional>
 
 class AsyncContent;
-class CardListPage;
+class Page;
 class Chip;
 class ShopOrdersList;
 
@@ -25,7 +24,6 @@ class ShopOrdersScreen : public Screen {
 
 public:
   explicit ShopOrdersScreen(QWidget *parent = nullptr);
-  ~ShopOrdersScreen() override;
 
   std::optional<QString> filter() const { return filter_; }
   ShopOrdersList *list() const { return list_; }
@@ -35,7 +33,6 @@ public:
 
 protected:
   void render() override;
-  void resizeEvent(QResizeEvent *event) override;
 
 private:
   void setFilter(const std::optional<QString> &status);
@@ -50,7 +47,7 @@ private:
   QList<Chip *> chips_;
   AsyncContent *content_;
   ShopOrdersList *list_;
-  std::unique_ptr<CardListPage> page_;
+  Page *page_;
   std::optional<QString> filter_{};
   // One request at a time for an order, so a double click sends one change; node-based, so
   // each flag stays where it is.

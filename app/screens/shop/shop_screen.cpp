@@ -23,15 +23,13 @@
 #include "screens/shop/stock_adjust_sheet.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
-#include "widgets/floating_action_button.h"
 #include "widgets/material_button.h"
+#include "widgets/page.h"
 #include "widgets/page_header.h"
-#include "widgets/refresh_action.h"
-#include "widgets/responsive_page.h"
 #include "widgets/screen_size.h"
 #include "widgets/snack_bar.h"
-#include "widgets/window_width_tracker.h"
 
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -42,14 +40,6 @@ const QString noProductsMessage =
     QStringLiteral("Agregá tu primer producto para empezar a vender por la app.");
 const QString emptyCategoryTitle = QStringLiteral("Sin productos en esta categoría");
 const QString emptyCategoryMessage = QStringLiteral("Probá con otra categoría o agregá productos.");
-
-MaterialButton *headerButton(const QString &text, const QString &icon, const QString &objectName,
-                             bool filled) {
-  MaterialButton *button =
-      filled ? filledButton(text, objectName) : outlinedButton(text, objectName);
-  button->setIconName(icon);
-  return button;
-}
 
 QString failureText(const ActionFailure &failure) {
   return failure.message;
@@ -74,51 +64,47 @@ ShopScreen::ShopScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("shopScreen"));
   const auto goTo = [this](const QString &location) { go(location); };
 
-  appBar_ = new AppBar(QStringLiteral("Tienda"));
-  appBar_->setObjectName(QStringLiteral("shopAppBar"));
-  auto *menuButton = new MainMenuButton(appBar_);
-  if (auto *row = qobject_cast<QHBoxLayout *>(appBar_->layout())) {
-    row->insertWidget(0, menuButton);
-  }
-  // The shop's other pages, each named once: the header (wide windows) and the bar (compact
-  // ones) list them in their own orders and words.
-  struct Link {
-    QString label;
-    QString tooltip;
-    QString icon;
-    QString name;
-    std::function<void()> open;
+  // The shop's other pages, each named once: the header's buttons on wide windows, the top
+  // bar's icons on compact ones.
+  const auto link = [](const QString &label, const QString &icon, const QString &name,
+                       std::function<void()> open) {
+    return PageButton{.label = label,
+                      .icon = icon,
+                      .name = name + QStringLiteral("Button"),
+                      .onClick = std::move(open),
+                      .barName = name + QStringLiteral("Action")};
   };
-  const Link inventory{QStringLiteral("Inventario"), QStringLiteral("Inventario"),
-                       QStringLiteral("inventory"), QStringLiteral("inventory"),
-                       [goTo] { goTo(routes::inventory()); }};
-  const Link orders{QStringLiteral("Pedidos"), QStringLiteral("Pedidos"),
-                    QStringLiteral("receipt_long"), QStringLiteral("orders"),
-                    [goTo] { goTo(routes::shopOrders()); }};
-  const Link stats{QStringLiteral("Stats"), QStringLiteral("Stats"), QStringLiteral("bar_chart"),
-                   QStringLiteral("stats"), [goTo] { goTo(routes::shopStats()); }};
-  const Link qr{QStringLiteral("QR"), QStringLiteral("QR de la tienda"), QStringLiteral("qr_code"),
-                QStringLiteral("shopQr"), [this] { openQr(); }};
-  const Link import{QStringLiteral("Importar"), QStringLiteral("Importar CSV"),
-                    QStringLiteral("upload_file"), QStringLiteral("import"),
-                    [goTo] { goTo(routes::productImport()); }};
-  for (const Link &link : {inventory, qr, import, stats, orders}) {
-    appBar_->addAction(link.icon, link.tooltip, link.name + QStringLiteral("Action"), link.open);
+  frame_ = new Page(
+      this, body(), ref(),
+      PageSpec{.kind = PageKind::list,
+               .name = QStringLiteral("shop"),
+               .title = QStringLiteral("Tienda"),
+               .maxWidth = shop_style::pageMaxWidth,
+               .action = PageButton{.label = QStringLiteral("Nuevo producto"),
+                                    .icon = QStringLiteral("add"),
+                                    .name = QStringLiteral("newProductButton"),
+                                    .onClick = [goTo] { goTo(routes::newProduct()); }},
+               .links = {link(QStringLiteral("Inventario"), QStringLiteral("inventory"),
+                              QStringLiteral("inventory"), [goTo] { goTo(routes::inventory()); }),
+                         link(QStringLiteral("Pedidos"), QStringLiteral("receipt_long"),
+                              QStringLiteral("orders"), [goTo] { goTo(routes::shopOrders()); }),
+                         link(QStringLiteral("Stats"), QStringLiteral("bar_chart"),
+                              QStringLiteral("stats"), [goTo] { goTo(routes::shopStats()); }),
+                         link(QStringLiteral("QR"), QStringLiteral("qr_code"),
+                              QStringLiteral("shopQr"), [this] { openQr(); }),
+                         link(QStringLiteral("Importar"), QStringLiteral("upload_file"),
+                              QStringLiteral("import"), [goTo] { goTo(routes::productImport()); })},
+               .fabLabel = QStringLiteral("Nuevo producto"),
+               .fabName = QStringLiteral("newProductFab"),
+               .watches = watching(storeProductsProvider, storeCategoriesProvider),
+               .faces = AsyncContentFaces::withEmpty(
+                   {QStringLiteral("shopping_bag"), noProductsTitle, noProductsMessage}),
+               .facesOnList = true});
+  frame_->header()->setSubtitle(QStringLiteral("Productos que tu club vende por la app"));
+  // The shop is one of the side navigation's pages: on compact windows its bar opens the menu.
+  if (auto *row = qobject_cast<QHBoxLayout *>(frame_->appBar()->layout())) {
+    row->insertWidget(0, new MainMenuButton(frame_->appBar()));
   }
-  QList<QWidget *> buttons;
-  for (const Link &link : {inventory, orders, stats, qr, import}) {
-    MaterialButton *button =
-        headerButton(link.label, link.icon, link.name + QStringLiteral("Button"), false);
-    connect(button, &QPushButton::clicked, this, link.open);
-    buttons << button;
-  }
-  MaterialButton *add = headerButton(QStringLiteral("Nuevo producto"), QStringLiteral("add"),
-                                     QStringLiteral("newProductButton"), true);
-  connect(add, &QPushButton::clicked, this, [goTo] { goTo(routes::newProduct()); });
-  buttons << add;
-  header_ = new PageHeader(QStringLiteral("Tienda"),
-                           QStringLiteral("Productos que tu club vende por la app"), buttons);
-  header_->setObjectName(QStringLiteral("shopHeader"));
 
   auto *catalogue = new QWidget();
   auto *catalogueColumn = new QVBoxLayout(catalogue);
@@ -143,45 +129,11 @@ ShopScreen::ShopScreen(QWidget *parent) : Screen(parent) {
     openSheet([](QWidget *anchor) { return showCategoryFormSheet(anchor, std::nullopt); });
   });
 
-  content_ = new AsyncContent(catalogue, AsyncContentEmpty{QStringLiteral("shopping_bag"),
-                                                           noProductsTitle, noProductsMessage});
-  content_->setObjectName(QStringLiteral("shopContent"));
-  content_->setOnRetry([this] {
-    ref().invalidate(storeProductsProvider);
-    ref().invalidate(storeCategoriesProvider);
-  });
-
-  auto *page = new QWidget();
-  auto *pageColumn = new QVBoxLayout(page);
-  pageColumn->setContentsMargins(0, 0, 0, 0);
-  pageColumn->setSpacing(theme::spacing::xl);
-  pageColumn->addWidget(header_);
-  pageColumn->addWidget(bar_);
-  pageColumn->addWidget(content_, 1);
-  page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  auto *capped = new ResponsivePage(page, shop_style::pageMaxWidth);
-  capped->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar_);
-  layout->addWidget(capped, 1);
-
-  FabMetrics extended;
-  extended.extended = true;
-  fab_ = new FloatingActionButton(QStringLiteral("add"), QStringLiteral("Nuevo producto"), body(),
-                                  extended);
-  fab_->setObjectName(QStringLiteral("newProductFab"));
-  connect(fab_, &QPushButton::clicked, this, [goTo] { goTo(routes::newProduct()); });
-
-  // F5 takes the place of pulling the page down: both lists reload behind what is shown.
-  refresh_ = new RefreshAction(body(), [this] {
-    ref().invalidate(storeProductsProvider);
-    ref().invalidate(storeCategoriesProvider);
-  });
-  width_ = new WindowWidthTracker(body());
-  connect(width_, &WindowWidthTracker::windowWidthChanged, this, [this] { scheduleRender(); });
+  // The categories stay above a category without products, so another can be chosen.
+  frame_->column()->addWidget(bar_);
+  content_ = frame_->addList(catalogue);
+  frame_->fillWindowHeight();
+  connect(frame_, &Page::windowWidthChanged, this, [this] { scheduleRender(); });
 }
 
 void ShopScreen::go(const QString &location) {
@@ -189,29 +141,24 @@ void ShopScreen::go(const QString &location) {
 }
 
 void ShopScreen::render() {
-  const bool compact = isCompact(screenSizeOf(width_->windowWidth()));
-  appBar_->setVisible(compact);
-  header_->setVisible(!compact);
-  fab_->setVisible(compact);
-
   const AsyncValue<QList<ProductOut>> products = ref().watch(storeProductsProvider);
   const AsyncValue<QList<ProductCategoryOut>> categoryRead = ref().watch(storeCategoriesProvider);
   const QList<ProductCategoryOut> categories = categoryRead.valueOr(QList<ProductCategoryOut>());
   categories_ = categories;
   const std::optional<QString> filter = ref().watch(shopCategoryFilterProvider);
   bar_->update(categories, filter);
-  refresh_->setBusy(!products.hasValue() || products.isRefreshing() || !categoryRead.hasValue());
+  frame_->showSections(!products.hasValue() || products.isRefreshing() || !categoryRead.hasValue());
   if (!categoryRead.hasValue()) {
     // Without its categories the catalogue cannot be grouped: every product would read as
     // uncategorised. It waits for them, or says why they did not come, with "Reintentar".
-    content_->render(
+    frame_->render(
         categoryRead, [](const QList<ProductCategoryOut> &) {},
         [](const QList<ProductCategoryOut> &) { return false; });
     return;
   }
-  const int columns = shopColumnsFor(width_->windowWidth());
+  const int columns = shopColumnsFor(frame_->windowWidth());
   QList<ProductOut> shown;
-  content_->render(
+  frame_->render(
       products,
       [&](const QList<ProductOut> &all) {
         products_ = all;

@@ -11,17 +11,13 @@
 #include <functional>
 #include <map>
 
-class AppBar;
 class AsyncContent;
-class FloatingActionButton;
 class LowStockBanner;
-class PageHeader;
+class Page;
 class QMenu;
-class RefreshAction;
 class ShopCatalogueList;
 class ShopCategoriesBar;
 class ShopRepository;
-class WindowWidthTracker;
 
 // The catalogue of the club's shop as the staff manage it: every product by category, with
 // its price, its stock and a menu of what can be done with it; a warning about what ran out or
@@ -63,15 +59,11 @@ private:
   void toggleCategory(const ProductCategoryOut &category);
   void removeCategory(const ProductCategoryOut &category);
 
-  AppBar *appBar_;
-  PageHeader *header_;
+  Page *frame_;
   ShopCategoriesBar *bar_;
   LowStockBanner *banner_;
   ShopCatalogueList *list_;
   AsyncContent *content_;
-  FloatingActionButton *fab_;
-  RefreshAction *refresh_;
-  WindowWidthTracker *width_;
   QMenu *menu_ = nullptr;
   QList<ProductOut> products_;
   QList<ProductCategoryOut> categories_;

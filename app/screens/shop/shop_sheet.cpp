@@ -1,5 +1,6 @@
 #include "screens/shop/shop_sheet.h"
 
+#include "core/errors/service_answer.h"
 #include "core/format/number_input.h"
 #include "screens/shop/shop_style.h"
 #include "widgets/bottom_sheet.h"
@@ -27,10 +28,10 @@ QCoro::Task<> showShopSheet(QWidget *anchor, QString objectName, QString title,
 }
 
 void ShopSheetContent::reportFailure(const ActionFailure &failure) {
-  if (failure.mayHaveBeenTaken) {
+  if (writeOutcomeOf(failure.error) == WriteOutcome::maybeTaken) {
     // What it may have changed was read again before this: the sheet closes over the list that
     // shows it, rather than offer the write again over what it showed before.
-    showSnackBar(this, writeMayHaveBeenTakenText());
+    showSnackBar(this, writeFailureText(failure, writeMayHaveBeenTakenText()));
     emit closeRequested();
     return;
   }

@@ -12,19 +12,17 @@
 #include "screens/shop/receipt_product_picker.h"
 #include "screens/shop/shop_routes.h"
 #include "screens/shop/shop_write_effects.h"
-#include "widgets/app_bar.h"
 #include "widgets/confirm_destructive.h"
 #include "widgets/empty_state_card.h"
 #include "widgets/material_button.h"
 #include "widgets/money_field.h"
+#include "widgets/page.h"
 #include "widgets/product_kind_style.h"
 #include "widgets/responsive_page.h"
-#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -84,14 +82,15 @@ StockReceiptScreen::StockReceiptScreen(QWidget *parent)
                          }});
   }
 
-  appBar_ = new AppBar(title);
-  appBar_->setObjectName(QStringLiteral("stockReceiptAppBar"));
-  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), [this] { leave(); });
-
-  auto *form = new QWidget();
-  auto *column = new QVBoxLayout(form);
-  column->setContentsMargins(0, 0, 0, 0);
+  // A detail as wide as the forms, its confirmation kept under the lines at the window's foot.
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::detail,
+                            .name = QStringLiteral("stockReceipt"),
+                            .title = title,
+                            .maxWidth = 720,
+                            .watches = watching(storeProductsProvider, storeCategoriesProvider)});
+  page_->showSections(false);
+  QVBoxLayout *column = page_->column();
   column->setSpacing(theme::spacing::lg);
 
   scan_ = iconButton(new MaterialButton(theme::ButtonKind::tonal, QStringLiteral("Escanear")),
@@ -156,12 +155,7 @@ StockReceiptScreen::StockReceiptScreen(QWidget *parent)
   // As wide as the form above it.
   bottomRow->addWidget(new ResponsiveForm(confirm_));
 
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar_);
-  layout->addWidget(scrollingForm(form, appBar_), 1);
-  layout->addWidget(bottom);
+  body()->layout()->addWidget(bottom);
 }
 
 StockReceiptScreen::~StockReceiptScreen() = default;
@@ -315,18 +309,11 @@ void StockReceiptScreen::confirm() {
         Router::of(this).go(routes::inventory());
       },
       [this](const ActionFailure &failure) {
-        // The receipt stays as it was, to be confirmed again; one that may have been taken
-        // shows the stock as it was read again since, and says so.
-        if (failure.mayHaveBeenTaken) {
-          draft_->refreshProducts(ref().read(storeProductsProvider).valueOr(products_));
-        }
-        showSnackBar(this,
-                     failure.mayHaveBeenTaken ? receiptMayHaveBeenTaken : failureText(failure));
+        // The receipt stays as it was, to be confirmed again, over the stock as it was last
+        // read (again, before this, when it may have been taken); that one says so.
+        draft_->refreshProducts(ref().read(storeProductsProvider).valueOr(products_));
+        showSnackBar(this, writeFailureText(failure, receiptMayHaveBeenTaken));
         scheduleRender();
       });
   scheduleRender();
-}
-
-void StockReceiptScreen::leave() {
-  Router::of(this).back();
 }

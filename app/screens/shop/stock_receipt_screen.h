@@ -10,7 +10,7 @@
 #include <chrono>
 #include <memory>
 
-class AppBar;
+class Page;
 class EmptyStateCard;
 class MaterialButton;
 class QVBoxLayout;
@@ -48,7 +48,6 @@ public:
   void readInvoice(const QByteArray &photo);
   void confirm();
   // The back arrow; the router asks first when something was gathered.
-  void leave();
 
 protected:
   void render() override;
@@ -62,7 +61,7 @@ private:
   ActionBusy choosing_;
   ActionBusy importing_;
   ActionBusy saving_;
-  AppBar *appBar_;
+  Page *page_;
   MaterialButton *scan_;
   MaterialButton *search_;
   MaterialButton *import_;

@@ -1,6 +1,5 @@
 #include "screens/stats/reviews_screen.h"
 
-#include "core/router/router.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/keyed_list.h"
 #include "providers/court_providers.h"
@@ -11,16 +10,13 @@
 #include "screens/stats/review_summary_card.h"
 #include "screens/stats/stats_routes.h"
 #include "screens/stats/stats_section_frame.h"
-#include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/kit_list_model.h"
 #include "widgets/kit_list_view.h"
-#include "widgets/refresh_action.h"
-#include "widgets/responsive_page.h"
+#include "widgets/page.h"
+#include "widgets/page_scroll_first.h"
 #include "widgets/segmented_button.h"
 
-#include <QHBoxLayout>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -59,16 +55,18 @@ QString describe(const KitListRow &row, int role) {
 } // namespace
 
 ReviewsScreen::ReviewsScreen(QWidget *parent)
-    : Screen(parent), appBar_(new AppBar(QStringLiteral("Calificaciones"))),
-      refresh_(new RefreshAction(this, [this] { refresh(); })),
+    : Screen(parent),
       tabs_(new SegmentedButton({QStringLiteral("Club"), QStringLiteral("Canchas")})),
       pages_(new QStackedWidget()), summary_(new ReviewSummaryCard()), reviews_(new KitListView()) {
   setObjectName(QStringLiteral("reviewsScreen"));
-  appBar_->setObjectName(QStringLiteral("reviewsAppBar"));
-  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), [this] { Router::of(this).back(); });
-  appBar_->addAction(QStringLiteral("refresh"), QStringLiteral("Actualizar"),
-                     QStringLiteral("refreshButton"), [this] { refresh(); });
+  // A detail: the top bar with "Volver" and the refresh over the two tabs, each with faces of
+  // its own; the refresh reads the club's reviews again, not the courts.
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::detail,
+                            .name = QStringLiteral("reviews"),
+                            .title = QStringLiteral("Calificaciones"),
+                            .maxWidth = pageMaxWidth,
+                            .watches = watching(clubReviewsProvider, clubReviewSummaryProvider)});
   tabs_->setObjectName(QStringLiteral("reviewsTabs"));
   tabs_->setAccessibleName(QStringLiteral("Calificaciones de"));
   tabs_->setCurrentIndex(0);
@@ -94,7 +92,7 @@ ReviewsScreen::ReviewsScreen(QWidget *parent)
   clubColumn->addWidget(reviews_, 1);
   clubContent_ = new AsyncContent(club, AsyncContent::Size::page, clubFaces());
   clubContent_->setObjectName(QStringLiteral("clubReviewsContent"));
-  clubContent_->setOnRetry([this] { refresh(); });
+  clubContent_->setOnRetry([this] { page_->reload(); });
 
   // The courts, one card each.
   auto *courtsPage = new QWidget();
@@ -106,12 +104,7 @@ ReviewsScreen::ReviewsScreen(QWidget *parent)
   courtsLayout->setContentsMargins(0, 0, 0, 0);
   courtsLayout->addWidget(courtsPage);
   courtsLayout->addStretch(1);
-  auto *scroll = new QScrollArea();
-  scroll->setObjectName(QStringLiteral("courtReviewsScrollArea"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(new ResponsivePage(courtsColumn, pageMaxWidth));
-  courtsContent_ = new AsyncContent(scroll, AsyncContent::Size::page, courtsFaces());
+  courtsContent_ = new AsyncContent(courtsColumn, AsyncContent::Size::page, courtsFaces());
   courtsContent_->setObjectName(QStringLiteral("courtsReviewsContent"));
   courtsContent_->setOnRetry([this] { ref().invalidate(courtsListProvider); });
   courts_ = std::make_unique<KeyedList<CourtOut, CourtReviewsCard, QString>>(
@@ -119,28 +112,20 @@ ReviewsScreen::ReviewsScreen(QWidget *parent)
       [](const CourtOut &) { return new CourtReviewsCard(); },
       [](CourtReviewsCard *, const CourtOut &) {});
 
-  // The list scrolls by itself: the club's page fills the height, centred and capped in width.
-  clubContent_->setMaximumWidth(pageMaxWidth);
-  auto *clubPage = new QWidget();
-  auto *centred = new QHBoxLayout(clubPage);
-  centred->setContentsMargins(theme::spacing::lg, 0, theme::spacing::lg, 0);
-  centred->addWidget(clubContent_);
-  pages_->addWidget(clubPage);
+  pages_->addWidget(clubContent_);
   pages_->addWidget(courtsContent_);
-
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(theme::spacing::md);
-  layout->addWidget(appBar_);
-  layout->addWidget(tabs_, 0, Qt::AlignHCenter);
-  layout->addWidget(pages_, 1);
+  page_->column()->addWidget(tabs_, 0, Qt::AlignHCenter);
+  page_->column()->addWidget(pages_, 1);
+  // The club's list scrolls by itself in the page's whole height; the courts' cards scroll
+  // with the page.
+  fillPageHeight(page_->scrollArea(), pages_);
+  scrollPageFirst(page_->scrollArea(), reviews_);
 }
 
 ReviewsScreen::~ReviewsScreen() = default;
 
 void ReviewsScreen::refresh() {
-  ref().invalidate(clubReviewsProvider);
-  ref().invalidate(clubReviewSummaryProvider);
+  page_->reload();
 }
 
 QList<CourtReviewsCard *> ReviewsScreen::courtCards() const {
@@ -148,6 +133,8 @@ QList<CourtReviewsCard *> ReviewsScreen::courtCards() const {
 }
 
 void ReviewsScreen::render() {
+  const auto reviews = ref().watch(clubReviewsProvider);
+  page_->showSections(!reviews.hasValue() || reviews.isRefreshing());
   renderClub();
   renderCourts();
 }

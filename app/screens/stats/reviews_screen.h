@@ -5,13 +5,12 @@
 
 #include <memory>
 
-class AppBar;
 class AsyncContent;
 class CourtReviewsCard;
 class KitListView;
+class Page;
 class QStackedWidget;
 class QVBoxLayout;
-class RefreshAction;
 class ReviewSummaryCard;
 class SegmentedButton;
 template <class Item, class W, class Key> class KeyedList;
@@ -37,8 +36,7 @@ private:
   void renderClub();
   void renderCourts();
 
-  AppBar *appBar_;
-  RefreshAction *refresh_;
+  Page *page_;
   SegmentedButton *tabs_;
   QStackedWidget *pages_;
   AsyncContent *clubContent_;

@@ -20,23 +20,19 @@
 #include "screens/stats/stats_money.h"
 #include "screens/stats/stats_routes.h"
 #include "screens/stats/store_section.h"
-#include "widgets/app_bar.h"
 #include "widgets/banner.h"
 #include "widgets/dashboard_hero.h"
 #include "widgets/kpi_tile_v2.h"
 #include "widgets/material_button.h"
 #include "widgets/occupancy_by_court_panel.h"
+#include "widgets/page.h"
 #include "widgets/refresh_action.h"
-#include "widgets/responsive_page.h"
-#include "widgets/screen_size.h"
 #include "widgets/segmented_button.h"
 #include "widgets/sparkline_panel.h"
-#include "widgets/window_width_tracker.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QToolButton>
 
 #include <cmath>
@@ -104,13 +100,15 @@ BookingsDateRange bookingsKey(const DateRange &range) {
 
 StatsScreen::StatsScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("statsScreen"));
-  refresh_ = new RefreshAction(this, [this] { refresh(); });
-  refresh_->setToolTip(QStringLiteral("Refrescar"));
-
-  appBar_ = new AppBar(QStringLiteral("Estadísticas"));
-  appBar_->setObjectName(QStringLiteral("statsAppBar"));
-  appBar_->addAction(QStringLiteral("refresh"), QStringLiteral("Refrescar"),
-                     QStringLiteral("statsAppBarRefreshButton"), [this] { refresh(); });
+  // Values that scroll; wide windows greet the club with the period and the refresh in the
+  // header's place, compact ones show the top bar and the period below it.
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::values,
+                            .name = QStringLiteral("stats"),
+                            .title = QStringLiteral("Estadísticas"),
+                            .maxWidth = pageMaxWidth,
+                            .watches = [this](WidgetRef &) { refresh(); }});
+  page_->refresh()->setToolTip(QStringLiteral("Refrescar"));
 
   compactSelector_ = periodSelector(QStringLiteral("statsCompactPeriodSelector"));
   wideSelector_ = periodSelector(QStringLiteral("statsPeriodSelector"));
@@ -118,10 +116,11 @@ StatsScreen::StatsScreen(QWidget *parent) : Screen(parent) {
     connect(selector, &SegmentedButton::currentIndexChanged, this,
             [this](int index) { onPeriodChanged(StatsPeriod(index)); });
   }
-  QToolButton *headerRefresh = refresh_->makeButton(nullptr);
+  QToolButton *headerRefresh = page_->refresh()->makeButton(nullptr);
   headerRefresh->setObjectName(QStringLiteral("statsRefreshButton"));
   headerRefresh->setAccessibleName(QStringLiteral("Refrescar"));
   header_ = new StatsHeader(wideSelector_, headerRefresh);
+  page_->replaceHeader(header_);
   staleNotice_ = new Banner(
       Banner::Content{.tone = Banner::Tone::warning,
                       .iconName = QStringLiteral("cloud_off"),
@@ -172,11 +171,8 @@ StatsScreen::StatsScreen(QWidget *parent) : Screen(parent) {
   store_ = new StoreSection(
       [this] { ref().invalidate(storeStatsProvider(statsPeriodWords(period_).shopDays)); });
 
-  auto *page = new QWidget();
-  auto *column = new QVBoxLayout(page);
-  column->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout *column = page_->column();
   column->setSpacing(theme::spacing::lg);
-  column->addWidget(header_);
   column->addWidget(compactSelector_, 0, Qt::AlignLeft);
   column->addWidget(staleNotice_);
   column->addWidget(hero_);
@@ -187,21 +183,7 @@ StatsScreen::StatsScreen(QWidget *parent) : Screen(parent) {
   column->addWidget(store_);
   column->addStretch(1);
 
-  auto *scroll = new QScrollArea();
-  scroll->setObjectName(QStringLiteral("statsScrollArea"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(new ResponsivePage(page, pageMaxWidth));
-  appBar_->followScroll(scroll);
-
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar_);
-  layout->addWidget(scroll, 1);
-
-  connect(new WindowWidthTracker(this), &WindowWidthTracker::windowWidthChanged, this,
-          [this] { scheduleRender(); });
+  connect(page_, &Page::windowWidthChanged, this, [this] { scheduleRender(); });
 }
 
 void StatsScreen::onPeriodChanged(StatsPeriod period) {
@@ -234,9 +216,7 @@ void StatsScreen::arrange(bool compact) {
     return;
   }
   compact_ = compact;
-  appBar_->setVisible(compact);
   compactSelector_->setVisible(compact);
-  header_->setVisible(!compact);
   // Four tiles in a row on wide windows, two rows of two on compact ones.
   const int perRow = compact ? 2 : 4;
   for (std::size_t i = 0; i < tiles_.size(); ++i) {
@@ -254,8 +234,8 @@ void StatsScreen::arrange(bool compact) {
 }
 
 void StatsScreen::render() {
-  const bool compact = isCompact(screenSizeOf(this));
-  arrange(compact);
+  arrange(page_->isCompact());
+  page_->showSections(false);
   for (SegmentedButton *selector : {compactSelector_, wideSelector_}) {
     const QSignalBlocker quiet(selector);
     selector->setCurrentIndex(int(period_));

@@ -5,7 +5,6 @@
 
 #include <array>
 
-class AppBar;
 class Banner;
 class DashboardHero;
 class KpiTileV2;
@@ -14,7 +13,7 @@ class PlayerLeaderboardSection;
 class QBoxLayout;
 class QGridLayout;
 class RatingsSection;
-class RefreshAction;
+class Page;
 class SegmentedButton;
 class SparklinePanel;
 class StatsHeader;
@@ -49,8 +48,7 @@ private:
   void renderSections(const DateRange &current);
 
   StatsPeriod period_ = StatsPeriod::today;
-  AppBar *appBar_;
-  RefreshAction *refresh_;
+  Page *page_;
   SegmentedButton *compactSelector_;
   SegmentedButton *wideSelector_;
   StatsHeader *header_;

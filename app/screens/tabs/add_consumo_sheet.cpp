@@ -314,8 +314,12 @@ void AddConsumoSheet::charge(const ChargeLine &line) {
         scheduleRender();
       },
       [this](const ActionFailure &failure) {
-        if (answerMayHaveBeenTaken(failure.error)) {
-          error_ = chargeMayHaveBeenTaken;
+        // The charge may have been made: the tab is read again before anything is offered;
+        // the service's own words, when it gave them, say more than the warning.
+        if (writeOutcomeOf(failure.error) == WriteOutcome::maybeTaken) {
+          error_ = tellsMayHaveBeenTaken(failure)
+                       ? chargeMayHaveBeenTaken
+                       : extractErrorMessage(failure.error, chargeFallback);
           readTabAgain();
           return;
         }

@@ -261,9 +261,10 @@ void TabDetailSheet::showFailure(const ActionFailure &failure, const QString &fa
                                  bool reloadOnConflict) {
   // A write whose answer was lost may have been made: the tab as it now is shows before any
   // action is offered again, with the warning in place of the failure.
-  const bool mayHaveBeenTaken = answerMayHaveBeenTaken(failure.error);
-  const QString message =
-      mayHaveBeenTaken ? tabWriteMayHaveBeenTaken : extractErrorMessage(failure.error, fallback);
+  const bool mayHaveBeenTaken = writeOutcomeOf(failure.error) == WriteOutcome::maybeTaken;
+  const QString message = tellsMayHaveBeenTaken(failure)
+                              ? tabWriteMayHaveBeenTaken
+                              : extractErrorMessage(failure.error, fallback);
   if (!mayHaveBeenTaken && (!reloadOnConflict || serviceStatus(failure.error) != 409)) {
     error_ = message;
     scheduleRender();
