@@ -107,16 +107,6 @@ QString addressOf(const QString &pattern, const QHash<QString, QString> &ids) {
   return segments.join(QLatin1Char('/'));
 }
 
-int readsSent(StandinProcess &standin) {
-  int count = 0;
-  for (const QJsonValue &request : standin.requests()) {
-    if (request.toObject().value(QStringLiteral("method")).toString() == u"GET") {
-      ++count;
-    }
-  }
-  return count;
-}
-
 bool settled(QWidget *page) {
   for (const AsyncContent *content : page->findChildren<AsyncContent *>()) {
     if (content->isVisible() &&
@@ -210,7 +200,10 @@ private slots:
     if (!notMoved.isEmpty()) {
       QEXPECT_FAIL("", qPrintable(QStringLiteral("not moved yet: ") + notMoved), Abort);
     }
-    QVERIFY2(waitUntil([&] { return readsSent(*standin_) > 0; }, 10000), "F5 read nothing again");
+    QVERIFY2(waitUntil(
+                 [&] { return countOf(*standin_, QStringLiteral("GET"), QStringLiteral("/")) > 0; },
+                 10000),
+             "F5 read nothing again");
     QCOMPARE(opened_.topPage(), page);
   }
 };
