@@ -85,8 +85,8 @@ QCoro::Task<> awaitUnixPrinterClose(int descriptor, qint64 written,
     }
     return std::nullopt;
   };
-  co_await awaitPrinterClose(
-      qintptr(descriptor), read, [descriptor] { ::close(descriptor); }, limit);
+  const auto closeCopy = [descriptor] { ::close(descriptor); };
+  co_await awaitPrinterClose(qintptr(descriptor), read, closeCopy, limit);
 }
 #endif
 
@@ -120,8 +120,8 @@ QCoro::Task<> awaitWindowsPrinterClose(SOCKET own, qint64 written,
     }
     return Outcome();
   };
-  co_await awaitPrinterClose(
-      qintptr(own), read, [own] { ::closesocket(own); }, limit);
+  const auto closeCopy = [own] { ::closesocket(own); };
+  co_await awaitPrinterClose(qintptr(own), read, closeCopy, limit);
 }
 #endif
 
