@@ -23,6 +23,27 @@ const QString retryText = QStringLiteral("Reintentar");
 
 } // namespace
 
+StaleNotice::StaleNotice(const QString &retryObjectName, QWidget *parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("staleErrorPanel"));
+  setStyleRole(this, theme::StyleRole::errorPanel);
+  auto *row = new QHBoxLayout(this);
+  row->setContentsMargins(theme::spacing::md, theme::spacing::xs, theme::spacing::xs,
+                          theme::spacing::xs);
+  row->setSpacing(theme::spacing::sm);
+  row->addWidget(new IconLabel(QStringLiteral("error_outline"), theme::sizes::smallIcon,
+                               theme::color(theme::colors::error), this),
+                 0, Qt::AlignVCenter);
+  label_ = new QLabel(this);
+  label_->setObjectName(QStringLiteral("staleErrorLabel"));
+  label_->setTextFormat(Qt::PlainText);
+  label_->setWordWrap(true);
+  setTextStyle(label_, theme::TextStyle::bodyMedium);
+  row->addWidget(label_, 1);
+  retry_ = textButton(retryText, retryObjectName, this);
+  retry_->setAccessibleName(retryText);
+  row->addWidget(retry_, 0, Qt::AlignVCenter);
+}
+
 AsyncContentFaces AsyncContentFaces::withEmpty(const AsyncContentEmpty &empty) {
   AsyncContentFaces faces;
   faces.empty = AsyncContentFace{empty.iconName, empty.title, empty.message, QString()};
@@ -49,26 +70,9 @@ AsyncContent::AsyncContent(QWidget *content, Size size, const AsyncContentFaces 
   refreshBar_->hide();
   column->addWidget(refreshBar_);
 
-  staleError_ = new QFrame(this);
-  staleError_->setObjectName(QStringLiteral("staleErrorPanel"));
-  setStyleRole(staleError_, theme::StyleRole::errorPanel);
-  auto *staleRow = new QHBoxLayout(staleError_);
-  staleRow->setContentsMargins(theme::spacing::md, theme::spacing::xs, theme::spacing::xs,
-                               theme::spacing::xs);
-  staleRow->setSpacing(theme::spacing::sm);
-  staleRow->addWidget(new IconLabel(QStringLiteral("error_outline"), theme::sizes::smallIcon,
-                                    theme::color(theme::colors::error), staleError_),
-                      0, Qt::AlignVCenter);
-  staleErrorLabel_ = new QLabel(staleError_);
-  staleErrorLabel_->setObjectName(QStringLiteral("staleErrorLabel"));
-  staleErrorLabel_->setTextFormat(Qt::PlainText);
-  staleErrorLabel_->setWordWrap(true);
-  setTextStyle(staleErrorLabel_, theme::TextStyle::bodyMedium);
-  staleRow->addWidget(staleErrorLabel_, 1);
-  auto *staleRetry = textButton(retryText, QStringLiteral("staleRetryButton"), staleError_);
-  staleRetry->setAccessibleName(retryText);
-  connect(staleRetry, &QPushButton::clicked, this, &AsyncContent::retry);
-  staleRow->addWidget(staleRetry, 0, Qt::AlignVCenter);
+  staleError_ = new StaleNotice(QStringLiteral("staleRetryButton"), this);
+  staleErrorLabel_ = staleError_->titleLabel();
+  connect(staleError_->actionButton(), &QPushButton::clicked, this, &AsyncContent::retry);
   staleError_->hide();
   column->addWidget(staleError_);
 
@@ -91,9 +95,9 @@ AsyncContent::AsyncContent(QWidget *content, Size size, const AsyncContentFaces 
   errorMessage_ = failure.reason;
   retryButton_ = failure.retry;
   failureCard_ = failure.card;
-  failureIcon_ = failure.icon;
+  failureMessage_ = failure.message;
   connect(retryButton_, &QPushButton::clicked, this, &AsyncContent::retry);
-  errorMessage_->installEventFilter(this);
+  failureMessage_->installEventFilter(this);
   pages_->addWidget(errorFace_);
 
   for (QWidget *page : {content_, loadingPage_, emptyFace_, errorFace_}) {
@@ -149,9 +153,9 @@ void AsyncContent::setPhase(Phase phase, bool refreshing, std::exception_ptr err
     const AsyncContentFace words = failureWords_(error);
     async_content_faces::reword({.face = errorFace_,
                                  .reason = errorMessage_,
+                                 .message = failureMessage_,
                                  .retry = retryButton_,
-                                 .card = failureCard_,
-                                 .icon = failureIcon_},
+                                 .card = failureCard_},
                                 size_, words);
     errorText_ = words.title;
     reasonText_ = words.message;
@@ -189,22 +193,22 @@ void AsyncContent::showPage(QWidget *page) {
 }
 
 bool AsyncContent::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == errorMessage_ && event->type() == QEvent::Resize) {
+  if (watched == failureMessage_ && event->type() == QEvent::Resize) {
     showReason();
   }
   return QWidget::eventFilter(watched, event);
 }
 
 void AsyncContent::showReason() {
-  // A service may explain a failure at length: the face keeps to three lines of it.
-  constexpr int reasonLines = 3;
-  if (size_ != Size::page) {
-    return;
-  }
-  const int width = errorMessage_->width() > 0 ? errorMessage_->width() : contentsRect().width();
-  errorMessage_->setText(
-      async_content_faces::cutToLines(reasonText_, errorMessage_->font(), width, reasonLines));
-  errorMessage_->setVisible(!reasonText_.isEmpty());
+  // A service may explain a failure at length: a page keeps to three lines of it, a section or
+  // a sheet to two, and the whole of it is the tooltip.
+  const int reasonLines = size_ == Size::page ? 3 : 2;
+  const int width =
+      failureMessage_->width() > 0 ? failureMessage_->width() : contentsRect().width();
+  failureMessage_->setText(
+      async_content_faces::cutToLines(reasonText_, failureMessage_->font(), width, reasonLines));
+  failureMessage_->setToolTip(reasonText_);
+  failureMessage_->setVisible(!reasonText_.isEmpty());
 }
 
 void AsyncContent::retry() {

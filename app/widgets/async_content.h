@@ -2,6 +2,7 @@
 
 #include "core/state/async_value.h"
 
+#include <QFrame>
 #include <QHash>
 #include <QSizePolicy>
 #include <QString>
@@ -14,7 +15,6 @@ class CircularProgress;
 class EmptyStateCard;
 class IconLabel;
 class MaterialButton;
-class QFrame;
 class QLabel;
 class QProgressBar;
 class QStackedWidget;
@@ -26,8 +26,25 @@ struct AsyncContentEmpty {
   QString message;
 };
 
+// The line above data kept after a read that failed, the one look wherever shown data could not
+// be refreshed: an icon, what could not be refreshed and "Reintentar".
+class StaleNotice : public QFrame {
+  Q_OBJECT
+public:
+  explicit StaleNotice(const QString &retryObjectName, QWidget *parent = nullptr);
+
+  QLabel *titleLabel() const { return label_; }
+  MaterialButton *actionButton() const { return retry_; }
+
+private:
+  QLabel *label_;
+  MaterialButton *retry_;
+};
+
 // The words and icon of one face. `objectName` names the face's widget (for a loading face, its
-// ring); on a section or a sheet the face's text carries it too, with "Label" after it.
+// ring); on a section or a sheet the face's title carries it too, with "Label" after it, and its
+// message with "Message". A failure face's icon is the kit's, one for each size: the one named
+// here is not shown, so every failure of a size looks the same.
 struct AsyncContentFace {
   QString iconName;
   QString title;
@@ -35,8 +52,8 @@ struct AsyncContentFace {
   QString objectName;
 };
 
-// The three faces in place of the content. A failure shows its title and, on a page, the
-// failure's own text under it; on a section or a sheet that text is the title's tooltip.
+// The three faces in place of the content. A failure shows its title and the failure's own text
+// under it (three lines on a page, two elsewhere, the whole as its tooltip).
 struct AsyncContentFaces {
   AsyncContentFace loading{QString(), QStringLiteral("Cargando"), QString(),
                            QStringLiteral("loadingProgress")};
@@ -74,9 +91,9 @@ public:
 
   // "Reintentar" calls it; a screen invalidates what it watches.
   void setOnRetry(std::function<void()> retry);
-  // The failure face's icon, title and message chosen from the failure itself (a lost
-  // connection told apart from the rest). With it the failure's own text is shown nowhere: it
-  // went to the log, and a line above kept data names the chosen title.
+  // The failure face's title and message chosen from the failure itself (a lost connection told
+  // apart from the rest); the icon stays the kit's. With it the failure's own text is shown
+  // nowhere: it went to the log, and a line above kept data names the chosen title.
   using FailureWords = std::function<AsyncContentFace(std::exception_ptr error)>;
   void setFailureWords(FailureWords words);
 
@@ -119,6 +136,8 @@ public:
   // The failure's title on a section or a sheet; on a page its text, cut after three lines. The
   // whole text is its tooltip.
   QLabel *errorReasonLabel() const { return errorMessage_; }
+  // The failure's text under its title, on every size (on a page the same as errorReasonLabel).
+  QLabel *failureMessageLabel() const { return failureMessage_; }
 
 signals:
   void phaseChanged(AsyncContent::Phase phase);
@@ -136,7 +155,7 @@ private:
   Size size_;
   QWidget *content_;
   QProgressBar *refreshBar_;
-  QFrame *staleError_;
+  StaleNotice *staleError_;
   QLabel *staleErrorLabel_;
   QStackedWidget *pages_;
   QWidget *loadingPage_;
@@ -155,7 +174,7 @@ private:
   QString reasonText_;
   // Where the chosen words go.
   EmptyStateCard *failureCard_ = nullptr;
-  IconLabel *failureIcon_ = nullptr;
+  QLabel *failureMessage_ = nullptr;
   Phase phase_ = Phase::loading;
   bool refreshing_ = false;
   QString errorText_;

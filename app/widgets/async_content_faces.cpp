@@ -56,7 +56,7 @@ CardFrame *sectionCard(const AsyncContentFace &face, QWidget *parent, QBoxLayout
 
 // A sheet's empty or failure face: small words centred at its top.
 QWidget *sheetColumn(const AsyncContentFace &face, QWidget *parent, QVBoxLayout **column,
-                     QLabel **title, QLabel **message = nullptr) {
+                     QLabel **title, QLabel **message, bool failed = false) {
   auto *holder = new QWidget(parent);
   nameAfter(holder, face.objectName);
   *column = new QVBoxLayout(holder);
@@ -64,7 +64,8 @@ QWidget *sheetColumn(const AsyncContentFace &face, QWidget *parent, QVBoxLayout 
   (*column)->setSpacing(theme::spacing::sm);
   if (!face.iconName.isEmpty()) {
     (*column)->addWidget(
-        new IconLabel(face.iconName, theme::sizes::icon, theme::color(theme::colors::hint), holder),
+        new IconLabel(face.iconName, theme::sizes::icon,
+                      theme::color(failed ? theme::colors::error : theme::colors::hint), holder),
         0, Qt::AlignHCenter);
   }
   *title = wrapped(face.title, holder);
@@ -78,14 +79,41 @@ QWidget *sheetColumn(const AsyncContentFace &face, QWidget *parent, QVBoxLayout 
   setMuted(words);
   words->setVisible(!face.message.isEmpty());
   (*column)->addWidget(words, 0, Qt::AlignHCenter);
-  if (message) {
-    *message = words;
-  }
+  *message = words;
   holder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   return holder;
 }
 
+// A section's title, then its message under it in smaller words: two sentences never run into
+// one.
+struct SectionWords {
+  QLabel *title = nullptr;
+  QLabel *message = nullptr;
+};
+
+SectionWords sectionWords(const AsyncContentFace &face, QWidget *card, QBoxLayout *row) {
+  auto *words = new QVBoxLayout();
+  words->setSpacing(theme::spacing::xxs);
+  SectionWords made;
+  made.title = wrapped(face.title, card);
+  nameAfter(made.title, face.objectName, "Label");
+  setTextStyle(made.title, theme::TextStyle::titleSmall);
+  words->addWidget(made.title);
+  made.message = wrapped(face.message, card);
+  nameAfter(made.message, face.objectName, "Message");
+  setTextStyle(made.message, theme::TextStyle::bodySmall);
+  setMuted(made.message);
+  made.message->setVisible(!face.message.isEmpty());
+  words->addWidget(made.message);
+  row->addLayout(words, 1);
+  return made;
+}
+
 } // namespace
+
+QString failureIcon(Size size) {
+  return size == Size::page ? QStringLiteral("cloud_off") : QStringLiteral("error_outline");
+}
 
 QString cutToLines(const QString &text, const QFont &font, int width, int lines) {
   if (width <= 0) {
@@ -163,20 +191,9 @@ Empty empty(Size size, const AsyncContentFace &face, QWidget *parent) {
                                  theme::color(theme::colors::hint), card),
                    0, Qt::AlignTop);
   }
-  // The title, then the message under it in smaller words: two sentences never run into one.
-  auto *words = new QVBoxLayout();
-  words->setSpacing(theme::spacing::xxs);
-  made.title = wrapped(face.title, card);
-  nameAfter(made.title, face.objectName, "Label");
-  setTextStyle(made.title, theme::TextStyle::titleSmall);
-  words->addWidget(made.title);
-  made.message = wrapped(face.message, card);
-  nameAfter(made.message, face.objectName, "Message");
-  setTextStyle(made.message, theme::TextStyle::bodySmall);
-  setMuted(made.message);
-  made.message->setVisible(!face.message.isEmpty());
-  words->addWidget(made.message);
-  row->addLayout(words, 1);
+  const SectionWords words = sectionWords(face, card, row);
+  made.title = words.title;
+  made.message = words.message;
   made.face = card;
   return made;
 }
@@ -189,55 +206,52 @@ void setEmptyWords(const Empty &empty, const QString &title, const QString &mess
 
 Failure failure(Size size, const AsyncContentFace &face, const QString &retryName,
                 QWidget *parent) {
+  // Every failure of one size looks the same, whatever the screen: the icon is the kit's.
+  AsyncContentFace look = face;
+  look.iconName = failureIcon(size);
   Failure made;
   made.retry = retryButton(size, retryName);
   if (size == Size::page) {
     made.retry->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // The card measures itself when it is made: the button's style (its height) must be known.
     made.retry->ensurePolished();
-    auto *card = new EmptyStateCard(face.iconName, face.title, face.message, made.retry, parent);
-    nameAfter(card, face.objectName);
+    auto *card = new EmptyStateCard(look.iconName, look.title, look.message, made.retry, parent);
+    nameAfter(card, look.objectName);
     made.face = card;
     made.card = card;
     made.reason = card->messageLabel();
+    made.message = card->messageLabel();
     return made;
   }
   made.retry->hide();
   if (size == Size::sheet) {
     QVBoxLayout *column = nullptr;
-    made.face = sheetColumn(face, parent, &column, &made.reason);
+    made.face = sheetColumn(look, parent, &column, &made.reason, &made.message, true);
+    nameAfter(made.message, look.objectName, "Message");
     made.retry->setParent(made.face);
     column->addWidget(made.retry, 0, Qt::AlignHCenter);
     return made;
   }
   QBoxLayout *row = nullptr;
-  CardFrame *card = sectionCard(face, parent, &row);
-  if (!face.iconName.isEmpty()) {
-    made.icon = new IconLabel(face.iconName, theme::sizes::smallIcon,
-                              theme::color(theme::colors::error), card);
-    row->addWidget(made.icon);
-  }
-  made.reason = wrapped(face.title, card);
-  nameAfter(made.reason, face.objectName, "Label");
-  made.reason->setProperty("role", QStringLiteral("error"));
-  row->addWidget(made.reason, 1);
+  CardFrame *card = sectionCard(look, parent, &row);
+  made.icon = new IconLabel(look.iconName, theme::sizes::smallIcon,
+                            theme::color(theme::colors::error), card);
+  row->addWidget(made.icon, 0, Qt::AlignTop);
+  const SectionWords words = sectionWords(look, card, row);
+  made.reason = words.title;
+  made.message = words.message;
   made.retry->setParent(card);
-  row->addWidget(made.retry);
+  row->addWidget(made.retry, 0, Qt::AlignTop);
   made.face = card;
   return made;
 }
 
 void reword(const Failure &failure, Size size, const AsyncContentFace &words) {
-  if (failure.icon && !words.iconName.isEmpty()) {
-    failure.icon->setIconName(words.iconName);
-  }
   if (size == Size::page) {
-    failure.card->setIconName(words.iconName);
     failure.card->titleLabel()->setText(words.title);
     return;
   }
   failure.reason->setText(words.title);
-  failure.reason->setToolTip(words.message);
 }
 
 } // namespace async_content_faces

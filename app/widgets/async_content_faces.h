@@ -15,8 +15,10 @@ namespace async_content_faces {
 
 struct Failure {
   QWidget *face = nullptr;
-  // Where the failure's own text goes: its text on a page, its tooltip elsewhere.
+  // The failure's title on a section or a sheet; on a page, where its message goes.
   QLabel *reason = nullptr;
+  // Where the failure's message goes, under the title, on every size.
+  QLabel *message = nullptr;
   MaterialButton *retry = nullptr;
   // On a page the card whose icon and title the words of a failure change; elsewhere the icon
   // beside the title (null without one), whose title is `reason`.
@@ -24,8 +26,11 @@ struct Failure {
   IconLabel *icon = nullptr;
 };
 
-// Shows on `failure` the words a failure chose; returns where its message goes instead of the
-// failure's own text (on a page the card's message, elsewhere the title's tooltip).
+// The one icon of every failure face of `size`: a screen names the words, never the look.
+QString failureIcon(AsyncContent::Size size);
+
+// Shows on `failure` the title a failure chose; its message goes where the failure's own text
+// would.
 void reword(const Failure &failure, AsyncContent::Size size, const AsyncContentFace &words);
 
 struct Empty {

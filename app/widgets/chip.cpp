@@ -18,6 +18,7 @@ Chip::Chip(const QString &text, Kind kind, QWidget *parent) : QAbstractButton(pa
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::StrongFocus);
   enterPressesFocusedButtons();
+  setProperty("focusRingRadius", theme::radii::chip);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   QFont f = font();
   f.setPixelSize(14);

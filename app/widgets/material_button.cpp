@@ -10,11 +10,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-
-#include <algorithm>
 
 namespace {
 
@@ -46,9 +43,6 @@ protected:
   }
 };
 
-// The ring drawn round a button that the keyboard brought the focus to.
-constexpr qreal focusRingWidth = 2.5;
-
 bool onColouredBackground(MaterialButton::Kind kind) {
   return kind == MaterialButton::Kind::filled || kind == MaterialButton::Kind::danger;
 }
@@ -57,23 +51,6 @@ bool onColouredBackground(MaterialButton::Kind kind) {
 
 void enterPressesFocusedButtons() {
   installApplicationFilter<EnterPresses>(QStringLiteral("enterPressesFocusedButtons"));
-}
-
-void paintFocusRing(QWidget *widget, qreal radius) {
-  QStyleOption option;
-  option.initFrom(widget);
-  if (!(option.state & QStyle::State_HasFocus) ||
-      !(option.state & QStyle::State_KeyboardFocusChange)) {
-    return;
-  }
-  QPainter painter(widget);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(theme::color(theme::colors::navy), focusRingWidth));
-  painter.setBrush(Qt::NoBrush);
-  const qreal inset = focusRingWidth / 2;
-  const QRectF ring = QRectF(widget->rect()).adjusted(inset, inset, -inset, -inset);
-  const qreal corner = std::min(radius, ring.height() / 2);
-  painter.drawRoundedRect(ring, corner, corner);
 }
 
 MaterialButton::MaterialButton(Kind kind, const QString &text, QWidget *parent)

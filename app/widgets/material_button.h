@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme/focus_ring.h"
 #include "core/theme/theme_tokens.h"
 
 #include <QPushButton>
@@ -54,6 +55,3 @@ MaterialButton *textButton(const QString &text, const QString &objectName,
 // From then on, Enter and Return press whichever button has the focus, as Space does, in every
 // window; the kit's buttons, chips and segments ask for it as they are made.
 void enterPressesFocusedButtons();
-// A clear ring round `widget` while it holds a focus the keyboard gave it; drawn last, over its
-// face, with corners of `radius`.
-void paintFocusRing(QWidget *widget, qreal radius);

@@ -15,6 +15,8 @@ Switch::Switch(QWidget *parent) : QAbstractButton(parent) {
   setCheckable(true);
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::StrongFocus);
+  // Round at its ends, as its track is: the ring's corners stop at half its height.
+  setProperty("focusRingRadius", theme::sizes::buttonHeight);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   slide_.setDuration(120);
   slide_.setEasingCurve(QEasingCurve::OutCubic);

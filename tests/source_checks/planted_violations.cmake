@@ -172,6 +172,19 @@ errorCard_ = new EmptyStateCard(QStringLiteral("cloud_off"),
 plant(screen_builds_a_failure_label faces fail screens/today/thing_section.cpp [=[
 auto *failed = new QLabel(QStringLiteral("No se pudieron cargar las cuentas."), this);
 ]=] "thing_section.cpp:1: a failure label built by hand")
+plant(screen_builds_a_failure_banner faces fail screens/stats/thing_screen.cpp [=[
+notice_ = new Banner(
+    Banner::Content{.tone = Banner::Tone::warning,
+                    .iconName = QStringLiteral("cloud_off"),
+                    .title = QStringLiteral("No se pudieron actualizar las cifras")});
+]=] "thing_screen.cpp:1: a failure banner built by hand")
+plant(screen_draws_a_failure_icon faces fail screens/today/thing_panel.cpp [=[
+row->addWidget(new IconLabel(QStringLiteral("wifi_off"), 18, hint, this));
+]=] "thing_panel.cpp:1: a failure icon drawn by hand")
+plant(screen_says_a_refresh_failed_through_the_kit faces pass screens/stats/thing_screen.cpp [=[
+notice_ = new StaleNotice(QStringLiteral("thingStaleRetryButton"));
+banner_ = new Banner(Banner::Content{.tone = Banner::Tone::success, .iconName = QStringLiteral("mail")});
+]=])
 plant(allowed_ring_only_where_named faces fail screens/today/walk_in_dialog_extra.cpp [=[
 progress_ = new CircularProgress();
 ]=] "a loading ring built by hand")

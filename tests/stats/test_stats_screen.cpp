@@ -475,7 +475,10 @@ private slots:
     FIND_CHILD(DashboardHero, hero, screen, "dashboardHero");
     QTRY_VERIFY(hero->revenueText().startsWith(u'$'));
     const QString revenue = hero->revenueText();
-    FIND_CHILD(Banner, notice, screen, "statsStaleNotice");
+    FIND_CHILD(QFrame, shownNotice, screen, "statsStaleNotice");
+    // The same notice as every list whose reload failed over what it shows.
+    auto *notice = qobject_cast<StaleNotice *>(shownNotice);
+    QVERIFY(notice);
     QVERIFY(!notice->isVisible());
 
     QVERIFY(standin_->fail(revenuePath, 503, QJsonObject{}, QStringLiteral("GET")));

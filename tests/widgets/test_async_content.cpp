@@ -8,6 +8,7 @@
 #include "widgets/empty_state_card.h"
 #include "widgets/material_button.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -197,8 +198,8 @@ private slots:
     QTest::addColumn<bool>("reasonInText");
     QTest::addColumn<bool>("facesAsTallAsData");
     QTest::newRow("page") << AsyncContent::Size::page << true << true << true;
-    QTest::newRow("section") << AsyncContent::Size::section << false << false << false;
-    QTest::newRow("sheet") << AsyncContent::Size::sheet << false << false << false;
+    QTest::newRow("section") << AsyncContent::Size::section << false << true << false;
+    QTest::newRow("sheet") << AsyncContent::Size::sheet << false << true << false;
   }
   void eachSizeShowsItsOwnFaces() {
     QFETCH(AsyncContent::Size, size);
@@ -236,7 +237,7 @@ private slots:
                  .join(QLatin1Char(' '))
                  .contains(QStringLiteral("Sin conexión con el servicio")),
              reasonInText);
-    if (!reasonInText) {
+    if (size != AsyncContent::Size::page) {
       auto *title = content->findChild<QLabel *>(QStringLiteral("courtsFailedLabel"));
       QVERIFY(title && title->isVisible());
       QVERIFY(title->toolTip().contains(QStringLiteral("Sin conexión con el servicio")));
@@ -286,18 +287,49 @@ private slots:
     QVERIFY2(words.contains(QStringLiteral("Algo falló")), qPrintable(words));
     QVERIFY2(!words.contains(QStringLiteral("Sin conexión")), qPrintable(words));
     QVERIFY2(!words.contains(QStringLiteral("No se pudieron cargar.")), qPrintable(words));
+    QVERIFY(words.contains(QStringLiteral("Probá en unos segundos.")));
+    QCOMPARE(content->failureMessageLabel()->toolTip(), QStringLiteral("Probá en unos segundos."));
     if (size == AsyncContent::Size::page) {
-      QVERIFY(words.contains(QStringLiteral("Probá en unos segundos.")));
-      QCOMPARE(qobject_cast<EmptyStateCard *>(failure)->iconName(),
-               QStringLiteral("error_outline"));
-    } else {
-      QCOMPARE(content->errorReasonLabel()->toolTip(), QStringLiteral("Probá en unos segundos."));
+      // The words are the failure's; the look stays the kit's.
+      QCOMPARE(qobject_cast<EmptyStateCard *>(failure)->iconName(), QStringLiteral("cloud_off"));
     }
     // Over kept data the line names the chosen words too.
     content->render(data({QStringLiteral("Cancha 1")}), [](const Names &) {});
     content->render(failed().withPrevious(data({QStringLiteral("Cancha 1")})),
                     [](const Names &) {});
     QCOMPARE(content->errorText(), QStringLiteral("Algo falló"));
+  }
+
+  // Two screens that name different icons for their failure show one look of each size: the
+  // same pixels for the same words.
+  void everyFailureOfASizeLooksTheSame_data() {
+    failureWordsChosenByTheFailureHideItsOwnText_data();
+  }
+  void everyFailureOfASizeLooksTheSame() {
+    QFETCH(AsyncContent::Size, size);
+    QList<QImage> looks;
+    for (const QString &icon : {QStringLiteral("wifi_off"), QStringLiteral("cloud_off"),
+                                QStringLiteral("error_outline"), QString()}) {
+      QWidget window;
+      AsyncContentFaces faces;
+      faces.failure = {icon, QStringLiteral("No se pudieron cargar las canchas."), QString(),
+                       QStringLiteral("courtsFailed")};
+      auto *content = new AsyncContent(new QLabel(), size, faces, &window);
+      content->setOnRetry([] {});
+      auto *column = new QVBoxLayout(&window);
+      column->addWidget(content);
+      window.resize(480, 400);
+      window.show();
+      content->render(failed(), [](const Names &) {});
+      QWidget *face = content->face(AsyncContent::Phase::error);
+      QTRY_VERIFY(face->isVisible());
+      // The reason is there to read, not only as a tooltip.
+      QVERIFY(shownTexts(face).contains(QStringLiteral("Sin conexión con el servicio")));
+      looks << face->grab().toImage();
+    }
+    for (const QImage &look : looks) {
+      QVERIFY(look == looks.first());
+    }
   }
 
   // A part handed plain values shows the face its owner asks for.

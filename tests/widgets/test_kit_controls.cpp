@@ -153,9 +153,12 @@ private slots:
     QCOMPARE(clicks.size(), 2);
   }
 
-  // The focus the keyboard brings draws a dark ring round the button's edge.
+  // The focus the keyboard brings draws a dark ring round the edge of every kind of kit control
+  // that takes it, icon tool buttons, chips and switches included.
   void theKeyboardFocusDrawsARing_data() {
-    addButtonKinds({"filled", "outlined", "tonal", "segment"});
+    QStringList kinds = buttonKinds;
+    kinds << QStringLiteral("switch");
+    addButtonKinds(kinds);
   }
   void theKeyboardFocusDrawsARing() {
     QFETCH(QString, kind);

@@ -35,7 +35,8 @@ private:
 // the system has taken it and closes the connection gracefully. Whatever the printer sends back
 // is read and dropped (so that closing does not reset the connection and lose the end of the
 // ticket); nothing waits for an answer. Where the system lets the panel end its half of the
-// connection alone (not on Windows), it then waits, within the drain limit, for the printer to
-// end its own: a printer that resets the connection instead threw the ticket away, and the send
+// connection alone and tells how the printer ended its own (Unix; Windows through SIO_TCP_INFO,
+// which wine does not answer), it then waits, within the drain limit, for the printer to end
+// its own: a printer that resets the connection instead threw the ticket away, and the send
 // fails with RemoteHostClosedError. Runs on the calling thread's event loop.
 QCoro::Task<> sendRawTcp(QString host, int port, QByteArray bytes, TcpSendLimits limits = {});

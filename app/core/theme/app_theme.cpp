@@ -1,5 +1,6 @@
 #include "core/theme/app_theme.h"
 
+#include "core/theme/focus_ring.h"
 #include "core/theme/material_icons.h"
 #include "core/theme/style_sheet.h"
 #include "core/theme/theme_tokens.h"
@@ -172,6 +173,7 @@ void applyAppTheme(QApplication &app) {
   QApplication::setPalette(theme.palette);
   QApplication::setFont(theme.font);
   app.setStyleSheet(theme.styleSheet);
+  drawFocusRingsOnButtons();
 }
 
 void repolish(QWidget *widget) {

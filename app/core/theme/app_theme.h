@@ -22,7 +22,8 @@ struct AppTheme {
 AppTheme appTheme();
 
 // Fusion style, palette, style sheet and the "Inter" font (the platform's default font where
-// Inter is not installed). Also loads the icon font.
+// Inter is not installed). Also loads the icon font and has the keyboard's focus ring drawn on
+// every button (core/theme/focus_ring.h).
 void applyAppTheme(QApplication &app);
 
 // Re-applies the style sheet to a widget whose dynamic properties changed; Qt does not notice

@@ -20,7 +20,7 @@
 #include "screens/stats/stats_money.h"
 #include "screens/stats/stats_routes.h"
 #include "screens/stats/store_section.h"
-#include "widgets/banner.h"
+#include "widgets/async_content.h"
 #include "widgets/dashboard_hero.h"
 #include "widgets/kpi_tile_v2.h"
 #include "widgets/material_button.h"
@@ -121,13 +121,8 @@ StatsScreen::StatsScreen(QWidget *parent) : Screen(parent) {
   headerRefresh->setAccessibleName(QStringLiteral("Refrescar"));
   header_ = new StatsHeader(wideSelector_, headerRefresh);
   page_->replaceHeader(header_);
-  staleNotice_ = new Banner(
-      Banner::Content{.tone = Banner::Tone::warning,
-                      .iconName = QStringLiteral("cloud_off"),
-                      .title = QStringLiteral("No se pudieron actualizar las estadísticas"),
-                      .message = QStringLiteral("Se muestran las últimas cifras que llegaron."),
-                      .actionLabel = QStringLiteral("Reintentar"),
-                      .actionObjectName = QStringLiteral("statsStaleRetryButton")});
+  staleNotice_ = new StaleNotice(QStringLiteral("statsStaleRetryButton"));
+  staleNotice_->titleLabel()->setText(QStringLiteral("No se pudieron actualizar las estadísticas"));
   staleNotice_->setObjectName(QStringLiteral("statsStaleNotice"));
   staleNotice_->hide();
   connect(staleNotice_->actionButton(), &QPushButton::clicked, this, [this] { refresh(); });

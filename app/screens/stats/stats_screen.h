@@ -5,7 +5,7 @@
 
 #include <array>
 
-class Banner;
+class StaleNotice;
 class DashboardHero;
 class KpiTileV2;
 class OccupancyByCourtPanel;
@@ -53,7 +53,7 @@ private:
   SegmentedButton *wideSelector_;
   StatsHeader *header_;
   // Says, above the figures, that a refresh failed and what is shown is the last that came.
-  Banner *staleNotice_;
+  StaleNotice *staleNotice_;
   DashboardHero *hero_;
   std::array<KpiTileV2 *, 4> tiles_{};
   QGridLayout *tilesGrid_;
