@@ -305,6 +305,8 @@ void Page::renderNew() {
   if (!loaded_) {
     markLoaded();
   }
+  // What a new record's form waited for has come: F5 is offered again.
+  showLoading(false);
   showFields();
 }
 

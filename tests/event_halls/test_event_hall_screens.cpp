@@ -22,7 +22,6 @@
 #include "widgets/page_header.h"
 #include "widgets/pill.h"
 #include "widgets/refresh_action.h"
-#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 #include "widgets/text_field.h"
 #include "widgets/value_drop_down.h"

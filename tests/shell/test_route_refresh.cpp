@@ -36,24 +36,6 @@ const QHash<QString, QString> withoutReload{
      QStringLiteral("a new plan's form: its fields hold nothing read")},
 };
 
-// Not moved yet: pages that show data read from the service but are not on the kit's Page
-// (which owns F5) on this branch, skipped with what F5 leaves unread. Each name leaves this list
-// as its page arrives on Page, and its row then checks it.
-const QHash<QString, QString> notMovedYet{
-    {QStringLiteral("/dashboard/matches/new"), QStringLiteral("the courts and free times")},
-    {QStringLiteral("/dashboard/open-matches/create"), QStringLiteral("the courts and free times")},
-    {QStringLiteral("/tournaments/new/:kind"), QStringLiteral("the tournament form's lists")},
-    {QStringLiteral("/tournaments/:tournamentId/edit"), QStringLiteral("the tournament edited")},
-    {QStringLiteral("/settings/club-info"), QStringLiteral("the club's details")},
-    {QStringLiteral("/settings/fiscal-config"),
-     QStringLiteral("the fiscal configuration and emitters")},
-    {QStringLiteral("/settings/printer"), QStringLiteral("the printer configuration")},
-    {QStringLiteral("/settings/whatsapp"), QStringLiteral("the WhatsApp configuration")},
-    {QStringLiteral("/settings/shop/receive"), QStringLiteral("the products and categories")},
-    {QStringLiteral("/settings/classes/templates/new"),
-     QStringLiteral("the class types, coaches and courts to choose")},
-};
-
 // The first record's id of a list the stand-in serves under the demo club.
 QString firstId(DemoStandin &standin, const QString &list) {
   const QJsonValue answer = standin.send("GET", club + QLatin1Char('/') + list).json();
@@ -150,23 +132,20 @@ private slots:
     standin_.stop();
   }
 
-  // A name in the lists above that the table no longer has would hide nothing and say wrong.
+  // A name in the list above that the table no longer has would hide nothing and say wrong.
   void everyNamedRouteIsInTheTable() {
     const RouteTable table(appRoutes());
     QStringList patterns;
     for (int index = 0; index < table.entryCount(); ++index) {
       patterns << table.entry(index).fullPath;
     }
-    for (const QHash<QString, QString> *list : {&withoutReload, &notMovedYet}) {
-      for (auto named = list->cbegin(); named != list->cend(); ++named) {
-        QVERIFY2(patterns.contains(named.key()), qPrintable(named.key()));
-      }
+    for (auto named = withoutReload.cbegin(); named != withoutReload.cend(); ++named) {
+      QVERIFY2(patterns.contains(named.key()), qPrintable(named.key()));
     }
   }
 
   void f5OnEveryPageReadsItsDataAgain_data() {
     QTest::addColumn<QString>("address");
-    QTest::addColumn<QString>("notMoved");
     const QHash<QString, QString> ids = demoIds(standin_);
     const RouteTable table(appRoutes());
     for (int index = 0; index < table.entryCount(); ++index) {
@@ -176,17 +155,12 @@ private slots:
       if (entry.branch < 0 || !entry.route->builder || withoutReload.contains(entry.fullPath)) {
         continue;
       }
-      QTest::newRow(qPrintable(entry.fullPath))
-          << addressOf(entry.fullPath, ids) << notMovedYet.value(entry.fullPath);
+      QTest::newRow(qPrintable(entry.fullPath)) << addressOf(entry.fullPath, ids);
     }
   }
   void f5OnEveryPageReadsItsDataAgain() {
     QFETCH(QString, address);
-    QFETCH(QString, notMoved);
     QVERIFY2(!address.isEmpty(), "the demo club has no record for the route's parameter");
-    if (!notMoved.isEmpty()) {
-      QSKIP(qPrintable(QStringLiteral("not moved yet, F5 does not reload ") + notMoved));
-    }
     QVERIFY(standin_->clearRequests());
     QVERIFY(opened_.go(address));
     QWidget *page = opened_.screen();
@@ -197,9 +171,6 @@ private slots:
     QWidget *focus = focusInside(page);
     focus->setFocus(Qt::TabFocusReason);
     QTest::keyClick(focus, Qt::Key_F5);
-    if (!notMoved.isEmpty()) {
-      QEXPECT_FAIL("", qPrintable(QStringLiteral("not moved yet: ") + notMoved), Abort);
-    }
     QVERIFY2(waitUntil(
                  [&] { return countOf(*standin_, QStringLiteral("GET"), QStringLiteral("/")) > 0; },
                  10000),

@@ -19,7 +19,6 @@
 #include "widgets/floating_action_button.h"
 #include "widgets/kpi_tile_v2.h"
 #include "widgets/page_header.h"
-#include "widgets/settings_page_frame.h"
 
 #include <QJsonObject>
 

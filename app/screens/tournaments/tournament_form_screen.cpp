@@ -32,7 +32,6 @@
 #include "widgets/money_field.h"
 #include "widgets/page.h"
 #include "widgets/picker_row.h"
-#include "widgets/settings_page_frame.h"
 #include "widgets/snack_bar.h"
 #include "widgets/switch_tile.h"
 #include "widgets/text_field.h"
