@@ -83,17 +83,29 @@ Page::Page(QWidget *screen, QWidget *body, WidgetRef &ref, PageSpec spec)
 
 void Page::buildBackArrow() {
   // Back leaves the way the page was reached, which the router knows and the page does not.
-  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), [this] { Router::of(screen_).back(); });
+  barBack_ =
+      appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
+                          QStringLiteral("backButton"), [this] { Router::of(screen_).back(); });
+  // Only the router knows, once the page is shown, whether back leads anywhere.
+  body_->installEventFilter(this);
+}
+
+void Page::showBackWhereItLeads() {
+  const Router *router = Router::maybeOf(screen_);
+  const bool leads = !router || router->canGoBack();
+  barBack_->setVisible(leads);
+  if (headerBack_) {
+    headerBack_->setVisible(leads);
+  }
 }
 
 void Page::buildHeaderPage() {
   auto *page = new QWidget();
   column_ = pageColumn(page, theme::spacing::xl);
-  auto *back = outlinedButton(QStringLiteral("Volver"), QStringLiteral("headerBackButton"));
-  back->setIconName(QStringLiteral("arrow_back"));
-  connect(back, &QPushButton::clicked, this, [this] { Router::of(screen_).back(); });
-  QList<QWidget *> headerButtons{back};
+  headerBack_ = outlinedButton(QStringLiteral("Volver"), QStringLiteral("headerBackButton"));
+  headerBack_->setIconName(QStringLiteral("arrow_back"));
+  connect(headerBack_, &QPushButton::clicked, this, [this] { Router::of(screen_).back(); });
+  QList<QWidget *> headerButtons{headerBack_};
   for (const PageButton &link : spec_.links) {
     auto *button = outlinedButton(link.label, link.name);
     button->setIconName(link.icon);
@@ -316,6 +328,12 @@ void Page::markLoaded() {
 }
 
 bool Page::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == body_) {
+    if (event->type() == QEvent::Show) {
+      showBackWhereItLeads();
+    }
+    return QObject::eventFilter(watched, event);
+  }
   switch (event->type()) {
   case QEvent::KeyPress:
   case QEvent::MouseButtonPress:

@@ -208,6 +208,7 @@ private:
   void buildHeaderPage();
   void buildBarPage();
   void buildBackArrow();
+  void showBackWhereItLeads();
   void buildForm();
   void placeUnderBar(QWidget *below);
   AsyncContent *makeContent(QWidget *shown, const AsyncContentEmpty &empty = {});
@@ -228,6 +229,8 @@ private:
   PageHeader *header_ = nullptr;
   QWidget *heading_ = nullptr;
   MaterialButton *action_ = nullptr;
+  QToolButton *barBack_ = nullptr;
+  MaterialButton *headerBack_ = nullptr;
   QVBoxLayout *column_ = nullptr;
   QWidget *fields_ = nullptr;
   AsyncContent *content_ = nullptr;

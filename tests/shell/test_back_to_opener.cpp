@@ -13,6 +13,7 @@
 #include "screens/rankings/ranking_row_delegate.h"
 #include "screens/rankings/rankings_routes.h"
 #include "screens/settings/fiscal_config_screen.h"
+#include "screens/shell/main_shell.h"
 #include "screens/shop/inventory_list.h"
 #include "screens/shop/inventory_screen.h"
 #include "screens/shop/shop_routes.h"
@@ -33,6 +34,7 @@
 #include "widgets/kit_list_model.h"
 #include "widgets/kit_list_view.h"
 #include "widgets/material_button.h"
+#include "widgets/side_navigation.h"
 #include "widgets/text_field.h"
 
 #include <QAbstractButton>
@@ -432,6 +434,38 @@ private slots:
     QCOMPARE(opened.router().stackLocations(), below);
     QVERIFY(opener->isVisible());
     way.kept(opener);
+  }
+
+  // A page the side navigation opens has nothing below it and no address above: a "Volver"
+  // there would lead nowhere, so none is shown; one level down, back is offered again.
+  void aPageOfTheSideNavigationOffersNoBack_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("backLeads");
+    QTest::newRow("Torneos") << "tournaments" << false;
+    QTest::newRow("Jugadores") << "players" << false;
+    QTest::newRow("Ranking") << "ranking" << false;
+    QTest::newRow("Tienda, within the settings") << "shop" << true;
+    QTest::newRow("Partidos, under the day's address") << "matches" << true;
+  }
+  void aPageOfTheSideNavigationOffersNoBack() {
+    QFETCH(QString, entry);
+    QFETCH(bool, backLeads);
+    OpenedScreen opened = startSignedIn(*standin_, DemoUser::admin, 1366, 768);
+    QVERIFY(opened);
+    QWidget *today = opened.topPage();
+    auto *shell = opened.window()->findChild<MainShell *>();
+    QVERIFY(shell);
+    SideNavigationEntry *shown = shell->sideNavigation()->entry(entry);
+    QVERIFY(shown);
+    QTRY_VERIFY(shown->isVisible());
+    QTest::mouseClick(shown, Qt::LeftButton);
+    QTRY_VERIFY(opened.topPage() && opened.topPage() != today);
+    QWidget *page = opened.topPage();
+    FIND_CHILD(QAbstractButton, headerBack, page, "headerBackButton");
+    // The header of a wide window, where the page's "Volver" would be.
+    QTRY_VERIFY(headerBack->parentWidget()->isVisible());
+    QCOMPARE(headerBack->isVisible(), backLeads);
+    QCOMPARE(shownBackControl(page) != nullptr, backLeads);
   }
 };
 

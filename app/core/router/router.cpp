@@ -470,6 +470,10 @@ void Router::back() {
   }
 }
 
+bool Router::canGoBack() const {
+  return canPop() || shownAncestor(matchedLocation()).has_value();
+}
+
 std::optional<QString> Router::shownAncestor(const QString &path) const {
   // An address above that only groups its children ("/settings/classes/types") has no page
   // to go back to: the search goes on above it.

@@ -70,6 +70,9 @@ public:
   // was opened over another (or over its ancestors), otherwise to the nearest address above its
   // own. A page never needs to know where it was opened from.
   void back();
+  // Whether back() leads anywhere: a page below the one on top, or an address above its own
+  // with a page. A page the side navigation opens has neither.
+  bool canGoBack() const;
   // Switches the shell to a branch, keeping every branch's stack; initialLocation asks for the
   // branch's first location.
   void goBranch(int index, bool initialLocation = false);
