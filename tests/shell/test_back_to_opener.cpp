@@ -444,6 +444,7 @@ private slots:
     QTest::newRow("Torneos") << "tournaments" << false;
     QTest::newRow("Jugadores") << "players" << false;
     QTest::newRow("Ranking") << "ranking" << false;
+    QTest::newRow("Configuración") << "settings" << false;
     QTest::newRow("Tienda, within the settings") << "shop" << true;
     QTest::newRow("Partidos, under the day's address") << "matches" << true;
   }

@@ -2,7 +2,6 @@
 
 #include "core/router/router.h"
 #include "core/state/weak_container.h"
-#include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
 #include "providers/auth_controller.h"
 #include "providers/club_providers.h"
@@ -21,18 +20,14 @@
 #include "screens/settings/visibility_card.h"
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
-#include "widgets/material_button.h"
+#include "widgets/page.h"
 #include "widgets/page_header.h"
-#include "widgets/refresh_action.h"
-#include "widgets/responsive_page.h"
 #include "widgets/screen_size.h"
 #include "widgets/snack_bar.h"
-#include "widgets/window_width_tracker.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -75,36 +70,27 @@ QCoro::Task<> deleteThenLeave(std::shared_ptr<ClubsRepository> repository, QStri
 
 SettingsScreen::SettingsScreen(QWidget *parent) : Screen(parent) {
   setObjectName(QStringLiteral("settingsScreen"));
-  auto *refresh = new RefreshAction(this, [this] { ref().invalidate(clubDetailProvider); });
-  width_ = new WindowWidthTracker(this);
-  connect(width_, &WindowWidthTracker::windowWidthChanged, this, [this] { scheduleRender(); });
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::values,
+                            .name = QStringLiteral("settings"),
+                            .title = QStringLiteral("Configuración"),
+                            .maxWidth = std::nullopt,
+                            .watches = watching(clubDetailProvider)});
+  page_->header()->setSubtitle(
+      QStringLiteral("Administrá los datos del club, políticas y recursos"));
+  // The hub is one of the side navigation's pages: on compact windows its bar opens the menu.
+  if (auto *row = qobject_cast<QHBoxLayout *>(page_->appBar()->layout())) {
+    row->insertWidget(0, new MainMenuButton(page_->appBar()));
+  }
+  page_->appBar()->addAction(QStringLiteral("logout"), QStringLiteral("Cerrar sesión"),
+                             QStringLiteral("logoutButton"), [this] { logout(); });
 
-  appBar_ = new AppBar(QStringLiteral("Configuración"));
-  appBar_->setObjectName(QStringLiteral("settingsAppBar"));
-  refresh->addToBar(appBar_);
-  appBar_->addAction(QStringLiteral("logout"), QStringLiteral("Cerrar sesión"),
-                     QStringLiteral("logoutButton"), [this] { logout(); });
-
-  auto *page = new QWidget();
-  auto *column = new QVBoxLayout(page);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(theme::spacing::lg);
-  // The shell's drawer opens from here on windows too narrow for the side navigation.
-  auto *top = new QHBoxLayout();
-  top->setSpacing(theme::spacing::sm);
-  top->addWidget(new MainMenuButton(page), 0, Qt::AlignTop);
-  header_ = new PageHeader(QStringLiteral("Configuración"),
-                           QStringLiteral("Administrá los datos del club, políticas y recursos"),
-                           {refresh->makeHeaderButton(QStringLiteral("headerRefreshButton"))});
-  header_->setObjectName(QStringLiteral("settingsHeader"));
-  top->addWidget(header_, 1);
-  column->addLayout(top);
-
+  QVBoxLayout *column = page_->column();
   visibility_ = new VisibilityCard([this](bool visible) { setVisibility(visible); });
   visibilityContent_ =
       new AsyncContent(visibility_, AsyncContent::Size::section, visibilityFaces());
   visibilityContent_->setObjectName(QStringLiteral("visibilityContent"));
-  visibilityContent_->setOnRetry([this] { ref().invalidate(clubDetailProvider); });
+  visibilityContent_->setOnRetry([this] { page_->reload(); });
   column->addWidget(visibilityContent_);
   management_ = new ManagementSection([this](const QString &route) { open(route); });
   column->addWidget(management_);
@@ -112,30 +98,31 @@ SettingsScreen::SettingsScreen(QWidget *parent) : Screen(parent) {
   danger_->hide();
   column->addWidget(danger_);
   column->addStretch(1);
+  // The tiles and the sign-out need no data: the hub is there, laid out, as soon as it is shown.
+  page_->showSections(true);
+  // The tiles change shape with the header and the bar, not a render later.
+  const auto fitWidth = [this] {
+    management_->setGrid(isWideOrAbove(screenSizeOf(page_->windowWidth())));
+  };
+  fitWidth();
+  connect(page_, &Page::windowWidthChanged, this, fitWidth);
+}
 
-  auto *scroll = new QScrollArea();
-  scroll->setObjectName(QStringLiteral("settingsScrollArea"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(new ResponsivePage(page));
-  appBar_->followScroll(scroll);
-  auto *outer = new QVBoxLayout(body());
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->setSpacing(0);
-  outer->addWidget(appBar_);
-  outer->addWidget(scroll, 1);
+AppBar *SettingsScreen::appBar() const {
+  return page_->appBar();
+}
+
+PageHeader *SettingsScreen::header() const {
+  return page_->header();
 }
 
 void SettingsScreen::render() {
-  const ScreenSize size = screenSizeOf(width_->windowWidth());
-  appBar_->setVisible(isCompact(size));
-  header_->setVisible(!isCompact(size));
-  management_->setGrid(isWideOrAbove(size));
-
   const AsyncValue<std::optional<ClubOut>> club = ref().watch(clubDetailProvider);
   const std::optional<QString> clubId = ref().watch(selectedClubIdProvider);
   const AsyncValue<AuthState> session = ref().watch(authControllerProvider);
   const bool verified = ref().watch(isVerifiedClubProvider);
+  // The visibility card shows the club's own faces; the rest of the hub is there at once.
+  page_->showSections(!club.hasValue() || club.isRefreshing());
   fill_.apply(club, [this](const std::optional<ClubOut> &record) {
     if (record) {
       visible_ = record->isVisible;

@@ -10,9 +10,9 @@ class AppBar;
 class AsyncContent;
 class DangerZoneCard;
 class ManagementSection;
+class Page;
 class PageHeader;
 class VisibilityCard;
-class WindowWidthTracker;
 struct DeletionFacts;
 
 // "Configuración", the root of the settings section: whether players see the club, a tile for
@@ -24,8 +24,8 @@ class SettingsScreen : public Screen {
 public:
   explicit SettingsScreen(QWidget *parent = nullptr);
 
-  AppBar *appBar() const { return appBar_; }
-  PageHeader *header() const { return header_; }
+  AppBar *appBar() const;
+  PageHeader *header() const;
   VisibilityCard *visibilityCard() const { return visibility_; }
   ManagementSection *managementSection() const { return management_; }
   DangerZoneCard *dangerZone() const { return danger_; }
@@ -42,9 +42,7 @@ private:
   void askToDelete(const QString &clubId, const DeletionFacts &facts);
   void deleteClub(const QString &clubId);
 
-  WindowWidthTracker *width_;
-  AppBar *appBar_;
-  PageHeader *header_;
+  Page *page_;
   AsyncContent *visibilityContent_;
   VisibilityCard *visibility_;
   ManagementSection *management_;
