@@ -411,6 +411,35 @@ private slots:
     QVERIFY(list->verticalScrollBar()->value() > 0);
   }
 
+  // F5 pressed while typing a reply reads the conversation again: what the customer wrote
+  // meanwhile shows, what was typed stays, and the list keeps the height over the composer.
+  void f5WhileTypingShowsWhatCameMeanwhile() {
+    OpenedScreen panel = openScreen(*standin_, routes::whatsappConversation(takenChat));
+    WhatsappConversationDetailScreen *screen = loaded(panel);
+    QVERIFY(screen);
+    QPlainTextEdit *field = screen->composer()->field()->edit();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("Ya te"));
+    const StandinReply shown = standin_.send("GET", pathOf(takenChat, QStringLiteral("messages")));
+    QJsonArray withNew = shown.json().toArray();
+    withNew.append(QJsonObject{{"id", "incoming-f5"},
+                               {"direction", "in"},
+                               {"content", "¿Sigue libre a las 20?"},
+                               {"created_at", "2025-03-01T12:00:00Z"}});
+    QVERIFY(standin_->fail(pathOf(takenChat, QStringLiteral("messages")), 200, withNew,
+                           QStringLiteral("GET"), 1));
+
+    QTest::keyClick(field, Qt::Key_F5);
+    QTRY_COMPARE(screen->messages().last().id, QStringLiteral("incoming-f5"));
+    QTRY_VERIFY(!screen->isLoading());
+    screen->flushRender();
+    QCOMPARE(field->toPlainText(), QStringLiteral("Ya te"));
+    ConversationComposer *composer = screen->composer();
+    QTRY_COMPARE(composer->mapTo(screen, QPoint(0, composer->height())).y(), screen->height());
+    QVERIFY(screen->messageList()->isVisible());
+    QVERIFY(screen->messageList()->height() > composer->height());
+  }
+
   // A bubble is laid out at the list's width: narrower, its text takes more lines.
   void bubblesFollowTheWidth() {
     OpenedScreen panel = openScreen(*standin_, routes::whatsappConversation(takenChat));
