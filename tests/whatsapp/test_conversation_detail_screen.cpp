@@ -74,6 +74,18 @@ class TestConversationDetailScreen : public QObject {
     QTest::mouseClick(send, Qt::LeftButton);
   }
 
+  // The next read of Martín's messages also brings one the customer has just written.
+  void customerWrites(const QString &id, const QString &content) {
+    const StandinReply shown = standin_.send("GET", pathOf(takenChat, QStringLiteral("messages")));
+    QJsonArray withNew = shown.json().toArray();
+    withNew.append(QJsonObject{{"id", id},
+                               {"direction", "in"},
+                               {"content", content},
+                               {"created_at", "2025-03-01T12:00:00Z"}});
+    QVERIFY(standin_->fail(pathOf(takenChat, QStringLiteral("messages")), 200, withNew,
+                           QStringLiteral("GET"), 1));
+  }
+
 private slots:
   void init() { QVERIFY(standin_.start()); }
   void cleanup() {
@@ -396,14 +408,10 @@ private slots:
     QTRY_VERIFY(!screen->isPolling());
     QCOMPARE(list->verticalScrollBar()->value(), 0);
 
-    const StandinReply shown = standin_.send("GET", pathOf(takenChat, QStringLiteral("messages")));
-    QJsonArray withNew = shown.json().toArray();
-    withNew.append(QJsonObject{{"id", "incoming-1"},
-                               {"direction", "in"},
-                               {"content", "¿Me confirmás?"},
-                               {"created_at", "2025-03-01T12:00:00Z"}});
-    QVERIFY(standin_->fail(pathOf(takenChat, QStringLiteral("messages")), 200, withNew,
-                           QStringLiteral("GET"), 1));
+    customerWrites(QStringLiteral("incoming-1"), QStringLiteral("¿Me confirmás?"));
+    if (QTest::currentTestFailed()) {
+      return;
+    }
     screen->poll();
     QTRY_VERIFY(!screen->isPolling());
     QCOMPARE(screen->messages().last().id, QStringLiteral("incoming-1"));
@@ -420,14 +428,10 @@ private slots:
     QPlainTextEdit *field = screen->composer()->field()->edit();
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("Ya te"));
-    const StandinReply shown = standin_.send("GET", pathOf(takenChat, QStringLiteral("messages")));
-    QJsonArray withNew = shown.json().toArray();
-    withNew.append(QJsonObject{{"id", "incoming-f5"},
-                               {"direction", "in"},
-                               {"content", "¿Sigue libre a las 20?"},
-                               {"created_at", "2025-03-01T12:00:00Z"}});
-    QVERIFY(standin_->fail(pathOf(takenChat, QStringLiteral("messages")), 200, withNew,
-                           QStringLiteral("GET"), 1));
+    customerWrites(QStringLiteral("incoming-f5"), QStringLiteral("¿Sigue libre a las 20?"));
+    if (QTest::currentTestFailed()) {
+      return;
+    }
 
     QTest::keyClick(field, Qt::Key_F5);
     QTRY_COMPARE(screen->messages().last().id, QStringLiteral("incoming-f5"));
