@@ -74,6 +74,18 @@ class TestConversationDetailScreen : public QObject {
     QTest::mouseClick(send, Qt::LeftButton);
   }
 
+  // The next read of Martín's messages also brings one the customer has just written.
+  void customerWrites(const QString &id, const QString &content) {
+    const StandinReply shown = standin_.send("GET", pathOf(takenChat, QStringLiteral("messages")));
+    QJsonArray withNew = shown.json().toArray();
+    withNew.append(QJsonObject{{"id", id},
+                               {"direction", "in"},
+                               {"content", content},
+                               {"created_at", "2025-03-01T12:00:00Z"}});
+    QVERIFY(standin_->fail(pathOf(takenChat, QStringLiteral("messages")), 200, withNew,
+                           QStringLiteral("GET"), 1));
+  }
+
 private slots:
   void init() { QVERIFY(standin_.start()); }
   void cleanup() {
@@ -396,19 +408,40 @@ private slots:
     QTRY_VERIFY(!screen->isPolling());
     QCOMPARE(list->verticalScrollBar()->value(), 0);
 
-    const StandinReply shown = standin_.send("GET", pathOf(takenChat, QStringLiteral("messages")));
-    QJsonArray withNew = shown.json().toArray();
-    withNew.append(QJsonObject{{"id", "incoming-1"},
-                               {"direction", "in"},
-                               {"content", "¿Me confirmás?"},
-                               {"created_at", "2025-03-01T12:00:00Z"}});
-    QVERIFY(standin_->fail(pathOf(takenChat, QStringLiteral("messages")), 200, withNew,
-                           QStringLiteral("GET"), 1));
+    customerWrites(QStringLiteral("incoming-1"), QStringLiteral("¿Me confirmás?"));
+    if (QTest::currentTestFailed()) {
+      return;
+    }
     screen->poll();
     QTRY_VERIFY(!screen->isPolling());
     QCOMPARE(screen->messages().last().id, QStringLiteral("incoming-1"));
     QTRY_VERIFY(list->isAtEnd());
     QVERIFY(list->verticalScrollBar()->value() > 0);
+  }
+
+  // F5 pressed while typing a reply reads the conversation again: what the customer wrote
+  // meanwhile shows, what was typed stays, and the list keeps the height over the composer.
+  void f5WhileTypingShowsWhatCameMeanwhile() {
+    OpenedScreen panel = openScreen(*standin_, routes::whatsappConversation(takenChat));
+    WhatsappConversationDetailScreen *screen = loaded(panel);
+    QVERIFY(screen);
+    QPlainTextEdit *field = screen->composer()->field()->edit();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("Ya te"));
+    customerWrites(QStringLiteral("incoming-f5"), QStringLiteral("¿Sigue libre a las 20?"));
+    if (QTest::currentTestFailed()) {
+      return;
+    }
+
+    QTest::keyClick(field, Qt::Key_F5);
+    QTRY_COMPARE(screen->messages().last().id, QStringLiteral("incoming-f5"));
+    QTRY_VERIFY(!screen->isLoading());
+    screen->flushRender();
+    QCOMPARE(field->toPlainText(), QStringLiteral("Ya te"));
+    ConversationComposer *composer = screen->composer();
+    QTRY_COMPARE(composer->mapTo(screen, QPoint(0, composer->height())).y(), screen->height());
+    QVERIFY(screen->messageList()->isVisible());
+    QVERIFY(screen->messageList()->height() > composer->height());
   }
 
   // A bubble is laid out at the list's width: narrower, its text takes more lines.

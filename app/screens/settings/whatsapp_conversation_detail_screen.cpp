@@ -1,6 +1,5 @@
 #include "screens/settings/whatsapp_conversation_detail_screen.h"
 
-#include "core/router/router.h"
 #include "core/state/weak_container.h"
 #include "core/theme/theme_tokens.h"
 #include "core/ui/ask_then_act.h"
@@ -18,7 +17,7 @@
 #include "widgets/app_bar.h"
 #include "widgets/async_content.h"
 #include "widgets/confirm_destructive.h"
-#include "widgets/refresh_action.h"
+#include "widgets/page.h"
 #include "widgets/snack_bar.h"
 
 #include <QSpacerItem>
@@ -77,26 +76,24 @@ WhatsappConversationDetailScreen::WhatsappConversationDetailScreen(QString conve
     : Screen(parent), conversationId_(std::move(conversationId)),
       timer_(new SingleShotTimer(this)) {
   setObjectName(QStringLiteral("whatsappConversationDetailScreen"));
-  auto *refresh = new RefreshAction(this, [this] { load(false); });
-  auto *layout = new QVBoxLayout(body());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-
-  appBar_ = new AppBar(untitled);
-  appBar_->setObjectName(QStringLiteral("conversationAppBar"));
-  appBar_->setLeading(QStringLiteral("arrow_back"), QStringLiteral("Volver"),
-                      QStringLiteral("backButton"), [this] { Router::of(this).back(); });
-  archive_ = appBar_->addAction(QStringLiteral("archive"), QStringLiteral("Archivar conversación"),
-                                QStringLiteral("archiveButton"), [this] { askToArchive(); });
-  refresh->addToBar(appBar_);
+  // The message list takes the height under the bar and the composer stays at its foot, so the
+  // page does not scroll as a whole; F5 reads the conversation again with its ring.
+  page_ = new Page(this, body(), ref(),
+                   PageSpec{.kind = PageKind::detail,
+                            .name = QStringLiteral("conversation"),
+                            .title = untitled,
+                            .contentName = QStringLiteral("conversationContent"),
+                            .watches = [this](WidgetRef &) { load(false); },
+                            .faces = pageFaces(),
+                            .scrolls = false});
+  archive_ =
+      page_->appBar()->addAction(QStringLiteral("archive"), QStringLiteral("Archivar conversación"),
+                                 QStringLiteral("archiveButton"), [this] { askToArchive(); });
   chip_ = new StatusChip(QString());
-  appBar_->addTrailing(chip_);
-  appBar_->layout()->addItem(new QSpacerItem(theme::spacing::md, 0));
-  layout->addWidget(appBar_);
+  page_->appBar()->addTrailing(chip_);
+  page_->appBar()->layout()->addItem(new QSpacerItem(theme::spacing::md, 0));
 
-  auto *page = new QWidget();
-  auto *column = new QVBoxLayout(page);
-  column->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout *column = page_->column();
   column->setSpacing(0);
   controlBar_ = new ConversationControlBar([this] { move(true); }, [this] { move(false); });
   column->addWidget(controlBar_);
@@ -106,15 +103,15 @@ WhatsappConversationDetailScreen::WhatsappConversationDetailScreen(QString conve
   column->addWidget(messagesContent_, 1);
   composer_ = new ConversationComposer([this] { send(); }, [this] { move(true); });
   column->addWidget(composer_);
-  content_ = new AsyncContent(page, AsyncContent::Size::page, pageFaces());
-  content_->setObjectName(QStringLiteral("conversationContent"));
-  content_->setOnRetry([this] { load(false); });
-  layout->addWidget(content_, 1);
 
   // The ticks count from the page's creation; the first load follows its first frame.
   timer_->start(pollIntervalMs, [this] { onTick(); });
   QTimer::singleShot(0, this, [this] { load(false); });
   scheduleRender();
+}
+
+AppBar *WhatsappConversationDetailScreen::appBar() const {
+  return page_->appBar();
 }
 
 bool WhatsappConversationDetailScreen::mayPoll() const {
@@ -348,7 +345,7 @@ void WhatsappConversationDetailScreen::onMoveFailed(const ActionFailure &failure
 
 void WhatsappConversationDetailScreen::render() {
   const ConversationOffer offer = conversationOffer(conversation_);
-  appBar_->setTitle(conversation_ ? conversation_->displayName() : untitled);
+  page_->appBar()->setTitle(conversation_ ? conversation_->displayName() : untitled);
   archive_->setVisible(offer.archive);
   archive_->setEnabled(!acting_.isBusy());
   chip_->setVisible(conversation_.has_value());
@@ -356,10 +353,10 @@ void WhatsappConversationDetailScreen::render() {
     chip_->setStatus(conversation_->status);
   }
   if (isLoading()) {
-    content_->showFace(AsyncContent::Phase::loading);
+    page_->render(AsyncValue<bool>::loading(), [](bool) {});
     return;
   }
-  content_->showFace(AsyncContent::Phase::data);
+  page_->showSections(false);
   controlBar_->update(offer.band, acting_.isBusy());
   messagesContent_->showFace(messages_.isEmpty() ? AsyncContent::Phase::empty
                                                  : AsyncContent::Phase::data);

@@ -14,6 +14,7 @@
 
 class AppBar;
 class AsyncContent;
+class Page;
 class ConversationComposer;
 class ConversationControlBar;
 class ConversationMessageList;
@@ -43,7 +44,7 @@ public:
   bool isSending() const { return sending_.isBusy(); }
   bool isActing() const { return acting_.isBusy(); }
 
-  AppBar *appBar() const { return appBar_; }
+  AppBar *appBar() const;
   StatusChip *statusChip() const { return chip_; }
   QToolButton *archiveButton() const { return archive_; }
   ConversationControlBar *controlBar() const { return controlBar_; }
@@ -83,10 +84,9 @@ private:
   void onMoveFailed(const ActionFailure &failure, const std::optional<Answer> &readBack);
 
   QString conversationId_;
-  AppBar *appBar_;
+  Page *page_;
   StatusChip *chip_;
   QToolButton *archive_;
-  AsyncContent *content_;
   ConversationControlBar *controlBar_;
   AsyncContent *messagesContent_;
   ConversationMessageList *list_;
