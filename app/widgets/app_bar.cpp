@@ -97,6 +97,11 @@ QToolButton *AppBar::setLeading(const QString &iconName, const QString &tooltip,
   return leading_;
 }
 
+void AppBar::addFirst(QWidget *widget) {
+  widget->setParent(this);
+  row_->insertWidget(0, widget);
+}
+
 QToolButton *AppBar::addAction(const QString &iconName, const QString &tooltip,
                                const QString &objectName, const std::function<void()> &onClick) {
   QToolButton *button = iconButton(iconName, tooltip, objectName, onClick);

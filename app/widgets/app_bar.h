@@ -37,6 +37,9 @@ public:
 
   // Any other widget at the end (a status badge), after those added before; the bar takes it.
   void addTrailing(QWidget *widget);
+  // A widget before everything else, the leading button too (the drawer's button of a page the
+  // side navigation opens); the bar takes it.
+  void addFirst(QWidget *widget);
   // Whether content is scrolled under the bar; followScroll() keeps it up to date.
   void setScrolledUnder(bool scrolledUnder);
   bool isScrolledUnder() const;

@@ -12,6 +12,10 @@ inline constexpr QRgb live = 0xff16a34a;
 inline constexpr QRgb amber = 0xfff59e0b;
 // The warm accent of manual bookings, tournaments, the next booking and free places.
 inline constexpr QRgb orange = 0xfff5a300;
+// A cool accent beside the brand's: a court's colour, a chart's series, an order ready.
+inline constexpr QRgb blue = 0xff2563eb;
+// WhatsApp's own light green behind a message the club sent.
+inline constexpr QRgb sentMessage = 0xffdcf8c6;
 // The light lines of tiles, grids and list rows.
 inline constexpr QRgb lightLine = 0xffe3ebe5;
 // The medals of the first three places of a ranking.

@@ -12,7 +12,7 @@ namespace theme::stats {
 // starts over with the first.
 inline constexpr std::array<QRgb, 8> courtPalette{{
     colors::primary,
-    0xff2563eb,
+    shades::blue,
     0xff9333ea,
     0xffe11d48,
     shades::orange,

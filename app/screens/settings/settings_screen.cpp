@@ -26,7 +26,6 @@
 #include "widgets/snack_bar.h"
 
 #include <QDebug>
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -79,9 +78,7 @@ SettingsScreen::SettingsScreen(QWidget *parent) : Screen(parent) {
   page_->header()->setSubtitle(
       QStringLiteral("Administrá los datos del club, políticas y recursos"));
   // The hub is one of the side navigation's pages: on compact windows its bar opens the menu.
-  if (auto *row = qobject_cast<QHBoxLayout *>(page_->appBar()->layout())) {
-    row->insertWidget(0, new MainMenuButton(page_->appBar()));
-  }
+  page_->appBar()->addFirst(new MainMenuButton());
   page_->appBar()->addAction(QStringLiteral("logout"), QStringLiteral("Cerrar sesión"),
                              QStringLiteral("logoutButton"), [this] { logout(); });
 

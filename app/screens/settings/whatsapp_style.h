@@ -7,7 +7,7 @@
 namespace whatsapp_style {
 // A message of the club or its assistant, on WhatsApp's own light green; the contact's on white;
 // both edged in the pale green-grey of the cards.
-inline constexpr QRgb outgoingBubble = 0xffdcf8c6;
+inline constexpr QRgb outgoingBubble = theme::shades::sentMessage;
 inline constexpr QRgb incomingBubble = theme::colors::surface;
 inline constexpr QRgb bubbleBorder = theme::colors::outline;
 // Round corners but the lower one on the sender's side, nearly square.

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QRgb>
+#include "core/theme/shared_shades.h"
+#include "core/theme/theme_tokens.h"
 
 // Colours and sizes of the orders' page that the theme does not name.
 namespace shop_orders_style {
 // The statuses' colours; a status the panel does not know takes the pending one.
-inline constexpr QRgb pending = 0xff8fa69b;
-inline constexpr QRgb preparing = 0xfff59e0b;
-inline constexpr QRgb ready = 0xff2563eb;
-inline constexpr QRgb delivered = 0xff16a34a;
-inline constexpr QRgb cancelled = 0xffdc2626;
+inline constexpr QRgb pending = theme::colors::hint;
+inline constexpr QRgb preparing = theme::shades::amber;
+inline constexpr QRgb ready = theme::shades::blue;
+inline constexpr QRgb delivered = theme::shades::live;
+inline constexpr QRgb cancelled = theme::colors::error;
 
 // The list's widest.
 inline constexpr int maxWidth = 960;

@@ -29,7 +29,6 @@
 #include "widgets/screen_size.h"
 #include "widgets/snack_bar.h"
 
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -102,9 +101,7 @@ ShopScreen::ShopScreen(QWidget *parent) : Screen(parent) {
                .facesOnList = true});
   frame_->header()->setSubtitle(QStringLiteral("Productos que tu club vende por la app"));
   // The shop is one of the side navigation's pages: on compact windows its bar opens the menu.
-  if (auto *row = qobject_cast<QHBoxLayout *>(frame_->appBar()->layout())) {
-    row->insertWidget(0, new MainMenuButton(frame_->appBar()));
-  }
+  frame_->appBar()->addFirst(new MainMenuButton());
 
   auto *catalogue = new QWidget();
   auto *catalogueColumn = new QVBoxLayout(catalogue);
