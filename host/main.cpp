@@ -1,6 +1,7 @@
 #include "app_library.h"
 #include "main_window.h"
 #include "plugins/register_plugins.h"
+#include "plugins/start_gate.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -21,7 +22,10 @@ int main(int argc, char **argv) {
   }
 
   MainWindow window(startClock);
-  registerPlugins(*app.registry(), &window);
+  // The first read of the keyring loads its client libraries: the boot page is drawn first.
+  auto firstFrame = std::make_shared<StartGate>();
+  QObject::connect(&window, &MainWindow::firstFrameShown, firstFrame.get(), &StartGate::open);
+  registerPlugins(*app.registry(), &window, firstFrame);
   app.runMain();
 
   // Shown at once: showing polishes and lays the window out before its first paint, and a

@@ -18,8 +18,9 @@ bool MainWindow::event(QEvent *event) {
     firstFrameSeen_ = true;
     const qint64 elapsed = startClock_.elapsed();
     // Logged after the paint has been handed over, so the number covers the whole frame.
-    QTimer::singleShot(0, this, [elapsed] {
+    QTimer::singleShot(0, this, [this, elapsed] {
       qDebug().noquote() << QStringLiteral("[Startup] first frame after %1 ms").arg(elapsed);
+      emit firstFrameShown();
     });
   }
   return handled;

@@ -1,5 +1,7 @@
 #include "plugins/keychain_secure_storage.h"
 
+#include "plugins/start_gate.h"
+
 #include <QCoroSignal>
 #include <qt6keychain/keychain.h>
 
@@ -25,10 +27,20 @@ template <class Job> QCoro::Task<> runJob(Job &job) {
 
 } // namespace
 
-KeychainSecureStorage::KeychainSecureStorage(QString service) : service_(std::move(service)) {
+KeychainSecureStorage::KeychainSecureStorage(QString service, std::shared_ptr<StartGate> gate)
+    : service_(std::move(service)), gate_(std::move(gate)) {
+}
+
+QCoro::Task<> KeychainSecureStorage::waitForGate() {
+  if (gate_ && !gate_->isOpen()) {
+    // The gate is shared: it outlives this wait even if the store goes first.
+    std::shared_ptr<StartGate> gate = gate_;
+    co_await gate->passed();
+  }
 }
 
 QCoro::Task<std::optional<QString>> KeychainSecureStorage::read(QString key) {
+  co_await waitForGate();
   auto job = std::make_unique<QKeychain::ReadPasswordJob>(service_);
   job->setKey(key);
   co_await runJob(*job);
@@ -42,6 +54,7 @@ QCoro::Task<std::optional<QString>> KeychainSecureStorage::read(QString key) {
 }
 
 QCoro::Task<> KeychainSecureStorage::write(QString key, QString value) {
+  co_await waitForGate();
   auto job = std::make_unique<QKeychain::WritePasswordJob>(service_);
   job->setKey(key);
   job->setTextData(value);
@@ -52,6 +65,7 @@ QCoro::Task<> KeychainSecureStorage::write(QString key, QString value) {
 }
 
 QCoro::Task<> KeychainSecureStorage::remove(QString key) {
+  co_await waitForGate();
   auto job = std::make_unique<QKeychain::DeletePasswordJob>(service_);
   job->setKey(key);
   co_await runJob(*job);

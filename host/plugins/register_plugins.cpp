@@ -11,9 +11,11 @@
 #include "plugins/geonames_places_data_set.h"
 #include "plugins/keychain_secure_storage.h"
 
-void registerPlugins(PlatformRegistry &registry, QWidget *mainWindow) {
+void registerPlugins(PlatformRegistry &registry, QWidget *mainWindow,
+                     std::shared_ptr<StartGate> firstFrame) {
   registry.set(std::make_shared<HostWindow>(mainWindow));
-  registry.set<SecureStorage>(std::make_shared<KeychainSecureStorage>());
+  registry.set<SecureStorage>(
+      std::make_shared<KeychainSecureStorage>(QStringLiteral("quorvane"), std::move(firstFrame)));
   registry.set<LinkLauncher>(std::make_shared<DesktopLinkLauncher>());
   registry.set<PlacesDataSet>(std::make_shared<GeonamesPlacesDataSet>());
   registry.set<ImagePicker>(std::make_shared<DesktopImagePicker>(mainWindow));
