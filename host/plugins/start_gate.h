@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 #include <QTimer>
-
-#include <QCoroTask>
 
 // Holds back start-up work that the first frame does not show (the secure store's first
 // read loads the keyring's client and its libraries) until that frame is on the screen, so

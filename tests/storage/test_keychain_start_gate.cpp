@@ -35,9 +35,9 @@ private slots:
   void aReadBeforeTheFirstFrameLoadsNothingUntilTheGateOpens() {
     QVERIFY(!keyringClientLoaded());
     auto gate = std::make_shared<StartGate>(std::chrono::hours(1));
-    KeychainSecureStorage storage(
-        QStringLiteral("quorvane-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces),
-        gate);
+    KeychainSecureStorage storage(QStringLiteral("quorvane-test-") +
+                                      QUuid::createUuid().toString(QUuid::WithoutBraces),
+                                  gate);
     bool done = false;
     std::optional<QString> value = QStringLiteral("not read");
     readInto(storage, QStringLiteral("never-written"), done, value);
