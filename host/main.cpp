@@ -22,9 +22,11 @@ int main(int argc, char **argv) {
   }
 
   MainWindow window(startClock);
-  // The first read of the keyring loads its client libraries: the boot page is drawn first.
+  // The first read of the keyring loads its client libraries: the boot page is drawn first,
+  // and the read begins once the loop has nothing left to do for that frame.
   auto firstFrame = std::make_shared<StartGate>();
-  QObject::connect(&window, &MainWindow::firstFrameShown, firstFrame.get(), &StartGate::open);
+  QObject::connect(&window, &MainWindow::firstFrameShown, firstFrame.get(),
+                   [gate = firstFrame.get()] { gate->openWhenIdle(); });
   registerPlugins(*app.registry(), &window, firstFrame);
   app.runMain();
 

@@ -14,7 +14,7 @@ packages=(
   libzxing-dev libcsv-dev librlottie-dev libcups2-dev cups libsimdjson-dev
   iso-codes python3
   libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth libxdamage-dev
   stress-ng
   mingw-w64 g++-mingw-w64-x86-64 wine64
 )

@@ -1,4 +1,4 @@
-// The window the panel's start is measured against (scripts/startup-figures): the host's own
+// The window the panel's start is measured against (scripts/startup-figures, through bench_first_pixels): the host's own
 // window with a label and nothing of the app, which logs its first frame as the panel does.
 
 #include "main_window.h"

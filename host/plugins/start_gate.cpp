@@ -1,6 +1,8 @@
 #include "plugins/start_gate.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoroSignal>
+#include <QThread>
 
 StartGate::StartGate(std::chrono::milliseconds latest) {
   latest_.setSingleShot(true);
@@ -15,6 +17,17 @@ void StartGate::open() {
   open_ = true;
   latest_.stop();
   emit opened();
+}
+
+void StartGate::openWhenIdle() {
+  auto *dispatcher = QAbstractEventDispatcher::instance(thread());
+  if (!dispatcher) {
+    open();
+    return;
+  }
+  // Opened from the loop rather than inside the dispatcher's signal.
+  connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &StartGate::open,
+          static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 QCoro::Task<> StartGate::passed() {

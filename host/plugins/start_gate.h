@@ -15,6 +15,9 @@ public:
 
   bool isOpen() const { return open_; }
   void open();
+  // Opens the next time the event loop is about to wait, when what is queued (the frame's
+  // requests to the display among it) has gone out.
+  void openWhenIdle();
   // Resumes once the gate is open; at once if it already is.
   QCoro::Task<> passed();
 

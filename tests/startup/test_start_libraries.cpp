@@ -1,7 +1,7 @@
 // What a start loads: neither the host nor the library it loads needs the camera's Qt
-// Multimedia (with PulseAudio and the codecs) or libcups (with gnutls, Kerberos and Avahi),
-// which are opened when the scanner opens or a printer is first listed; and the library exports
-// only the two entry points the host resolves.
+// Multimedia (with PulseAudio and the codecs), zxing-cpp or libcups (with gnutls, Kerberos and
+// Avahi), which are opened when the scanner opens, a code is first drawn or read, or a printer
+// is first listed; and the library exports only the two entry points the host resolves.
 #include "support/test_waits.h"
 
 #include <QFile>
@@ -34,18 +34,19 @@ private slots:
     QVERIFY2(QFile::exists(library_), qPrintable(library_));
   }
 
-  void neitherTheHostNorTheAppLibraryNeedsTheCameraOrThePrinters_data() {
+  void neitherTheHostNorTheAppLibraryNeedsTheCameraCodesOrPrinters_data() {
     QTest::addColumn<QString>("binary");
     QTest::newRow("host") << host_;
     QTest::newRow("app library") << library_;
   }
 
-  void neitherTheHostNorTheAppLibraryNeedsTheCameraOrThePrinters() {
+  void neitherTheHostNorTheAppLibraryNeedsTheCameraCodesOrPrinters() {
     QFETCH(QString, binary);
     const QString needed = outputOf(QStringLiteral("ldd"), {binary});
     QVERIFY2(needed.contains(QStringLiteral("libQt6Core")), qPrintable(needed));
-    for (const QString &library : {QStringLiteral("libQt6Multimedia"), QStringLiteral("libpulse"),
-                                   QStringLiteral("libcups"), QStringLiteral("libavahi")}) {
+    for (const QString &library :
+         {QStringLiteral("libQt6Multimedia"), QStringLiteral("libpulse"), QStringLiteral("libcups"),
+          QStringLiteral("libavahi"), QStringLiteral("libZXing")}) {
       QVERIFY2(!needed.contains(library), qPrintable(library + QStringLiteral(" in:\n") + needed));
     }
   }

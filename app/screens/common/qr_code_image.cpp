@@ -1,13 +1,10 @@
 #include "screens/common/qr_code_image.h"
 
+#include "screens/common/code_library.h"
+
 #include <QPainter>
 
-#include <BarcodeFormat.h>
-#include <BitMatrix.h>
-#include <MultiFormatWriter.h>
 #include <algorithm>
-#include <exception>
-#include <string>
 
 namespace {
 
@@ -26,26 +23,21 @@ bool inFinder(int x, int y, int modules) {
 } // namespace
 
 QImage qrCodeImage(const QString &text, const QrCodeLook &look) {
-  ZXing::BitMatrix matrix;
-  try {
-    ZXing::MultiFormatWriter writer(ZXing::BarcodeFormat::QRCode);
-    writer.setMargin(0);
-    writer.setEccLevel(lowestCorrection);
-    matrix = writer.encode(text.toStdString(), 0, 0);
-  } catch (const std::exception &) {
-    // Too long for any version of the code.
+  const EncodeQrCode encode = codeLibrary().encodeQrCode;
+  int modules = 0;
+  QByteArray cells;
+  if (!encode || !encode(text, lowestCorrection, modules, cells) || modules == 0) {
     return QImage();
   }
-  const int modules = matrix.width();
   const int scale = std::max(1, (look.side - 2 * look.margin) / modules);
   const int side = std::max(look.side, modules * scale + 2 * look.margin);
   const int origin = (side - modules * scale) / 2;
   QImage image(side, side, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  for (int y = 0; y < matrix.height(); ++y) {
+  for (int y = 0; y < modules; ++y) {
     for (int x = 0; x < modules; ++x) {
-      if (matrix.get(x, y)) {
+      if (cells.at(qsizetype(y) * modules + x)) {
         painter.fillRect(origin + x * scale, origin + y * scale, scale, scale,
                          inFinder(x, y, modules) ? look.finders : QColor(Qt::black));
       }

@@ -16,5 +16,5 @@ struct QrCodeLook {
 // The QR code of a text at the lowest error correction, so that a link takes the fewest and
 // largest modules: a `side` pixels square image, white, with the code centred in it and each
 // module a whole number of pixels so that a printer or a phone's camera reads it sharply. A
-// null image when the text does not fit in a QR code.
+// null image when the text does not fit in a QR code, or the codes library cannot be loaded.
 QImage qrCodeImage(const QString &text, const QrCodeLook &look);

@@ -1,21 +1,13 @@
 #include "screens/shop/barcode_reading.h"
 
-// Results read as UTF-8 text, as the library's next versions give them.
-#define ZX_USE_UTF8
-#include <ReadBarcode.h>
+#include "screens/common/code_library.h"
 
 QList<QString> readBarcodes(const QImage &frame) {
-  if (frame.isNull()) {
+  const ReadCodes read = codeLibrary().readCodes;
+  if (frame.isNull() || !read) {
     return {};
   }
-  const QImage grey = frame.convertToFormat(QImage::Format_Grayscale8);
-  const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
-                              ZXing::ImageFormat::Lum, int(grey.bytesPerLine()));
   QList<QString> texts;
-  for (const ZXing::Result &result : ZXing::ReadBarcodes(view)) {
-    if (result.isValid()) {
-      texts.append(QString::fromStdString(result.text()));
-    }
-  }
+  read(frame.convertToFormat(QImage::Format_Grayscale8), texts);
   return texts;
 }

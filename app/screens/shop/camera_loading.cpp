@@ -1,20 +1,12 @@
 #include "screens/shop/camera_loading.h"
 
-#include <QCoreApplication>
+#include "screens/common/code_library.h"
+
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 
-#include <dlfcn.h>
-
 QString cameraLibraryPath() {
-  // Beside the library this function is in, wherever the host or a test loaded it from.
-  Dl_info info{};
-  const QString appLibrary = dladdr(reinterpret_cast<void *>(&cameraLibraryPath), &info) != 0
-                                 ? QString::fromLocal8Bit(info.dli_fname)
-                                 : QCoreApplication::applicationFilePath();
-  return QFileInfo(appLibrary).dir().filePath(QStringLiteral("libquorvane_camera.so"));
+  return moduleBesideApp(QStringLiteral("libquorvane_camera.so"));
 }
 
 OpenedCamera openCamera(const QString &libraryPath) {
