@@ -8,12 +8,12 @@
 #include "widgets/circular_progress.h"
 #include "widgets/icon_label.h"
 #include "widgets/material_button.h"
+#include "widgets/one_face_layout.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -76,19 +76,22 @@ AsyncContent::AsyncContent(QWidget *content, Size size, const AsyncContentFaces 
   staleError_->hide();
   column->addWidget(staleError_);
 
-  pages_ = new QStackedWidget(this);
+  pages_ = new QWidget(this);
   pages_->setObjectName(QStringLiteral("asyncContentPages"));
+  // A whole page keeps the height of its largest face, so it does not jump as they change.
+  faces_ = new OneFaceLayout(pages_, size == Size::page ? OneFaceLayout::Sizing::largestFace
+                                                        : OneFaceLayout::Sizing::shownFace);
   column->addWidget(pages_, 1);
 
   content_->setParent(pages_);
-  pages_->addWidget(content_);
+  faces_->addFace(content_);
   loadingPage_ = async_content_faces::loading(size, faces.loading, &ring_, pages_);
-  pages_->addWidget(loadingPage_);
+  faces_->addFace(loadingPage_);
   const async_content_faces::Empty empty = async_content_faces::empty(size, faces.empty, pages_);
   emptyFace_ = empty.face;
   emptyTitle_ = empty.title;
   emptyMessage_ = empty.message;
-  pages_->addWidget(emptyFace_);
+  faces_->addFace(emptyFace_);
   const async_content_faces::Failure failure =
       async_content_faces::failure(size, faces.failure, faces.retryObjectName, pages_);
   errorFace_ = failure.face;
@@ -98,11 +101,8 @@ AsyncContent::AsyncContent(QWidget *content, Size size, const AsyncContentFaces 
   failureMessage_ = failure.message;
   connect(retryButton_, &QPushButton::clicked, this, &AsyncContent::retry);
   failureMessage_->installEventFilter(this);
-  pages_->addWidget(errorFace_);
+  faces_->addFace(errorFace_);
 
-  for (QWidget *page : {content_, loadingPage_, emptyFace_, errorFace_}) {
-    policies_.insert(page, page->sizePolicy());
-  }
   showPage(loadingPage_);
 }
 
@@ -181,15 +181,7 @@ void AsyncContent::showPhase(Phase phase, bool refreshing, bool staleError) {
 }
 
 void AsyncContent::showPage(QWidget *page) {
-  if (size_ != Size::page) {
-    // A stack is as tall as its tallest page unless the others are told to ask for nothing.
-    const QSizePolicy ignored(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    for (auto each = policies_.cbegin(); each != policies_.cend(); ++each) {
-      each.key()->setSizePolicy(each.key() == page ? each.value() : ignored);
-    }
-  }
-  pages_->setCurrentWidget(page);
-  pages_->updateGeometry();
+  faces_->setCurrent(page);
 }
 
 bool AsyncContent::eventFilter(QObject *watched, QEvent *event) {

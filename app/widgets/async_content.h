@@ -17,7 +17,7 @@ class IconLabel;
 class MaterialButton;
 class QLabel;
 class QProgressBar;
-class QStackedWidget;
+class OneFaceLayout;
 
 // What an answer without items shows.
 struct AsyncContentEmpty {
@@ -157,7 +157,8 @@ private:
   QProgressBar *refreshBar_;
   StaleNotice *staleError_;
   QLabel *staleErrorLabel_;
-  QStackedWidget *pages_;
+  QWidget *pages_;
+  OneFaceLayout *faces_;
   QWidget *loadingPage_;
   CircularProgress *ring_;
   QWidget *emptyFace_;
@@ -166,8 +167,6 @@ private:
   QWidget *errorFace_;
   QLabel *errorMessage_;
   MaterialButton *retryButton_;
-  // On a section or a sheet each face keeps its own way of sizing while it is the one shown.
-  QHash<QWidget *, QSizePolicy> policies_;
   std::function<void()> retry_;
   FailureWords failureWords_;
   // The failure's text where the face shows it: its message under chosen words.

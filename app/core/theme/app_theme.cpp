@@ -180,6 +180,12 @@ void repolish(QWidget *widget) {
   if (!widget) {
     return;
   }
+  // A widget not yet polished takes its properties at its first polish, when it is first
+  // shown or measured. Polishing it here, before it sits in its window, made the style sheet
+  // work for it twice: once now and again when it was put in its place.
+  if (!widget->testAttribute(Qt::WA_WState_Polished)) {
+    return;
+  }
   widget->style()->unpolish(widget);
   widget->style()->polish(widget);
   widget->update();
