@@ -26,7 +26,7 @@ int main(int argc, char **argv) {
   // and the read begins once the loop has nothing left to do for that frame.
   auto firstFrame = std::make_shared<StartGate>();
   QObject::connect(&window, &MainWindow::firstFrameShown, firstFrame.get(),
-                   [gate = firstFrame.get()] { gate->openWhenIdle(); });
+                   &StartGate::openWhenIdle);
   registerPlugins(*app.registry(), &window, firstFrame);
   app.runMain();
 

@@ -3,8 +3,6 @@
 #include "core/state/async_value.h"
 
 #include <QFrame>
-#include <QHash>
-#include <QSizePolicy>
 #include <QString>
 #include <QWidget>
 

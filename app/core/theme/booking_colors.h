@@ -10,9 +10,7 @@ namespace theme::bookings {
 
 // One colour per court, by the court's place in the list a view is given (modulo 8); a
 // booking whose court has no colour takes the first.
-inline constexpr std::array<QRgb, 8> courtPalette{colors::primary, shades::blue,   0xff9333ea,
-                                                  0xffe11d48,      shades::orange, 0xff0891b2,
-                                                  0xff059669,      0xffd97706};
+inline constexpr std::array<QRgb, 8> courtPalette = shades::accentPalette;
 
 // The selected view tab and range pill: filled in the brand green with white text.
 inline constexpr QRgb tabSelected = colors::primary;

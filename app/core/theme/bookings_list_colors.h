@@ -26,7 +26,7 @@ inline constexpr QRgb rowName = colors::primary;
 inline constexpr QRgb rowCancelledText = colors::hint;
 inline constexpr QRgb cancelIcon = colors::error;
 // The column headers: green with an arrow on the sorted one.
-inline constexpr QRgb headerSorted = 0xff15803d;
+inline constexpr QRgb headerSorted = shades::deepGreen;
 inline constexpr QRgb headerIdle = colors::secondaryText;
 
 } // namespace theme::bookings::list

@@ -10,16 +10,7 @@ namespace theme::stats {
 
 // One colour a court in the occupancy panel, in the order of the courts by name; a ninth court
 // starts over with the first.
-inline constexpr std::array<QRgb, 8> courtPalette{{
-    colors::primary,
-    shades::blue,
-    0xff9333ea,
-    0xffe11d48,
-    shades::orange,
-    0xff0891b2,
-    0xff059669,
-    0xffd97706,
-}};
+inline constexpr std::array<QRgb, 8> courtPalette = shades::accentPalette;
 
 // The accents of the four headline tiles.
 inline constexpr QRgb freeSlots = shades::orange;

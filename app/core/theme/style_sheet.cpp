@@ -74,7 +74,7 @@ QString fill(QString text) {
       {"live", css(shades::live)},
       {"warningTint", css(colors::warningTint)},
       // Amber, the colour of a low stock.
-      {"warning", css(0xffd97706)},
+      {"warning", css(theme::shades::deepAmber)},
       {"errorTint", css(colors::errorTint)},
       {"buttonRadius", QString::number(radii::button)},
       {"fieldRadius", QString::number(radii::field)},

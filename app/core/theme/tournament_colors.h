@@ -3,6 +3,8 @@
 #include "core/theme/shared_shades.h"
 #include "core/theme/theme_tokens.h"
 
+#include <array>
+
 // The colours of a tournament's page: one for each status of a tournament, and those of its
 // progress card.
 namespace theme::tournament {
@@ -20,7 +22,7 @@ inline constexpr QRgb totalMatches = colors::onSurface;
 inline constexpr QRgb playedMatches = shades::live;
 inline constexpr QRgb pendingMatches = shades::orange;
 // The bar of the part played, over the page's background.
-inline constexpr QRgb progressFill = 0xff15803d;
+inline constexpr QRgb progressFill = shades::deepGreen;
 inline constexpr QRgb progressTrack = colors::pageBackground;
 // The placement badge of a prize.
 inline constexpr QRgb prizeBadge = shades::amber;
@@ -29,5 +31,18 @@ inline constexpr QRgb tvMint = 0xff6be8b4;
 inline constexpr QRgb tvSkyBlue = 0xff5ab0ff;
 inline constexpr QRgb tvCoral = 0xffff8a6b;
 inline constexpr QRgb tvLime = 0xffc8ee47;
+
+// One colour a registered pair or player, by its place in the list modulo 8: the accents with
+// the deeper green first.
+inline constexpr std::array<QRgb, 8> registrationPalette{
+    shades::deepGreen, shades::blue, shades::purple,  shades::rose,
+    shades::orange,    shades::cyan, shades::emerald, shades::deepAmber};
+// A registration's status: registered, waiting for a partner, cancelled, excluded, and any
+// other.
+inline constexpr QRgb registered = shades::live;
+inline constexpr QRgb lookingForPartner = shades::amber;
+inline constexpr QRgb registrationCancelled = colors::error;
+inline constexpr QRgb excluded = colors::hint;
+inline constexpr QRgb otherRegistrationStatus = colors::secondaryText;
 
 } // namespace theme::tournament

@@ -57,6 +57,7 @@ QCoro::Task<std::optional<QString>> editBrandColor(QWidget *anchor, QString curr
     auto *field = new TextField(QStringLiteral("Hex (#RRGGBB)"), dialog.panel());
     field->setObjectName(QStringLiteral("hexTextField"));
     field->lineEdit()->setAccessibleName(field->label());
+    // An example of the format to type, not a colour the panel paints.
     field->setHint(QStringLiteral("#1A2B3C"));
     field->lineEdit()->setMaxLength(7);
     field->lineEdit()->setValidator(new QRegularExpressionValidator(

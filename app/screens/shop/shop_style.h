@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme/shared_shades.h"
 #include "core/theme/theme_tokens.h"
 
 #include <QRgb>
@@ -9,9 +10,9 @@ namespace shop_style {
 // Nothing left to sell: the banner, the badge and a movement that took units away.
 inline constexpr QRgb outOfStock = theme::colors::negative;
 // Running low.
-inline constexpr QRgb lowStock = 0xffd97706;
+inline constexpr QRgb lowStock = theme::shades::deepAmber;
 // Units that came in.
-inline constexpr QRgb unitsIn = 0xff15803d;
+inline constexpr QRgb unitsIn = theme::shades::deepGreen;
 // The banner's tint and border, and the stock badge's fill: the state's colour at these.
 inline constexpr double bannerTintOpacity = 0.08;
 inline constexpr double bannerBorderOpacity = 0.25;

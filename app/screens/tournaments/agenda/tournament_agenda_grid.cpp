@@ -25,7 +25,7 @@ constexpr double dayCaptionHeight = 22;
 constexpr double radius = 8;
 constexpr double padding = 6;
 // The brand green of the slot being set up.
-constexpr QRgb ghostGreen = 0xff1b7a3d;
+constexpr QRgb ghostGreen = theme::colors::primary;
 
 QColor withAlpha(QRgb rgb, double alpha) {
   QColor color = QColor::fromRgba(rgb);

@@ -1,5 +1,6 @@
 #include "screens/tournaments/registrations/registration_rules.h"
 
+#include "core/theme/tournament_colors.h"
 #include "screens/tournaments/group_windows.h"
 
 #include <QJsonObject>
@@ -10,30 +11,32 @@
 
 namespace {
 
-constexpr std::array<QRgb, 8> palette{0xFF15803D, 0xFF2563EB, 0xFF9333EA, 0xFFE11D48,
-                                      0xFFF5A300, 0xFF0891B2, 0xFF059669, 0xFFD97706};
-constexpr QRgb otherStatusColor = 0xFF4A6654;
+constexpr const auto &palette = theme::tournament::registrationPalette;
 
 } // namespace
 
 RegistrationStatusLook registrationStatusLook(const QString &status, bool americano) {
   if (status == u"registered") {
-    return {QStringLiteral("Inscripto"), QColor::fromRgba(0xFF16A34A), true, true, true};
+    return {QStringLiteral("Inscripto"), QColor::fromRgba(theme::tournament::registered), true,
+            true, true};
   }
   if (status == u"looking_for_partner") {
     return {americano ? QStringLiteral("Pendiente") : QStringLiteral("Busca pareja"),
-            QColor::fromRgba(0xFFF59E0B), true, true, true};
+            QColor::fromRgba(theme::tournament::lookingForPartner), true, true, true};
   }
   if (status == u"pending_payment") {
-    return {status, QColor::fromRgba(otherStatusColor), true, false, true};
+    return {status, QColor::fromRgba(theme::tournament::otherRegistrationStatus), true, false,
+            true};
   }
   if (status == u"cancelled") {
-    return {QStringLiteral("Cancelado"), QColor::fromRgba(0xFFDC2626), false, false, false};
+    return {QStringLiteral("Cancelado"), QColor::fromRgba(theme::tournament::registrationCancelled),
+            false, false, false};
   }
   if (status == u"excluded") {
-    return {QStringLiteral("Excluido"), QColor::fromRgba(0xFF8FA69B), true, false, false};
+    return {QStringLiteral("Excluido"), QColor::fromRgba(theme::tournament::excluded), true, false,
+            false};
   }
-  return {status, QColor::fromRgba(otherStatusColor), true, false, false};
+  return {status, QColor::fromRgba(theme::tournament::otherRegistrationStatus), true, false, false};
 }
 
 QString registrationLabel(const TournamentRegistrationOut &registration, const QString &kind) {
