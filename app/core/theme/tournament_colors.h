@@ -45,4 +45,14 @@ inline constexpr QRgb registrationCancelled = colors::error;
 inline constexpr QRgb excluded = colors::hint;
 inline constexpr QRgb otherRegistrationStatus = colors::secondaryText;
 
+// A story's palette where the club has not chosen its brand colours, and the muted tone when
+// none can be mixed.
+namespace story {
+inline constexpr QRgb defaultPrimary = 0xff0f4c2a;
+inline constexpr QRgb defaultSecondary = 0xffb5e853;
+inline constexpr QRgb defaultDark = 0xff06180d;
+inline constexpr QRgb defaultLight = 0xfff5f2ec;
+inline constexpr QRgb fallbackMuted = 0xffa8c4ac;
+} // namespace story
+
 } // namespace theme::tournament

@@ -1,12 +1,11 @@
 #include "screens/tournaments/stories/story_palette.h"
 
+#include "core/theme/tournament_colors.h"
+
 namespace {
 
-constexpr QRgb defaultPrimary = 0xff0f4c2a;
-constexpr QRgb defaultSecondary = 0xffb5e853;
-constexpr QRgb defaultDark = 0xff06180d;
-constexpr QRgb defaultLight = 0xfff5f2ec;
-constexpr QRgb fallbackMuted = 0xffa8c4ac;
+using namespace theme::tournament::story;
+
 constexpr double mutedMix = 0.55;
 
 int mixed(int from, int to) {
